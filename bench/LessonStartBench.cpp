@@ -7,10 +7,12 @@
 #include "VocBenchFile.h"
 
 #include "RatioReporter.h"
+#include "core/hooks/MainState.h"
 #include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/FormRegistry.h"
+#include "lesson/SysChart.h"
 #include "lesson/UnitContentScan.h"
 #include "lesson/UnitStart.h"
 #include "training/services/Lesson.h"
@@ -53,7 +55,10 @@ UnitForm Settings() {
 void Start(int selected) {
     UnitForm form = Settings();
     form.Content = ScanSelectedContent();
-    const StartResult r = PrepareLessonStart(CurrentLesson(), form, CurrentSysEdit());
+    SysChartState chart;
+    MainState status;
+    const StartResult r =
+        PrepareLessonStart(CurrentLesson(), form, {CurrentSysEdit(), chart, status, CurrentVocFile()});
     if (r.outcome != StartOutcome::OpenWindow || GetOptLong(Opt_UnitCount) < selected) bench::Fail("start failed");
     CurrentLesson().VocRs.Close();
 }

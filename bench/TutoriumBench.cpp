@@ -6,6 +6,7 @@
 // books the window the same way. Timed in turns; median ratios and the time per
 // entry printed at several file sizes.
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "platform/db/DbEngine.h"
 #include "training/services/Lesson.h"
@@ -13,6 +14,7 @@
 #include "tutorium/TutCompose.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocListStore.h"
@@ -152,6 +154,7 @@ int main(int argc, char** argv) {
         std::vector<VocListEntry> records(size_t(entries) + 1);
         for (int32_t n = 1; n <= entries; ++n) records[size_t(n)].SysPos = states[size_t(n)];
         TutCourse course;  // the course the projection composes and books, kept from step to step
+        Selection selection;  // the selection each composed lesson makes
         const auto project = [&] {
             VocListRecords().Put(1, records.data() + 1, entries);
             course.Rec.UnitSize = kUnitSize;
@@ -164,15 +167,15 @@ int main(int argc, char** argv) {
             SaveTutorium(course);  // the composition loads the record
             CountTutBoxes(course);
             CalcTutProgress(course);
-            ComposeTutUnit(course, kTutSubNone);
+            ComposeTutUnit(course, CurrentLesson(), selection, CurrentSession().Systems, kTutSubNone);
             CurrentLesson().Results.assign(size_t(kUnitSize) + 1, ResultRec{});
             CurrentLesson().ResultCount = 0;
             for (int32_t r = 1; r <= kUnitSize; ++r)
                 if (course.Pos[size_t(r)].Nr > 0)
                     CurrentLesson().Results[size_t(++CurrentLesson().ResultCount)] = {
                         course.Pos[size_t(r)].Nr, 4, 0, 1, 100, 1, int16_t(r * 4), 0};
-            MakeTutUnit(course, true, 0, true);
-            MakeTutUnit(course, true, 0, false);
+            MakeTutUnit(course, CurrentLesson(), true, 0, true);
+            MakeTutUnit(course, CurrentLesson(), true, 0, false);
         };
         Plain plain;
         std::vector<uint8_t> sel(size_t(entries) + 1, 0);

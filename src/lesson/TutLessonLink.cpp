@@ -1,4 +1,4 @@
 #include "lesson/TutLessonLink.h"
 
 int32_t gTutLessonSys = 0;
-bool TutUnitRefreshPending = false;
+void (*gTutComposeHook)() = nullptr;

@@ -1,5 +1,6 @@
 #include "lesson/UnitStart.h"
 
+#include "core/hooks/MainState.h"
 #include "core/hooks/StatusLine.h"
 #include "core/hooks/TrainPanel.h"
 #include "core/settings/OptStore.h"
@@ -15,7 +16,6 @@
 #include "core/window/ErrorReport.h"
 #include "lesson/SysChart.h"
 #include "lesson/SysEdit.h"
-#include "lesson/SysEdit.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitList.h"
 #include "lesson/UnitSettings.h"
@@ -27,6 +27,7 @@
 #include "training/services/Lesson.h"
 #include "training/services/UnitFileName.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 
@@ -45,11 +46,11 @@ void CloseVocRs(Lesson& lesson) {
 int32_t Whole(const QString& text) { return FieldWhole(text); }
 
 // The start refuses a type or mode this build cannot run, in the panel's words.
-bool RefuseUnavailable(const UnitForm& f) {
+bool RefuseUnavailable(const UnitForm& f, const OpenVocFile& file) {
     const bool exam = f.LearnMode == 1 && f.TrainType >= kTrainingQuery && f.TrainType <= kTrainingChoice;
     if (TrainTypeAvailable(f.TrainType) && !(exam && !TrainModeAvailable(QLatin1String(kTrainModeExam)))) return false;
     MsgBox(FormatMsg(LocText(QStringLiteral("Der Trainingstyp '~1' steht für die Vokabeldatei ~2 nicht zur Auswahl!")),
-                     {TrainName(f.TrainType), CurrentVocFile().File.Name}) +
+                     {TrainName(f.TrainType), file.File.Name}) +
                QStringLiteral("\n\n") +
                LocText(QStringLiteral(
                    "Ändern Sie ggf. die Einstellungen unter Bearbeiten / Einstellungen / Trainingstypen!")),
@@ -159,18 +160,18 @@ QString RowText(const DbRowView& row, int col) {
 // texts, reading the selected rows alone in key order (each entry read once for
 // all its parts and directions); selected numbers without an entry lose their flag and
 // learning-system state. The number of entries collected.
-int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b) {
+int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b, const OpenVocFile& file) {
     Randomize();
     // Room for the selected entries and their lesson rows made once, so that the
     // tables are not moved again and again while they grow.
     int32_t selected = 0;
-    for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n) selected += GetVocSel(n) != 0;
+    for (int32_t n = 1; n <= file.MaxVocNr; ++n) selected += GetVocSel(n) != 0;
     GrowUnitVocs(lesson, selected + 100);
     GrowUnitList(lesson, selected * ExpectedRowsPerEntry(f, b) + 100);
     int32_t count = 0;
     int32_t next = 1;  // the first number the pass has not reached yet
     auto dropMissing = [&](int64_t upTo) {
-        for (; next < upTo && next <= CurrentVocFile().MaxVocNr; ++next) {
+        for (; next < upTo && next <= file.MaxVocNr; ++next) {
             if (GetVocSel(next) == 0) continue;
             SetVocSel(next, 0);
             SetVocSysPos(next, 0);
@@ -191,7 +192,7 @@ int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b) {
         GatherEntry(lesson, f, b, count, lang1Text, lang2Text);
         return true;
     });
-    dropMissing(int64_t(CurrentVocFile().MaxVocNr) + 1);
+    dropMissing(int64_t(file.MaxVocNr) + 1);
     return count;
 }
 
@@ -221,7 +222,7 @@ bool IsSysUsable(const SysTables& systems, int16_t no) {
     return IsSysRecUsable(systems.Rows[0][size_t(no)]);
 }
 
-bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit) {
+bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit, SysChartState& chart) {
     const int16_t s = SysListToNo(0, int16_t(f.cboLearnSys));
     if (!IsSysUsable(CurrentSession().Systems, s)) {
         const QString name =
@@ -237,14 +238,14 @@ bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit) {
     lesson.UnitSys[0] = CurrentSession().Systems.Rows[0][size_t(s)];
     for (int box = 1; box < kBoxCountBoxes; ++box) {
         lesson.BoxCount[0][size_t(box)] = 0;
-        CurrentSysChart().BoxDrawn[0][size_t(box)] = 0;
+        chart.BoxDrawn[0][size_t(box)] = 0;
     }
     return true;
 }
 
-StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, SysEditState& edit) {
+StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartState& state) {
     StartResult result;
-    if (RefuseUnavailable(f)) {
+    if (RefuseUnavailable(f, state.file)) {
         result.outcome = StartOutcome::Refused;
         return result;
     }
@@ -263,7 +264,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, SysEditState& edit) 
             SetOptBool(Opt_UnitIsTest, true);
         } else {
             SetOptInt(Opt_UnitMode, 0);
-            if (!SetLearnSysOpt(lesson, f, edit)) {
+            if (!SetLearnSysOpt(lesson, f, state.edit, state.chart)) {
                 result.outcome = StartOutcome::Refused;
                 return result;
             }
@@ -274,17 +275,17 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, SysEditState& edit) 
         const int32_t perWord = Whole(f.txtTimeVoc[mode]);
         const int32_t perSent = Whole(f.txtTimeSent[mode]);
         SetOptInt(Opt_TrainingType, int16_t(t));
-        CurrentMainState().StatusTrain = TrainName(t);
-        CurrentMainState().StatusTut = isTut;
+        state.main.StatusTrain = TrainName(t);
+        state.main.StatusTut = isTut;
         UnitListBuild b;
         b.TrainType = int16_t(t);
         b.TwoSided = t != kTrainingDictation && f.UnitContent == 0;
         SetOptBool(Opt_UnitIsForms, f.UnitContent == 1);
-        CurrentVocFile().MedNotFoundOff = false;
+        state.file.MedNotFoundOff = false;
 
         LoadMaxVocNr();
         CloseVocRs(lesson);
-        lesson.VocRs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
+        lesson.VocRs = state.file.Db.OpenTable(QStringLiteral("Voc"));
         lesson.VocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
         lesson.UnitList[0] = gEmptyEntry;
         b.WordLimit = Whole(f.txtLimit[0]);
@@ -293,7 +294,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, SysEditState& edit) 
         // and given back when nothing was selected.
         const auto askSeply = f.chkAskSeply;
         if (t == kTrainingWordSearch || t == kTrainingCrossword) f.chkAskSeply = {true, true};
-        const int32_t count = CollectAndBuild(lesson, f, b);
+        const int32_t count = CollectAndBuild(lesson, f, b, state.file);
         if (count == 0) {
             f.chkAskSeply = askSeply;
             SetOptLong(Opt_UnitCount, count);

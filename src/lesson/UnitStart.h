@@ -3,6 +3,7 @@
 // of the running lesson (option group 2), the selected entries the result list,
 // the lesson list is built, the lesson file named, and the window of the training
 // type is chosen. The window (frmUnit) shows what the outcome asks for.
+#include "lesson/SysChart.h"
 #include "lesson/SysEdit.h"
 #include "lesson/UnitForm.h"
 
@@ -12,6 +13,8 @@
 #include <cstdint>
 
 struct Lesson;
+struct MainState;
+struct OpenVocFile;
 
 enum class StartOutcome {
     Failed,          // a run-time failure, reported
@@ -32,10 +35,22 @@ bool IsSysUsable(const SysTables& systems, int16_t no);
 // IsSysRecUsable makes the same check on a system record (core/settings/SysRec.h).
 // The system of the chosen list row becomes the lesson's learning system (option
 // 22003, lesson.UnitSys[0]) and the editor's selected one (edit); the box counts of the
-// lesson are cleared. A damaged system is refused with a message: false.
-bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit);
+// lesson and the cards the chart drew of them are cleared. A damaged system is
+// refused with a message: false.
+bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit, SysChartState& chart);
+
+// What a lesson start changes besides the lesson, held by its window: the system
+// editor's choice and the box chart (SetLearnSysOpt), the status line's training
+// name and Tutorium mark, and the open file, whose entries it reads and whose
+// missing-media warning it turns back on.
+struct LessonStartState {
+    SysEditState& edit;
+    SysChartState& chart;
+    MainState& main;
+    OpenVocFile& file;
+};
 // The whole start up to the opening of the training window: builds the lesson's
-// tables and opens its entry recordset; edit takes the chosen learning system.
-StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, SysEditState& edit);
+// tables and opens its entry recordset; state.edit takes the chosen learning system.
+StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartState& state);
 // The message of a start that found nothing to learn, for the window's settings.
 QString NothingToLearnReason(const UnitForm& f);

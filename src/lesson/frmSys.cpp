@@ -187,7 +187,7 @@ frmSys::frmSys(QWidget* parent)
     connect(lstSys, &QListWidget::currentRowChanged, this, [this] { lstSys_Click(); });
     OnKeyDown(lstSys, [this](int16_t& key, int16_t) {
         if (key != vbKeyUp && key != vbKeyDown) return;
-        const int16_t row = SysListStepRow(CurrentSession().Systems, Kind(), int16_t(lstSys->currentRow()), key == vbKeyUp ? -1 : 1);
+        const int16_t row = SysListStepRow(Systems, Kind(), int16_t(lstSys->currentRow()), key == vbKeyUp ? -1 : 1);
         key = 0;
         if (row != lstSys->currentRow()) lstSys->setCurrentRow(row);
     });
@@ -274,10 +274,10 @@ void frmSys::FillSysList() {
     const int kind = Kind();
     mUpdating = true;
     lstSys->clear();
-    lstSys->addItems(SysListRows(CurrentSession().Systems, kind));
+    lstSys->addItems(SysListRows(Systems, kind));
     if (kind == 1) {
         cboLearnSys->clear();
-        cboLearnSys->addItems(SysListRows(CurrentSession().Systems, 0));
+        cboLearnSys->addItems(SysListRows(Systems, 0));
     }
     mEditRow = -1;
     Edit.EditNo[kind] = 0;
@@ -296,7 +296,7 @@ void frmSys::lstSys_Click() {
     int16_t row = int16_t(lstSys->currentRow());
     if (row < 0) return;
     if (IsSysListSep(kind, row)) {
-        const int16_t next = SysListClickRow(CurrentSession().Systems, kind, row);
+        const int16_t next = SysListClickRow(Systems, kind, row);
         mUpdating = true;
         lstSys->setCurrentRow(next);
         mUpdating = false;
@@ -305,13 +305,13 @@ void frmSys::lstSys_Click() {
     AskTakeOver();
     cmdTakeOver->hide();
     const int32_t no = SysListToNo(kind, row);
-    if (no < 1 || no > CurrentSession().Systems.Count[kind] || size_t(no) >= CurrentSession().Systems.Rows[kind].size()) return;
+    if (no < 1 || no > Systems.Count[kind] || size_t(no) >= Systems.Rows[kind].size()) return;
     mEditRow = row;
     Edit.EditNo[kind] = no;
-    EditSys = CurrentSession().Systems.Rows[kind][size_t(no)];
+    EditSys = Systems.Rows[kind][size_t(no)];
     NormalizeSys(EditSys, kind);
     mCurBox = std::clamp<int32_t>(mCurBox, 1, EditSys.BoxCount);
-    cmdDelete->setEnabled(row > CurrentSession().Systems.BuiltinCount[kind] + 2 && row < RowCount());
+    cmdDelete->setEnabled(row > Systems.BuiltinCount[kind] + 2 && row < RowCount());
     ShowSys(true, true, false, true);
 }
 
@@ -448,8 +448,8 @@ void frmSys::DrawBoxDiagram(bool dragging) {
 bool frmSys::IsSysChanged() const {
     const int kind = Kind();
     const int32_t no = Edit.EditNo[kind];
-    if (mEditRow == -1 || no < 1 || size_t(no) >= CurrentSession().Systems.Rows[kind].size()) return false;
-    return ::IsSysChanged(EditSys, CurrentSession().Systems.Rows[kind][size_t(no)], kind);
+    if (mEditRow == -1 || no < 1 || size_t(no) >= Systems.Rows[kind].size()) return false;
+    return ::IsSysChanged(EditSys, Systems.Rows[kind][size_t(no)], kind);
 }
 
 void frmSys::MarkSysChanged() {
@@ -467,14 +467,14 @@ void frmSys::AskTakeOver() {
 void frmSys::cmdTakeOver_Click() {
     const int kind = Kind();
     const int32_t no = Edit.EditNo[kind];
-    if (mEditRow == -1 || no < 1 || size_t(no) >= CurrentSession().Systems.Rows[kind].size()) return;
+    if (mEditRow == -1 || no < 1 || size_t(no) >= Systems.Rows[kind].size()) return;
     const bool wasUpdating = mUpdating;
     mUpdating = true;
-    const SysRec& stored = CurrentSession().Systems.Rows[kind][size_t(no)];
+    const SysRec& stored = Systems.Rows[kind][size_t(no)];
     // A built-in name shown translated keeps its stored form, so it stays translatable.
     if (EditSys.Name == LocBuiltinName(stored.Name, 1)) EditSys.Name = stored.Name;
     NormalizeSys(EditSys, kind);
-    CurrentSession().Systems.Rows[kind][size_t(no)] = EditSys;
+    Systems.Rows[kind][size_t(no)] = EditSys;
     if (QListWidgetItem* item = lstSys->item(mEditRow)) item->setText(LocBuiltinName(EditSys.Name, 1));
     cmdTakeOver->hide();
     mUpdating = wasUpdating;
@@ -639,13 +639,13 @@ void frmSys::picBoxSum_MouseUp() {
 void frmSys::cmdAdd_Click() {
     const int kind = Kind();
     ValidateFocused();
-    const int32_t no = CurrentSession().Systems.Count[kind] + 1;
-    GrowSysTable(CurrentSession().Systems, no);
+    const int32_t no = Systems.Count[kind] + 1;
+    GrowSysTable(Systems, no);
     SysRec added = EditSys;
     added.Name = KindText(kind, "Neues Lernsystem", "Neues Tutorsystem");
     NormalizeSys(added, kind);
-    CurrentSession().Systems.Rows[kind][size_t(no)] = added;
-    CurrentSession().Systems.Count[kind] = no;
+    Systems.Rows[kind][size_t(no)] = added;
+    Systems.Count[kind] = no;
     mUpdating = true;
     lstSys->addItem(added.Name);
     if (IsSysGroupEnd(kind, no)) lstSys->addItem(SysListSepText());
@@ -656,32 +656,32 @@ void frmSys::cmdAdd_Click() {
 void frmSys::cmdDelete_Click() {
     const int kind = Kind();
     const int16_t row = int16_t(lstSys->currentRow());
-    if (!(row > CurrentSession().Systems.BuiltinCount[kind] + 2 && row < RowCount())) return;
+    if (!(row > Systems.BuiltinCount[kind] + 2 && row < RowCount())) return;
     const int32_t no = SysListToNo(kind, row);
-    if (no < 1 || no > CurrentSession().Systems.Count[kind]) return;
+    if (no < 1 || no > Systems.Count[kind]) return;
     QString question = FormatMsg(KindText(kind, "Sind Sie sicher, dass Sie das Lernsystem '~1' löschen möchten?",
                                           "Sind Sie sicher, dass Sie das Tutorsystem '~1' löschen möchten?"),
                                  {lstSys->item(row)->text()});
-    if (kind == 0 && CurrentSession().Systems.Count[0] >= 1) {
+    if (kind == 0 && Systems.Count[0] >= 1) {
         // Lesson setups and tutor systems refer to learning systems by number.
         question += "\r\n\r\n" +
                     FormatMsg(LocText(QStringLiteral("Lektionseinstellungen und Tutorsysteme, die dieses Lernsystem "
                                                      "verwenden, verwenden danach das Lernsystem '~1'.")),
-                              {LocBuiltinName(CurrentSession().Systems.Rows[0][1].Name, 1)});
+                              {LocBuiltinName(Systems.Rows[0][1].Name, 1)});
     }
     if (MsgBox(question, vbYesNoCancel + vbQuestion + vbDefaultButton3, LocText(QStringLiteral("Löschen"))) != vbYes)
         return;
-    auto& rows = CurrentSession().Systems.Rows[kind];
-    for (int32_t i = no; i < CurrentSession().Systems.Count[kind]; ++i) rows[size_t(i)] = rows[size_t(i + 1)];
-    --CurrentSession().Systems.Count[kind];
+    auto& rows = Systems.Rows[kind];
+    for (int32_t i = no; i < Systems.Count[kind]; ++i) rows[size_t(i)] = rows[size_t(i + 1)];
+    --Systems.Count[kind];
     if (kind == 0) mDeleted.push_back(no);
     mUpdating = true;
     lstSys->clear();
-    lstSys->addItems(SysListRows(CurrentSession().Systems, kind));
+    lstSys->addItems(SysListRows(Systems, kind));
     mEditRow = -1;
     mUpdating = false;
     int16_t next = int16_t(std::min<int32_t>(row, RowCount() - 1));
-    if (IsSysListSep(kind, next)) next = SysListClickRow(CurrentSession().Systems, kind, next);
+    if (IsSysListSep(kind, next)) next = SysListClickRow(Systems, kind, next);
     lstSys->setCurrentRow(-1);
     lstSys->setCurrentRow(next);
 }
@@ -695,10 +695,10 @@ void frmSys::cmdPrefs_Click() {
         LocText(QStringLiteral("Möchten Sie die Funktion wirklich ausführen?"));
     if (MsgBox(text, vbYesNoCancel + vbExclamation + vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes)
         return;
-    const int32_t before = CurrentSession().Systems.Count[kind];
-    LoadSys(CurrentSession().Systems, false, kind);
+    const int32_t before = Systems.Count[kind];
+    LoadSys(Systems, false, kind);
     // The learner's own systems after the built-in ones stay.
-    if (before > CurrentSession().Systems.Count[kind]) CurrentSession().Systems.Count[kind] = before;
+    if (before > Systems.Count[kind]) Systems.Count[kind] = before;
     FillSysList();
 }
 
@@ -717,13 +717,12 @@ void frmSys::cmdOK_Click() {
     txtName_Validate();
     txtInfo_Validate();
     AskTakeOver();
-    SaveSys(CurrentSession().Systems, true, kind);
+    SaveSys(Systems, true, kind);
     if (kind == 0 && !mDeleted.empty()) {
         bool tutorsChanged = false;
-        for (int32_t no : mDeleted) tutorsChanged = RenumberLearnSysRefs(CurrentSession().Systems, CurrentLesson().UnitSys[1],
-                                                 CurrentSession().User, no) ||
-                            tutorsChanged;
-        if (tutorsChanged) SaveSys(CurrentSession().Systems, true, 1);
+        for (int32_t no : mDeleted)
+            tutorsChanged = RenumberLearnSysRefs(Systems, Unit.UnitSys[1], CurrentSession().User, no) || tutorsChanged;
+        if (tutorsChanged) SaveSys(Systems, true, 1);
         if (!CurrentSession().User.ShortName.isEmpty()) SaveUser(CurrentSession().User);
     }
     mDeleted.clear();
@@ -733,7 +732,7 @@ void frmSys::cmdOK_Click() {
 void frmSys::cmdCancel_Click() {
     ValidateFocused();
     // Everything since the last save is discarded.
-    LoadSys(CurrentSession().Systems, true, Kind());
+    LoadSys(Systems, true, Kind());
     mDeleted.clear();
     CloseEditor();
 }

@@ -6,9 +6,11 @@
 // and saving. All edits go to a working copy (EditSys) and reach the table only
 // through the take-over; OK saves the table into the user's settings folder,
 // Cancel reloads it.
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "lesson/SysChart.h"
 #include "lesson/SysEdit.h"
+#include "training/services/Lesson.h"
 
 #include <QWidget>
 
@@ -95,6 +97,10 @@ public:
     // with the windows that choose a system.
     SysEditState& Edit = CurrentSysEdit();
     SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
+    // The session's systems of both kinds, which the window edits, adds, deletes and
+    // saves, and the lesson whose tutor system follows a renumbering.
+    SysTables& Systems = CurrentSession().Systems;
+    Lesson& Unit = CurrentLesson();
 
 protected:
     void showEvent(QShowEvent* event) override;

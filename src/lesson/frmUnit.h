@@ -3,9 +3,12 @@
 // beside the training-type panel: the settings of the chosen training type on five
 // tab pages. Its state is the record F (lesson/UnitForm.h), which the storage,
 // visibility and start rules work on; the window mirrors it in its controls.
+#include "core/hooks/MainState.h"
 #include "lesson/SysChart.h"
 #include "lesson/SysEdit.h"
 #include "lesson/UnitForm.h"
+#include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QWidget>
 #include <array>
@@ -35,6 +38,9 @@ public:
     // flag that the learning system list is to be filled anew.
     SysEditState& SysEdit = CurrentSysEdit();
     SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
+    Lesson& Unit = CurrentLesson();            // the lesson the window sets up and starts
+    MainState& Main = CurrentMainState();      // the status line shows the started lesson
+    OpenVocFile& File = CurrentVocFile();      // the file whose entries the lesson takes
 
     QTabWidget* tabUnit = nullptr;
     std::array<QLabel*, 5> lblShpUnit{};

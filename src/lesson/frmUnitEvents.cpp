@@ -265,7 +265,7 @@ void frmUnit::Form_Activate() {
     const bool sysChanged = OptToForm(F, true);
     PushForm();
     if (sysChanged) cboLearnSys_Click();
-    if (!GetOptBool(Opt_UnitIsTut)) CurrentLesson().SkipRequest = false;
+    if (!GetOptBool(Opt_UnitIsTut)) Unit.SkipRequest = false;
     // The file's training types, and only those whose windows this build has.
     const QString offered = GetOptStr(Opt_TrainTypes);
     for (int t = 1; t <= 9; ++t) {
@@ -283,8 +283,8 @@ void frmUnit::Form_Activate() {
 void frmUnit::FillCategoryList() {
     lstCatMatch->clear();
     F.lstCatMatch.clear();
-    if (CurrentVocFile().Mode == 0) return;
-    for (const VocCategory& c : VocCategories(CurrentVocFile().Db)) F.lstCatMatch << c.Name;
+    if (File.Mode == 0) return;
+    for (const VocCategory& c : VocCategories(File.Db)) F.lstCatMatch << c.Name;
     lstCatMatch->addItems(F.lstCatMatch);
     F.lstCatSel.assign(size_t(F.lstCatMatch.size()), false);
 }
@@ -307,7 +307,7 @@ void frmUnit::cboLearnSys_Click() {
         cboLearnSys->setCurrentIndex(std::min(row, cboLearnSys->count() - 1));
     }
     F.cboLearnSys = cboLearnSys->currentIndex();
-    if (!SetLearnSysOpt(CurrentLesson(), F, SysEdit)) return;
+    if (!SetLearnSysOpt(Unit, F, SysEdit, Chart)) return;
     DrawSysPreview();
     if (F.BusyDepth <= 0) Store();
 }
@@ -316,7 +316,7 @@ void frmUnit::DrawSysPreview() {
     // A typical moment of a lesson with the chosen system: simulated with a quarter
     // of the answers wrong and 24 entries, drawn as the box chart.
     constexpr float kShare = 25, kLessonSize = 24;
-    const SysRec& sys = CurrentLesson().UnitSys[0];
+    const SysRec& sys = Unit.UnitSys[0];
     const SysSimResult sim = SimulateSys(sys, 0, kShare, kLessonSize);
     DrawSysChart(Chart, sys, 0, picBox, true);
     for (int d = 1; d <= sys.BoxCount && d < kSysChartBoxes; ++d)
@@ -350,7 +350,7 @@ void frmUnit::cmdStart_Click() {
     ValidatePending();
     SetMouseBusy();
     PullForm();
-    const StartResult r = PrepareLessonStart(CurrentLesson(), F, SysEdit);
+    const StartResult r = PrepareLessonStart(Unit, F, {SysEdit, Chart, Main, File});
     PushForm();
     switch (r.outcome) {
         case StartOutcome::NoSelection: cmdBack_Click(); return;
@@ -373,7 +373,7 @@ void frmUnit::cmdBack_Click() {
     CloseForm();
     SetMouseNormal();
     // Back to the Tutorium's lesson window, which composes its lesson anew.
-    TutUnitRefreshPending = true;
+    RequestTutCompose();
     if (!MainWindow()) return;
     if (GetOptBool(Opt_UnitIsTut) && FormAvailable(QStringLiteral("frmTutUnit"))) {
         QApplication::processEvents();
@@ -390,7 +390,7 @@ void frmUnit::CloseForm() {
 }
 
 void frmUnit::cmdCheat_Click() {
-    CurrentLesson().SkipRequest = true;
+    Unit.SkipRequest = true;
     cmdStart_Click();
 }
 

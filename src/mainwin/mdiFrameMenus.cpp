@@ -383,8 +383,7 @@ void mdiFrame::mnuTutNew_Click() {
                vbOKOnly);
         return;
     }
-    CurrentTutorium().IsNew = true;
-    CurrentTutorium().BeingStarted = true;
+    BeginNewTutorium(CurrentTutorium());
     if (QWidget* start = LoadedForm("frmTutStart"))
         if (auto* all = start->findChild<QAbstractButton*>(QStringLiteral("optAllVocs"))) all->setChecked(true);
     if (CurrentMainState().MenuStep == 3) {
@@ -411,12 +410,14 @@ void mdiFrame::mnuTutUnit_Click() {
     if (CheckVocFileReady()) return;
     // An unfinished Tutorium lesson is taken up where it was left.
     const QString saved = GetOptStr(Opt_FileId) + QStringLiteral(".tut");
-    if (FileExists(CurrentSession().User.TrainingPath + saved) && LoadTutorium(CurrentTutorium()) &&
+    TutCourse& course = CurrentTutorium();
+    if (FileExists(CurrentSession().User.TrainingPath + saved) && LoadTutorium(course) &&
         ResumeUnit(CurrentSession().User.TrainingPath, saved, true)) {
         DisableMissingCommands();
         return;
     }
-    TutUnitRefreshPending = true;
+    // The lesson window composes the course's next lesson on showing.
+    course.ComposePending = true;
     if (QWidget* tut = FormByName("frmTutUnit")) {
         auto* unit = qobject_cast<frmTutUnit*>(tut);
         if (unit) unit->Activated = false;

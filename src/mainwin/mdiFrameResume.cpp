@@ -39,11 +39,55 @@ QString ResumeWindow(int16_t type) {
 }
 
 // The number of entries the lesson was built from: the highest result row its items use.
-int32_t LessonSelCount() {
-    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(CurrentLesson().UnitList.size()) - 1);
+int32_t LessonSelCount(const Lesson& lesson) {
+    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(lesson.UnitList.size()) - 1);
     int32_t most = 0;
-    for (int32_t i = 1; i <= n; ++i) most = std::max(most, CurrentLesson().UnitList[size_t(i)].SelRow);
+    for (int32_t i = 1; i <= n; ++i) most = std::max(most, lesson.UnitList[size_t(i)].SelRow);
     return most;
+}
+
+// Loads the lesson file into the lesson and opens the lesson's entry recordset on
+// the file; returns the training window that continues it, "" when the lesson
+// cannot be loaded or this build cannot run it (the recordset is closed then).
+QString LoadResumedLesson(Lesson& lesson, OpenVocFile& file, const QString& folder, const QString& fileName) {
+    SetOptLong(Opt_UnitCount, 0);
+    lesson.ResultCount = 0;
+    SetMouseBusy();
+    QString window;
+    try {
+        if (LoadUnit(lesson, folder, fileName)) {
+            window = ResumeWindow(GetOptInt(Opt_TrainingType));
+            if (!window.isEmpty()) {
+                if (lesson.VocRs.IsOpen()) lesson.VocRs.Close();
+                lesson.VocRs = file.Db.OpenTable(QStringLiteral("Voc"));
+                lesson.VocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
+            }
+        }
+    } catch (const RunTimeError&) {
+        // The damaged file is reported below as a lesson that could not be loaded.
+        window.clear();
+    }
+    SetMouseNormal();
+    if (window.isEmpty() && lesson.VocRs.IsOpen()) lesson.VocRs.Close();
+    return window;
+}
+
+// The loaded lesson continues from its file: the training window's first
+// activation resumes it, and its first autosave check finds the interval passed.
+void MarkLessonResumed(Lesson& lesson, const QString& path) {
+    lesson.UnitNew = false;
+    lesson.UnitResumed = true;
+    lesson.UnitFile = path;
+    lesson.AutoSaveDay = int32_t(TodayDayNumber()) - 2;
+    lesson.AutoSaveSeconds = 0;
+}
+
+// The status line shows the resumed lesson's entries and its training type.
+void ShowResumedLesson(Selection& selection, MainState& state, int32_t shown, int16_t type, bool isTut) {
+    selection.shownCount = shown;
+    state.StatusTrain = TrainName(type);
+    state.StatusTut = isTut;
+    UpdateStatusLine();
 }
 
 }  // namespace
@@ -91,44 +135,22 @@ void mdiFrame::OfferUnitContinue() {
 bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool isTut) {
     MainSpy("ResumeUnit " + folder + fileName);
     if (CheckVocFileReady()) return true;
-    SetOptLong(Opt_UnitCount, 0);
-    CurrentLesson().ResultCount = 0;
-    SetMouseBusy();
-    QString window;
-    try {
-        if (LoadUnit(CurrentLesson(), folder, fileName)) {
-            window = ResumeWindow(GetOptInt(Opt_TrainingType));
-            if (!window.isEmpty()) {
-                if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
-                CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
-                CurrentLesson().VocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
-            }
-        }
-    } catch (const RunTimeError&) {
-        window.clear();
-    }
-    SetMouseNormal();
+    // The main window owns the lesson, the file, the selection and its own state,
+    // and hands them on.
+    Lesson& lesson = CurrentLesson();
+    OpenVocFile& file = CurrentVocFile();
+    const QString window = LoadResumedLesson(lesson, file, folder, fileName);
     if (window.isEmpty()) {
-        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         MsgBox(LocText(QStringLiteral("Die unterbrochene Lektion konnte nicht geladen werden!§xm5330§")), vbOKOnly);
         SetMenuStep(false, 3);
         return false;
     }
     SetOptBool(Opt_UnitIsTut, isTut);
-    // The training window's first activation continues the lesson instead of starting one.
-    CurrentLesson().UnitNew = false;
-    CurrentLesson().UnitResumed = true;
-    CurrentVocFile().MedNotFoundOff = false;
-    CurrentLesson().UnitFile = folder + fileName;
-    // The first autosave check of the window finds its interval passed.
-    CurrentLesson().AutoSaveDay = int32_t(TodayDayNumber()) - 2;
-    CurrentLesson().AutoSaveSeconds = 0;
+    MarkLessonResumed(lesson, folder + fileName);
+    file.MedNotFoundOff = false;
     const int16_t type = GetOptInt(Opt_TrainingType);
     Panel().SetAvail(type);
-    CurrentSelection().shownCount = LessonSelCount();
-    CurrentMainState().StatusTrain = TrainName(type);
-    CurrentMainState().StatusTut = isTut;
-    UpdateStatusLine();
+    ShowResumedLesson(CurrentSelection(), CurrentMainState(), LessonSelCount(lesson), type, isTut);
     PlayMusic(type);
     ShowFormByName(window);
     return true;

@@ -108,24 +108,24 @@ void PlaceTutEntry(TutCourse& course, int32_t nr, int32_t& pos, int32_t box) {
     SetVocSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
 }
 
-void MakeTutUnit(TutCourse& course, bool judge, int16_t move, bool preview) {
+void MakeTutUnit(TutCourse& course, Lesson& lesson, bool judge, int16_t move, bool preview) {
     TutRec& t = course.Rec;
     const int32_t n = TutBoxCount();
-    const int32_t m = CurrentLesson().UnitSys[0].BoxCount;
+    const int32_t m = lesson.UnitSys[0].BoxCount;
     GrowTutPosTable(course, t.UnitSize);
     // The preview works out boxes only: it needs no queue and puts the window rows
     // back, so that the table, the states and the used positions stay as they were.
     std::vector<TutPosRow> kept;
     if (preview) {
         kept.assign(course.Pos.begin(), course.Pos.begin() + t.UnitSize + 1);
-        for (int32_t i = 1; i <= CurrentLesson().ResultCount; ++i) CurrentLesson().Results[size_t(i)].TutBoxNew = 100;
+        for (int32_t i = 1; i <= lesson.ResultCount; ++i) lesson.Results[size_t(i)].TutBoxNew = 100;
     } else {
         RebuildQueue(course, n);  // over the entries up to the highest number as last read
     }
 
-    std::vector<int32_t> L(1, 0), values(size_t(CurrentLesson().ResultCount) + 1, 0);
-    for (int32_t i = 1; i <= CurrentLesson().ResultCount; ++i) {
-        const ResultRec& r = CurrentLesson().Results[size_t(i)];
+    std::vector<int32_t> L(1, 0), values(size_t(lesson.ResultCount) + 1, 0);
+    for (int32_t i = 1; i <= lesson.ResultCount; ++i) {
+        const ResultRec& r = lesson.Results[size_t(i)];
         values[size_t(i)] = r.LessonValue;
         const int32_t k = WindowRowOf(course, r.VocNr);
         if (k == 0) continue;
@@ -143,9 +143,9 @@ void MakeTutUnit(TutCourse& course, bool judge, int16_t move, bool preview) {
             hi[size_t(c)] = int32_t(std::floor(double(t.RefuseMax[size_t(c)]) / 100.0 * N + 0.5));
         }
     }
-    const SysRec& sys = CurrentLesson().UnitSys[1];
+    const SysRec& sys = lesson.UnitSys[1];
     for (int32_t place = 1; place <= N; ++place) {
-        ResultRec& r = CurrentLesson().Results[size_t(L[size_t(place)])];
+        ResultRec& r = lesson.Results[size_t(L[size_t(place)])];
         const int32_t j = WindowRowOf(course, r.VocNr);
         if (j == 0) continue;
         int32_t e = course.Pos[size_t(j)].Box;

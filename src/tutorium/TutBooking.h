@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+struct Lesson;
 struct TutCourse;
 
+// Books the lesson's results (lesson.Results, by its learning and tutor systems).
 // judge: each entry moves by its result (Results); otherwise every entry moves by
 // move (+1 right, -1 wrong, 0 stays). preview: only the box after booking of each
 // result (TutBoxNew; 100 for a result not booked) is filled in; nothing else changes.
-void MakeTutUnit(TutCourse& course, bool judge, int16_t move, bool preview);
+void MakeTutUnit(TutCourse& course, Lesson& lesson, bool judge, int16_t move, bool preview);
 // Gives entry nr its state in box box; pos: the wanted row (relative to BasePos)
 // on entry, the row taken on return. Never a row of the window; a row taken is
 // marked TUT_RESERVED.

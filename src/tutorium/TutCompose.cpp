@@ -3,7 +3,6 @@
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -230,7 +229,7 @@ QString TutVocCountText(int32_t k) {
     return LongToText(k) + kNbsp + LocText(k == 1 || k == -1 ? QStringLiteral("Vokabel") : QStringLiteral("Vokabeln"));
 }
 
-QString TutUnitDescription(const TutCourse& course, int16_t mode, const QString& letter) {
+QString TutUnitDescription(const TutCourse& course, const Lesson& lesson, int16_t mode, const QString& letter) {
     const TutRec& t = course.Rec;
     const int32_t n = TutBoxCount();
     const std::array<int32_t, 18> counts = WindowBoxCounts(course);
@@ -254,12 +253,13 @@ QString TutUnitDescription(const TutCourse& course, int16_t mode, const QString&
     return LocText(QStringLiteral("Lernstoff für diese Lektion:")) + QStringLiteral(" ") + J + kCrLf + kCrLf +
            FormatMsg(LocText(QStringLiteral(
                          "Insgesamt werden in diesem Tutorium ~1 Vokabeln mit dem Tutorsystem '~2' behandelt.")),
-                     {FormatThousands(t.EntryCount), CurrentLesson().UnitSys[1].Name}) +
+                     {FormatThousands(t.EntryCount), lesson.UnitSys[1].Name}) +
            QStringLiteral(" ") +
            FormatMsg(LocText(QStringLiteral("Sie haben bisher ~1 Punkte gesammelt.")), {FormatThousands(t.Points)});
 }
 
-TutUnitView ComposeTutUnit(TutCourse& course, int16_t mode) {
+TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selection, const SysTables& systems,
+                           int16_t mode) {
     TutUnitView view;
     if (!LoadTutorium(course)) {
         view.Failed = true;
@@ -328,17 +328,18 @@ TutUnitView ComposeTutUnit(TutCourse& course, int16_t mode) {
     int32_t c = D;
     for (int32_t b = C; b >= D; --b)
         if (counts[size_t(b)] > counts[size_t(c)]) c = b;
-    gTutLessonSys = ClampLong(CurrentLesson().UnitSys[1].LessonSys[size_t(ClampLong(c, 1, n))], 1, std::max<int32_t>(CurrentSession().Systems.Count[0], 1));
-    if (size_t(gTutLessonSys) < CurrentSession().Systems.Rows[0].size()) CurrentLesson().UnitSys[0] = CurrentSession().Systems.Rows[0][size_t(gTutLessonSys)];
-    for (int32_t b = 1; b < kBoxCountBoxes; ++b) CurrentLesson().BoxCount[0][size_t(b)] = 0;
+    gTutLessonSys =
+        ClampLong(lesson.UnitSys[1].LessonSys[size_t(ClampLong(c, 1, n))], 1, std::max<int32_t>(systems.Count[0], 1));
+    if (size_t(gTutLessonSys) < systems.Rows[0].size()) lesson.UnitSys[0] = systems.Rows[0][size_t(gTutLessonSys)];
+    for (int32_t b = 1; b < kBoxCountBoxes; ++b) lesson.BoxCount[0][size_t(b)] = 0;
 
-    view.Description = TutUnitDescription(course, mode, view.Letter);
+    view.Description = TutUnitDescription(course, lesson, mode, view.Letter);
     ClearTutSelection();
     for (int32_t r = 1; r <= t.UnitSize; ++r)
         if (course.Pos[size_t(r)].Nr > 0) SetVocSel(course.Pos[size_t(r)].Nr, 1);
     SetOptLong(Opt_SelCount, course.UnitCount);
-    CurrentSelection().made = true;
-    CurrentSelection().shownCount = course.UnitCount;
+    selection.made = true;
+    selection.shownCount = course.UnitCount;
     UpdateStatusLine();
     return view;
 }

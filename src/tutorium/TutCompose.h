@@ -8,6 +8,9 @@
 #include <QString>
 #include <cstdint>
 
+struct Lesson;
+struct Selection;
+struct SysTables;
 struct TutCourse;
 
 // The sub-lesson modes of the lesson window's list (rows 0 to 3).
@@ -30,9 +33,13 @@ struct TutUnitView {
 };
 
 // Composes the next lesson with the given sub-lesson mode (steps of the lesson
-// window's activation); saves the record each time the window moves on.
-TutUnitView ComposeTutUnit(TutCourse& course, int16_t mode);
-// The description of the composed window (rows 1 .. UnitSize of the course's Pos).
-QString TutUnitDescription(const TutCourse& course, int16_t mode, const QString& letter);
+// window's activation); saves the record each time the window moves on. The
+// lesson gets the learning system (from systems) that the tutor system gives the
+// sub-lesson's boxes, and its entries become the selection.
+TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selection, const SysTables& systems,
+                           int16_t mode);
+// The description of the composed window (rows 1 .. UnitSize of the course's Pos),
+// naming the lesson's tutor system.
+QString TutUnitDescription(const TutCourse& course, const Lesson& lesson, int16_t mode, const QString& letter);
 // "25 Vokabeln" with a no-break space; "1 Vokabel".
 QString TutVocCountText(int32_t k);

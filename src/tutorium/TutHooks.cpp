@@ -6,6 +6,7 @@
 #include "platform/RunTimeError.h"
 #include "training/evaluate/EvalValues.h"
 #include "training/query/QueryTiming.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "tutorium/TutBooking.h"
 #include "tutorium/TutRecord.h"
@@ -16,25 +17,29 @@
 
 namespace {
 
-// The evaluation below the Tutorium books the program's course.
-void PreviewTutLesson() { MakeTutUnit(CurrentTutorium(), true, 0, true); }
-void BookCurrentTutLesson(bool repeat) { BookTutLesson(CurrentTutorium(), repeat); }
+// The evaluation below the Tutorium books the program's lesson into its course.
+void PreviewTutLesson() { MakeTutUnit(CurrentTutorium(), CurrentLesson(), true, 0, true); }
+void BookCurrentTutLesson(bool repeat) { BookTutLesson(CurrentTutorium(), CurrentLesson(), repeat); }
 
-[[maybe_unused]] const bool kTutEvalHooked =
-    (gTutPreviewHook = &PreviewTutLesson, gTutBookHook = &BookCurrentTutLesson, true);
+// The lesson settings and the evaluation below ask the program's course for a
+// new lesson.
+void RequestCurrentTutCompose() { CurrentTutorium().ComposePending = true; }
+
+[[maybe_unused]] const bool kTutEvalHooked = (gTutPreviewHook = &PreviewTutLesson, gTutBookHook = &BookCurrentTutLesson,
+                                              gTutComposeHook = &RequestCurrentTutCompose, true);
 
 constexpr int32_t kTutUnitSizeMin = 5;
 constexpr int32_t kTutUnitSizeMax = 250;
 
 }  // namespace
 
-void BookTutLesson(TutCourse& course, bool repeat) {
+void BookTutLesson(TutCourse& course, Lesson& lesson, bool repeat) {
     course.Rec.Points += GetOptLong(Opt_UnitPoints);
     if (repeat) {
         CountTutBoxes(course);
         CalcTutProgress(course);
     } else {
-        MakeTutUnit(course, true, 0, false);
+        MakeTutUnit(course, lesson, true, 0, false);
     }
     SaveTutorium(course);
 }

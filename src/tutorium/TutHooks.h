@@ -6,6 +6,7 @@
 
 class SeqReader;
 class SeqWriter;
+struct Lesson;
 struct TutCourse;
 
 // Sets the hooks that are function objects (the lesson file's parts, the
@@ -14,8 +15,8 @@ struct TutCourse;
 void InstallTutoriumHooks();
 
 // The evaluation's OK for a Tutorium lesson: adds the lesson's points, books the
-// lesson (repeat: only recounts the boxes) and saves the record.
-void BookTutLesson(TutCourse& course, bool repeat);
+// lesson's results (repeat: only recounts the boxes) and saves the record.
+void BookTutLesson(TutCourse& course, Lesson& lesson, bool repeat);
 
 // The window rows of the position table in a Tutorium lesson file: UnitSize, then
 // per row the entry number and the box.

@@ -19,6 +19,11 @@ TutCourse& CurrentTutorium() {
     return course;
 }
 
+void BeginNewTutorium(TutCourse& course) {
+    course.IsNew = true;
+    course.BeingStarted = true;
+}
+
 int32_t TutBoxCount() { return std::max<int32_t>(1, std::min<int32_t>(CurrentLesson().UnitSys[1].BoxCount, kSysMaxBoxes)); }
 
 int32_t TutPosRowLimit(const TutCourse& course) {

@@ -129,6 +129,9 @@ struct TutCourse {
     bool BeingStarted = false;
     bool CalendarInitPending = false;
     bool CalendarChangeMode = false;
+    // The lesson window composes the next lesson at its next activation: set when
+    // the course's windows, the lesson settings or the evaluation lead back to it.
+    bool ComposePending = false;
     // The Tutorium states that the start window's Next changed on a tutor change
     // (entry number, state before): the calendar's Cancel puts them back, so that
     // an abandoned change leaves the course as it was; OK forgets them.
@@ -139,6 +142,10 @@ struct TutCourse {
 
 // The course of this instance of the program, for the windows and the hooks.
 TutCourse& CurrentTutorium();
+
+// A new course is being set up from the start window on (not a change of the
+// running one): the calendar's Cancel then drops it.
+void BeginNewTutorium(TutCourse& course);
 
 // The farthest row a tutor system can send an entry to: 1000 lessons of delay
 // beyond the window, with room for the search of a free row. A state read from

@@ -366,7 +366,7 @@ void frmCalendar::cmdOK_Click() {
     SaveTutorium(Course);
     SaveFi();
     CheckTuts(Course.Statuses);
-    TutUnitRefreshPending = true;
+    Course.ComposePending = true;
     Unload();
     QCoreApplication::processEvents();
     if (QWidget* unit = FormByName(QStringLiteral("frmTutUnit"))) MainShowWithCmdGen(unit, "frmTutUnit");
@@ -392,7 +392,7 @@ void frmCalendar::cmdCancel_Click() {
     for (const auto& [nr, state] : Course.ChangedStates) SetVocSysPos(nr, state);
     Course.ChangedStates.clear();
     SaveFi();
-    TutUnitRefreshPending = true;
+    Course.ComposePending = true;
     Unload();
     QCoreApplication::processEvents();
     SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) | 2));

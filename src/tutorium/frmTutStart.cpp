@@ -275,12 +275,12 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     });
     connect(optApplyFilter, &QRadioButton::toggled, this, [this](bool on) {
         if (quiet_ || !on) return;
-        if (GetOptLong(Opt_SelCount) != 0 && CurrentSelection().made) ShowSelCount(optApplyFilter, lblSelected);
+        if (GetOptLong(Opt_SelCount) != 0 && Sel.made) ShowSelCount(optApplyFilter, lblSelected);
         else cmdFilter->click();
     });
     connect(cmdFilter, &QPushButton::clicked, this, [this] {
         MainHideTracked(this);
-        CurrentSelection().filterCaller = QStringLiteral("TutStart");
+        Sel.filterCaller = QStringLiteral("TutStart");
         if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) MainShowWithCmdGen(filter, "frmFilter");
     });
     connect(cmdSort, &QPushButton::clicked, this, &frmTutStart::cmdSort_Click);
@@ -461,7 +461,7 @@ void frmTutStart::ShowTutSys() {
     if (showing_ || !picBox->isVisibleTo(this) || cboTutSys->currentIndex() < 0) return;
     showing_ = true;
     const int16_t s = SysListToNo(1, int16_t(cboTutSys->currentIndex()));
-    SysRec& tutorSys = CurrentLesson().UnitSys[1];
+    SysRec& tutorSys = Unit.UnitSys[1];
     if (s >= 1 && size_t(s) < CurrentSession().Systems.Rows[1].size()) tutorSys = CurrentSession().Systems.Rows[1][size_t(s)];
     PreviewRefuse = TutPreviewRefuse(txtRefuseMin->text(), txtRefuseMax->text());
     PreviewSize = TutPreviewSize(txtTutUnitSize->text());
@@ -538,7 +538,7 @@ void frmTutStart::cmdCalendar_Click() {
     }
     t.SysNo = ClampLong(SysListToNo(1, int16_t(std::max(cboTutSys->currentIndex(), 0))), 1, std::max(CurrentSession().Systems.Count[1], 1));
     if (size_t(t.SysNo) < CurrentSession().Systems.Rows[1].size())
-        CurrentLesson().UnitSys[1] = CurrentSession().Systems.Rows[1][size_t(t.SysNo)];
+        Unit.UnitSys[1] = CurrentSession().Systems.Rows[1][size_t(t.SysNo)];
     const int32_t characters = TutorCharacters().CharacterCount;
     t.Traits.assign(size_t(characters) + 1, false);
     t.TraitCount = int16_t(characters);
@@ -557,8 +557,8 @@ void frmTutStart::cmdCalendar_Click() {
         t.UnitNo = 1;
     }
     const bool all = optAllVocs->isChecked();
-    SortSelection(CurrentSelection(), all, GetOptStr(Opt_FiSortTut));
-    SetOptLong(Opt_SelCount, CurrentSelection().count);
+    SortSelection(Sel, all, GetOptStr(Opt_FiSortTut));
+    SetOptLong(Opt_SelCount, Sel.count);
     UpdateStatusLine();
     LoadMaxVocNr();
     // On a tutor change every state changed here is kept, so that the calendar's
@@ -574,8 +574,8 @@ void frmTutStart::cmdCalendar_Click() {
         for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr)
             if (Course.IsNew || GetVocSel(nr) == 0) setState(nr, 0);
     int32_t rank = 0;
-    for (int32_t i = 1; i <= CurrentSelection().count; ++i) {
-        const int32_t nr = CurrentSelection().list[i];
+    for (int32_t i = 1; i <= Sel.count; ++i) {
+        const int32_t nr = Sel.list[i];
         if (Course.IsNew || GetVocSysPos(nr) < kTutBoxFactor) setState(nr, ++rank);
     }
     Course.CalendarInitPending = true;
@@ -597,7 +597,7 @@ void frmTutStart::cmdBack_Click() {
         MainShowMenu(1, 4);
         return;
     }
-    TutUnitRefreshPending = true;
+    Course.ComposePending = true;
     Unload();
     QCoreApplication::processEvents();
     if (QWidget* unit = FormByName(QStringLiteral("frmTutUnit"))) MainShowWithCmdGen(unit, "frmTutUnit");

@@ -6,7 +6,9 @@
 // stock and opens the calendar.
 #include "lesson/SysChart.h"
 #include "lesson/SysEdit.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutRecord.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -124,6 +126,8 @@ private:
     bool showing_ = false;
     bool unloadByCode_ = false;
     TutCourse& Course = CurrentTutorium();  // the course being begun or changed
+    Lesson& Unit = CurrentLesson();         // takes the chosen tutor system
+    Selection& Sel = CurrentSelection();    // the entries chosen for the course
     SysEditState& SysEdit = CurrentSysEdit();  // set to the chosen tutor system
     SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
 };

@@ -338,11 +338,11 @@ void frmTutUnit::Form_Activate() {
     if (MainWindow()) PlaceRightFull(this);
     MouseBusyScope busy;
     cmdCheat->setVisible(CurrentSession().TesterLevel >= 100);
-    CurrentLesson().SkipRequest = false;
+    Unit.SkipRequest = false;
     setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {CurrentVocFile().File.Name}));
     tabTutUnit->setCurrentIndex(0);
     SetFocusSafe(picChapDir);
-    if (TutUnitRefreshPending) {
+    if (Course.ComposePending) {
         lblNextUnit->setText(LocText(QStringLiteral("Tutoriums-Lektion")));
         lblDone->clear();
     }
@@ -358,9 +358,9 @@ void frmTutUnit::Form_Activate() {
     if (GetOptLong(Opt_TutRemarkSignIn) < CurrentSession().StartCount) ShowDailyRemark();
     SaveTutorium(Course);
     ShowSchedule();
-    if (TutUnitRefreshPending) {
+    if (Course.ComposePending) {
         ComposeUnit();
-        TutUnitRefreshPending = false;
+        Course.ComposePending = false;
     }
 }
 
@@ -370,7 +370,7 @@ void frmTutUnit::LeaveDamagedCourse() {
             kCrLf + kCrLf +
             LocText(QStringLiteral("Die Datei bleibt unverändert. Sie können die Vokabeln selbst auswählen.")),
         vbExclamation, LocText(QStringLiteral("Tutorium")));
-    TutUnitRefreshPending = false;
+    Course.ComposePending = false;
     HideUnit();
     // The selection window takes this one's place; the file's choice of the Tutorium
     // view stays as it is, only this step passes it by.
@@ -425,7 +425,7 @@ void frmTutUnit::ShowSchedule() {
 
 void frmTutUnit::DrawTutBoxes() {
     // The chart of the tutor system with the course's cards in each box.
-    const Lesson& lesson = CurrentLesson();
+    const Lesson& lesson = Unit;
     const SysRec& tutorSys = lesson.UnitSys[1];
     DrawSysChart(Chart, tutorSys, 1, picBox, false);
     const int32_t n = std::clamp<int32_t>(tutorSys.BoxCount, 0, kSysChartBoxes - 2);
@@ -459,7 +459,8 @@ void frmTutUnit::BarMouseMove(int x) {
 
 void frmTutUnit::ComposeUnit() {
     ++busyDepth_;
-    const TutUnitView v = ComposeTutUnit(Course, int16_t(cboTutUnitCont->currentIndex()));
+    const TutUnitView v =
+        ComposeTutUnit(Course, Unit, Sel, CurrentSession().Systems, int16_t(cboTutUnitCont->currentIndex()));
     --busyDepth_;
     if (v.Failed) return;
     if (v.StockJoined) DrawTutBoxes();
@@ -488,7 +489,7 @@ void frmTutUnit::ShowChapDir() {
     CalcChapDirPos(true);
     vsbChapDir->setValue(vsbChapDir->minimum());
     // The selection window's own directory must be built anew before it is used.
-    CurrentSelection().dirReady = false;
+    Sel.dirReady = false;
     --busyDepth_;
     filter.SetTutDirTarget(picChapDir, vsbChapDir);
     filter.RefreshVsb(true, -1);
@@ -554,16 +555,16 @@ void frmTutUnit::HideUnit() {
 
 void frmTutUnit::CloseForm() {
     SaveFi();
-    TutUnitRefreshPending = false;
+    Course.ComposePending = false;
     HideUnit();
 }
 
 void frmTutUnit::cmdStart_Click() {
-    CurrentSelection().shownCount = Course.UnitCount;
+    Sel.shownCount = Course.UnitCount;
     UpdateStatusLine();
     const int32_t saved = GetOptInt(Opt_UnitSaved);
     if (saved == 2 || saved == 4) SetOptInt(Opt_UnitSaved, 0);
-    CurrentLesson().UnitResumed = false;
+    Unit.UnitResumed = false;
     SetOptBool(Opt_UnitIsTut, true);
     HideUnit();
     MainSetMenuStep(true, 4);
@@ -589,16 +590,15 @@ void frmTutUnit::cmdSkip_Click() {
     }
     ++SkipCount;
     LoadMaxVocNr();
-    CurrentLesson().ResultCount = 0;
+    Unit.ResultCount = 0;
     for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr) {
         if (GetVocSel(nr) != 1) continue;
-        ++CurrentLesson().ResultCount;
-        if (size_t(CurrentLesson().ResultCount) >= CurrentLesson().Results.size())
-            GrowUnitVocs(CurrentLesson(), CurrentLesson().ResultCount + 100);
-        CurrentLesson().Results[size_t(CurrentLesson().ResultCount)] = ResultRec{};
-        CurrentLesson().Results[size_t(CurrentLesson().ResultCount)].VocNr = nr;
+        ++Unit.ResultCount;
+        if (size_t(Unit.ResultCount) >= Unit.Results.size()) GrowUnitVocs(Unit, Unit.ResultCount + 100);
+        Unit.Results[size_t(Unit.ResultCount)] = ResultRec{};
+        Unit.Results[size_t(Unit.ResultCount)].VocNr = nr;
     }
-    MakeTutUnit(Course, false, 1, false);
+    MakeTutUnit(Course, Unit, false, 1, false);
     SaveTutorium(Course);
     const int32_t saved = GetOptInt(Opt_UnitSaved);
     if (saved == 2 || saved == 4) SetOptInt(Opt_UnitSaved, 0);
@@ -637,8 +637,8 @@ void frmTutUnit::cmdChangeTut_Click() {
         count += in;
     }
     SetOptLong(FilterOpt::LastSelCount, count);
-    CurrentSelection().made = true;
-    CurrentSelection().shownCount = count;
+    Sel.made = true;
+    Sel.shownCount = count;
     UpdateStatusLine();
     Course.BeingStarted = false;
     Course.IsNew = false;
@@ -666,8 +666,8 @@ void frmTutUnit::cmdChapDir_Click() {
     CloseForm();
     SetOptInt(Opt_FiVal, 0);
     SetOptInt(FilterOpt::ModeDefault, 0);
-    CurrentSelection().filterSlide = false;
-    CurrentSelection().dirReady = false;
+    Sel.filterSlide = false;
+    Sel.dirReady = false;
     MainSetMenuStep(false, 3);
 }
 
@@ -676,12 +676,12 @@ void frmTutUnit::cmdCrit_Click() {
     CloseForm();
     SetOptInt(Opt_FiVal, 1);
     SetOptInt(FilterOpt::ModeDefault, 1);
-    CurrentSelection().filterSlide = false;
+    Sel.filterSlide = false;
     MainSetMenuStep(false, 3);
 }
 
 void frmTutUnit::cmdCheat_Click() {
-    CurrentLesson().SkipRequest = true;
+    Unit.SkipRequest = true;
     cmdStart_Click();
 }
 

@@ -3,7 +3,9 @@
 // composed, the progress against the schedule with its bar, and the commands to
 // start the lesson, skip it, change the schedule or the tutor, or give up.
 #include "lesson/SysChart.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutRecord.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QWidget>
 #include <array>
@@ -122,4 +124,6 @@ private:
     int16_t busyDepth_ = 0;
     bool unloadByCode_ = false;
     TutCourse& Course = CurrentTutorium();  // the course the window runs
+    Lesson& Unit = CurrentLesson();         // the lesson it composes, skips and starts
+    Selection& Sel = CurrentSelection();    // the composed lesson's entries are the selection
 };

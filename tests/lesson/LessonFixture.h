@@ -11,9 +11,12 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "core/window/FormRegistry.h"
+#include "core/hooks/MainState.h"
 #include "lesson/TrainAvail.h"
+#include "lesson/SysChart.h"
 #include "lesson/SysEdit.h"
 #include "lesson/UnitForm.h"
+#include "lesson/UnitStart.h"
 #include "training/services/Lesson.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/TestLesson.h"
@@ -99,6 +102,10 @@ protected:
                "</ent>";
     }
     UnitForm f;
-    // The system editor's selection that a start sets, one per test.
+    // The system editor's selection, the box chart and the status line inputs that
+    // a start sets, one each per test.
     SysEditState sysEdit;
+    SysChartState chart;
+    MainState status;
+    LessonStartState StartState() { return {sysEdit, chart, status, file_}; }
 };

@@ -11,7 +11,7 @@ namespace {
 
 class UnitStart : public LessonFixture {
 protected:
-    StartResult Start() { return PrepareLessonStart(*lesson, f, sysEdit); }
+    StartResult Start() { return PrepareLessonStart(*lesson, f, StartState()); }
     StartResult StartExpectingMessage() {
         DialogSeam::QueueButton(vbOK);
         return Start();

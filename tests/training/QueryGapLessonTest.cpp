@@ -65,7 +65,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     f.PartAvail = {true, true};
     f.chkModusUse = {false, true};
     f.cmdDirecTag = {QStringLiteral("1123"), QStringLiteral("1123")};
-    ASSERT_EQ(PrepareLessonStart(*lesson, f, sysEdit).outcome, StartOutcome::OpenWindow);
+    ASSERT_EQ(PrepareLessonStart(*lesson, f, StartState()).outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(GetOptInt(Opt_GapPercMC), 25);
     EXPECT_EQ(GetOptInt(Opt_GapPercCross), 25);
     EXPECT_NE(GetOptInt(Opt_AltMisGen), 0);

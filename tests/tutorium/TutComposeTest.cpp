@@ -41,7 +41,7 @@ protected:
 
 TEST_F(TutComposeTest, ANewTutoriumGivesLessonOneThenLessonTwoAfterBooking) {
     NewTutorium(100, 25, TutorSys(4, 2, 1));
-    TutUnitView v = ComposeTutUnit(*course, kTutSubNone);
+    TutUnitView v = Compose(kTutSubNone);
     ASSERT_FALSE(v.Finished);
     EXPECT_EQ(v.Title, QStringLiteral("Tutoriums-Lektion 1"));
     std::vector<int32_t> first(25);
@@ -59,10 +59,10 @@ TEST_F(TutComposeTest, ANewTutoriumGivesLessonOneThenLessonTwoAfterBooking) {
     std::vector<std::pair<int32_t, int16_t>> results;
     for (int32_t nr = 1; nr <= 25; ++nr) results.push_back({nr, int16_t(nr <= 12 ? 10 : 100)});
     SetResults(results);
-    MakeTutUnit(*course, true, 0, false);
+    MakeTutUnit(*course, *lesson, true, 0, false);
     ASSERT_TRUE(SaveTutorium(*course));
 
-    v = ComposeTutUnit(*course, kTutSubNone);
+    v = Compose(kTutSubNone);
     EXPECT_EQ(v.Title, QStringLiteral("Tutoriums-Lektion 2"));
     EXPECT_EQ(course->Rec.BasePos, 25);
     EXPECT_EQ(GetOptLong(Opt_TutUnitNr), 2);
@@ -88,7 +88,7 @@ TEST_F(TutComposeTest, ModeOneGivesTheTitleAndTheDescriptionOfSubLessonA) {
     for (int32_t nr = 9; nr <= 15; ++nr) SetVocSysPos(nr, State(3, 50 + nr));
     for (int32_t nr = 16; nr <= 40; ++nr) SetVocSysPos(nr, nr);
     ASSERT_TRUE(SaveTutorium(*course));
-    const TutUnitView v = ComposeTutUnit(*course, kTutSubStock);
+    const TutUnitView v = Compose(kTutSubStock);
     EXPECT_EQ(v.Title, QStringLiteral("Tutoriums-Lektion 3a"));
     EXPECT_EQ(v.Letter, QStringLiteral("A"));
     EXPECT_TRUE(v.ChangeTutVisible);
@@ -108,7 +108,7 @@ TEST_F(TutComposeTest, ModeOneGivesTheTitleAndTheDescriptionOfSubLessonA) {
     EXPECT_EQ(GetOptLong(Opt_SelCount), 10);
 
     UseSubLesson();
-    const TutUnitView b = ComposeTutUnit(*course, kTutSubStock);
+    const TutUnitView b = Compose(kTutSubStock);
     EXPECT_EQ(b.Title, QStringLiteral("Tutoriums-Lektion 3b"));
     EXPECT_FALSE(b.ChangeTutVisible);
     EXPECT_EQ(course->UnitCount, 15);
@@ -128,7 +128,7 @@ TEST_F(TutComposeTest, EachBoxModeOffersOneLetterPerBoxInTurn) {
     const char* letters[] = {"A", "C", "F"};
     const int32_t counts[] = {1, 2, 2};
     for (int k = 0; k < 3; ++k) {
-        const TutUnitView v = ComposeTutUnit(*course, kTutSubEachBox);
+        const TutUnitView v = Compose(kTutSubEachBox);
         EXPECT_EQ(v.Letter, QLatin1String(letters[k]));
         EXPECT_EQ(course->UnitCount, counts[k]);
         EXPECT_EQ(gTutLessonSys, k == 0 ? 1 : (k == 1 ? 2 : 5));
@@ -140,7 +140,7 @@ TEST_F(TutComposeTest, AWindowOfHighBoxesOffersItsLowestBoxWithItsEntries) {
     NewTutorium(3, 5, TutorSys(16));
     for (int32_t nr = 1; nr <= 3; ++nr) SetVocSysPos(nr, State(12 + nr / 3, nr));
     ASSERT_TRUE(SaveTutorium(*course));
-    const TutUnitView v = ComposeTutUnit(*course, kTutSubEachBox);
+    const TutUnitView v = Compose(kTutSubEachBox);
     EXPECT_EQ(v.Letter, QStringLiteral("M"));
     EXPECT_EQ(course->UnitCount, 2);
 }
@@ -154,14 +154,14 @@ TEST_F(TutComposeTest, AnEmptyStockIsFilledFromTheQueueOrWithLearnedEntries) {
     ASSERT_TRUE(SaveTutorium(*course));
 
     // Brought forward: the queued entry moves into the free row.
-    TutUnitView v = ComposeTutUnit(*course, kTutSubNone);
+    TutUnitView v = Compose(kTutSubNone);
     EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), Selected());
     EXPECT_EQ(GetVocSysPos(3), State(2, 3));
 
     // With repetitions of learned entries, none twice, all staying learned.
     SetVocSysPos(3, State(2, 40));
     SetOptBool(Opt_TutFillLearned, true);
-    v = ComposeTutUnit(*course, kTutSubNone);
+    v = Compose(kTutSubNone);
     const std::vector<int32_t> nrs = Selected();
     ASSERT_EQ(nrs.size(), 5u);
     EXPECT_EQ(std::set<int32_t>(nrs.begin(), nrs.end()).size(), 5u);
@@ -177,13 +177,13 @@ TEST_F(TutComposeTest, NewEntriesJoinTheStockAndEveryEntryLearnedEndsTheCourse) 
     NewTutorium(5, 5, TutorSys(4));
     for (int32_t nr = 1; nr <= 5; ++nr) SetVocSysPos(nr, State(5, nr));
     ASSERT_TRUE(SaveTutorium(*course));
-    EXPECT_TRUE(ComposeTutUnit(*course, kTutSubNone).Finished);
+    EXPECT_TRUE(Compose(kTutSubNone).Finished);
 
     AddEntries(2);
     SetVocSysPos(6, -1);
     SetVocSysPos(7, -1);
     SetOptBool(Opt_TutIncludeNew, true);
-    const TutUnitView v = ComposeTutUnit(*course, kTutSubNone);
+    const TutUnitView v = Compose(kTutSubNone);
     EXPECT_FALSE(v.Finished);
     EXPECT_TRUE(v.StockJoined);
     EXPECT_EQ(GetVocSysPos(6), 6);
@@ -195,7 +195,7 @@ TEST_F(TutComposeTest, AStateFarBeyondTheCourseNeverSizesTheTable) {
     SetVocSysPos(1, State(2, 99999999));
     SetVocSysPos(2, State(2, 99999998));
     ASSERT_TRUE(SaveTutorium(*course));
-    const TutUnitView v = ComposeTutUnit(*course, kTutSubNone);
+    const TutUnitView v = Compose(kTutSubNone);
     EXPECT_FALSE(v.Finished);
     EXPECT_LE(course->PosMax, 260000);
     EXPECT_EQ(course->UnitCount, 2);  // the stock entry and one brought forward

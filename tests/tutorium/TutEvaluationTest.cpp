@@ -75,7 +75,7 @@ protected:
 
 TEST_F(TutEvaluationTest, TheEvaluationShowsBooksAndSavesTheTutoriumLesson) {
     NewTutorium(8, 5, TutorSys(4, 2, 1));
-    const TutUnitView first = ComposeTutUnit(*course, kTutSubNone);
+    const TutUnitView first = Compose(kTutSubNone);
     ASSERT_EQ(first.Title, QStringLiteral("Tutoriums-Lektion 1"));
     TrainedLesson({1, 2, 3, 4, 5});
 
@@ -97,10 +97,10 @@ TEST_F(TutEvaluationTest, TheEvaluationShowsBooksAndSavesTheTutoriumLesson) {
     w.cmdOK_Click();
     EXPECT_EQ(GetOptLong(Opt_TutPoints), 77);
     for (int32_t nr = 1; nr <= 5; ++nr) EXPECT_EQ(GetVocSysPos(nr) / kTutBoxFactor, 2) << nr;
-    EXPECT_TRUE(TutUnitRefreshPending);
+    EXPECT_TRUE(course->ComposePending);
     EXPECT_TRUE(QFile::exists(file_.FiPath));
 
-    const TutUnitView second = ComposeTutUnit(*course, kTutSubNone);
+    const TutUnitView second = Compose(kTutSubNone);
     EXPECT_EQ(second.Title, QStringLiteral("Tutoriums-Lektion 2"));
     EXPECT_EQ(course->Rec.Points, 77);
 }

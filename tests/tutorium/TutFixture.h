@@ -9,6 +9,7 @@
 #include "tutorium/TutCompose.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/TestLesson.h"
 #include "support/TestSession.h"
@@ -20,6 +21,7 @@ protected:
     TestSession session;
     TestLesson lesson;
     TestTutorium course;  // an empty course from before SetUp to after TearDown
+    Selection selection;  // the selection a composed lesson makes, one per test
     void SetUp() override {
         VocFileFixture::SetUp();
         session->User.ShortName = QStringLiteral("anna");
@@ -88,6 +90,8 @@ protected:
         CalcTutProgress(*course);
         ASSERT_TRUE(SaveTutorium(*course));
     }
+    // The next lesson of the course with the given sub-lesson mode.
+    TutUnitView Compose(int16_t mode) { return ComposeTutUnit(*course, *lesson, selection, session->Systems, mode); }
     static int32_t State(int32_t box, int32_t pos) { return box * kTutBoxFactor + pos; }
     // The finished results of entries with their lesson values (the lesson's
     // learning system has 3 boxes; 4 is through the lesson).

@@ -18,7 +18,7 @@ class TutHooksTest : public TutFixture {};
 
 TEST_F(TutHooksTest, TheWindowRowsTravelWithTheLessonFileAndADamagedPartIsRefused) {
     NewTutorium(30, 25, TutorSys(4));
-    ASSERT_FALSE(ComposeTutUnit(*course, kTutSubStock).Finished);
+    ASSERT_FALSE(Compose(kTutSubStock).Finished);
     course->Pos[3].Nr = -3;
     const std::vector<TutPosRow> rows(course->Pos.begin(), course->Pos.begin() + 26);
     const QString path = QDir(CurrentSession().User.TrainingPath).filePath(QStringLiteral("rows.tmp"));
@@ -64,7 +64,7 @@ TEST_F(TutHooksTest, TheWindowRowsTravelWithTheLessonFileAndADamagedPartIsRefuse
 
 TEST_F(TutHooksTest, TheEvaluationBooksAddsThePointsAndSavesOrOnlyRecounts) {
     NewTutorium(30, 5, TutorSys(4));
-    ComposeTutUnit(*course, kTutSubNone);
+    Compose(kTutSubNone);
     SetResults({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}});
     SetOptLong(Opt_UnitPoints, 40);
     ASSERT_NE(gTutBookHook, nullptr);
@@ -80,7 +80,7 @@ TEST_F(TutHooksTest, TheEvaluationBooksAddsThePointsAndSavesOrOnlyRecounts) {
     EXPECT_EQ(GetOptLong(Opt_TutPoints), 80);
     EXPECT_EQ(GetVocSysPos(1) / kTutBoxFactor, 2);
     EXPECT_EQ(GetOptStr(Opt_TutPosList), QStringLiteral(" 5/1/2/3/4/5/"));
-    const TutUnitView next = ComposeTutUnit(*course, kTutSubNone);
+    const TutUnitView next = Compose(kTutSubNone);
     EXPECT_EQ(next.Title, QStringLiteral("Tutoriums-Lektion 2"));
     EXPECT_EQ(course->Pos[1].Nr, 6);
 }

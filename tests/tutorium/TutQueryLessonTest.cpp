@@ -12,6 +12,7 @@
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
 #include "users/UserFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "training/services/Lesson.h"
 #include "support/TestTutorium.h"
 
@@ -59,10 +60,12 @@ protected:
         QueryLessonWindow::TearDown();
     }
     TestTutorium course;  // the hooks book the lesson into it
+    Selection selection;  // the selection a composed lesson makes
+    TutUnitView Compose(int16_t mode) { return ComposeTutUnit(*course, *lesson, selection, session->Systems, mode); }
 };
 
 TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
-    const TutUnitView first = ComposeTutUnit(*course, kTutSubNone);
+    const TutUnitView first = Compose(kTutSubNone);
     ASSERT_EQ(first.Title, QStringLiteral("Tutoriums-Lektion 1"));
     ASSERT_EQ(course->UnitCount, 3);
     // The lesson start of the selection, as a Tutorium lesson.
@@ -102,7 +105,7 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
 
     // The window of five held three entries: its two rows never filled take the
     // first two entries queued behind it, brought forward to them.
-    const TutUnitView next = ComposeTutUnit(*course, kTutSubNone);
+    const TutUnitView next = Compose(kTutSubNone);
     EXPECT_EQ(next.Title, QStringLiteral("Tutoriums-Lektion 1"));
     EXPECT_EQ(course->UnitCount, 2);
     EXPECT_EQ(GetVocSysPos(course->Pos[4].Nr), 2 * kTutBoxFactor + 4);
@@ -111,9 +114,9 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
     lesson->ResultCount = 2;
     lesson->Results[1].VocNr = course->Pos[4].Nr;
     lesson->Results[2].VocNr = course->Pos[5].Nr;
-    MakeTutUnit(*course, false, 1, false);
+    MakeTutUnit(*course, *lesson, false, 1, false);
     ASSERT_TRUE(SaveTutorium(*course));
-    EXPECT_EQ(ComposeTutUnit(*course, kTutSubNone).Title, QStringLiteral("Tutoriums-Lektion 2"));
+    EXPECT_EQ(Compose(kTutSubNone).Title, QStringLiteral("Tutoriums-Lektion 2"));
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ protected:
         session->Systems.Count[1] = 0;
         tutor_.reset();
         course->IsNew = course->BeingStarted = course->CalendarInitPending = course->CalendarChangeMode =
-            *refreshPending_ = false;
+            course->ComposePending = false;
         TutFixture::TearDown();
     }
     std::optional<ProgramDataScope> tutor_;  // three strictness levels, five sizes
@@ -152,8 +152,6 @@ protected:
         QApplication::processEvents();
         return w;
     }
-    // The lesson window's pending refresh, put back after the test.
-    KeptValue<bool> refreshPending_{TutUnitRefreshPending};
 
 private:
     bool dialogTestMode_ = true;
@@ -236,7 +234,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     ASSERT_TRUE(unit.isVisible());
     EXPECT_EQ(unit.windowTitle(), QStringLiteral("Tutorium Cicero"));
     EXPECT_EQ(unit.lblNextUnit->text(), QStringLiteral("Tutoriums-Lektion 1"));
-    EXPECT_FALSE(TutUnitRefreshPending);
+    EXPECT_FALSE(course->ComposePending);
     EXPECT_EQ(course->UnitCount, 10);
     EXPECT_TRUE(unit.f3dCalendarUsed->isVisible());
     EXPECT_EQ(unit.lblDoToday->text(), QStringLiteral("10,00 %"));
@@ -252,7 +250,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     EXPECT_EQ(CurrentMainState().MenuStep, 4);
 
     // Back at the lesson window: giving up, answered No, changes nothing.
-    *refreshPending_ = true;
+    course->ComposePending = true;
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QApplication::processEvents();
     DialogSeam::Clear();
@@ -653,7 +651,7 @@ TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStat
     // Back at the lesson window, which composed its lesson anew.
     ASSERT_TRUE(frmTutUnit::Exists());
     EXPECT_TRUE(frmTutUnit::Default().isVisible());
-    EXPECT_FALSE(TutUnitRefreshPending);
+    EXPECT_FALSE(course->ComposePending);
 }
 
 // The lesson window draws the chapters of the lesson's entries with the selection
@@ -667,7 +665,7 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     SetVocSysPos(30, State(2, 1));  // due in the first row of the window, from box 2
     CountTutBoxes(*course);
     ASSERT_TRUE(SaveTutorium(*course));
-    *refreshPending_ = true;
+    course->ComposePending = true;
     frmTutUnit& unit = frmTutUnit::Default();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QApplication::processEvents();
@@ -740,7 +738,7 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
 
     DialogSeam::Clear();
     for (int i = 0; i < 4; ++i) DialogSeam::QueueButton(vbOK);
-    *refreshPending_ = true;
+    course->ComposePending = true;
     frmTutUnit& unit = frmTutUnit::Default();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QApplication::processEvents();

@@ -556,7 +556,7 @@ void frmEvaluate::cmdOK_Click() {
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
     QApplication::processEvents();
-    TutUnitRefreshPending = true;
+    RequestTutCompose();
     MainShowMenu(3, 3);
     SetMouseNormal();
 }
