@@ -9,6 +9,7 @@
 // 100,000 entries. --entries=10000 measures fewer sizes; --only=empty or
 // --only=existing measures one of the two targets.
 #include "VocBenchFile.h"
+#include "core/hooks/MainState.h"
 
 #include "files/ExportRun.h"
 #include "render/styles/Styles.h"
@@ -47,7 +48,7 @@ int RunProgram(const bench::File& f, const QString& start, int expected) {
     engine.Choices.WithResults = false;
     engine.Choices.StyleChoice = 1;
     const ExportRunResult r =
-        RunExport(CurrentVocFile(), engine, ProgramStyles(), {ExportTarget{f.folder, "Ziel", "Latein", false, false}}, true, {});
+        RunExport(CurrentVocFile(), engine, ProgramStyles(), CurrentMainState(), {ExportTarget{f.folder, "Ziel", "Latein", false, false}}, true, {});
     if (r.Exported != 1 || engine.Written() != expected) bench::Fail("the export did not write every entry");
     return engine.Written();
 }

@@ -249,9 +249,9 @@ namespace {
 
 // True when the absolute values of the selection list never fall: the entries are
 // then written in the order of the source's rows.
-bool SelectionAscending() {
-    for (int32_t j = 1; j < CurrentSelection().count; ++j)
-        if (std::abs(CurrentSelection().list[j + 1]) < std::abs(CurrentSelection().list[j])) return false;
+bool SelectionAscending(const Selection& sel) {
+    for (int32_t j = 1; j < sel.count; ++j)
+        if (std::abs(sel.list[j + 1]) < std::abs(sel.list[j])) return false;
     return true;
 }
 
@@ -286,14 +286,14 @@ void ExportEngine::WalkSelection(DbDatabase& source,
         if (!nr.isNumber()) return;
         const int32_t n = int32_t(nr.asDouble());
         // Numbers of the list that the file has no entry of are passed by and left out.
-        while (j <= CurrentSelection().count && std::abs(CurrentSelection().list[j]) < n) ++j;
-        if (j > CurrentSelection().count || std::abs(CurrentSelection().list[j]) != n) return;
-        CurrentSelection().list[++kept] = CurrentSelection().list[j++];
+        while (j <= sel_.count && std::abs(sel_.list[j]) < n) ++j;
+        if (j > sel_.count || std::abs(sel_.list[j]) != n) return;
+        sel_.list[++kept] = sel_.list[j++];
         s.Fill(view, nr, row, false);
         visit(kept, row);
     });
-    for (int32_t i = kept + 1; i <= CurrentSelection().count; ++i) CurrentSelection().list[i] = 0;
-    CurrentSelection().count = kept;
+    for (int32_t i = kept + 1; i <= sel_.count; ++i) sel_.list[i] = 0;
+    sel_.count = kept;
 }
 
 const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
@@ -329,7 +329,7 @@ const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
         // the target as they are read. Otherwise all rows are read once and kept.
         const DbTableDef def = source.TableDef(kVocTable);
         const int keyField = def.FieldIndex(gKeyField);
-        s->walked = keyField >= 0 && def.fields[size_t(keyField)].autoIncrement && SelectionAscending();
+        s->walked = keyField >= 0 && def.fields[size_t(keyField)].autoIncrement && SelectionAscending(sel_);
         if (!s->walked) ReadSourceRows(source, *s);
         source_ = s;
         if (!s->walked) DropMissing(*s);
@@ -350,11 +350,11 @@ const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
 
 void ExportEngine::DropMissing(const ExportSourceRows& src) {
     int32_t kept = 0;
-    for (int32_t j = 1; j <= CurrentSelection().count; ++j)
-        if (src.Find(std::abs(CurrentSelection().list[j])))
-            CurrentSelection().list[++kept] = CurrentSelection().list[j];
-    for (int32_t j = kept + 1; j <= CurrentSelection().count; ++j) CurrentSelection().list[j] = 0;
-    CurrentSelection().count = kept;
+    for (int32_t j = 1; j <= sel_.count; ++j)
+        if (src.Find(std::abs(sel_.list[j])))
+            sel_.list[++kept] = sel_.list[j];
+    for (int32_t j = kept + 1; j <= sel_.count; ++j) sel_.list[j] = 0;
+    sel_.count = kept;
 }
 
 void ExportEngine::Status(const QString& targetName, const QString& text) {
@@ -366,16 +366,16 @@ void ExportEngine::Progress(int64_t unit, int64_t units) {
 }
 
 void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
-    for (int32_t j = 1; j <= CurrentSelection().count; ++j)
-        CurrentSelection().list[j] = std::abs(CurrentSelection().list[j]);
-    if (!Choices.NoDoubleVoc || CurrentSelection().count == 0) return;
+    for (int32_t j = 1; j <= sel_.count; ++j)
+        sel_.list[j] = std::abs(sel_.list[j]);
+    if (!Choices.NoDoubleVoc || sel_.count == 0) return;
     Status(targetName, LocText(QStringLiteral("2. Doppelte Vokabeln ermitteln")));
     // The target's pairs of language values, each compared as a whole: equal texts
     // give equal keys and a Null equals nothing, so a hit is a twin. Stored texts are
     // compared as stored, without turning them into QString.
     QSet<QByteArray> pairs;
     QByteArray a, b;
-    CurrentVocFile().Db.ScanRows(
+    target_.Db.ScanRows(
         "SELECT " + DbQuoteName(TargetCols[0]) + ", " + DbQuoteName(TargetCols[1]) + " FROM " + DbQuoteName(kVocTable),
         {}, [&](const DbRowView& row) {
             TwinPart(row, 0, a);
@@ -404,8 +404,8 @@ void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
                 TwinPart(src.At(row, src.lang[c]), part);
             }
         }
-        if (isTwin()) CurrentSelection().list[j] = -CurrentSelection().list[j];
-        Progress(j, CurrentSelection().count);
+        if (isTwin()) sel_.list[j] = -sel_.list[j];
+        Progress(j, sel_.count);
     };
     if (src.walked) {
         WalkSelection(source, [&](int32_t j, const ExportSourceRow& row) {
@@ -413,8 +413,8 @@ void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
         });
         return;
     }
-    for (int32_t j = 1; j <= CurrentSelection().count; ++j) {
-        if (const ExportSourceRow* row = src.Find(CurrentSelection().list[j])) mark(j, *row);
+    for (int32_t j = 1; j <= sel_.count; ++j) {
+        if (const ExportSourceRow* row = src.Find(sel_.list[j])) mark(j, *row);
         if (Cancel) return;
     }
 }
@@ -426,8 +426,8 @@ void ExportEngine::CreateTargetCategories(const QString& targetName, bool& chapt
         if (TableExists(cat.Name)) {
             // A table of that name with another kind, without its column or without
             // the columns of its kind takes no part for this target.
-            cat.TakePart = VocFieldExists(field) && GetFieldType(CurrentVocFile().Db, field) == cat.Kind &&
-                           HasColumns(CurrentVocFile().Db, cat.Name, CatColumns(cat.Name, cat.Kind));
+            cat.TakePart = VocFieldExists(field, target_.Db) && GetFieldType(target_.Db, field) == cat.Kind &&
+                           HasColumns(target_.Db, cat.Name, CatColumns(cat.Name, cat.Kind));
             continue;
         }
         if (VocFieldExists(field)) {
@@ -441,7 +441,7 @@ void ExportEngine::CreateTargetCategories(const QString& targetName, bool& chapt
             chapterUse = 2;
             chapterDone = true;
         }
-        NewTable(CurrentVocFile().Db, cat.Name, cat.Kind, chapterUse, 2, false);
+        NewTable(target_.Db, cat.Name, cat.Kind, chapterUse, 2, false);
         cat.TakePart = TableExists(cat.Name) && VocFieldExists(field);
         if (!cat.TakePart) throw RunTimeError(errDbItemNotFound);  // NewTable has told the user
         Progress(i, Cats.Count);
@@ -487,7 +487,7 @@ void ExportEngine::ReadCategoryRows(DbDatabase& source) {
 void ExportEngine::FilterUsedRows(DbDatabase& source) {
     const ExportSourceRows& src = Source(source);
     auto mark = [&](int32_t j, const ExportSourceRow& row) {
-        if (CurrentSelection().list[j] > 0) {
+        if (sel_.list[j] > 0) {
             for (int32_t k = 1; k <= Cats.Count; ++k) {
                 const CatListEntry& cat = Cats.Rows[size_t(k)];
                 if (!cat.TakePart || cat.Kind != kKindLink) continue;
@@ -495,17 +495,17 @@ void ExportEngine::FilterUsedRows(DbDatabase& source) {
                 if (n > 0 && n <= cat.Count) catRows_[size_t(cat.Offset + n)].Mark = true;
             }
         }
-        Progress(j, CurrentSelection().count);
+        Progress(j, sel_.count);
     };
     if (src.walked) {
         WalkSelection(source, mark);
         return;
     }
-    for (int32_t j = 1; j <= CurrentSelection().count; ++j) {
+    for (int32_t j = 1; j <= sel_.count; ++j) {
         if (const ExportSourceRow* row =
-                CurrentSelection().list[j] > 0 ? src.Find(CurrentSelection().list[j]) : nullptr)
+                sel_.list[j] > 0 ? src.Find(sel_.list[j]) : nullptr)
             mark(j, *row);
-        else Progress(j, CurrentSelection().count);
+        else Progress(j, sel_.count);
     }
 }
 
@@ -518,7 +518,7 @@ void ExportEngine::MatchTargetRows() {
         QHash<QString, std::deque<int32_t>> free;
         for (int32_t r = cat.Offset + 1; r <= cat.Offset + cat.Count; ++r)
             if (catRows_[size_t(r)].Present) free[catRows_[size_t(r)].Key].push_back(r);
-        CurrentVocFile().Db.ReadRows(SelectCatRows(cat.Name, cat.Kind), {}, [&](const std::vector<DbValue>& row) {
+        target_.Db.ReadRows(SelectCatRows(cat.Name, cat.Kind), {}, [&](const std::vector<DbValue>& row) {
             const QString key =
                 CategoryRowKey(cat.Kind, row.size() > 1 ? row[1] : DbValue(), row.size() > 2 ? row[2] : DbValue(),
                                row.size() > 3 ? row[3] : DbValue());
@@ -535,7 +535,7 @@ void ExportEngine::AppendCategoryRows() {
     for (int32_t j = 1; j <= Cats.Count; ++j) {
         const CatListEntry& cat = Cats.Rows[size_t(j)];
         if (!cat.TakePart || cat.Count == 0) continue;
-        DbRecordset table = CurrentVocFile().Db.OpenTable(cat.Name);
+        DbRecordset table = target_.Db.OpenTable(cat.Name);
         for (int32_t r = cat.Offset + 1; r <= cat.Offset + cat.Count; ++r) {
             Progress(r, catTotal_);
             ExportCatEntry& e = catRows_[size_t(r)];
@@ -608,7 +608,7 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
         const CatListEntry& c = Cats.Rows[size_t(k)];
         if (c.TakePart) cat[size_t(k)] = place(c.Kind == kKindLink ? GetLinkFieldName(c.Name) : c.Name);
     }
-    ExportEntryWriter writer(CurrentVocFile().Db, kVocTable, gKeyField, columns);
+    ExportEntryWriter writer(target_.Db, kVocTable, gKeyField, columns);
     ExportSourceRows& src = *source_;
     if (!writer.Usable()) {
         // Entry by entry through a recordset, with all rows read.
@@ -619,7 +619,7 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
         CopyEntriesByRecordset(src);
         return;
     }
-    if (CurrentSelection().count > 0) Progress(0, 1);
+    if (sel_.count > 0) Progress(0, 1);
     std::array<QByteArray, 2> text;  // the stored texts of the entry, until it is written
     auto write = [&](const ExportSourceRow& entry, int32_t sourceNr) {
         const int32_t nr = writer.NextNr();
@@ -655,26 +655,26 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
     };
     if (src.walked) {
         WalkSelection(source, [&](int32_t j, const ExportSourceRow& row) {
-            if (CurrentSelection().list[j] > 0) write(row, CurrentSelection().list[j]);
-            Progress(j, CurrentSelection().count);
+            if (sel_.list[j] > 0) write(row, sel_.list[j]);
+            Progress(j, sel_.count);
         });
         return;
     }
-    for (int32_t i = 1; i <= CurrentSelection().count; ++i) {
-        const int32_t sourceNr = CurrentSelection().list[i];
+    for (int32_t i = 1; i <= sel_.count; ++i) {
+        const int32_t sourceNr = sel_.list[i];
         if (const ExportSourceRow* entry = sourceNr > 0 ? src.Find(sourceNr) : nullptr) write(*entry, sourceNr);
-        Progress(i, CurrentSelection().count);
+        Progress(i, sel_.count);
     }
 }
 
 void ExportEngine::CopyEntriesByRecordset(const ExportSourceRows& src) {
-    DbRecordset target = CurrentVocFile().Db.OpenTable(kVocTable);
-    if (CurrentSelection().count > 0) Progress(0, 1);
-    for (int32_t i = 1; i <= CurrentSelection().count; ++i) {
-        if (CurrentSelection().list[i] > 0)
-            if (const auto* row = src.Find(CurrentSelection().list[i]))
-                CopyEntry(target, *row, CurrentSelection().list[i]);
-        Progress(i, CurrentSelection().count);
+    DbRecordset target = target_.Db.OpenTable(kVocTable);
+    if (sel_.count > 0) Progress(0, 1);
+    for (int32_t i = 1; i <= sel_.count; ++i) {
+        if (sel_.list[i] > 0)
+            if (const auto* row = src.Find(sel_.list[i]))
+                CopyEntry(target, *row, sel_.list[i]);
+        Progress(i, sel_.count);
     }
     target.Close();
 }
@@ -692,12 +692,12 @@ void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatab
     Progress(0, 1);
     // The target's entries are counted before the copy and the written ones added:
     // counting afterwards would walk all of them again.
-    CountVocs();
-    const int32_t before = CurrentVocFile().Count;
+    CountVocs(target_);
+    const int32_t before = target_.Count;
     auto finish = [&] {
-        LoadMaxVocNr();
-        CurrentVocFile().Count = before + written_;
-        SetOptLong(Opt_EntryCount, CurrentVocFile().Count);
+        LoadMaxVocNr(target_);
+        target_.Count = before + written_;
+        SetOptLong(Opt_EntryCount, target_.Count);
         SaveProp();
     };
     if (Cancel) return finish();
@@ -721,9 +721,9 @@ void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatab
     if (Choices.WithResults) {
         // Room for the new entries' records; a number of the list without an entry
         // (left out while the source is read) only leaves some room unused.
-        LoadMaxVocNr();
+        LoadMaxVocNr(target_);
         int32_t more = 0;
-        for (int32_t i = 1; i <= CurrentSelection().count; ++i) more += CurrentSelection().list[i] > 0 ? 1 : 0;
+        for (int32_t i = 1; i <= sel_.count; ++i) more += sel_.list[i] > 0 ? 1 : 0;
         ReserveVocList(gVocListSize + more);
     }
     if (Cancel) return finish();

@@ -2,13 +2,15 @@
 // The export of selected entries of a source vocabulary file into a target file:
 // the twin search, the additional categories (created in the target, read, matched
 // and appended) and the entries with their category links and the learner's
-// results. The target is the open vocabulary file (CurrentVocFile().Db, open for writing); the
+// results. The target is the open vocabulary file (open for writing); the
 // source is a second database opened read-only. The selection list (list and
 // count of the selection) names the source entries in their order of transfer; a number made
 // negative marks a twin of the current target. The additional categories of the
 // source are in the engine's list (Cats).
 #include "platform/db/DbDatabase.h"
 #include "vocdb/CatList.h"
+#include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocList.h"
 
 #include <QString>
@@ -56,6 +58,11 @@ struct ExportSourceRows;
 
 class ExportEngine {
 public:
+    // The selection whose entries are exported (its list is trimmed and marked on
+    // the way) and the open file they are written into.
+    explicit ExportEngine(Selection& selection = CurrentSelection(), OpenVocFile& target = CurrentVocFile())
+        : sel_(selection), target_(target) {}
+
     ExportChoices Choices;
     bool Cancel = false;
     // Status text and progress (0 to 100) of the running step; both may yield to
@@ -80,6 +87,9 @@ public:
     void CreateTargetCategories(const QString& targetName, bool& chapterDone);
     // Steps 4 to 8 and the finish (entry count and file options of the target).
     void ExportCategoriesAndEntries(const QString& targetName, DbDatabase& source);
+
+    // The selection the engine exports.
+    Selection& Sel() const { return sel_; }
 
     // Drops the source's rows read for the targets of a run (the next step reads
     // them again).
@@ -114,6 +124,8 @@ private:
     void WalkSelection(DbDatabase& source, const std::function<void(int32_t j, const ExportSourceRow& row)>& visit);
     void CopyEntry(DbRecordset& target, const ExportSourceRow& entry, int32_t sourceNr);
 
+    Selection& sel_;
+    OpenVocFile& target_;
     std::vector<ExportCatEntry> catRows_;  // 1-based, element 0 unused
     int32_t catTotal_ = 0;
     int32_t written_ = 0;

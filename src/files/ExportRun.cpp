@@ -144,14 +144,14 @@ bool CreateTarget(OpenVocFile& file, ExportEngine& engine, const ExportTarget& t
 
 }  // namespace
 
-ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& styles,
+ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& styles, MainState& main,
                           const std::vector<ExportTarget>& targets,
                           bool allEntries, const QString& sortStr) {
     ExportRunResult result;
     if (file.File.Name.isEmpty() || !file.Db.IsOpen()) return result;
     const OpenFileRec keep = file.File;
     // Making a new file names no language folder in the status line; the source's comes back.
-    const QString keptLangRec = CurrentMainState().CurLangRec;
+    const QString keptLangRec = main.CurLangRec;
     SourceInfo src;
     src.Path = keep.Folder + keep.Name + kVocExt;
     src.Langs = {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)};
@@ -167,7 +167,7 @@ ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& s
     if (engine.OnStatus) engine.OnStatus(LocText(QStringLiteral("Ausgewählte Vokabeln sortieren")));
     // The export reads every entry of the source anyway and leaves out the numbers
     // without an entry then: an unsorted list is not checked against the file first.
-    SortSelection(CurrentSelection(), allEntries, sortStr, false);
+    SortSelection(engine.Sel(), allEntries, sortStr, false);
     CloseVocFile(file);
 
     if (cols.size() >= 2) {
@@ -204,7 +204,7 @@ ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& s
     if (gFileInfoMainCalls.createFileList) gFileInfoMainCalls.createFileList(keep.LangFolder);
     if (gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();
     CountVocs(file);
-    CurrentMainState().CurLangRec = keptLangRec;
+    main.CurLangRec = keptLangRec;
     UpdateStatusLine();
     return result;
 }

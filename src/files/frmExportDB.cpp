@@ -1,4 +1,5 @@
 // The export window: its controls, its choices and the start of a run.
+#include "core/hooks/MainState.h"
 #include "files/frmExportDB.h"
 
 #include "core/files/FileNameRule.h"
@@ -418,7 +419,7 @@ void frmExportDB::cmdStart_Click() {
     Engine.OnProgress = [this](float p) { ShowProgress(p); };
     SetMouseBusy();
     const ExportRunResult r =
-        RunExport(CurrentVocFile(), Engine, ProgramStyles(), targets, optAllVocs->isChecked(), GetOptStr(Opt_ExpSort));
+        RunExport(CurrentVocFile(), Engine, ProgramStyles(), CurrentMainState(), targets, optAllVocs->isChecked(), GetOptStr(Opt_ExpSort));
     for (QWidget* w : std::initializer_list<QWidget*>{lblStatus, picStatus, cmdCancelExport}) w->hide();
     cmdStart->setEnabled(true);
     Busy = false;

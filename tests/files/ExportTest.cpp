@@ -1,5 +1,6 @@
 // The export of selected entries into other vocabulary files: twins, categories,
 // learning results, settings and styles, one transaction per target, real files.
+#include "core/hooks/MainState.h"
 #include "FileInfoFixture.h"
 #include "../editor/IntegrityCheck.h"
 
@@ -101,7 +102,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     ExportEngine engine;
     QStringList statuses;
     engine.OnStatus = [&](const QString& s) { statuses << s; };
-    const ExportRunResult r = RunExport(file_, engine, ProgramStyles(), {Target("Neu", true), Target("Ziel", false)}, true, QString());
+    const ExportRunResult r = RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target("Neu", true), Target("Ziel", false)}, true, QString());
     EXPECT_EQ(r.Exported, 2);
     EXPECT_TRUE(r.SourceReloaded);
     EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");  // the source is the open file again
@@ -159,13 +160,13 @@ TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
     engine.OnStatus = [&](const QString& s) {
         if (s.contains("8. Vokabeln")) engine.OnProgress = [&](float p) { engine.Cancel = engine.Cancel || p > 50; };
     };
-    EXPECT_EQ(RunExport(file_, engine, ProgramStyles(), {Target("Ziel", false)}, true, QString()).Exported, 0);
+    EXPECT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target("Ziel", false)}, true, QString()).Exported, 0);
     EXPECT_EQ(Sql(existing, "SELECT * FROM Voc ORDER BY Nr"), before);
     EXPECT_EQ(Sql(existing, "PRAGMA integrity_check"), QStringList{"ok"});
     EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");
 
     ExportEngine second;
-    EXPECT_EQ(RunExport(file_, second, ProgramStyles(), {Target("Neu", true)}, true, QString()).Exported, 1);
+    EXPECT_EQ(RunExport(file_, second, ProgramStyles(), CurrentMainState(), {Target("Neu", true)}, true, QString()).Exported, 1);
     EXPECT_EQ(Count(folder_ + "Neu.vt2", "Voc"), 30);
     EXPECT_EQ(Sql(folder_ + "Neu.vt2", "SELECT COUNT(*) FROM Voc WHERE \"Art\"\"; DROP TABLE Voc; --\" = 'x'"),
               QStringList{"30"});
@@ -179,7 +180,7 @@ TEST_F(Export, OnlyUsedRowsAndTwinsPerTarget) {
     ExportEngine engine;
     engine.Choices.CatChoice = 1;
     engine.Choices.NoDoubleCat = false;
-    EXPECT_EQ(RunExport(file_, engine, ProgramStyles(), {Target("A", false), Target("B", false)}, true, QString()).Exported, 2);
+    EXPECT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target("A", false), Target("B", false)}, true, QString()).Exported, 2);
     EXPECT_EQ(Sql(a, "SELECT Latein FROM Voc WHERE Nr > 3 ORDER BY Nr"),
               QStringList({"amicus 4", "amicus 5", "amicus 6"}));
     EXPECT_EQ(Sql(b, "SELECT Latein FROM Voc WHERE Nr > 3 ORDER BY Nr"),
@@ -209,7 +210,7 @@ TEST_F(Export, SortedAndNumberOrderExportsWriteTheSameEntries) {
         Open("Quelle");
         for (int n = 1; n <= 39; ++n) SetVocValue(n, n + 20);
         ExportEngine engine;
-        ASSERT_EQ(RunExport(file_, engine, ProgramStyles(), {Target(c.target, false)}, true, c.sort).Exported, 1);
+        ASSERT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target(c.target, false)}, true, c.sort).Exported, 1);
         // 37 entries, 9 of them twins: the first export into A writes 28; the second
         // finds all of them there.
         EXPECT_EQ(engine.Written(), c.sort.isEmpty() || c.target == "B" ? 28 : 0);
@@ -250,7 +251,7 @@ TEST_F(Export, SettingsMergeNotesSwappedLanguagesAndStylesByShortcut) {
     SetOptStr(Opt_LangName2, "Latein");
     ExportEngine engine;
     DialogSeam::QueueButton(vbOK);  // the note on the language names
-    EXPECT_EQ(RunExport(file_, engine, ProgramStyles(), {Target("Ziel", false)}, true, QString()).Exported, 1);
+    EXPECT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target("Ziel", false)}, true, QString()).Exported, 1);
     bool noted = false;
     for (const ShownDialog& d : DialogSeam::Shown())
         noted = noted || d.text.contains("Die Sprachbezeichnungen stimmen nicht überein.");
@@ -323,7 +324,7 @@ TEST_F(Export, KilledExportsLeaveWholeTargets) {
                 file_.File.LangFolder = "Latein";
                 LoadFile(folder_, "Quelle.vt2", false);
                 ExportEngine engine;
-                RunExport(file_, engine, ProgramStyles(), {Target(made, true), Target("Ziel", false)}, true, QString());
+                RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target(made, true), Target("Ziel", false)}, true, QString());
                 CloseVocFile();
             },
             useconds_t(gen() % 400000), {}, round < 49);
