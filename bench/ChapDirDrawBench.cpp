@@ -109,7 +109,7 @@ std::vector<PlainRow> PlainRows(const ChapterDirectory& dir, const ChapDirLayout
             const ChapStatCell cell = CalcChapStatCell(dir, row, t, false);
             if (cell.Grade > 0 && kStatModes[size_t(t)] == 3)
                 p.boxes.push_back({QRect(x + 2, row.DrawY - 2, 40, style.RowHeight - style.SpaceBelow + 1),
-                                   PictureBox::ToQColor(gColors[size_t(GradeColorSlot(cell.Grade))])});
+                                   PictureBox::ToQColor(SchemeColors()[size_t(GradeColorSlot(cell.Grade))])});
             p.cells.push_back({QPoint(x, row.DrawY), ChapStatCellPrint(cell.Text)});
             x += kChapStatWidth;
         }
@@ -147,7 +147,6 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     SetProgramFolder(dir.path() + "/");
     OptStore();
-    ResetColors();
     SetOptInt(FilterOpt::UserLevel, 3);
     // The program's directory, which the window shows.
     ChapterDirectory& chapters = CurrentChapters();

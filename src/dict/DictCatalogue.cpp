@@ -6,27 +6,22 @@
 #include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
 
-std::vector<DictCatRec> gDictCat(1);
-int32_t gDictCatCount = 0;
-bool gDictCatCut = false;
-
 namespace {
 
 // One value of the catalogue, cut to what a list line can show.
-QString CatValue(SeqReader& in) {
+QString CatValue(SeqReader& in, bool& cut) {
     QString v = DecodeDatText(in.Str());
     if (v.size() > kDictCatValueMax) {
         v.truncate(kDictCatValueMax);
-        gDictCatCut = true;
+        cut = true;
     }
     return v;
 }
 
 }  // namespace
 
-void LoadDict() {
-    gDictCatCount = 0;
-    gDictCatCut = false;
+DictCatalogue LoadDict() {
+    DictCatalogue cat;
     const QString path = Program().Paths.Cfg + QStringLiteral("DicNames.dat");
     try {
         SeqReader in;
@@ -35,21 +30,22 @@ void LoadDict() {
         const int32_t n = in.Long();
         // Five values per dictionary must really follow, or the count is a lie.
         if (n < 0 || int64_t(n) * 10 > in.BytesLeft() + 10) throw RunTimeError(62);
-        if (size_t(n) + 1 > gDictCat.size()) gDictCat.resize(size_t(n) + 1);
+        cat.Rows.resize(size_t(n) + 1);
         for (int32_t i = 1; i <= n; ++i) {
-            DictCatRec& r = gDictCat[size_t(i)];
-            r.FileName = CatValue(in);
-            r.AbbrevFile = CatValue(in);
-            r.Title = CatValue(in);
-            r.Lang1 = CatValue(in);
-            r.Lang2 = CatValue(in);
+            DictCatRec& r = cat.Rows[size_t(i)];
+            r.FileName = CatValue(in, cat.Cut);
+            r.AbbrevFile = CatValue(in, cat.Cut);
+            r.Title = CatValue(in, cat.Cut);
+            r.Lang1 = CatValue(in, cat.Cut);
+            r.Lang2 = CatValue(in, cat.Cut);
             r.Kind = r.FileName.toUpper().contains(QLatin1String(".SGM")) ? 0 : 1;
         }
-        gDictCatCount = n;
+        cat.Count = n;
     } catch (const RunTimeError& e) {
-        gDictCatCount = 0;
+        cat.Count = 0;
         ReportError(0, e.number(), QStringLiteral("modMain.LoadDict"), path);
     }
+    return cat;
 }
 
 void WriteDictCatalogue(const QString& path, const std::vector<DictCatRec>& rows) {

@@ -14,15 +14,16 @@ struct DictCatRec {
     int16_t Kind = 1;  // 0 SGML (".SGM" in the upper-cased name), 1 LFG
 };
 
-// Entries 1..gDictCatCount; entry 0 stays empty.
-extern std::vector<DictCatRec> gDictCat;
-extern int32_t gDictCatCount;
-// What is kept of one value of the catalogue at most; a longer one is cut, and
-// gDictCatCut tells so after LoadDict.
+// What is kept of one value of the catalogue at most; a longer one is cut.
 constexpr qsizetype kDictCatValueMax = 255;
-extern bool gDictCatCut;
+
+struct DictCatalogue {
+    std::vector<DictCatRec> Rows = std::vector<DictCatRec>(1);  // 1 to Count; entry 0 stays empty
+    int32_t Count = 0;
+    bool Cut = false;  // a value was longer than kDictCatValueMax and was cut
+};
 
 // Reads Data/Cfg/DicNames.dat; on failure the count is 0 and the error is reported.
-void LoadDict();
+DictCatalogue LoadDict();
 // Writes a catalogue (the build of the shipped dictionaries).
 void WriteDictCatalogue(const QString& path, const std::vector<DictCatRec>& rows);

@@ -146,8 +146,9 @@ DictSearch::Outcome DictSearch::Run(const DictSearchTerm& term, const std::vecto
 void DictSearch::SearchDictionary(const DictSearchTerm& term, bool folderTerm, const QString& title,
                                   Outcome& out) const {
     // Two catalogue entries of one title: the first one counts.
-    for (int32_t i = 1; i <= gDictCatCount; ++i) {
-        const DictCatRec& c = gDictCat[size_t(i)];
+    if (!Catalogue) return;
+    for (int32_t i = 1; i <= Catalogue->Count; ++i) {
+        const DictCatRec& c = Catalogue->Rows[size_t(i)];
         if (c.Title.compare(title, Qt::CaseInsensitive) != 0) continue;
         if (PartFilter(term, folderTerm, c.Lang1, c.Lang2, true) < 0) return;
         bool found = false;

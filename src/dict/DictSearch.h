@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+struct DictCatalogue;
+
 // The result of one hit.
 struct DictResultRec {
     bool Exact = false;
@@ -82,6 +84,9 @@ public:
     std::function<QString(const DictSearchSource&, IndexInfo&)> VocIndex;
     // An index that could not be read: the window checks it again next time.
     std::function<void(const DictSearchSource&)> IndexDamaged;
+    // The catalogue that names the dictionaries (the one the list of sources was
+    // made from); without one no dictionary is searched.
+    const DictCatalogue* Catalogue = nullptr;
 
     struct Outcome {
         std::vector<DictResultRec> Results;

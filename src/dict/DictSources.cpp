@@ -22,9 +22,8 @@ QStringList VocFilesIn(const QString& folder) {
 
 // The dictionaries of the catalogue listed for the folder, SGML files first, then
 // LFG files, each in directory order; with the ones to select.
-void ListDictionaries(const QString& folder, const QStringList& savedSel, QStringList& present, QStringList& toSelect,
-                      bool& dictFiles) {
-    LoadDict();
+void ListDictionaries(const DictCatalogue& cat, const QString& folder, const QStringList& savedSel,
+                      QStringList& present, QStringList& toSelect, bool& dictFiles) {
     QStringList files;
     for (const char* ext : {"sgml", "lfg"})
         for (const QFileInfo& f : QDir(Program().Paths.Dic).entryInfoList(QDir::Files, QDir::Unsorted))
@@ -33,8 +32,8 @@ void ListDictionaries(const QString& folder, const QStringList& savedSel, QStrin
     QStringList listed;
     int selectedCount = 0;
     for (const QString& file : files) {
-        for (int32_t i = 1; i <= gDictCatCount; ++i) {
-            const DictCatRec& c = gDictCat[size_t(i)];
+        for (int32_t i = 1; i <= cat.Count; ++i) {
+            const DictCatRec& c = cat.Rows[size_t(i)];
             if (c.FileName.compare(file, Qt::CaseInsensitive) != 0) continue;
             const bool ofFolder =
                 folder.compare(c.Lang1, Qt::CaseInsensitive) == 0 || folder.compare(c.Lang2, Qt::CaseInsensitive) == 0;
@@ -59,7 +58,8 @@ DictSourceList MakeDictSourceList(const QString& langFolder, const QStringList& 
                                   const QStringList& savedOrder) {
     DictSourceList list;
     QStringList present, toSelect;
-    ListDictionaries(langFolder, savedSel, present, toSelect, list.DictFiles);
+    list.Catalogue = LoadDict();
+    ListDictionaries(list.Catalogue, langFolder, savedSel, present, toSelect, list.DictFiles);
     if (!langFolder.isEmpty()) {
         if (savedSel.isEmpty() && !ShippedDictVoc(langFolder).isEmpty())
             toSelect << kDictFileLead + ShippedDictVoc(langFolder);

@@ -8,6 +8,8 @@
 // A list text starts with a blank for a dictionary (then its title) and with a
 // no-break space for a vocabulary file (then its name, behind the private mark
 // for a file of the learner's own folder).
+#include "dict/DictCatalogue.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -23,11 +25,12 @@ struct DictSourceItem {
 struct DictSourceList {
     std::vector<DictSourceItem> Items;
     bool DictFiles = false;  // Data/Dic/ holds dictionary files
+    DictCatalogue Catalogue;  // the catalogue the list was made from
 };
 
 // The list for a language folder ("" lists the dictionaries only). savedSel holds
 // the chosen items in upper case without their lead, savedOrder the list texts in
-// their saved order. Reads the catalogue (LoadDict).
+// their saved order. Reads the catalogue (LoadDict) into the list.
 DictSourceList MakeDictSourceList(const QString& langFolder, const QStringList& savedSel,
                                   const QStringList& savedOrder);
 

@@ -395,7 +395,8 @@ void frmDict::LoadDictList() {
         MakeDictSourceList(CurLangFolder, ReadFolderRecord(GetOptStr(Opt_DictSelection), CurLangFolder),
                            ReadFolderRecord(GetOptStr(Opt_DictOrder), CurLangFolder));
     if (TakeOver) TakeOver->ShowGroupControls(list.DictFiles);
-    if (gDictCatCut)
+    Catalogue = list.Catalogue;
+    if (Catalogue.Cut)
         lblMsg->setText(FormatMsg(LocText(QStringLiteral("DicNames.dat enthält zu lange Angaben; sie wurden nach ~1 "
                                                          "Zeichen abgeschnitten.")),
                                   {int(kDictCatValueMax)}));
@@ -550,6 +551,7 @@ DictSearch frmDict::Searcher() {
     DictSearch s;
     s.LangFolder = CurLangFolder;
     s.FolderLangIndex = FolderLangIndex;
+    s.Catalogue = &Catalogue;
     s.VocIndex = [this](const DictSearchSource& src, IndexInfo& info) {
         return CheckVocIndex(src.ListName, src.Path, info);
     };

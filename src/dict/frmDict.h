@@ -5,6 +5,7 @@
 // browse list of the neighbouring headwords. Vocabulary files are searched through
 // their index, which is built (with progress and a Stop button) when missing.
 #include "dict/DictBrowse.h"
+#include "dict/DictCatalogue.h"
 #include "dict/DictSearch.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/DictVocFile.h"
@@ -125,6 +126,7 @@ public:
     int32_t SpecCharWidth = 0;
     int32_t SpecCharLang[3] = {0, 0, 0};
     int32_t FolderLangIndex = 0;
+    DictCatalogue Catalogue;  // the catalogue the list of sources was made from; the searches use it
     QString AbbrevSource;
     // Media marks of the shown vocabulary entry per box (frmDictMedia.cpp).
     struct DictMediaItem {

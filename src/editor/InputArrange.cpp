@@ -198,7 +198,7 @@ void EditInputPage::BuildDisplayColumn() {
 }
 
 void EditInputPage::ColourPanels() {
-    const int32_t back = gColors[clrEditHalfBack], text = gColors[clrEditHalfText];
+    const int32_t back = SchemeColors()[clrEditHalfBack], text = SchemeColors()[clrEditHalfText];
     std::vector<QWidget*> frames{f3dTab};
     for (int16_t p = 1; p <= 2; ++p) {
         const Panel& P = panels[size_t(p)];

@@ -236,8 +236,8 @@ void frmDBCat::Form_Load() {
     FitCaptions(this);
     PlaceHintImg(this, imgHint);
     // The fixed cells of the grid and their lines in the colour of the current gap.
-    const QColor fixed = QColor(gColors[clrGapCurrent] & 0xFF, (gColors[clrGapCurrent] >> 8) & 0xFF,
-                                (gColors[clrGapCurrent] >> 16) & 0xFF);
+    const QColor fixed = QColor(SchemeColors()[clrGapCurrent] & 0xFF, (SchemeColors()[clrGapCurrent] >> 8) & 0xFF,
+                                (SchemeColors()[clrGapCurrent] >> 16) & 0xFF);
     const QString css =
         QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid %1; }").arg(fixed.name());
     grdCat->horizontalHeader()->setStyleSheet(css);

@@ -55,7 +55,7 @@ void InfoFieldControls::ColorInfoLines() {
     for (size_t i = 0; i < lblInfo.size(); ++i)
         for (QLabel* line : {lblLinInfoHor[i], lblLinInfoVert[i]}) {
             line->setAutoFillBackground(true);
-            SetColorProp(line, ColorProp::BackColor, gColors[clrFrameLine]);
+            SetColorProp(line, ColorProp::BackColor, SchemeColors()[clrFrameLine]);
         }
 }
 

@@ -99,15 +99,15 @@ void BoxOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t
     role = RoleOf(role);
     const int32_t a = x + l.Ox, b = y + l.Oy;
     if (mode == 0 || mode == 2) {
-        const int32_t top = gColors[BoxFaceSlot(kFaceTop, role)];
+        const int32_t top = SchemeColors()[BoxFaceSlot(kFaceTop, role)];
         for (int32_t i = 0; i <= l.BoxWidth - 1; ++i) ChartLine(t, a + i + 1, b, a + i + l.Dx, b + l.Dy - 1, top);
         ChartLine(t, a + l.Dx, b + l.Dy - 1, a + l.Dx + l.BoxWidth, b + l.Dy - 1, top);
-        const int32_t left = gColors[BoxFaceSlot(kFaceLeft, role)];
+        const int32_t left = SchemeColors()[BoxFaceSlot(kFaceLeft, role)];
         for (int32_t i = 0; i <= l.FrontHeight; ++i) ChartLine(t, a, b + i, a + l.Dx - 1, b + i + l.Dy - 1, left);
         ChartLine(t, a + l.Dx - 1, b + l.Dy - 1, a + l.Dx - 1, b + l.Dy + l.FrontHeight, left);
     }
     const bool lit = (mode == 1 || mode == 2) && role == 1;
-    const int32_t front = lit ? gColors[clrSysBoxHighlight] : gColors[BoxFaceSlot(kFaceFront, role)];
+    const int32_t front = lit ? SchemeColors()[clrSysBoxHighlight] : SchemeColors()[BoxFaceSlot(kFaceFront, role)];
     for (int32_t i = 0; i <= l.FrontHeight - 1; ++i)
         ChartLine(t, a + l.Dx, b + l.Dy + i, a + l.Dx + l.BoxWidth, b + l.Dy + i, front);
 }
@@ -124,8 +124,8 @@ void CardShapeOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, i
 
 void CardOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t role) {
     const int v = RoleOf(role);
-    CardShapeOn(l, t, x, y, gColors[CardFaceSlot(kFaceTop, v)], gColors[CardFaceSlot(kFaceLeft, v)],
-                gColors[CardFaceSlot(kFaceFront, v)]);
+    CardShapeOn(l, t, x, y, SchemeColors()[CardFaceSlot(kFaceTop, v)], SchemeColors()[CardFaceSlot(kFaceLeft, v)],
+                SchemeColors()[CardFaceSlot(kFaceFront, v)]);
 }
 
 void ReprintCounts(ChartPainter& cp, int kind, int fromBox, int toBox, double x) {
@@ -165,7 +165,7 @@ void DrawSysChart(SysChartState& chart, const SysRec& sys, int kind, PictureBox*
     CalcSysChartLayout(chart, sys, kind, picture->ScaleWidth(), picture->ScaleHeight(), ChartTextHeight(picture, plain));
     const SysChartLayout& l = chart.Layout;
     const FontSpec bold = ChartFont(picture, true);
-    const int32_t labelColour = gColors[clrSysTextNormal];
+    const int32_t labelColour = SchemeColors()[clrSysTextNormal];
     DrawTarget t(*picture);
     for (int i = 0; i <= l.BoxCount + 1; ++i) {
         BoxOn(l, t, l.StackX(i), l.StackY, l.Role(i), 0);
@@ -242,8 +242,8 @@ void UpdateSysBoxCards(SysChartState& chart, const SysRec& sys, int kind, Pictur
         auto yOf = [&](float c) { return saved.StackY - (double(c) - 1) * saved.CardStep; };
         if (chart.SimMin[size_t(box)] > 0)
             t.FillBox(m, yOf(chart.SimMin[size_t(box)]), m - saved.Ox / 2.0, yOf(chart.SimMax[size_t(box)]),
-                      gColors[CardFaceSlot(kFaceLeft, 1)]);
-        t.FillBox(m, yOf(s), m - saved.Ox / 2.0, yOf(s), gColors[BoxFaceSlot(kFaceFront, 1)]);
+                      SchemeColors()[CardFaceSlot(kFaceLeft, 1)]);
+        t.FillBox(m, yOf(s), m - saved.Ox / 2.0, yOf(s), SchemeColors()[BoxFaceSlot(kFaceFront, 1)]);
         chart.SimMin[size_t(box)] = std::min(chart.SimMin[size_t(box)], s);
         chart.SimMax[size_t(box)] = std::max(chart.SimMax[size_t(box)], s);
         t.Refresh();
@@ -259,7 +259,7 @@ void MarkSysBox(const SysChartLayout& l, int& box, bool highlight, PictureBox* p
     const double x = 3 + box * l.Spacing + l.Dx + l.BoxWidth / 2.0 - ChartTextWidth(picture, bold, label) / 2.0;
     const int32_t keep = picture->ForeColor();
     DrawTarget t(*picture);
-    t.Text(bold, label, x, l.LabelRow, highlight ? gColors[clrSysTextHighlight] : gColors[clrSysTextNormal]);
+    t.Text(bold, label, x, l.LabelRow, highlight ? SchemeColors()[clrSysTextHighlight] : SchemeColors()[clrSysTextNormal]);
     BoxOn(l, t, l.StackX(box), l.StackY, l.Role(box), highlight ? 1 : 3);
     picture->SetForeColor(keep);
     t.Refresh();

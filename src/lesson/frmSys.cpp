@@ -392,7 +392,7 @@ void frmSys::DrawBoxDiagram(bool dragging) {
     const int32_t top = l.BoxTop(), bottom = top + l.BoxH;
     for (int32_t k = 0; k <= n + 1; ++k) {
         const ColorSlot slot = k == mCurBox ? clrBoxTop1 : (k >= 1 && k <= n ? clrBoxLeft1 : clrBoxFront1);
-        t.FillBox(l.BoxLeft(k), top, l.BoxLeft(k) + l.BoxW - 1, bottom - 1, gColors[slot]);
+        t.FillBox(l.BoxLeft(k), top, l.BoxLeft(k) + l.BoxW - 1, bottom - 1, SchemeColors()[slot]);
         QString label = LongToText(k);
         if (k == 0 || k == n + 1) {
             label = LocText(k == 0 ? QStringLiteral("Vorrat") : QStringLiteral("Gelernt"));
@@ -402,7 +402,7 @@ void frmSys::DrawBoxDiagram(bool dragging) {
         t.Text(labelFont, label, l.BoxLeft(k) + (l.BoxW - Width(picBoxSum, labelFont, label)) / 2.0,
                top + (l.BoxH - Height(picBoxSum, labelFont)) / 2.0, 0xFFFFFF);
     }
-    const int32_t textColour = gColors[clrSysTextNormal];
+    const int32_t textColour = SchemeColors()[clrSysTextNormal];
     const double lh = Height(picBoxSum, delayFont);
     const int32_t sp = CLng(0.2 * lh);
     for (int32_t k = 1; k <= n; ++k) {

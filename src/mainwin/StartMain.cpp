@@ -71,11 +71,10 @@ void StartPrepareFolders(const QString& prgPath) {
 
 void StartSetTables() {
     Step("OptStore", [] { OptStore(); });
-    Step("LoadColors", [] { LoadColors(); });
+    Step("LoadColors", [] { LoadProgramTable(LoadColors, &ProgramTables::Colors); });
     Step("InitStartTables", [] {
         InitEntryModel();
         CurrentSession().User = gUserTemplate;
-        FillHelpIds();
         gHelpStateReaders.menuStep = [] { return int(CurrentMainState().MenuStep); };
     });
     Step("SetHelpFile", [] { gHelpFile = Program().Paths.Prg + LocText(QStringLiteral("Marnoxe-V2-A.hlp")); });
@@ -100,7 +99,7 @@ void StartLoadSettings() {
     Step("LoadMergeDir", [] { LoadMergeDir(); });
     Step("LoadPuzzleChar", [] { LoadProgramTable(LoadPuzzleChar, &ProgramTables::PuzzleChars); });
     Step("LoadInstallPath", [] { AmendProgramData([](ProgramData& d) { LoadInstallPath(d.Paths); }); });
-    Step("LoadFontMapList", [] { LoadFontMapList(); });
+    Step("LoadFontMapList", [] { LoadProgramTable(LoadFontMapList, &ProgramTables::FontMapList); });
     // Portrait and the page size are set when the printer is first needed: asking
     // the print system at start would load it for every start.
     Step("SetPrinterOrient", [] { SetPrinterFirstUse([](QPrinter&) { SetPrinterOrient(1); }); });

@@ -40,7 +40,7 @@ const std::array<TypeRow, 4> kHeadings = {{{"Lernen", 360}, {"Üben", 1800}, {"S
 int Px(int twips) { return twips / 15; }
 
 QColor SlotColor(int slot) {
-    const int32_t c = GetRgbColor(gColors[size_t(slot)]);
+    const int32_t c = GetRgbColor(SchemeColors()[size_t(slot)]);
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 

@@ -61,7 +61,7 @@ private:
 const QChar kNbsp(160);
 
 QColor SchemeColor(ColorSlot slot) {
-    const int32_t c = GetRgbColor(gColors[slot]);
+    const int32_t c = GetRgbColor(SchemeColors()[slot]);
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 

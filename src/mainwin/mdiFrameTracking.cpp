@@ -30,26 +30,26 @@ void mdiFrame::HideTracked(QWidget* form) { HideFormTracked(form); }
 
 void mdiFrame::ApplyFrameColors() {
     ApplyColors(this);
-    const int32_t right = gColors[clrFrameRightStrip];
+    const int32_t right = SchemeColors()[clrFrameRightStrip];
     for (QWidget* w : {static_cast<QWidget*>(lblShpYellow), picTopic, static_cast<QWidget*>(f3dVFile),
                        static_cast<QWidget*>(f3dVPath), static_cast<QWidget*>(f3dTopic),
                        static_cast<QWidget*>(lblVFileLoaded), static_cast<QWidget*>(lblVFile[0]),
                        static_cast<QWidget*>(lblVPath[0]), static_cast<QWidget*>(lblLang), picRight})
         SetColorProp(w, ColorProp::BackColor, right);
-    SetColorProp(lblLang, ColorProp::ForeColor, gColors[clrPanelChosen]);
-    SetColorProp(f3dTrain, ColorProp::BackColor, gColors[clrFrameLeftStrip]);
-    SetColorProp(picLeft, ColorProp::BackColor, gColors[clrFrameLeftStrip]);
+    SetColorProp(lblLang, ColorProp::ForeColor, SchemeColors()[clrPanelChosen]);
+    SetColorProp(f3dTrain, ColorProp::BackColor, SchemeColors()[clrFrameLeftStrip]);
+    SetColorProp(picLeft, ColorProp::BackColor, SchemeColors()[clrFrameLeftStrip]);
     // The headings and types of the training panel stand on the left strip; the
     // headings keep the colour of a type that is not chosen.
     for (QLabel* label : f3dTrain->findChildren<QLabel*>()) {
         if (label == lblShpTrain) continue;
-        SetColorProp(label, ColorProp::BackColor, gColors[clrFrameLeftStrip]);
+        SetColorProp(label, ColorProp::BackColor, SchemeColors()[clrFrameLeftStrip]);
         if (label->objectName().startsWith("lblTrainMain"))
-            SetColorProp(label, ColorProp::ForeColor, gColors[clrPanelNotChosen]);
+            SetColorProp(label, ColorProp::ForeColor, SchemeColors()[clrPanelNotChosen]);
     }
     for (QWidget* w : {lblLinLogoVert, lblLinLogoHor, lblShpLang, lblShpVFile, lblShpVPath, lblShpTrain})
-        SetColorProp(w, ColorProp::BackColor, gColors[clrFrameLine]);
-    const int32_t bottom = gColors[clrFrameBottomStrip];
+        SetColorProp(w, ColorProp::BackColor, SchemeColors()[clrFrameLine]);
+    const int32_t bottom = SchemeColors()[clrFrameBottomStrip];
     const int32_t face = GetRgbColor(MapSysColor(kSysButtonFace, false));
     SetColorProp(lblShpBottom[0], ColorProp::BackColor, bottom);
     // A gradient from the bottom strip towards the bar.
@@ -63,9 +63,9 @@ void mdiFrame::ApplyFrameColors() {
 void mdiFrame::ApplyTitleColors(QWidget& title) {
     ApplyColors(&title);
     auto& t = static_cast<frmTitle&>(title);
-    SetColorProp(t.lblLinLogo, ColorProp::BackColor, gColors[clrFrameLine]);
-    SetColorProp(t.lblTitle, ColorProp::ForeColor, gColors[clrTitleLettering]);
-    SetColorProp(t.lblTitleShadow, ColorProp::ForeColor, gColors[clrTitleShadow]);
+    SetColorProp(t.lblLinLogo, ColorProp::BackColor, SchemeColors()[clrFrameLine]);
+    SetColorProp(t.lblTitle, ColorProp::ForeColor, SchemeColors()[clrTitleLettering]);
+    SetColorProp(t.lblTitleShadow, ColorProp::ForeColor, SchemeColors()[clrTitleShadow]);
     // The title and its shadow stand transparent on the picture.
     for (QLabel* label : {t.lblTitle, t.lblTitleShadow}) {
         label->setAutoFillBackground(false);

@@ -28,7 +28,6 @@
 
 #include <algorithm>
 
-QString gFontMapList = QStringLiteral("*");
 int32_t gFontMapCount = 0;
 std::array<QString, 6> gFontMapNames;
 std::array<QString, 6> gFontMapCaptions;
@@ -73,6 +72,9 @@ void FitWindowToMap(frmMedShow& w, QSize picture) {
     w.SaveWinPos();
 }
 
+// Whether Data/Pic/ holds a keyboard map of the name (in upper case).
+bool MapListed(const QString& name) { return Program().Tables.FontMapList.contains("*" + name + "*"); }
+
 void Offer(const QString& caption, const QString& name) {
     ++gFontMapCount;
     gFontMapCaptions[gFontMapCount] = caption;
@@ -80,19 +82,19 @@ void Offer(const QString& caption, const QString& name) {
 }
 }  // namespace
 
-void LoadFontMapList() {
-    gFontMapList = "*";
+void LoadFontMapList(QString& list) {
+    list = "*";
     const QDir dir(ToFsPath(PicFolder()));
     for (const QString& file : dir.entryList({"FontMap-*.*"}, QDir::Files, QDir::Unsorted)) {
         const QString rest = file.mid(8);
         const int dot = rest.lastIndexOf('.');
-        if (dot > 0) gFontMapList += rest.left(dot).toUpper() + "*";
+        if (dot > 0) list += rest.left(dot).toUpper() + "*";
     }
 }
 
 QString FontMapOfFont(const QString& fontName) {
     const QString font = LegacyFontName(fontName).trimmed();
-    if (font.isEmpty() || gFontMapList.contains("*" + font.toUpper() + "*")) return font;
+    if (font.isEmpty() || MapListed(font.toUpper())) return font;
     // A Hebrew or Greek font whose codes are its script's code page is typed through
     // the keys of that script: the map of the Hebrew or Greek character set. A glyph
     // font keeps its own key layout, so it is offered only its own map.
@@ -107,7 +109,7 @@ void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items) {
     QString taken = "*";
     for (int c = 1; c <= 2; ++c) {
         const QString v = QString::number(GetOptInt(Opt_CharSet1 + c - 1));
-        if (taken.contains("*" + v + "*") || !gFontMapList.contains("*" + v + "*")) continue;
+        if (taken.contains("*" + v + "*") || !MapListed(v)) continue;
         for (int row = 1; row < kCharsetCount; ++row) {
             if (QString::number(Charsets()[row].Number) != v || gFontMapCount >= 5) continue;
             Offer(Charsets()[row].Name, v);
@@ -117,7 +119,7 @@ void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items) {
     for (int s = 1; s < gStyAdd1 && s < static_cast<int>(gStyles.size()); ++s) {
         const QString font = LegacyFontName(gStyles[s].FontName);
         const QString f = FontMapOfFont(font).toUpper();
-        if (f.isEmpty() || taken.contains("*" + f + "*") || !gFontMapList.contains("*" + f + "*") || gFontMapCount >= 5)
+        if (f.isEmpty() || taken.contains("*" + f + "*") || !MapListed(f) || gFontMapCount >= 5)
             continue;
         Offer(font, f);
         taken += f + "*";

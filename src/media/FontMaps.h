@@ -14,13 +14,13 @@
 
 class QAction;
 
-extern QString gFontMapList;                     // "*" + each map name in upper case + "*"
 extern int32_t gFontMapCount;                    // items offered, 0..5
 extern std::array<QString, 6> gFontMapNames;     // 1..5
 extern std::array<QString, 6> gFontMapCaptions;  // 1..5
 
-// Lists the map files of Data/Pic/ (once, at start).
-void LoadFontMapList();
+// Lists the map files of Data/Pic/ into list: "*" + each map name in upper case +
+// "*". The start loads it once into Program().Tables.FontMapList.
+void LoadFontMapList(QString& list);
 // The name of the keyboard map for a style's font: the font's own map, the map of its
 // script for the Hebrew and Greek code-page fonts, else the font name as it is (the
 // generated families count as the legacy fonts they stand for).

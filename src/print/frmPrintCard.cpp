@@ -429,7 +429,7 @@ void frmPrintCard::DrawLayoutPreview() {
     lblCalcPages->setText(VocsOnPagesText(Run.VocCount, pages, true));
 
     // The three colours of the colour scheme's layout preview.
-    const auto scheme = [](ColorSlot slot) { return PictureBox::ToQColor(MapSysColor(gColors[size_t(slot)], false)); };
+    const auto scheme = [](ColorSlot slot) { return PictureBox::ToQColor(MapSysColor(SchemeColors()[size_t(slot)], false)); };
     QImage& img = picPage->Image();
     img.fill(scheme(clrCardPrnBack));
     QPainter p(&img);

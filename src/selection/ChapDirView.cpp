@@ -32,7 +32,7 @@ FontSpec StyleFont(const DirStyleRec& style) {
     return font;
 }
 
-QColor SlotColor(int slot) { return PictureBox::ToQColor(gColors[size_t(slot)]); }
+QColor SlotColor(int slot) { return PictureBox::ToQColor(SchemeColors()[size_t(slot)]); }
 }  // namespace
 
 DirStyleRec& ChapRowStyle(int depth) {
@@ -369,7 +369,7 @@ int32_t DrawChapDir(ChapterDirectory& dir, PictureBox& pic, const ChapDrawOption
                 if (mode < 1) continue;
                 const ChapStatCell cell = CalcChapStatCell(dir, row, t, o.ValFromLearned);
                 QColor cellColour = textColour;
-                if (cell.Grade > 0 && (mode == 2 || mode == 3) && gColors[size_t(GradeColorSlot(cell.Grade))] != 0) {
+                if (cell.Grade > 0 && (mode == 2 || mode == 3) && SchemeColors()[size_t(GradeColorSlot(cell.Grade))] != 0) {
                     const int h = style.RowHeight - style.SpaceBelow + (mode == 3 ? 1 : 0);
                     painter.fillRect(QRect(x + 2, row.DrawY - 2, 40, h), SlotColor(GradeColorSlot(cell.Grade)));
                     cellColour = SlotColor(clrChapText);

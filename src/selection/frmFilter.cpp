@@ -86,8 +86,8 @@ void frmFilter::Form_Load() {
     }
     ApplyColors(this);
     cmdTutor->setStyleSheet(QStringLiteral("background-color: %1")
-                                .arg(PictureBox::ToQColor(MapSysColor(gColors[clrChapButtons], true)).name()));
-    picChapDir->SetBackColor(gColors[clrChapBack]);
+                                .arg(PictureBox::ToQColor(MapSysColor(SchemeColors()[clrChapButtons], true)).name()));
+    picChapDir->SetBackColor(SchemeColors()[clrChapBack]);
 
     SetSuppress(true);
     QString list = LocText(QStringLiteral("Nicht anzeigen#Anzeigen"));

@@ -55,8 +55,8 @@ void frmFilter::ShowMode(bool criteria) {
     chkOptions->setVisible(L == 3 && !criteria);
     chkFilterCount->setVisible(criteria);
     cmdFilterCount->setVisible(criteria && !IsChecked(chkFilterCount));
-    const int32_t upright = MapSysColor(gColors[clrChapButtons], true);
-    const int32_t face = MapSysColor(gColors[clrNormalButtons], true);
+    const int32_t upright = MapSysColor(SchemeColors()[clrChapButtons], true);
+    const int32_t face = MapSysColor(SchemeColors()[clrNormalButtons], true);
     if (criteria) {
         SetFocusSafe(txtVal[1]);
         cmdChapDir->setStyleSheet(ColourSheet(upright));

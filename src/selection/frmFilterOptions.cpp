@@ -126,7 +126,7 @@ void frmFilter::DrawColorScale() {
     picColSc->Cls();
     for (int i = 1; i <= 5; ++i)
         picColSc->FillBox(0, 0, chapters_.GradeLimits[size_t(i - 1)] / 100.0 * W, H,
-                          gColors[size_t(GradeColorSlot(i))]);
+                          SchemeColors()[size_t(GradeColorSlot(i))]);
     QPainter p(&picColSc->Image());
     p.setPen(Qt::black);
     for (int i = 1; i <= 9; ++i) {
@@ -147,7 +147,7 @@ void frmFilter::ShowRecalcNotice() {
     const TextDevice device{&picChapDir->Image(), 0};
     const double w = TextWidth(font, text, device), h = TextHeight(font, device);
     QPainter p(&picChapDir->Image());
-    p.setPen(PictureBox::ToQColor(gColors[clrChapText]));
+    p.setPen(PictureBox::ToQColor(SchemeColors()[clrChapText]));
     DrawText(p, font, text, QPointF((picChapDir->ScaleWidth() - w) / 2, (picChapDir->ScaleHeight() - h) / 2));
     p.end();
     picChapDir->Refresh();

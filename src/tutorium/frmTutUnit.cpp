@@ -62,7 +62,7 @@
 
 namespace {
 QColor SchemeColor(int slot, bool buttonMode = false) {
-    return PictureBox::ToQColor(MapSysColor(gColors[size_t(slot)], buttonMode));
+    return PictureBox::ToQColor(MapSysColor(SchemeColors()[size_t(slot)], buttonMode));
 }
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -260,7 +260,7 @@ frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
     const QString chapButtons = QStringLiteral("background-color: %1").arg(SchemeColor(clrChapButtons, true).name());
     cmdChapDir->setStyleSheet(chapButtons);
     cmdCrit->setStyleSheet(chapButtons);
-    picChapDir->SetBackColor(gColors[clrChapBack]);
+    picChapDir->SetBackColor(SchemeColors()[clrChapBack]);
     FitTabShape(lblShpTutUnit[0], tabTutUnit);
     GrowTutPosTable(Course, 10);
 }

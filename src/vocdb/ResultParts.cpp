@@ -10,7 +10,6 @@
 
 std::array<ResultBox, kResultBoxes> gResultBoxes;
 std::array<MediaBox, kMediaBoxes> gMediaBoxes;
-std::array<QString, kResultKinds> gResultCaptions;
 int32_t gResultPartCapacity = 0;
 int32_t gMediaLayerCapacity = 0;
 
@@ -207,7 +206,7 @@ void ReadPartMedia(const ParsedEntry& parsed, int32_t s, int32_t b, int32_t part
         }
         if (partKind == 1) {
             caption += QStringLiteral(": ");
-            if (resultKind >= 0 && resultKind < kResultKinds) caption += gResultCaptions[resultKind];
+            if (resultKind >= 0 && resultKind < kResultKinds) caption += ResultCaption(resultKind);
             if (resultKind != 0) caption += QLatin1Char(' ') + QString::number(resultNo);
         }
         caption += QStringLiteral(" (") + GetOptStr(s == 1 ? Opt_LangName1 : Opt_LangName2) + QLatin1Char(')');
@@ -249,8 +248,12 @@ void ResetResultParts() {
     gMediaLayerCapacity = 0;
     GrowBoxTables(10);
     GrowMedTable(5);
-    const QString captions[kResultKinds] = {QStringLiteral("Vorgeben§xm1024§"), QStringLiteral("Richtig§xm1025§"),
-                                            QStringLiteral("Falsch§xm1026§"), QStringLiteral("Info§xm1027§"),
-                                            QStringLiteral("Rätsel§xm1028§")};
-    for (int k = 0; k < kResultKinds; ++k) gResultCaptions[k] = LocText(captions[k]);
+}
+
+const QString& ResultCaption(int kind) {
+    static const std::array<QString, kResultKinds> captions = {
+        LocText(QStringLiteral("Vorgeben§xm1024§")), LocText(QStringLiteral("Richtig§xm1025§")),
+        LocText(QStringLiteral("Falsch§xm1026§")), LocText(QStringLiteral("Info§xm1027§")),
+        LocText(QStringLiteral("Rätsel§xm1028§"))};
+    return captions[size_t(kind)];
 }

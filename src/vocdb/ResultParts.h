@@ -39,10 +39,11 @@ struct MediaBox {
 
 extern std::array<ResultBox, kResultBoxes> gResultBoxes;
 extern std::array<MediaBox, kMediaBoxes> gMediaBoxes;
-// The captions of the result kinds, through LocText.
-extern std::array<QString, kResultKinds> gResultCaptions;
 extern int32_t gResultPartCapacity;
 extern int32_t gMediaLayerCapacity;
+
+// The caption of a result kind (0 to kResultKinds - 1), through LocText.
+const QString& ResultCaption(int kind);
 
 // Where a result part stands in an additional text: its kind and [start of its
 // opening tag, end of its closing tag).
@@ -71,6 +72,5 @@ void ReadPartMedia(const ParsedEntry& parsed, int32_t slot, int32_t box, int32_t
 // Set a capacity, keeping contents; tables never shrink.
 void GrowBoxTables(int32_t capacity);
 void GrowMedTable(int32_t capacity);
-// Empties every box and sets the start capacities (parts 10, layers 5) and the
-// result captions.
+// Empties every box and sets the start capacities (parts 10, layers 5).
 void ResetResultParts();

@@ -27,7 +27,6 @@ class HelpState : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        FillHelpIds();
         *helpTopic_ = 0;
         *skipActivate_ = false;
         openForms_->clear();
@@ -50,7 +49,6 @@ QWidget* Named(QWidget& w, const char* name) {
 }  // namespace
 
 TEST(HelpIds, TableHoldsTheContextNumbers) {
-    FillHelpIds();
     const std::pair<int, int32_t> cases[] = {{0, 0},       {1, 1000},    {4, 3100},   {13, 0},     {16, 12000},
                                              {37, 31040},  {49, 31320},  {50, 0},     {83, 59500}, {107, 0},
                                              {119, 72200}, {128, 84000}, {132, 93000}};

@@ -49,7 +49,6 @@ protected:
     KeptValue<int32_t> helpTopic_{gHelpTopic};
     void SetUp() override {
         OptStore();
-        FillHelpIds();
         openForms_->clear();
     }
     void TearDown() override { OptStore(); }

@@ -20,14 +20,15 @@ const QString kDic = QStringLiteral(GLOSSA_BUILT_DIC_DIR);
 TEST(ShippedDicts, CatalogueNamesSortedCodePage1252Files) {
     DialogSeam::SetTestMode(true);
     DialogSeam::Clear();
+    DictCatalogue cat;
     {
         ProgramDataScope builtCfg([](ProgramData& d) { d.Paths.Cfg = QDir(kDic + "../Cfg").absolutePath() + "/"; });
-        LoadDict();
+        cat = LoadDict();
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    ASSERT_EQ(gDictCatCount, 3);
-    for (int32_t i = 1; i <= gDictCatCount; ++i) {
-        const DictCatRec& r = gDictCat[size_t(i)];
+    ASSERT_EQ(cat.Count, 3);
+    for (int32_t i = 1; i <= cat.Count; ++i) {
+        const DictCatRec& r = cat.Rows[size_t(i)];
         SCOPED_TRACE(r.FileName.toStdString());
         int count = 0;
         QString error;

@@ -49,6 +49,7 @@ set(FUZZ_LIB_SOURCES
   src/core/text/ValueHelpers.cpp
   src/core/window/ColorProps.cpp
   src/core/window/ColorScheme.cpp
+  src/core/window/ColorSlots.cpp
   src/core/window/ControlHelpers.cpp
   src/core/window/DefaultWindows.cpp
   src/core/window/ErrorReport.cpp

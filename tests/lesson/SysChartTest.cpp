@@ -5,11 +5,11 @@
 
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/SysRec.h"
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
-#include "support/KeptValue.h"
 #include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
@@ -45,15 +45,17 @@ class SysChart : public ::testing::Test {
 protected:
     TestLesson lesson;
     // The colour scheme the chart draws with, put back after the test.
-    KeptValue<std::array<int32_t, kColorSlotCount>> colors_{gColors};
+    ProgramDataScope scheme_{[](ProgramData& d) {
+        ColorTable& colors = d.Tables.Colors;
+        colors = DefaultColors();
+        colors[clrSysTextNormal] = kLabel;
+        for (int v = 0; v < 3; ++v) {
+            colors[CardFaceSlot(kFaceFront, v)] = kCardFront;
+            colors[CardFaceSlot(kFaceTop, v)] = kCardTop;
+        }
+    }};
     void SetUp() override {
         OptStore();
-        ResetColors();
-        (*colors_)[clrSysTextNormal] = kLabel;
-        for (int v = 0; v < 3; ++v) {
-            (*colors_)[CardFaceSlot(kFaceFront, v)] = kCardFront;
-            (*colors_)[CardFaceSlot(kFaceTop, v)] = kCardTop;
-        }
         lesson->UnitSys[0] = StandardSys(5);
         lesson->BoxCount = {};
     }
@@ -127,18 +129,18 @@ TEST_F(SysChart, ChartDrawsBoxesAndTheHighlightMarksBoxOneForBoxZero) {
     auto topPixel = [&](int box) {
         return PixelAt(*pic, l.StackX(box) + l.Ox + l.Dx / 2 + l.BoxWidth / 2, l.StackY + l.Oy + l.Dy / 2);
     };
-    EXPECT_EQ(topPixel(0), gColors[clrBoxTop0]);
-    EXPECT_EQ(topPixel(3), gColors[clrBoxTop1]);
-    EXPECT_EQ(topPixel(6), gColors[clrBoxTop2]);
-    EXPECT_EQ(frontPixel(1), gColors[clrBoxFront1]);
+    EXPECT_EQ(topPixel(0), SchemeColors()[clrBoxTop0]);
+    EXPECT_EQ(topPixel(3), SchemeColors()[clrBoxTop1]);
+    EXPECT_EQ(topPixel(6), SchemeColors()[clrBoxTop2]);
+    EXPECT_EQ(frontPixel(1), SchemeColors()[clrBoxFront1]);
 
     int box = 0;
     MarkSysBox(chart.Layout, box, true, pic.get());
     EXPECT_EQ(box, 1);
-    EXPECT_EQ(frontPixel(1), gColors[clrSysBoxHighlight]);
-    EXPECT_EQ(frontPixel(2), gColors[clrBoxFront1]);
+    EXPECT_EQ(frontPixel(1), SchemeColors()[clrSysBoxHighlight]);
+    EXPECT_EQ(frontPixel(2), SchemeColors()[clrBoxFront1]);
     MarkSysBox(chart.Layout, box, false, pic.get());
-    EXPECT_EQ(frontPixel(1), gColors[clrBoxFront1]);
+    EXPECT_EQ(frontPixel(1), SchemeColors()[clrBoxFront1]);
 }
 
 TEST_F(SysChart, AStackCutAboveTheMostCardsShowsAGap) {
@@ -190,10 +192,10 @@ TEST_F(SysChart, UpdateLowersAndRaisesAStackAndZeroLeavesTheBareBox) {
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(6) + l.Cdy), kCardFront);
     UpdateSysBoxCards(chart, lesson->UnitSys[0], 0, pic.get(), 2, 0, false);
     // The bare box: its top shows where the first card lay.
-    EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Cdy), gColors[clrBoxTop1]);
+    EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Cdy), SchemeColors()[clrBoxTop1]);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Oy - 2), kBack);
     EXPECT_EQ(PixelAt(*pic, l.StackX(2) + l.Ox + l.Dx + l.BoxWidth / 2, l.StackY + l.Oy + l.Dy + 1),
-              gColors[clrBoxFront1]);
+              SchemeColors()[clrBoxFront1]);
 }
 
 // The lesson chart is updated for every entry asked: boxes whose count did not change

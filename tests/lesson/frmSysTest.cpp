@@ -1,6 +1,7 @@
 #include "lesson/frmSys.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/Session.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
@@ -49,7 +50,6 @@ class SysEditor : public ::testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        ResetColors();
         SetOptBool(kOptHintOff, true);
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
@@ -82,6 +82,8 @@ protected:
     }
 
     TempProgramFolder prg;
+    // The built-in colour scheme, whatever a test before loaded.
+    ProgramDataScope scheme_{[](ProgramData& d) { d.Tables.Colors = DefaultColors(); }};
     TestSession session_;
     // Whether a shown window skips its activation, put back after the test.
     KeptValue<bool> skipActivate_{gSkipActivate};
@@ -177,7 +179,7 @@ TEST_F(SysEditor, RaisingTheBoxCountAddsABoxAndTheDiagramShowsIt) {
     int current = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            current += PictureBox::FromQColor(QColor(img.pixel(x, y))) == gColors[clrBoxTop1];
+            current += PictureBox::FromQColor(QColor(img.pixel(x, y))) == SchemeColors()[clrBoxTop1];
     EXPECT_GT(current, 50);
 }
 

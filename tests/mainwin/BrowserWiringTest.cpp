@@ -94,7 +94,7 @@ protected:
     }
     static QColor Fore(QLabel* label) { return label->palette().color(QPalette::WindowText); }
     static QColor Slot(int slot) {
-        const int32_t c = GetRgbColor(gColors[size_t(slot)]);
+        const int32_t c = GetRgbColor(SchemeColors()[size_t(slot)]);
         return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
     }
     // Signs in and opens Latein/Cicero through the folder and file rows.

@@ -1,10 +1,10 @@
 #include "core/window/ColorScheme.h"
 
+#include "core/settings/ProgramData.h"
 #include "core/window/ColorProps.h"
 #include "core/window/SysColors.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,32 +26,37 @@ const int32_t kDefaultGap = RgbColor(251, 226, 128);
 class ColorsFile : public testing::Test {
 protected:
     void Write(const QString& body) { prg_.write("Data/Cfg/Colors-A.dat", EncodeCp1252("20000,20033\r\n" + body)); }
-    void TearDown() override { ResetColors(); }
+    // Reads the file into a table that a scheme before it left at 1 in every slot.
+    static ColorTable Load() {
+        ColorTable colors;
+        colors.fill(1);
+        LoadColors(colors);
+        return colors;
+    }
     TempProgramFolder prg_{false};
-    KeptValue<std::array<int32_t, kColorSlotCount>> colors_{gColors};
 };
 
 }  // namespace
 
 TEST(ColorSchemeDefaults, EveryKeyedSlotHasItsDefaultAndTheKeylessOnesToo) {
-    ResetColors();
-    EXPECT_EQ(gColors[clrNormalBack], RgbColor(237, 232, 213));
-    EXPECT_EQ(gColors[clrExamDone], RgbColor(0, 0, 255));
-    EXPECT_EQ(gColors[clrPressedButton], kDefaultGap);
-    EXPECT_EQ(gColors[clrGradeRightText], RgbColor(0, 192, 0));
-    EXPECT_EQ(gColors[clrGradeWrongText], RgbColor(192, 0, 0));
-    for (int v = 0; v < 3; ++v) EXPECT_EQ(gColors[CardFaceSlot(kFaceLeft, v)], RgbColor(176, 176, 176));
-    EXPECT_EQ(gColors[BoxFaceSlot(kFaceTop, 1)], RgbColor(0, 0, 192));
-    EXPECT_EQ(gColors[GradeColorSlot(5)], RgbColor(255, 128, 128));
-    EXPECT_EQ(gColors[MatchLineSlot(8)], RgbColor(192, 192, 255));
+    const ColorTable colors = DefaultColors();
+    EXPECT_EQ(colors[clrNormalBack], RgbColor(237, 232, 213));
+    EXPECT_EQ(colors[clrExamDone], RgbColor(0, 0, 255));
+    EXPECT_EQ(colors[clrPressedButton], kDefaultGap);
+    EXPECT_EQ(colors[clrGradeRightText], RgbColor(0, 192, 0));
+    EXPECT_EQ(colors[clrGradeWrongText], RgbColor(192, 0, 0));
+    for (int v = 0; v < 3; ++v) EXPECT_EQ(colors[CardFaceSlot(kFaceLeft, v)], RgbColor(176, 176, 176));
+    EXPECT_EQ(colors[BoxFaceSlot(kFaceTop, 1)], RgbColor(0, 0, 192));
+    EXPECT_EQ(colors[GradeColorSlot(5)], RgbColor(255, 128, 128));
+    EXPECT_EQ(colors[MatchLineSlot(8)], RgbColor(192, 192, 255));
+    EXPECT_EQ(ProgramTables{}.Colors, colors) << "the program data holds them before the start reads the file";
 }
 
 TEST_F(ColorsFile, MissingFileKeepsTheDefaultsAndReportsOnce) {
     DialogSeam::QueueButton(vbOK);
-    (*colors_)[clrNormalBack] = 1;
-    LoadColors();
-    EXPECT_EQ(gColors[clrNormalBack], RgbColor(237, 232, 213));
-    EXPECT_EQ(gColors[clrPressedButton], kDefaultGap);
+    const ColorTable colors = Load();
+    EXPECT_EQ(colors[clrNormalBack], RgbColor(237, 232, 213));
+    EXPECT_EQ(colors[clrPressedButton], kDefaultGap);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("modMain.LoadColors"));
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(prg_.file("Data/Cfg/Colors-A.dat")));
@@ -80,15 +85,14 @@ TEST_F(ColorsFile, RecordsOverrideTheirSlots) {
     };
     for (const Case& c : cases) {
         Write(c.body);
-        LoadColors();
-        EXPECT_EQ(gColors[c.slot], c.expected) << c.what;
+        EXPECT_EQ(Load()[c.slot], c.expected) << c.what;
         EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << c.what;
     }
 }
 
 TEST_F(ColorsFile, SystemReferenceInASlotIsReturnedByMapSysColorUnmapped) {
     Write("1\r\n\"eingabefelder: hintergrund\",200,0,0,15\r\n");
-    LoadColors();
+    LoadProgramTable(LoadColors, &ProgramTables::Colors);  // put back with the program folder
     EXPECT_EQ(MapSysColor(kSysWindow, false), kSysButtonFace);
 }
 
@@ -109,9 +113,9 @@ TEST_F(ColorsFile, DamagedFileKeepsWhatWasReadBeforeButNotThePressedButtonCopy) 
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         Write(c.body);
-        LoadColors();
-        EXPECT_EQ(gColors[clrGapCurrent], RgbColor(1, 2, 3)) << c.what;
-        EXPECT_EQ(gColors[clrPressedButton], kDefaultGap) << c.what;
+        const ColorTable colors = Load();
+        EXPECT_EQ(colors[clrGapCurrent], RgbColor(1, 2, 3)) << c.what;
+        EXPECT_EQ(colors[clrPressedButton], kDefaultGap) << c.what;
         ASSERT_EQ(DialogSeam::Shown().size(), 1) << c.what;
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("modMain.LoadColors")) << c.what;
     }
@@ -119,21 +123,19 @@ TEST_F(ColorsFile, DamagedFileKeepsWhatWasReadBeforeButNotThePressedButtonCopy) 
 
 TEST_F(ColorsFile, CompleteReadCopiesTheCurrentGapToPressedButtons) {
     Write("1\r\n\"lücken-hintergrund: aktuelle lücke\",0,1,2,3\r\n");
-    LoadColors();
-    EXPECT_EQ(gColors[clrPressedButton], RgbColor(1, 2, 3));
+    EXPECT_EQ(Load()[clrPressedButton], RgbColor(1, 2, 3));
 }
 
 // The shipped file restates every default: a clean start shows no message and
 // leaves every slot as it was.
 TEST(ShippedColorsFile, LoadsSilentlyAndRestatesEveryDefault) {
     TempProgramFolder prg;
-    KeptValue colors(gColors);
-    ResetColors();
-    const auto defaults = gColors;
-    for (const ColorKey& k : ColorKeys()) (*colors)[k.slot] = 1;
-    LoadColors();
+    const ColorTable defaults = DefaultColors();
+    ColorTable colors = defaults;
+    for (const ColorKey& k : ColorKeys()) colors[k.slot] = 1;
+    LoadColors(colors);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    for (int i = 0; i < kColorSlotCount; ++i) EXPECT_EQ(gColors[i], defaults[i]) << "slot " << i;
+    for (int i = 0; i < kColorSlotCount; ++i) EXPECT_EQ(colors[i], defaults[i]) << "slot " << i;
 }
 
 namespace {
@@ -150,7 +152,7 @@ W* Add(QWidget* parent, const char* name) {
 }  // namespace
 
 TEST(ApplyColors, ControlsTakeTheSchemeByTheirNamePrefix) {
-    ResetColors();
+    const ProgramDataScope scheme([](ProgramData& d) { d.Tables.Colors = DefaultColors(); });
     QWidget form;
     form.setObjectName("frmSample");
     auto* frame = Add<QFrame>(&form, "f3dFrame");
@@ -174,33 +176,33 @@ TEST(ApplyColors, ControlsTakeTheSchemeByTheirNamePrefix) {
 
     ApplyColors(&form);
 
-    EXPECT_EQ(GetColorProp(&form, ColorProp::BackColor), gColors[clrNormalBack]);
-    EXPECT_EQ(GetColorProp(&form, ColorProp::ForeColor), gColors[clrNormalText]);
-    EXPECT_EQ(lblDefault->palette().color(QPalette::Window), Rgb(gColors[clrNormalBack]));
-    EXPECT_EQ(lblDefault->palette().color(QPalette::WindowText), Rgb(gColors[clrNormalText]));
+    EXPECT_EQ(GetColorProp(&form, ColorProp::BackColor), SchemeColors()[clrNormalBack]);
+    EXPECT_EQ(GetColorProp(&form, ColorProp::ForeColor), SchemeColors()[clrNormalText]);
+    EXPECT_EQ(lblDefault->palette().color(QPalette::Window), Rgb(SchemeColors()[clrNormalBack]));
+    EXPECT_EQ(lblDefault->palette().color(QPalette::WindowText), Rgb(SchemeColors()[clrNormalText]));
     EXPECT_EQ(GetColorProp(lblRgb, ColorProp::BackColor), RgbColor(1, 2, 3));
-    EXPECT_EQ(txt->palette().color(QPalette::Base), Rgb(gColors[clrInputBack]));
-    EXPECT_EQ(txt->palette().color(QPalette::Text), Rgb(gColors[clrInputText]));
-    EXPECT_EQ(cmd->palette().color(QPalette::Button), Rgb(gColors[clrNormalButtons]));
+    EXPECT_EQ(txt->palette().color(QPalette::Base), Rgb(SchemeColors()[clrInputBack]));
+    EXPECT_EQ(txt->palette().color(QPalette::Text), Rgb(SchemeColors()[clrInputText]));
+    EXPECT_EQ(cmd->palette().color(QPalette::Button), Rgb(SchemeColors()[clrNormalButtons]));
     EXPECT_EQ(GetColorProp(cmd, ColorProp::ForeColor), kSysButtonText);  // buttons: back colour only
-    EXPECT_EQ(GetColorProp(cmdHigh, ColorProp::BackColor), gColors[clrTabButtons]);
-    EXPECT_EQ(GetColorProp(tab, ColorProp::ForeColor), gColors[clrTabCaption]);
-    EXPECT_EQ(tab->palette().color(QPalette::WindowText), Rgb(gColors[clrTabCaption]));
-    EXPECT_EQ(chkOnPage->palette().color(QPalette::Window), Rgb(gColors[clrNormalBack]));
-    EXPECT_EQ(grd->palette().color(QPalette::Base), Rgb(gColors[clrInputBack]));
-    EXPECT_EQ(grd->palette().color(QPalette::Highlight), Rgb(gColors[clrTabBack]));
-    EXPECT_EQ(grd->palette().color(QPalette::HighlightedText), Rgb(gColors[clrTabText]));
-    EXPECT_EQ(grd->horizontalHeader()->palette().color(QPalette::Button), Rgb(gColors[clrNormalBack]));
+    EXPECT_EQ(GetColorProp(cmdHigh, ColorProp::BackColor), SchemeColors()[clrTabButtons]);
+    EXPECT_EQ(GetColorProp(tab, ColorProp::ForeColor), SchemeColors()[clrTabCaption]);
+    EXPECT_EQ(tab->palette().color(QPalette::WindowText), Rgb(SchemeColors()[clrTabCaption]));
+    EXPECT_EQ(chkOnPage->palette().color(QPalette::Window), Rgb(SchemeColors()[clrNormalBack]));
+    EXPECT_EQ(grd->palette().color(QPalette::Base), Rgb(SchemeColors()[clrInputBack]));
+    EXPECT_EQ(grd->palette().color(QPalette::Highlight), Rgb(SchemeColors()[clrTabBack]));
+    EXPECT_EQ(grd->palette().color(QPalette::HighlightedText), Rgb(SchemeColors()[clrTabText]));
+    EXPECT_EQ(grd->horizontalHeader()->palette().color(QPalette::Button), Rgb(SchemeColors()[clrNormalBack]));
     EXPECT_EQ(GetColorProp(img, ColorProp::BackColor), kSysButtonFace);  // "img" is left alone
     EXPECT_EQ(GetColorProp(shortName, ColorProp::BackColor), kSysButtonFace);
-    EXPECT_EQ(GetColorProp(lin, ColorProp::BorderColor), gColors[clrInputText]);
+    EXPECT_EQ(GetColorProp(lin, ColorProp::BorderColor), SchemeColors()[clrInputText]);
 }
 
 TEST(ApplyColors, MainWindowKeepsItsForeColour) {
-    ResetColors();
+    const ProgramDataScope scheme([](ProgramData& d) { d.Tables.Colors = DefaultColors(); });
     QWidget main;
     main.setObjectName("mdiFrame");
     ApplyColors(&main);
-    EXPECT_EQ(GetColorProp(&main, ColorProp::BackColor), gColors[clrNormalBack]);
+    EXPECT_EQ(GetColorProp(&main, ColorProp::BackColor), SchemeColors()[clrNormalBack]);
     EXPECT_EQ(GetColorProp(&main, ColorProp::ForeColor), kSysButtonText);
 }

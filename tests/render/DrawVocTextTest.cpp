@@ -4,6 +4,7 @@
 #include "layout/LayoutFixture.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
@@ -42,9 +43,10 @@ int Count(const QImage& image, QRect r, Test test) {
 
 class DrawTest : public LayoutTest {
 protected:
+    // The built-in colour scheme, whatever a test before loaded.
+    ProgramDataScope scheme_{[](ProgramData& d) { d.Tables.Colors = DefaultColors(); }};
     void SetUp() override {
         LayoutTest::SetUp();
-        ResetColors();
         box.SetScaleMode(vbPixels);
         box.resize(420, 160);
         box.SetBackColor(0xFFFFFF);
@@ -201,12 +203,12 @@ TEST_F(DrawTest, GapFramesShowStateRatingAndCurrentGap) {
     const QImage& img = Drawn(Args());
     const GapBoxRec& a = l.GapBoxes[1];
     const GapBoxRec& b = l.GapBoxes[2];
-    EXPECT_EQ(img.pixelColor(a.Left, a.Top), Q(gColors[clrGapActive]));
-    EXPECT_EQ(img.pixelColor(a.Left - 1, (a.Top + a.Bottom) / 2), Q(gColors[clrRateWrong]));
-    EXPECT_EQ(img.pixelColor(b.Left, b.Top), Q(gColors[clrGapCurrent]));
-    EXPECT_EQ(img.pixelColor(b.Right + 1, (b.Top + b.Bottom) / 2), Q(gColors[clrRateExact]));
+    EXPECT_EQ(img.pixelColor(a.Left, a.Top), Q(SchemeColors()[clrGapActive]));
+    EXPECT_EQ(img.pixelColor(a.Left - 1, (a.Top + a.Bottom) / 2), Q(SchemeColors()[clrRateWrong]));
+    EXPECT_EQ(img.pixelColor(b.Left, b.Top), Q(SchemeColors()[clrGapCurrent]));
+    EXPECT_EQ(img.pixelColor(b.Right + 1, (b.Top + b.Bottom) / 2), Q(SchemeColors()[clrRateExact]));
     // The frame ends two units above the box bottom, its outline one below that.
-    EXPECT_EQ(img.pixelColor(a.Left + 1, a.Bottom - 1), Q(gColors[clrRateWrong]));
+    EXPECT_EQ(img.pixelColor(a.Left + 1, a.Bottom - 1), Q(SchemeColors()[clrRateWrong]));
     EXPECT_EQ(img.pixelColor(a.Left + 1, a.Bottom), QColor(Qt::white));
     // On side 2 a gap without judged marks is neither outlined nor its text drawn.
     work.Gaps.Recs[1].marksValid = false;
@@ -263,8 +265,8 @@ TEST_F(DrawTest, TableCellsGetTheirBackground) {
     const ColumnRec& c2 = l.Columns[2];
     const LineRec& row = l.Lines.Last();
     ASSERT_EQ(row.Table, 1);
-    EXPECT_EQ(img.pixelColor(c2.X, row.Top), Q(gColors[clrTableCells]));
-    EXPECT_EQ(img.pixelColor(c2.X + c2.Width - 1, row.Bottom - 2), Q(gColors[clrTableCells]));
+    EXPECT_EQ(img.pixelColor(c2.X, row.Top), Q(SchemeColors()[clrTableCells]));
+    EXPECT_EQ(img.pixelColor(c2.X + c2.Width - 1, row.Bottom - 2), Q(SchemeColors()[clrTableCells]));
     EXPECT_EQ(img.pixelColor(c2.X + c2.Width + 1, row.Top), QColor(Qt::white));
     EXPECT_EQ(img.pixelColor(c2.X, row.Bottom - 1), QColor(Qt::white));
 }
@@ -383,7 +385,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
         EXPECT_EQ(Count(page, first, IsBlueText) > 5, colour);
         EXPECT_EQ(Count(page, first, IsDark) > 5, !colour);
         const GapBoxRec& g = l.GapBoxes[1];
-        EXPECT_EQ(page.pixelColor(int(g.Left * px) + 1, int(g.Top * px) + 1), Q(gColors[clrGapActive]))
+        EXPECT_EQ(page.pixelColor(int(g.Left * px) + 1, int(g.Top * px) + 1), Q(SchemeColors()[clrGapActive]))
             << "gap fills keep their colour";
         const FragmentRec& e = l.Fragments.Last();
         const QRect marked(int(e.X * px), int(e.Y * px), int((e.Right - e.X) * px), int((e.Bottom - e.Y) * px));
@@ -479,8 +481,8 @@ TEST_F(DrawTest, WindowsKeepTheirOwnEntryWork) {
     const QImage& img = box.Image();
     const GapBoxRec& first = l.GapBoxes[1];
     const GapBoxRec& second = l.GapBoxes[2];
-    EXPECT_EQ(img.pixelColor(first.Left, first.Top), Q(gColors[clrGapActive]));
-    EXPECT_EQ(img.pixelColor(first.Left - 1, (first.Top + first.Bottom) / 2), Q(gColors[clrRateWrong]));
-    EXPECT_EQ(img.pixelColor(second.Left, second.Top), Q(gColors[clrGapCurrent]));
-    EXPECT_EQ(img.pixelColor(second.Right + 1, (second.Top + second.Bottom) / 2), Q(gColors[clrRateExact]));
+    EXPECT_EQ(img.pixelColor(first.Left, first.Top), Q(SchemeColors()[clrGapActive]));
+    EXPECT_EQ(img.pixelColor(first.Left - 1, (first.Top + first.Bottom) / 2), Q(SchemeColors()[clrRateWrong]));
+    EXPECT_EQ(img.pixelColor(second.Left, second.Top), Q(SchemeColors()[clrGapCurrent]));
+    EXPECT_EQ(img.pixelColor(second.Right + 1, (second.Top + second.Bottom) / 2), Q(SchemeColors()[clrRateExact]));
 }

@@ -40,6 +40,8 @@ protected:
         for (int i = 0; i < fonts.size(); ++i) styles[size_t(i + 1)].FontName = fonts[i];
         styles->Add1 = static_cast<int16_t>(fonts.size() + 1);
     }
+    // Lists the folder's maps into the program data, put back with the program folder.
+    static void ListMaps() { LoadProgramTable(LoadFontMapList, &ProgramTables::FontMapList); }
     QStringList Captions() const {
         QStringList out;
         for (QAction* a : items)
@@ -59,14 +61,15 @@ TEST_F(FontMapsTest, ListHoldsEveryNamedMapFile) {
     for (const char* f :
          {"Data/Pic/FontMap-177.rtf", "Data/Pic/FontMap-BWHEBB.gif", "Data/Pic/FontMap-.txt", "Data/Pic/Other.gif"})
         prg.write(f, "x");
-    LoadFontMapList();
-    EXPECT_TRUE(gFontMapList == "*177*BWHEBB*" || gFontMapList == "*BWHEBB*177*") << gFontMapList.toStdString();
+    QString list;
+    LoadFontMapList(list);
+    EXPECT_TRUE(list == "*177*BWHEBB*" || list == "*BWHEBB*177*") << list.toStdString();
 }
 
 TEST_F(FontMapsTest, OfferedItemsCharacterSetsFirstEachOnceAtMostFive) {
     for (const char* f : {"177.rtf", "161.jpg", "BWHEBB.gif", "F1.gif", "F2.gif", "F3.gif", "F4.gif", "F5.gif"})
         prg.write(QString("Data/Pic/FontMap-") + f, "x");
-    LoadFontMapList();
+    ListMaps();
     SetOptInt(Opt_CharSet1, 177);
     SetOptInt(Opt_CharSet2, 0);
     Styles({"Arial", "Bwhebb", "bwhebb"});
@@ -91,7 +94,7 @@ TEST_F(FontMapsTest, OfferedItemsCharacterSetsFirstEachOnceAtMostFive) {
 TEST_F(FontMapsTest, EveryHebrewOrGreekStyleFontIsOfferedItsMap) {
     for (const char* f : {"177.jpg", "161.jpg", "BWHEBB.jpg", "BWGRKL.jpg"})
         prg.write(QString("Data/Pic/FontMap-") + f, "x");
-    LoadFontMapList();
+    ListMaps();
     SetOptInt(Opt_CharSet1, 0);
     SetOptInt(Opt_CharSet2, 0);
     struct Case {
@@ -121,7 +124,7 @@ TEST_F(FontMapsTest, ShowingAMapOrTheErrorSignal) {
     img.fill(Qt::white);
     ASSERT_TRUE(img.save(prg.file("Data/Pic/FontMap-161.jpg"), "JPG"));
     prg.write("Data/Pic/FontMap-177.doc", "x");
-    LoadFontMapList();
+    ListMaps();
     SetOptInt(Opt_CharSet1, 161);
     SetOptInt(Opt_CharSet2, 177);
     Styles({"Arial"});
@@ -162,7 +165,7 @@ TEST_F(FontMapsTest, OversizedMapsAreRefusedUnread) {
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         f.write(png);
     }
-    LoadFontMapList();
+    ListMaps();
     SetOptInt(Opt_CharSet1, 161);
     SetOptInt(Opt_CharSet2, 177);
     Styles({"Arial"});
@@ -207,7 +210,7 @@ TEST_F(FontMapsTest, ShippedMapIsShownReadable) {
     QFile shipped(ShippedDataDir() + "Data/Pic/FontMap-BWHEBB.jpg");
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     prg.write("Data/Pic/FontMap-BWHEBB.jpg", shipped.readAll());
-    LoadFontMapList();
+    ListMaps();
     SetOptInt(Opt_CharSet1, 0);
     SetOptInt(Opt_CharSet2, 0);
     Styles({"Arial", "Bwhebb"});

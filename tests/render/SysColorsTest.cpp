@@ -1,7 +1,7 @@
 #include "core/window/SysColors.h"
 
+#include "core/settings/ProgramData.h"
 #include "core/window/ColorScheme.h"
-#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,6 @@ TEST(MapSysColor, SchemeDefaultsReplaceTheWindowColours) {
 }
 
 TEST(MapSysColor, SlotHoldingASystemColourIsNotMappedAgain) {
-    KeptValue colors(gColors);
-    (*colors)[clrInputBack] = kSysButtonFace;
+    const ProgramDataScope scheme([](ProgramData& d) { d.Tables.Colors[clrInputBack] = kSysButtonFace; });
     EXPECT_EQ(MapSysColor(kSysWindow, false), kSysButtonFace);
 }

@@ -436,7 +436,7 @@ TEST_F(EvaluateWindow, KeyTextsOfASpecialFontAreDrawnInTheirScript) {
     const QRect cell(r.TextX, r.Y - 2, w.Table.TextColWidth, w.Table.RowHeight);
     QPainter p(&expected);
     p.fillRect(cell, drawn.pixel(drawn.width() - 1, drawn.height() - 1));
-    p.setPen(PictureBox::ToQColor(gColors[clrChapText]));
+    p.setPen(PictureBox::ToQColor(SchemeColors()[clrChapText]));
     FontSpec hebrew;
     hebrew.Name = QStringLiteral("Arial");
     hebrew.Size = w.Table.FontSize;
@@ -486,7 +486,7 @@ TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
     const QRect cell(r.TextX, r.Y - 2, w.Table.TextColWidth, w.Table.RowHeight);
     QPainter p(&expected);
     p.fillRect(cell, drawn.pixel(drawn.width() - 1, drawn.height() - 1));
-    p.setPen(PictureBox::ToQColor(gColors[clrChapText]));
+    p.setPen(PictureBox::ToQColor(SchemeColors()[clrChapText]));
     FontSpec greek;
     greek.Name = QStringLiteral("Bwgrkl");
     greek.Size = w.Table.FontSize;
@@ -529,7 +529,7 @@ TEST_F(EvaluateWindow, HebrewEntriesReadAsInTheEditor) {
     }
     int ink = 0;
     const int differing = InkDifference(
-        w.picEvalDir->Image(), column, PictureBox::ToQColor(gColors[clrChapText]),
+        w.picEvalDir->Image(), column, PictureBox::ToQColor(SchemeColors()[clrChapText]),
         [&](QPainter& p) {
             for (int32_t i = 1; i <= w.Table.Count; ++i) {
                 const EvalDirRow& r = w.Table.Row(i);

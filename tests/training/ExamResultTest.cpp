@@ -7,6 +7,7 @@
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ColorProps.h"
+#include "core/settings/ProgramData.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ShortInfo.h"
 #include "training/services/Lesson.h"
@@ -110,11 +111,10 @@ TEST_F(ExamResultTest, TheInfoSymbolKeepsClearOfTheHeadingAndNothingIsClipped) {
 
 TEST_F(ExamResultTest, ClosingUnloadsTheWindowSoTheNextExamTakesTheColoursInForce) {
     SetOptInt(Opt_TrainingType, kTrainingQuery);
-    KeptValue<int32_t> normalBack(gColors[clrNormalBack]);
-    const int32_t before = *normalBack;
+    const int32_t before = SchemeColors()[clrNormalBack];
     Shown([before](frmExamResult& w) { EXPECT_EQ(GetColorProp(&w, ColorProp::BackColor), before); });
     EXPECT_FALSE(frmExamResult::Exists());
-    *normalBack = 0x123456;
+    const ProgramDataScope scheme([](ProgramData& d) { d.Tables.Colors[clrNormalBack] = 0x123456; });
     Shown([](frmExamResult& w) {
         EXPECT_EQ(GetColorProp(&w, ColorProp::BackColor), 0x123456);
         EXPECT_EQ(GetColorProp(w.lblTasks, ColorProp::BackColor), 0x123456);

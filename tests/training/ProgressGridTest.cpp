@@ -40,7 +40,7 @@ protected:
                 }
         return {-1, -1};
     }
-    static QRgb Slot(int slot) { return PictureBox::ToQColor(gColors[size_t(slot)]).rgb(); }
+    static QRgb Slot(int slot) { return PictureBox::ToQColor(SchemeColors()[size_t(slot)]).rgb(); }
     GridLayout grid;  // the grid drawn last
 };
 

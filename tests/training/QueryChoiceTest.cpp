@@ -420,7 +420,7 @@ TEST_F(QueryChoice, TheDragImageFollowsTheMouse) {
     EXPECT_EQ(w.picDrag->width(), box->Right - box->Left + 2);
     // It shows the alternative's text on the current-gap colour.
     const QImage& img = w.picDrag->Image();
-    EXPECT_EQ(QColor(img.pixel(0, 0)), PictureBox::ToQColor(gColors[clrGapCurrent]));
+    EXPECT_EQ(QColor(img.pixel(0, 0)), PictureBox::ToQColor(SchemeColors()[clrGapCurrent]));
     bool text = false;
     for (int y = 0; y < img.height() && !text; ++y)
         for (int x = 0; x < img.width() && !text; ++x) text = img.pixel(x, y) != img.pixel(0, 0);

@@ -9,6 +9,7 @@
 #include "core/text/LessonClock.h"
 #include "core/text/TimeStamps.h"
 #include "core/window/ColorProps.h"
+#include "core/settings/ProgramData.h"
 #include "core/window/ColorScheme.h"
 #include "lesson/SysChart.h"
 #include "lesson/frmPause.h"
@@ -389,8 +390,7 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
 // The lesson end unloads the window: the next lesson loads a new one, which takes the
 // colour scheme in force then; the old one goes with its frame (and its hooks).
 TEST_F(QueryLessonWindow, TheNextLessonLoadsTheWindowAnewWithTheColoursInForce) {
-    KeptValue<int32_t> frameLine(gColors[clrFrameLine]);
-    const int32_t before = *frameLine;
+    const int32_t before = SchemeColors()[clrFrameLine];
     frmAbfrage& first = Show();
     ASSERT_TRUE(first.EntryShown);
     EXPECT_EQ(GetColorProp(first.lblLinInfoHor[1], ColorProp::BackColor), before);
@@ -403,7 +403,7 @@ TEST_F(QueryLessonWindow, TheNextLessonLoadsTheWindowAnewWithTheColoursInForce) 
     EXPECT_TRUE(old.isNull());
     EXPECT_TRUE(frame.isNull());
 
-    *frameLine = 0x123456;
+    const ProgramDataScope scheme([](ProgramData& d) { d.Tables.Colors[clrFrameLine] = 0x123456; });
     StartLesson();
     ReopenEntries();
     frmAbfrage& second = Show();

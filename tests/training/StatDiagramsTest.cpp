@@ -4,10 +4,10 @@
 #include "training/services/StatDiagrams.h"
 
 #include "core/text/NumberRules.h"
+#include "core/settings/ProgramData.h"
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
 #include "training/evaluate/EvalHistogram.h"
-#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +68,7 @@ TEST(StatDiagrams, TicksStopAtTheEndOfTheAxis) {
     FitDiaToPic(presets, 0, &pic);
     DiaAxisRec x = presets.X[0][1];  // -0.5 .. 2.5, ticks at 0, 1, 2
     x.scale = (x.max - x.min) / x.length;
-    KeptValue colors(gColors);
-    (*colors)[clrEvalAxes] = 0;  // black
+    const ProgramDataScope scheme([](ProgramData& d) { d.Tables.Colors[clrEvalAxes] = 0; });  // black
     DrawDiaXAxis(0, &pic, x, 0, 40);
     const QImage& img = pic.Image();
     for (int p : {28, 85, 142}) EXPECT_EQ(img.pixel(p, 44), qRgb(0, 0, 0)) << p;

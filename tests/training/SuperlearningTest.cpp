@@ -151,7 +151,7 @@ TEST_F(SuperlearningWindow, FiveEntriesRunByTheClockAndZurueckBooksWrong) {
     // "&Zurück" during the second entry marks it; it is booked at the end.
     w.cmdSuperWrong->click();
     EXPECT_EQ(w.SuperJudgement, -1);
-    EXPECT_EQ(GetColorProp(w.cmdSuperWrong, ColorProp::BackColor), gColors[clrGapCurrent]);
+    EXPECT_EQ(GetColorProp(w.cmdSuperWrong, ColorProp::BackColor), SchemeColors()[clrGapCurrent]);
     EXPECT_EQ(GetColorProp(w.cmdSuperRight, ColorProp::BackColor), MapSysColor(kSysButtonFace, true));
     EXPECT_EQ(w.cmdSuperPauseResume->text(), "Anhalten");
     for (int i = 0; i < 200 && !w.Ending; ++i) Tick(0.5);
@@ -173,7 +173,7 @@ TEST_F(SuperlearningWindow, HaltedInTheSolutionTheStepEndsAtOnceAndThePauseKeeps
     w.cmdSuperPauseResume->click();
     EXPECT_FALSE(w.tmrSuper->isActive());
     EXPECT_EQ(w.cmdSuperPauseResume->text(), "Fortsetzen");
-    EXPECT_EQ(GetColorProp(w.cmdSuperPauseResume, ColorProp::BackColor), gColors[clrGapCurrent]);
+    EXPECT_EQ(GetColorProp(w.cmdSuperPauseResume, ColorProp::BackColor), SchemeColors()[clrGapCurrent]);
     MoveLessonClock(60);
     w.cmdSuperPauseResume->click();
     EXPECT_TRUE(w.tmrSuper->isActive());

@@ -36,10 +36,10 @@ protected:
     TestSession session_;
     KeptValue<int32_t> helpTopic_{gHelpTopic};
     KeptValue<QString> helpFile_{gHelpFile};
+    // The built-in colour scheme, whatever a test before loaded.
+    ProgramDataScope scheme_{[](ProgramData& d) { d.Tables.Colors = DefaultColors(); }};
     void SetUp() override {
         OptStore();
-        FillHelpIds();
-        ResetColors();
         session_.User() = gUserTemplate;
         *helpFile_ = prg_.file("Marnoxe-V2-A.hlp");
     }
@@ -70,7 +70,7 @@ TEST_F(HintWindow, ShowsTitleTextAndSchemeColoursAndGrowsWithTheText) {
         EXPECT_EQ(h.cmdShowHelp->text(), "&Einführung ins Programm anzeigen");
         EXPECT_EQ(h.palette().color(QPalette::Window), QColor(87, 132, 223));
         EXPECT_EQ(h.lblHint->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-        EXPECT_EQ(GetColorProp(h.cmdOK, ColorProp::BackColor), gColors[clrTabButtons]);
+        EXPECT_EQ(GetColorProp(h.cmdOK, ColorProp::BackColor), SchemeColors()[clrTabButtons]);
         tallHeight = h.height();
         SaveShot(&h, QStringLiteral("frmHint-16"));
     });

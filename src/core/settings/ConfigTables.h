@@ -3,7 +3,9 @@
 // spare texts, the Tutorium's lesson sizes and strictness levels, the fonts that
 // come with the program, the language table, the last-resort lesson setup, the
 // letters allowed in puzzles, the misspelling rules and the conversion table of
-// the version-1 import. The program never writes them.
+// the version-1 import; besides them the colour scheme (Colors-A.dat, read by
+// core/window/ColorScheme) and the list of keyboard maps (Data/Pic/, read by
+// media/FontMaps). The program never writes them.
 //
 // Each loader reads its whole file from Program().Paths.Cfg into the table it is
 // given; the start gathers the tables in ProgramTables. A failure (missing file,
@@ -11,6 +13,8 @@
 // table) ends the reading: the loader reports it at level 0 with "modMain." + its
 // name and the file's path, keeps what it read and returns, so the start goes on
 // with what the tables hold.
+#include "core/window/ColorSlots.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -144,8 +148,12 @@ void LoadConvert(ConvertTable& table);
 // ---------------------------------------------------------------- all of them
 
 // The tables of Data/Cfg/ that the program reads (the chapter tree's styles stay
-// apart: the chapter tree sets their sizes at run time).
+// apart: the chapter tree sets their sizes at run time). Before the start loads
+// them they hold what a program without its files has.
 struct ProgramTables {
+    ColorTable Colors = DefaultColors();
+    // The keyboard maps of Data/Pic/: "*" + each map name in upper case + "*".
+    QString FontMapList = QStringLiteral("*");
     CfgStrings Strings;
     TutorTable Tutor;
     QString FontInst;

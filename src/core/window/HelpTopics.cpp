@@ -18,7 +18,6 @@
 #include <cmath>
 
 int32_t gHelpTopic = 0;
-std::array<int32_t, kHelpTopicMax + 1> gHelpIds{};
 HelpStateReaders gHelpStateReaders;
 
 namespace {
@@ -30,7 +29,7 @@ struct TopicId {
     int32_t id;
 };
 
-const TopicId kHelpIds[] = {
+constexpr TopicId kHelpIds[] = {
     {1, 1000},    {2, 2000},    {3, 3000},    {4, 3100},    {5, 3200},    {6, 3300},    {7, 3400},    {8, 3500},
     {9, 3600},    {10, 3700},   {11, 4000},   {12, 5000},   {15, 11000},  {16, 12000},  {17, 13000},  {18, 14000},
     {19, 15000},  {25, 21000},  {26, 22000},  {27, 22100},  {28, 22200},  {29, 23000},  {30, 24000},  {35, 31000},
@@ -44,6 +43,12 @@ const TopicId kHelpIds[] = {
     {119, 72200}, {120, 73000}, {125, 81000}, {126, 82000}, {127, 83000}, {128, 84000}, {129, 85000}, {130, 91000},
     {131, 92000}, {132, 93000},
 };
+
+constexpr std::array<int32_t, kHelpTopicMax + 1> HelpIdsByTopic() {
+    std::array<int32_t, kHelpTopicMax + 1> ids{};
+    for (const TopicId& t : kHelpIds) ids[size_t(t.topic)] = t.id;
+    return ids;
+}
 
 struct NameTopic {
     const char* name;
@@ -112,10 +117,7 @@ TopicClock gClock;
 
 }  // namespace
 
-void FillHelpIds() {
-    gHelpIds.fill(0);
-    for (const TopicId& t : kHelpIds) gHelpIds[t.topic] = t.id;
-}
+constinit const std::array<int32_t, kHelpTopicMax + 1> gHelpIds = HelpIdsByTopic();
 
 int32_t HelpTopicOfChild(const QWidget* child, int32_t previous) {
     if (!child) return 0;

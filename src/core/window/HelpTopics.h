@@ -17,12 +17,8 @@ constexpr int kHelpTopicMax = 132;
 
 // The current topic.
 extern int32_t gHelpTopic;
-// The help context number of each topic 0..132 (0: no page); filled by FillHelpIds.
-extern std::array<int32_t, kHelpTopicMax + 1> gHelpIds;
-
-// Fills gHelpIds with the context numbers of the help file; the start procedure
-// calls it before the first window is shown.
-void FillHelpIds();
+// The help context number of each topic 0..132 (0: no page), a fixed table.
+extern const std::array<int32_t, kHelpTopicMax + 1> gHelpIds;
 
 // State that chooses a topic but is kept by other subsystems: the main window's
 // step (title window), the file-settings window's mode and the text-file window's

@@ -77,18 +77,18 @@ int32_t MapSysColor(int32_t colour, bool buttonMode) {
     const int index = int(uint32_t(colour) & 0xFFu);
     if (buttonMode) {
         switch (index) {
-            case 13: return gColors[clrTabButtons];
-            case 15: return gColors[clrNormalButtons];
+            case 13: return SchemeColors()[clrTabButtons];
+            case 15: return SchemeColors()[clrNormalButtons];
             default: return colour;
         }
     }
     switch (index) {
-        case 5: return gColors[clrInputBack];
-        case 8: return gColors[clrInputText];
-        case 13: return gColors[clrTabBack];
-        case 14: return gColors[clrTabText];
-        case 15: return gColors[clrNormalBack];
-        case 18: return gColors[clrNormalText];
+        case 5: return SchemeColors()[clrInputBack];
+        case 8: return SchemeColors()[clrInputText];
+        case 13: return SchemeColors()[clrTabBack];
+        case 14: return SchemeColors()[clrTabText];
+        case 15: return SchemeColors()[clrNormalBack];
+        case 18: return SchemeColors()[clrNormalText];
         default: return colour;
     }
 }

@@ -17,7 +17,7 @@ RowPage PageOfRow(const ResultBox& box, int32_t flat) {
 }
 
 QString InfoRowLabel(int16_t kind, int32_t page) {
-    return kind == 0 ? gResultCaptions[0] : gResultCaptions[size_t(kind)] + QLatin1Char(' ') + QString::number(page);
+    return kind == 0 ? ResultCaption(0) : ResultCaption(kind) + QLatin1Char(' ') + QString::number(page);
 }
 
 void SetOwnInfoBar(ScrollBarRec& bar, const ParsedSlot& slot, int16_t line) {

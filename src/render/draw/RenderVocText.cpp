@@ -115,7 +115,7 @@ struct Pass {
                 const ColumnRec& cell = layout.Columns[c];
                 int32_t top = row.Top, bottom = row.Bottom - 2;
                 if (Place(top, bottom, true))
-                    t.FillBox(X(cell.X), top, X(cell.X + cell.Width - p), bottom, C(gColors[clrTableCells]));
+                    t.FillBox(X(cell.X), top, X(cell.X + cell.Width - p), bottom, C(SchemeColors()[clrTableCells]));
             }
         }
     }
@@ -140,7 +140,7 @@ struct Pass {
         const int16_t type = GetOptInt(kOptTrainingType);
         for (const GapBoxRec& frame : layout.GapBoxes) {
             const int32_t g = frame.GapNo;
-            int32_t fill = gColors[clrGapInactive];
+            int32_t fill = SchemeColors()[clrGapInactive];
             bool outlined = false;
             if (a.side == 4) {
                 const GapRec* cur = Gap(gaps, work.CurGap);
@@ -148,17 +148,17 @@ struct Pass {
                     for (int32_t k = gaps.Base + 1; k <= gaps.Base + gaps.Count; ++k) {
                         const GapRec* other = Gap(gaps, k);
                         if (other && other->firstPiece == cur->firstPiece && other->chosenPiece == g) {
-                            if (k != work.CurGap) fill = gColors[clrGapActive];
+                            if (k != work.CurGap) fill = SchemeColors()[clrGapActive];
                             break;
                         }
                     }
                 }
-                if (g == work.CurChoice) fill = gColors[clrGapCurrent];
+                if (g == work.CurChoice) fill = SchemeColors()[clrGapCurrent];
             } else if (const GapRec* gap = g <= gaps.Base + gaps.Count ? Gap(gaps, g) : nullptr;
                        gap && gap->state > 0) {
-                fill = work.FrameOutline = gColors[clrGapActive];
+                fill = work.FrameOutline = SchemeColors()[clrGapActive];
                 if (type != kTrainingSuper) {
-                    const int32_t rating = gColors[GapRatingSlot(Judgement(*gap), gap->result, type)];
+                    const int32_t rating = SchemeColors()[GapRatingSlot(Judgement(*gap), gap->result, type)];
                     const bool underAnswerBox = a.answerBoxVisible && g == work.CurGap && gap->state == 1;
                     if (a.side == 1 && gap->marksValid && !underAnswerBox) {
                         work.FrameOutline = rating;
@@ -169,11 +169,11 @@ struct Pass {
                             work.FrameOutline = rating;
                             outlined = true;
                         }
-                        fill = gColors[clrGapCurrent];
+                        fill = SchemeColors()[clrGapCurrent];
                     }
                 }
             }
-            if (work.FrameOutline < 0) work.FrameOutline = gColors[clrGapActive];
+            if (work.FrameOutline < 0) work.FrameOutline = SchemeColors()[clrGapActive];
             DrawFrame(frame, C(fill), C(work.FrameOutline), outlined);
         }
     }
@@ -256,7 +256,7 @@ struct Pass {
         if (highlight && f.Band > 0 && f.Band <= layout.Bands.Count()) {
             const BandRec& line = layout.Bands[f.Band];
             const int32_t lt = Y(line.Top) + a.originY, lb = Y(line.Bottom - 2) + a.originY;
-            t.FillBox(X(xStart), lt, X(xEnd - p), lb, C(gColors[clrGapActive]));
+            t.FillBox(X(xStart), lt, X(xEnd - p), lb, C(SchemeColors()[clrGapActive]));
         }
         const FontSpec font = SpecOf(f.Font);
         if (!f.Marks.isEmpty()) {

@@ -19,7 +19,7 @@ QColor ColourOf(int32_t bgr) {
     const int32_t c = GetRgbColor(MapSysColor(bgr, false));
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
-QColor Slot(int slot) { return ColourOf(gColors[size_t(slot)]); }
+QColor Slot(int slot) { return ColourOf(SchemeColors()[size_t(slot)]); }
 
 // The tallest row of a column of fields, in pixels.
 constexpr int kMaxRowPixels = 110;

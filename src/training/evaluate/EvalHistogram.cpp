@@ -12,7 +12,7 @@
 
 namespace {
 int32_t Round(double v) { return int32_t(std::clamp(std::nearbyint(v), -2.0e9, 2.0e9)); }
-QColor Slot(int slot) { return PictureBox::ToQColor(gColors[size_t(slot)]); }
+QColor Slot(int slot) { return PictureBox::ToQColor(SchemeColors()[size_t(slot)]); }
 }  // namespace
 
 DiaAxisRec EvalErrorAxis(double scaleWidth) {

@@ -274,13 +274,13 @@ void frmEvaluate::Form_Load() {
     PlaceTabBackLabel();
     EvalReady = false;
     for (int d = 0; d < 2; ++d) {
-        picDiagram[size_t(d)]->SetBackColor(gColors[clrEvalBack]);
-        picDiagram[size_t(d)]->SetForeColor(gColors[clrEvalAxes]);
+        picDiagram[size_t(d)]->SetBackColor(SchemeColors()[clrEvalBack]);
+        picDiagram[size_t(d)]->SetForeColor(SchemeColors()[clrEvalAxes]);
         FitDiaToPic(Dia, d, picDiagram[size_t(d)]);
     }
     Hist[0].BinWeight = 1;
     Hist[1].BinWeight = 100;
-    picEvalDir->SetBackColor(gColors[clrChapBack]);
+    picEvalDir->SetBackColor(SchemeColors()[clrChapBack]);
     SetEvalDirFont();
     loading_ = false;
 }

@@ -216,7 +216,7 @@ void frmEvaluate::DrawEvalDir() {
     const std::array<FontSpec, 3> sideFont = {plain, TableFont(Table.FontSize, SideCharset(1)),
                                               TableFont(Table.FontSize, SideCharset(2))};
     const std::array<bool, 3> mirror = {false, GetOptBool(Opt_AlignMirror1), GetOptBool(Opt_AlignMirror2)};
-    const QColor textColour = PictureBox::ToQColor(gColors[clrChapText]);
+    const QColor textColour = PictureBox::ToQColor(SchemeColors()[clrChapText]);
     const int32_t tutLast = lesson_.UnitSys[1].BoxCount;
 
     QPainter painter(&picEvalDir->Image());
@@ -263,7 +263,7 @@ void frmEvaluate::DrawEvalDir() {
         for (int c = 0; c < 6; ++c) {
             if (!Table.ColumnShown[size_t(c)]) continue;
             const EvalCell cell = EvalCellOf(row, c, tutLast);
-            const int32_t colour = cell.Slot ? gColors[size_t(cell.Slot)] : 0;
+            const int32_t colour = cell.Slot ? SchemeColors()[size_t(cell.Slot)] : 0;
             if (colour != 0 && o.ValueMode != 1) {
                 const int h = Table.RowHeight - 2 + (o.ValueMode != 2 ? 1 : 0);
                 painter.fillRect(QRect(QPoint(x + 2, row.Y - 2), QPoint(x + 42, row.Y - 2 + h)),

@@ -446,9 +446,9 @@ void frmMemory::DrawCard(int32_t place, int16_t state) {
     if (place < 1 || place > g.BoardPlaces) return;
     const int32_t pic = Hatched() ? 0 : MemoBackPicture(g, place);
     const QImage img = pic > 0 ? BackImage(pic) : QImage();
-    const MemoColours colours{Colour(kSysButtonFace),        Colour(gColors[clrMemoBack1]),
-                              Colour(gColors[clrMemoBack2]), Colour(gColors[clrMemoFrame]),
-                              Colour(gColors[clrMemoHatch]), Colour(gColors[clrMemoRightPair])};
+    const MemoColours colours{Colour(kSysButtonFace),        Colour(SchemeColors()[clrMemoBack1]),
+                              Colour(SchemeColors()[clrMemoBack2]), Colour(SchemeColors()[clrMemoFrame]),
+                              Colour(SchemeColors()[clrMemoHatch]), Colour(SchemeColors()[clrMemoRightPair])};
     QPainter p(&picCard->Image());
     PaintMemoCard(p, g.Cards[size_t(place)], state, colours, img.isNull() ? nullptr : &img);
     p.end();

@@ -160,7 +160,7 @@ void frmMemory::TurnPlace(int32_t place) {
             case MemoTurnResult::First:
             case MemoTurnResult::Second: DrawCard(place, 3); break;
             case MemoTurnResult::Pair: {
-                for (int i = 0; i < 2; ++i) picText[size_t(i)]->SetBackColor(gColors[clrMemoRightPair]);
+                for (int i = 0; i < 2; ++i) picText[size_t(i)]->SetBackColor(SchemeColors()[clrMemoRightPair]);
                 DrawCard(place, 4);
                 DrawCard(g.OpenCards[1], 4);
                 LoadCardText(g.OpenCards[1], 1);
@@ -175,7 +175,7 @@ void frmMemory::TurnPlace(int32_t place) {
                     FormatMsg(t, {QString::number(r.points)});
                     lblPointsGiven->setText(t);
                     QPalette pal = lblPointsGiven->palette();
-                    pal.setColor(QPalette::Window, PictureBox::ToQColor(gColors[clrMemoRightPair]));
+                    pal.setColor(QPalette::Window, PictureBox::ToQColor(SchemeColors()[clrMemoRightPair]));
                     lblPointsGiven->setPalette(pal);
                     const QLabel* text = lblPointsText[cur];
                     lblPointsGiven->move(text->x(), text->y() - (lblPointsGiven->height() - text->height()) / 2);

@@ -14,7 +14,7 @@
 
 namespace {
 QColor SchemeColor(int slot) {
-    const int32_t c = gColors[size_t(slot)];
+    const int32_t c = SchemeColors()[size_t(slot)];
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 const double kSqrt3 = std::sqrt(3.0);

@@ -170,7 +170,7 @@ void GridPrintRun::PrintCell(int x, int y, QChar text, int styleCode, bool numbe
         if (p_.SearchLetters == 0) outline = mask.contains(QLatin1Char('0'));
         if (p_.SearchLetters == 4) outline = s_.Cell(0, y, x) != kCellBlock;
     }
-    const int32_t wall = int32_t(gColors[size_t(clrCrossWall)]);
+    const int32_t wall = int32_t(SchemeColors()[size_t(clrCrossWall)]);
     if (outline) Element(1, bx, by, wall, mask);
     if (text != QChar(13)) {
         if (text == QLatin1Char(' ') || text.isNull()) return;
@@ -264,7 +264,7 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
         DiagonalBits(true);
         diagonalBits_ = true;
     }
-    const int32_t wall = int32_t(gColors[size_t(clrCrossWall)]);
+    const int32_t wall = int32_t(SchemeColors()[size_t(clrCrossWall)]);
     for (int y = s_.FieldY0; y <= s_.FieldY0 + s_.FieldH1; ++y) {
         for (int x = s_.RowFirst[0][size_t(y)]; x <= s_.RowLast[0][size_t(y)]; ++x) {
             const uint8_t solution = s_.Cell(0, y, x), entered = s_.Cell(1, y, x);

@@ -189,7 +189,7 @@ void frmAbfrage::StartRecording() {
 void frmAbfrage::cmdReplay_Click() {
     HaltSuperlearning(Hooks);
     cmdReplay->setAutoFillBackground(true);
-    SetColorProp(cmdReplay, ColorProp::BackColor, gColors[clrGapCurrent]);
+    SetColorProp(cmdReplay, ColorProp::BackColor, SchemeColors()[clrGapCurrent]);
     PlayWave(RecordingFile(), -1, -1);
     SetColorProp(cmdReplay, ColorProp::BackColor, MapSysColor(kSysButtonFace, false));
 }

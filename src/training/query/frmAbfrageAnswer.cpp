@@ -80,7 +80,7 @@ void ShowRatingOf(frmAbfrage& w, int32_t g) {
             label->setToolTip(title);
             break;
         case 1:
-            SetColorProp(label, ColorProp::BackColor, gColors[size_t(slot)]);
+            SetColorProp(label, ColorProp::BackColor, SchemeColors()[size_t(slot)]);
             label->setText(QStringLiteral(" "));
             label->setToolTip(title + QStringLiteral(": ") + percent);
             break;

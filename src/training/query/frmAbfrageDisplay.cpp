@@ -238,7 +238,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
                                     CLng((TwipsHeight(f) - innerH) / 2.0);
                 MoveTwips(rtfInput, left, top, PixToTwipsX(std::max(GapLineLength[1] - 1, 4)),
                           PixToTwipsY(std::max(RangeBottom[1][0] - RangeTop[1][0] - 1, 4)));
-                SetColorProp(rtfInput, ColorProp::BackColor, gColors[clrGapCurrent]);
+                SetColorProp(rtfInput, ColorProp::BackColor, SchemeColors()[clrGapCurrent]);
                 inputShown = true;
                 Unit.FocusGap = int16_t(gap);
                 RememberedGap = gap;

@@ -284,7 +284,7 @@ void frmAbfrage::MarkJudgeButtons(bool clearOnly) {
             }
         }
         const int32_t face = MapSysColor(kSysButtonFace, false);
-        const int32_t marked = gColors[clrGapCurrent];
+        const int32_t marked = SchemeColors()[clrGapCurrent];
         auto paint = [](QPushButton* b, int32_t colour) {
             if (GetColorProp(b, ColorProp::BackColor) != colour) SetColorProp(b, ColorProp::BackColor, colour);
         };

@@ -459,7 +459,7 @@ void frmAbfrage::SetSolveCaption() {
 
 void frmAbfrage::SetAnswerBoxColor() {
     const int16_t style = GetOptInt(Opt_StyleRTF);
-    int32_t colour = gColors[clrGapCurrent];
+    int32_t colour = SchemeColors()[clrGapCurrent];
     if (style == 0) colour = MapSysColor(kSysButtonFace, false);
     else if (style == 1) colour = GetOptLong(Opt_ColRTF);
     SetColorProp(rtfInput, ColorProp::BackColor, colour);

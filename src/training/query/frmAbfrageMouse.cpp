@@ -248,7 +248,7 @@ void frmAbfrage::BuildDragImage() {
     DrawTarget target(*d);
     target.Cls();
     for (const QRect& r : plan.backgrounds)
-        target.FillBox(r.left(), r.top(), r.right(), r.bottom(), gColors[clrGapCurrent]);
+        target.FillBox(r.left(), r.top(), r.right(), r.bottom(), SchemeColors()[clrGapCurrent]);
     for (const DragImagePlan::Piece& p : plan.texts) {
         const FragmentRec& f = layout.Fragments[p.fragment];
         target.Text(SpecOf(f.Font), f.Text, p.x, p.y, f.Font.Color);

@@ -35,7 +35,7 @@ void frmAbfrage::tmrSuper_Timer() {
 }
 
 void frmAbfrage::ShowSuperButtons(bool running) {
-    const int32_t chosen = gColors[clrGapCurrent];
+    const int32_t chosen = SchemeColors()[clrGapCurrent];
     const int32_t face = MapSysColor(kSysButtonFace, true);
     const std::pair<QPushButton*, int16_t> marks[] = {{cmdSuperRight, 1}, {cmdSuperWrong, -1}, {cmdSuperLearned, 2}};
     for (const auto& [button, judgement] : marks) {

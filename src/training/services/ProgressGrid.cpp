@@ -28,7 +28,7 @@ std::array<int32_t, 11> GridColours() {
     colours[0] = plain(kSysButtonFace);
     const int slotOf[] = {clrExamPaper, clrExamPaperFrame, clrExamUndone, clrExamBegun, clrExamDone,
                           clrRateExact, clrRateRight,      clrRatePartly, clrRateWrong, clrExamCurrent};
-    for (int i = 0; i < 10; ++i) colours[size_t(i) + 1] = plain(gColors[size_t(slotOf[i])]);
+    for (int i = 0; i < 10; ++i) colours[size_t(i) + 1] = plain(SchemeColors()[size_t(slotOf[i])]);
     return colours;
 }
 

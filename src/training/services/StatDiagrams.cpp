@@ -66,7 +66,7 @@ const char* const kYPresets[kDiaYRows] = {
     "0,10000000000,000,0,0,0,1000000000,0,5000000000,0",
 };
 
-QColor Slot(int slot) { return PictureBox::ToQColor(gColors[size_t(slot)]); }
+QColor Slot(int slot) { return PictureBox::ToQColor(SchemeColors()[size_t(slot)]); }
 
 // An axis that cannot place a value: no length, no scale or steps that never
 // move on would divide by zero or never end.

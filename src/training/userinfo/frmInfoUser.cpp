@@ -232,8 +232,8 @@ void frmInfoUser::Form_Load() {
     LocForm(this);
     PlaceCenterFull(this);
     ApplyColors(this);
-    picDiagram->SetBackColor(gColors[clrEvalBack]);
-    picDiagram->SetForeColor(gColors[clrEvalAxes]);
+    picDiagram->SetBackColor(SchemeColors()[clrEvalBack]);
+    picDiagram->SetForeColor(SchemeColors()[clrEvalAxes]);
     ++busyDepth_;
     tabStatistic->setCurrentIndex(1);
     for (int t = 1; t <= 9; ++t) cboTrainType->addItem(TrainTypeName(t));
@@ -502,7 +502,7 @@ void frmInfoUser::DiaCalc() {
 void frmInfoUser::DiaDraw() {
     if (busyDepth_ > 0) return;
     QPainter p(&picDiagram->Image());
-    const QColor colour = PictureBox::ToQColor(gColors[clrStatBars]);
+    const QColor colour = PictureBox::ToQColor(SchemeColors()[clrStatBars]);
     for (const UserDiaShape& s : dia_.shapes) {
         if (s.bar) {
             p.fillRect(QRect(QPoint(std::min(s.x1, s.x2), std::min(s.y1, s.y2)),
