@@ -13,6 +13,7 @@
 // bare work it stands for (the rows' texts read with one SQL query and measured;
 // the values set, the personal list and User.dat written). Wall clock, since the
 // wait is what the learner sees.
+#include "vocdb/SelectionGlobals.h"
 #include "training/evaluate/EvalDir.h"
 #include "core/settings/Session.h"
 #include "training/evaluate/EvalValues.h"
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
                     EvalNewValue(table.Row(i).OldValue, lesson.Results[size_t(i)].LessonValue, 0.6f);
             CalcRowOffsets(table);
             SortEvalDir(table, kColNew, 0, 0);
-            BookEvaluation(lesson, 10, 60, stats);
+            BookEvaluation(lesson, CurrentSelection(), 10, 60, stats);
         };
 
         // The same values into the list, one query for the texts, the same

@@ -22,6 +22,7 @@
 // baseline, and the times against the targets (50 ms with the move off, the moves'
 // duration + 50 ms with it on, 200 ms for the booking). Times are wall-clock times:
 // the wait is what the learner sees. --types=35460 chooses the cases.
+#include "vocdb/SelectionGlobals.h"
 #include "RatioReporter.h"
 
 #include "core/settings/ProgramData.h"
@@ -483,7 +484,7 @@ void RunEvaluation(const QString& folder, int32_t fileEntries) {
             Lesson& lesson = CurrentLesson();
             CollectEvalResults(lesson);
             const EvalStats stats = CalcLessonStats(lesson, 3);
-            BookEvaluation(lesson, EvalTimeShareOf(3), EvalPrevShareOf(3), stats);
+            BookEvaluation(lesson, CurrentSelection(), EvalTimeShareOf(3), EvalPrevShareOf(3), stats);
             StoreEvalShares(3, EvalTimeShareOf(3), EvalPrevShareOf(3));
             if (i >= 2) base.push_back(NowMs() - t0);
             continue;

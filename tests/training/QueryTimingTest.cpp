@@ -152,24 +152,24 @@ TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
     SetOptLong(Opt_UnitQueueLen, 2);
     lesson->UnitFile = "/tmp/x/X_001.tru";
     DialogSeam::QueueButton(vbCancel);
-    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::GoOn);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::GoOn);
     DialogSeam::QueueButton(vbNo);
-    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::DontKeep);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::DontKeep);
     DialogSeam::QueueButton(vbYes);
-    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::Keep);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::Keep);
     // Without a file name the learner is told, and the lesson goes on.
     lesson->UnitFile.clear();
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::GoOn);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::GoOn);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
     // An empty queue is not kept and asks nothing; a correction always keeps it.
     SetOptLong(Opt_UnitQueueLen, 0);
-    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::DontKeep);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::DontKeep);
     lesson->UnitFile = "/tmp/x/X_001.tru";
     mainState_->NavRequest = "CorrectEntry";
     SetOptBool(Opt_UnitIsTut, true);
-    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::Keep);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::Keep);
     EXPECT_EQ(mainState_->CorrectUnitPath, lesson->UnitFile);
     EXPECT_TRUE(mainState_->CorrectUnitIsTut);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);

@@ -195,7 +195,7 @@ void AddTrainStats(UserRec& user, int32_t lessons, int32_t time, int32_t vocs, i
 void (*gTutPreviewHook)() = nullptr;
 void (*gTutBookHook)(bool repeat) = nullptr;
 
-void BookEvaluation(Lesson& lesson, int timeShare, int prevShare, const EvalStats& stats) {
+void BookEvaluation(Lesson& lesson, Selection& selection, int timeShare, int prevShare, const EvalStats& stats) {
     if (lesson.ResultCount == 0) return;
     CalcLessonValues(lesson, timeShare, stats);
     int32_t c = 0, V = 0;
@@ -231,5 +231,5 @@ void BookEvaluation(Lesson& lesson, int timeShare, int prevShare, const EvalStat
     }
     SaveFi();
     SaveUser(CurrentSession().User);
-    CurrentSelection().dirReady = false;
+    selection.dirReady = false;
 }

@@ -22,6 +22,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "training/evaluate/EvalValues.h"
+#include "vocdb/SelectionGlobals.h"
 #include "training/services/Lesson.h"
 
 #include <QApplication>
@@ -543,7 +544,7 @@ void frmEvaluate::cmdOK_Click() {
     if (!booked_) {
         booked_ = true;
         try {
-            BookEvaluation(lesson_, hsbMisTime->value(), hsbThisPrev->value(), Stats);
+            BookEvaluation(lesson_, CurrentSelection(), hsbMisTime->value(), hsbThisPrev->value(), Stats);
             if (GetOptBool(Opt_UnitIsTut) && gTutBookHook) gTutBookHook(chkTutSelRepeat->isChecked());
         } catch (const RunTimeError& e) {
             SetMouseNormal();

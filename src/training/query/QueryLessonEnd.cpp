@@ -20,10 +20,10 @@ constexpr int32_t kOptSysChangeSave = 71044;  // Boolean: keep the adapted syste
 
 std::function<void()> gShowEvaluation;
 
-KeepUnit DecideKeepUnit(const Lesson& lesson) {
+KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main) {
     const bool examOpen = GetOptInt(Opt_UnitMode) == 1 && GetOptBool(Opt_UnitIsTest);
     bool keep = false;
-    if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
+    if (main.NavRequest == QLatin1String("CorrectEntry")) {
         keep = true;
     } else if (examOpen || (GetOptInt(Opt_UnitMode) == 0 && GetOptLong(Opt_UnitQueueLen) > 0)) {
         const int answer = AskSaveUnit();
@@ -35,9 +35,9 @@ KeepUnit DecideKeepUnit(const Lesson& lesson) {
         ShowUnitNotKept();
         return KeepUnit::GoOn;
     }
-    if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
-        CurrentMainState().CorrectUnitPath = lesson.UnitFile;
-        CurrentMainState().CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
+    if (main.NavRequest == QLatin1String("CorrectEntry")) {
+        main.CorrectUnitPath = lesson.UnitFile;
+        main.CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
     }
     return KeepUnit::Keep;
 }
@@ -77,7 +77,7 @@ void ConvertExamResults(Lesson& lesson) {
     SetOptLong(Opt_UnitLearned, passed);
 }
 
-KeepUnit DecideKeepUnit() { return DecideKeepUnit(CurrentLesson()); }
+KeepUnit DecideKeepUnit() { return DecideKeepUnit(CurrentLesson(), CurrentMainState()); }
 void SaveAdaptedSys() { SaveAdaptedSys(CurrentLesson()); }
 void ConvertExamResults() { ConvertExamResults(CurrentLesson()); }
 

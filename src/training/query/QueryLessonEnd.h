@@ -7,6 +7,7 @@
 #include <functional>
 
 struct Lesson;
+struct MainState;
 
 enum class KeepUnit {
     Keep,      // save the lesson for later
@@ -21,7 +22,7 @@ enum class KeepUnit {
 // saved, and goes on. On GoOn the caller clears the main window's NavRequest and
 // Closing. On Keep with the correction request its CorrectUnitPath and
 // CorrectUnitIsTut are set.
-KeepUnit DecideKeepUnit(const Lesson& lesson);
+KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main);
 
 // The adapted delays go into the stored learning system of the lesson and the
 // systems are saved, when adapted systems are to be saved (options 71042, 71044).

@@ -89,7 +89,7 @@ void frmAbfrage::LessonEnd() {
     }
     // 2. Kept for later, or not; the learner may go on.
     KeepUnit keep = KeepUnit::DontKeep;
-    Step([&] { keep = DecideKeepUnit(Unit); });
+    Step([&] { keep = DecideKeepUnit(Unit, CurrentMainState()); });
     if (keep == KeepUnit::GoOn) {
         CurrentMainState().NavRequest.clear();
         CurrentMainState().Closing = false;
