@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
             QStringLiteral("SELECT Voc.Latein, Voc.Deutsch, Voc.Nr FROM Voc WHERE Voc.Filter > 0 ORDER BY Voc.Nr");
         auto project = [&] {
             EntryList list;
-            list.Load(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile().Db));
+            list.Load(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile()));
             StepList(list);
         };
         bench::PrintRatio("RefreshRecordset + 1000 moves", "plain select, same order", entries, "entries", "entry",

@@ -68,12 +68,13 @@ ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in) {
     return q;
 }
 
-ListQuery BuildListQueryFromOptions(const DbDatabase& db) {
+ListQuery BuildListQueryFromOptions(const OpenVocFile& file) {
+    const DbDatabase& db = file.Db;
     ListQueryInput in;
     in.viewCols = GetOptStr(Opt_FiViewCols);
     in.filterOn = GetOptBool(Opt_FiEditFiltered);
     in.sortSet = !GetOptStr(Opt_FiSort).isEmpty();
-    bool ready = gUserDataReady;
+    bool ready = file.UserDataReady;
     try {
         ready = ready && db.TableExists(gUserDataTable);
     } catch (...) {

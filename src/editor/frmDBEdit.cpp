@@ -474,7 +474,7 @@ void frmDBEdit::cmdOK_Click() {
         } catch (...) {
             // The personal table is built again from the user's file at the next start: nothing is lost.
         }
-        gUserDataReady = false;
+        CurrentVocFile().UserDataReady = false;
         const bool compact = IsChecked(chkCompressSave) && CurrentVocFile().Mode == 2;
         CloseVocDB(true);
         if (compact) CompactDB(CurrentVocFile().File.Folder, CurrentVocFile().File.Name, nullptr);

@@ -215,7 +215,7 @@ void frmDBEdit::ListNewEntry(int32_t n) {
     bool listed = false;
     if (n >= 0 && List.Bound()) {
         try {
-            listed = model_->AppendNewest(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile().Db), n);
+            listed = model_->AppendNewest(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile()), n);
         } catch (const std::exception&) {
             listed = false;  // the whole list is read again below, which reports a failure
         }
@@ -273,7 +273,7 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
         EventLock--;
         // The personal table is built when the list first shows a personal column.
         if (GetOptBool(Opt_FiDBSmiley) || GetOptBool(Opt_FiDBAge) || GetOptBool(Opt_FiDBBook)) EnsureUserDataTable();
-        const ListQuery q = BuildListQueryFromOptions(CurrentVocFile().Db);
+        const ListQuery q = BuildListQueryFromOptions(CurrentVocFile());
         KeyColAdded = q.keyColAdded;
         stage = 1;
         ResetDataSource();

@@ -44,7 +44,7 @@ bool OpenSource(OpenVocFile& file, DbDatabase& db, const QString& path) {
 // What was changed in memory for a target that is rolled back is read again from
 // the target, so that closing it writes nothing of it.
 void ForgetTargetChanges(OpenVocFile& file) {
-    LoadProp(file.Db, false);
+    if (LoadProp(file.Db, false)) file.MedFoldersChanged = true;
     LoadVocList();
 }
 

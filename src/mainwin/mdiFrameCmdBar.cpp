@@ -121,7 +121,7 @@ bool mdiFrame::PrepareEditorFile() {
     LoadMaxVocNr();
     const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
     CloseVocDB(true);
-    gUserDataReady = false;
+    CurrentVocFile().UserDataReady = false;
     if (GetOptBool(Opt_EnterAuthor))
         RegisterEditor(CurrentVocFile(), CurrentSession().User.FullName, CurrentSession().User.ShortName);
     const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);

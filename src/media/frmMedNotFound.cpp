@@ -1,6 +1,5 @@
 #include "media/frmMedNotFound.h"
 
-#include "core/files/MedFolderFlag.h"
 #include "core/files/PathHelpers.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
@@ -261,7 +260,7 @@ void frmMedNotFound::cmdOK_Click() {
     CurrentVocFile().MedNotFoundOff = chkMedNotFoundDisabled->isChecked();
     for (int k = 0; k < 4; ++k) {
         const QString cleaned = CleanFolderPath(txtMedFolder[k]->text(), true);
-        if (cleaned.toLower() != GetOptStr(Opt_MedFolder0 + k).toLower()) gMedFoldersChanged = true;
+        if (cleaned.toLower() != GetOptStr(Opt_MedFolder0 + k).toLower()) CurrentVocFile().MedFoldersChanged = true;
         SetOptStr(Opt_MedFolder0 + k, cleaned);
     }
     HideFormTracked(this);

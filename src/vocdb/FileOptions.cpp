@@ -90,10 +90,12 @@ void WriteChunks(DbDatabase& db, const QString& text) {
         if (IsChunkAbove(name, n)) props.Delete(name);
 }
 
-void FixUpLoaded(bool second) {
+// True when a media folder of the open file (second False) was expanded.
+bool FixUpLoaded(bool second) {
     const int32_t b = second ? kSecondFileOffset : 0;
+    bool expanded = false;
     for (int32_t key = Opt_MedFolder0; key <= Opt_MedFolder4; ++key)
-        SetOptStr(b + key, ExpandInstPath(GetOptStr(b + key), !second));
+        SetOptStr(b + key, ExpandInstPath(GetOptStr(b + key), &expanded));
 
     const QString id = GetOptStr(b + Opt_FileId);
     if (GetOptStr(b + Opt_SpecialChars1).isEmpty()) {
@@ -106,6 +108,7 @@ void FixUpLoaded(bool second) {
             SetOptBool(b + key, false);
     }
     if (version < kVersionAuthor) SetOptBool(b + Opt_EnterAuthor, false);
+    return expanded && !second;
 }
 
 bool IsSeparator(QChar c) { return c == QChar('\\') || c == QChar('/'); }
@@ -125,19 +128,19 @@ bool HasParentElement(const QString& path) {
 
 QString PropChunkName(int32_t n) { return kChunkPrefix + QString::number(n); }
 
-void LoadProp(DbDatabase& db, bool second) {
+bool LoadProp(DbDatabase& db, bool second) {
     QString text;
     try {
         text = ReadChunks(db);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.LoadProp"), QString());
-        return;
+        return false;
     } catch (const std::bad_alloc&) {
         ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadProp"), QString());
-        return;
+        return false;
     }
     StrToGroup(second ? 4 : 3, text);
-    FixUpLoaded(second);
+    return FixUpLoaded(second);
 }
 
 void SaveProp(DbDatabase& db) {

@@ -24,11 +24,13 @@ QString PropChunkName(int32_t n);
 // Reads the options of the database into group 3 (second False) or group 4
 // (second True): the chunks "Seq_1", "Seq_2", ... up to the first missing number,
 // joined. Then the fix-ups of older files: media folders on the installation
-// medium ("0:") are expanded (for the open file this marks its media folders as
-// changed), the special characters of the shipped French and Spanish files are
-// filled in, and flags that older versions did not know are cleared. A failure is
-// reported ("modMain.LoadProp"); what was read stays and the fix-ups are skipped.
-void LoadProp(DbDatabase& db, bool second);
+// medium ("0:") are expanded, the special characters of the shipped French and
+// Spanish files are filled in, and flags that older versions did not know are
+// cleared. A failure is reported ("modMain.LoadProp"); what was read stays and the
+// fix-ups are skipped. True when a media folder of the open file (second False) was
+// expanded: the caller then marks the file's media folders as changed
+// (OpenVocFile::MedFoldersChanged), so that closing it stores them.
+bool LoadProp(DbDatabase& db, bool second);
 
 // Writes option group 3 into the properties of the open file (which must be open
 // for writing), chunk by chunk, in one transaction: a failure leaves the former

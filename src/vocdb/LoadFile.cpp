@@ -1,7 +1,6 @@
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/LoadFile.h"
 
-#include "core/files/MedFolderFlag.h"
 #include "core/files/PathConfig.h"
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
@@ -84,11 +83,11 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
                vbExclamation);
         return false;
     }
-    gMedFoldersChanged = false;
+    file.MedFoldersChanged = false;
     // A file whose options are missing or cut short must not keep those of the file
     // loaded before: its identity would open that file's personal data.
     GroupReset(3);
-    LoadProp(file.Db, false);
+    if (LoadProp(file.Db, false)) file.MedFoldersChanged = true;
     LoadStylesFromDB(file.Db, path, ProgramStyles());
 
     const QString fileId = GetOptStr(Opt_FileId);
@@ -155,7 +154,7 @@ void CloseVocFile(OpenVocFile& file) {
     SetMouseBusy();
     SaveFi(file);
     CloseVocDB(true, file);
-    if (gMedFoldersChanged) {
+    if (file.MedFoldersChanged) {
         const QString path = file.File.Folder + file.File.Name + kVocExt;
         file.Result = OpenVocDB(file.Db, path, true);
         if (file.Result < 0)

@@ -30,6 +30,14 @@ struct OpenVocFile {
     int32_t BlankNew = 0;
     int32_t MaxVocNr = 0;         // the highest entry number (Nr) of table Voc; 0 for an empty table
     bool MedNotFoundOff = false;  // the missing-media window is not shown again
+    // The media folders were changed in memory (expanded from the installation medium
+    // when the options were loaded, or set in the missing-media window): closing the
+    // file stores them.
+    bool MedFoldersChanged = false;
+    // The editor run was prepared (PrepareUserDataTable): the personal-data table
+    // User_Data may then be built on the editor's connection when a personal column is
+    // first shown.
+    bool UserDataReady = false;
     // The signed-in user's files of this file (options ".tro", personal list ".trt");
     // empty with no user or when the file's identity cannot name them.
     QString FiPath;

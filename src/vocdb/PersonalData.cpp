@@ -32,7 +32,6 @@
 #include <limits>
 #include <new>
 
-bool gUserDataReady = false;
 
 namespace {
 
@@ -371,18 +370,18 @@ void BuildUserDataTable(DbDatabase& db, int32_t lastNr) {
 }  // namespace
 
 bool PrepareUserDataTable(OpenVocFile& file) {
-    gUserDataReady = false;
+    file.UserDataReady = false;
     try {
         if (file.Db.TableExists(gUserDataTable)) file.Db.DeleteTable(gUserDataTable);
-        gUserDataReady = true;
+        file.UserDataReady = true;
     } catch (const RunTimeError&) {
         // Without a table of its own the editor leaves the personal columns out.
     }
-    return gUserDataReady;
+    return file.UserDataReady;
 }
 
 bool EnsureUserDataTable(OpenVocFile& file) {
-    if (!gUserDataReady) return false;
+    if (!file.UserDataReady) return false;
     try {
         if (file.Db.TableExists(gUserDataTable)) return true;
         // Every entry the file holds now, also those added since the editor opened.
@@ -392,7 +391,7 @@ bool EnsureUserDataTable(OpenVocFile& file) {
     } catch (const std::bad_alloc&) {
     }
     // A table left half made is not shown: the personal columns stay out of the list.
-    gUserDataReady = false;
+    file.UserDataReady = false;
     DeleteTable(gUserDataTable, file.Db);
     return false;
 }

@@ -11,10 +11,6 @@
 
 class DbRecordset;
 
-// True once the editor run was prepared (PrepareUserDataTable): User_Data may then
-// be built on the editor's connection when a personal column is first shown.
-extern bool gUserDataReady;
-
 // True when the identity of a file can name the user's personal files: one path
 // element (not empty, not "." or "..", no separator, no control character) short
 // enough for a file name with its extension.

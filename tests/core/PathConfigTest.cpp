@@ -1,5 +1,4 @@
 // UserPath.dat, InstallPath.dat, "0:" paths, ForceSuffix and the dictionary switch.
-#include "core/files/MedFolderFlag.h"
 #include "core/files/PathConfig.h"
 #include "core/files/SeqFile.h"
 #include "core/settings/ProgramData.h"
@@ -19,10 +18,9 @@ void WriteLines(const TempProgramFolder& prg, const QString& relative, const QSt
     prg.write(relative, EncodeCp1252(lines.join("\r\n") + "\r\n"));
 }
 
-// Resets the flag of changed media folders around each test.
+// Puts the file version back around each test.
 class PathConfigInstall : public testing::Test {
 protected:
-    KeptValue<bool> medFoldersChanged_{gMedFoldersChanged, false};
     KeptValue<int32_t> fileVersion_{gFileVersion};
 };
 
@@ -174,13 +172,15 @@ TEST_F(PathConfigInstall, ExpandInstPathBases) {
             d.Paths.Install = c.install;
             d.Paths.InstallIsPrg = c.isPrg;
         });
-        EXPECT_EQ(ExpandInstPath(c.path, false), c.expected) << c.path.toStdString();
+        EXPECT_EQ(ExpandInstPath(c.path), c.expected) << c.path.toStdString();
     }
-    EXPECT_FALSE(gMedFoldersChanged);
-    ExpandInstPath("c:\\x", true);
-    EXPECT_FALSE(gMedFoldersChanged);  // nothing expanded, nothing changed
-    ExpandInstPath("0:x", true);
-    EXPECT_TRUE(gMedFoldersChanged);
+    bool expanded = false;
+    ExpandInstPath("c:\\x", &expanded);
+    EXPECT_FALSE(expanded);  // nothing expanded, nothing told
+    ExpandInstPath("0:x", &expanded);
+    EXPECT_TRUE(expanded);
+    ExpandInstPath("c:\\x", &expanded);
+    EXPECT_TRUE(expanded);  // left as it is, so that several paths can share one flag
 }
 
 // ---------------------------------------------------------------- ForceSuffix, EnableDict

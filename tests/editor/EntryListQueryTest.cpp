@@ -4,12 +4,8 @@
 #include "editor/EntryListQuery.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
-#include "support/KeptValue.h"
 
-class EntryListQueryTest : public EditorFileFixture {
-protected:
-    KeptValue<bool> userDataReady_{gUserDataReady};
-};
+class EntryListQueryTest : public EditorFileFixture {};
 
 TEST_F(EntryListQueryTest, QueryFromPlaceholdersFilterAndOrder) {
     ListQueryInput in;
@@ -71,8 +67,8 @@ TEST_F(EntryListQueryTest, PersonalColumnsOnlyWithUserData) {
     const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
     EXPECT_TRUE(q.sql.contains(QStringLiteral("LEFT JOIN \"User_Data\"")));
     SetOptBool(Opt_FiDBBook, true);
-    *userDataReady_ = false;
-    EXPECT_FALSE(BuildListQueryFromOptions(CurrentVocFile().Db).sql.contains(QStringLiteral("User_Data")));
+    file_.UserDataReady = false;
+    EXPECT_FALSE(BuildListQueryFromOptions(CurrentVocFile()).sql.contains(QStringLiteral("User_Data")));
 }
 
 TEST(EntryListBar, MapsPositionsOntoTheBar) {

@@ -4,7 +4,6 @@
 # stops linking (an undefined reference) names the missing source: run the tool
 # and put its output here.
 set(FUZZ_LIB_SOURCES
-  src/core/files/MedFolderFlag.cpp
   src/core/files/PathConfig.cpp
   src/core/files/PathHelpers.cpp
   src/core/files/SeqFile.cpp

@@ -51,7 +51,7 @@ TEST_F(FileOptions, OptionsSavedInChunksLoadBackWhole) {
     EXPECT_TRUE(TakeShown().isEmpty());
 
     OptStore();
-    LoadProp(CurrentVocFile().Db, false);
+    EXPECT_FALSE(LoadProp(CurrentVocFile().Db, false));  // no folder on the installation medium
     EXPECT_EQ(GroupToStr(3), saved);
     EXPECT_EQ(GetOptStr(Opt_TrainTypes), "11110111100000000000");
     EXPECT_FALSE(GetOptStr(Opt_FileId).isEmpty());
@@ -242,15 +242,13 @@ TEST_F(FileOptions, MediaFoldersOnTheInstallationMediumAreExpanded) {
     SaveProp();
 
     OptStore();
-    LoadProp(CurrentVocFile().Db, true);
+    EXPECT_FALSE(LoadProp(CurrentVocFile().Db, true));  // a second file marks nothing
     EXPECT_EQ(GetOptStr(10000 + Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
-    EXPECT_FALSE(gMedFoldersChanged);  // a second file marks nothing
 
     OptStore();
-    LoadProp(CurrentVocFile().Db, false);
+    EXPECT_TRUE(LoadProp(CurrentVocFile().Db, false));  // the open file's folders are to be stored
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 2), "D:\\Video\\");
-    EXPECT_TRUE(gMedFoldersChanged);
 }
 
 TEST_F(FileOptions, SavePropCountStoresTheEntryCountAndTheVersion) {

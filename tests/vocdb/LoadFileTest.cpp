@@ -13,7 +13,6 @@
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbNames.h"
 #include "support/HostileFiles.h"
-#include "support/KeptValue.h"
 
 #include <QFileInfo>
 
@@ -245,7 +244,7 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
     OptStore();
 
     LoadFile(folder_, "Cicero.vt2", false);
-    EXPECT_TRUE(gMedFoldersChanged);
+    EXPECT_TRUE(file_.MedFoldersChanged);
     CloseVocFile();
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
@@ -261,7 +260,7 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
 TEST_F(LoadFileTest, MediaFoldersOfAWriteProtectedFileAreToldAndTheFileStillCloses) {
     const QString path = MakeLoadableFile(2);
     LoadFile(folder_, "Cicero.vt2", false);
-    const KeptValue<bool> medFoldersChanged(gMedFoldersChanged, true);
+    file_.MedFoldersChanged = true;  // as the missing-media window leaves it
     const QByteArray native = QFile::encodeName(path);
     ASSERT_EQ(::chmod(native.constData(), 0444), 0);
     DialogSeam::QueueButton(vbOK);  // "Schreibzugriff verweigert!"

@@ -527,7 +527,7 @@ TEST_F(PersonalData, UserDataTableIsBuiltWhenFirstNeeded) {
     ASSERT_TRUE(CurrentVocFile().Db.TableExists("User_Data"));
     SetVocValue(1, 60);
     EXPECT_TRUE(PrepareUserDataTable());
-    EXPECT_TRUE(gUserDataReady);
+    EXPECT_TRUE(file_.UserDataReady);
     EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
 
     CurrentVocFile().Db.Execute("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)", {DbValue(4)});
@@ -541,7 +541,7 @@ TEST_F(PersonalData, UserDataTableIsBuiltWhenFirstNeeded) {
     EXPECT_EQ(UserDataRows()[1][1], "33");
     // Outside a prepared editor run nothing is built.
     DeleteTable("User_Data");
-    const KeptValue<bool> userDataReady(gUserDataReady, false);
+    file_.UserDataReady = false;
     EXPECT_FALSE(EnsureUserDataTable());
     EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
     EXPECT_TRUE(TakeShown().isEmpty());

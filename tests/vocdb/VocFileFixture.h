@@ -3,7 +3,6 @@
 // no user, in which tests make vocabulary files with NewDatabase and open them.
 // The open file (file_) and every global these touch are reset around a test; the
 // style table is put back.
-#include "core/files/MedFolderFlag.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
@@ -39,8 +38,6 @@ protected:
         CurrentSession().User = gUserTemplate;
         CurrentVocFile() = OpenVocFile();
         gVocListSize = 0;
-        gMedFoldersChanged = false;
-        gUserDataReady = false;
     }
 
     // Makes folder_ & name with NewDatabase; no dialog may show.

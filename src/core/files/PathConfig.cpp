@@ -1,6 +1,5 @@
 #include "core/files/PathConfig.h"
 
-#include "core/files/MedFolderFlag.h"
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
 #include "core/files/StartPaths.h"
@@ -91,7 +90,7 @@ void LoadInstallPath(ProgramPaths& paths) {
     }
 }
 
-QString ExpandInstPath(const QString& path, bool markChanged) {
+QString ExpandInstPath(const QString& path, bool* expanded) {
     if (!path.startsWith(QStringLiteral("0:"))) return path;
     const QString rest = path.mid(2);
     QString base;
@@ -99,7 +98,7 @@ QString ExpandInstPath(const QString& path, bool markChanged) {
     if (paths.InstallIsPrg) base = QStringLiteral("$");
     else if (!paths.Install.isEmpty()) base = paths.Install;
     else base = QStringLiteral("d:\\");
-    if (markChanged) gMedFoldersChanged = true;
+    if (expanded) *expanded = true;
     return JoinPath(base, rest);
 }
 

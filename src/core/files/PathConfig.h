@@ -24,10 +24,10 @@ QString ResolveUserPath(const QString& prgPath, const QString& text);
 void LoadInstallPath(ProgramPaths& paths);
 
 // The path with a leading "0:" joined to the installation medium of the program
-// data: "$" when it is the program folder, else its folder, else "d:\". With markChanged the open
-// vocabulary file is told that its media folders changed. Other paths come back
-// unchanged.
-QString ExpandInstPath(const QString& path, bool markChanged);
+// data: "$" when it is the program folder, else its folder, else "d:\". Other paths
+// come back unchanged. expanded, when given, is set True when the path was expanded
+// and left as it is otherwise.
+QString ExpandInstPath(const QString& path, bool* expanded = nullptr);
 
 // The text ending in suffix: an ending equal to it in any case is replaced,
 // otherwise the suffix is appended.

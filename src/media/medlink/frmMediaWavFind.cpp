@@ -109,7 +109,7 @@ void frmMedia::cmdWavFindUse_Click() {
     QString folder;
     if (k > 0 && !WavLangFolders[k].isEmpty() && FileExists(JoinPath(WavLangFolders[k], f))) folder = WavLangFolders[k];
     if (folder.isEmpty()) {
-        const QString media = ExpandInstPath(QStringLiteral("0:\\Media\\") + WavFoundLang, false);
+        const QString media = ExpandInstPath(QStringLiteral("0:\\Media\\") + WavFoundLang);
         if (FileExists(JoinPath(media, f))) folder = media;
     }
     if (folder.isEmpty() && !WavLangFolders.isEmpty() && !WavLangFolders[0].isEmpty() &&

@@ -1,3 +1,0 @@
-#include "core/files/MedFolderFlag.h"
-
-bool gMedFoldersChanged = false;
