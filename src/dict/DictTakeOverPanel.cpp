@@ -57,7 +57,8 @@ bool WithWritableFile(const std::function<void()>& fn) {
 
 }  // namespace
 
-DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page) : QObject(window), window_(window) {
+DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page, Selection& selection)
+    : QObject(window), window_(window), selection_(selection) {
     chkShowEnterToVoc = Check(window, "chkShowEnterToVoc", QStringLiteral("&Auswahl zur Vokabelübernahme§di002C§"));
     cmdEnterToVocHint = new QPushButton(LocText(QStringLiteral("Hinweis zur Vokabelübernahme§di002B§")), window);
     cmdEnterToVocHint->setObjectName(QStringLiteral("cmdEnterToVocHint"));
@@ -170,7 +171,7 @@ void DictTakeOverPanel::RecountFile() {
     CountVocs();
     LoadMaxVocNr();
     // The selection window's chapters are counted again.
-    CurrentSelection().dirReady = false;
+    selection_.dirReady = false;
     // The main window's status line shows the count.
     UpdateStatusLine();
 }

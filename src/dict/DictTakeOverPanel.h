@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+struct Selection;
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -28,7 +30,8 @@ class DictTakeOverPanel : public QObject {
     Q_OBJECT
 public:
     // The list and its buttons go on window, in the layout Box, the options on optionsPage.
-    DictTakeOverPanel(QWidget* window, QWidget* optionsPage);
+    // selection is the open file's, marked out of date when entries are added to it.
+    DictTakeOverPanel(QWidget* window, QWidget* optionsPage, Selection& selection);
     ~DictTakeOverPanel() override;
 
     // The check box, the list's caption and button and the list, in the entry column.
@@ -141,4 +144,5 @@ private:
     bool CaptionStale_ = false;
     int EventLock = 0;
     QWidget* window_ = nullptr;
+    Selection& selection_;
 };

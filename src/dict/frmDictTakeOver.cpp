@@ -11,6 +11,7 @@
 #include "media/MedFolders.h"
 #include "platform/fonts/FontResolver.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QCheckBox>
@@ -24,7 +25,7 @@ void frmDict::TakeOverInit() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pageTakeOver"));
     tabDict->addTab(page, LocText(QStringLiteral("Übernahme")));
-    TakeOver = new DictTakeOverPanel(this, page);
+    TakeOver = new DictTakeOverPanel(this, page, CurrentSelection());
     TakeOver->Relayout = [this] { UpdatePanels(); };
     // The focus goes back to the search field the search came from.
     TakeOver->AfterTakeOver = [this] {

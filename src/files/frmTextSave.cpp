@@ -465,7 +465,7 @@ void frmTextSave::Form_Activate() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmTextSave::ShowSelCountNow() { ShowSelCount(optApplyFilter, lblSelected); }
+void frmTextSave::ShowSelCountNow() { ShowSelCount(CurrentSelection(), optApplyFilter, lblSelected); }
 
 void frmTextSave::InsertElement(int index) {
     if (index < 0) return;

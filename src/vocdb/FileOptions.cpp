@@ -194,10 +194,10 @@ bool GetColIme(int16_t column) {
     return false;
 }
 
-void ShowSelCount(QAbstractButton* lastSelection, QLabel* label) {
+void ShowSelCount(Selection& selection, QAbstractButton* lastSelection, QLabel* label) {
     const int32_t count =
         lastSelection != nullptr && lastSelection->isChecked() ? GetOptLong(Opt_FiLastSelCount) : CurrentVocFile().Count;
-    CurrentSelection().count = count;
+    selection.count = count;
     const QString caption = count == 1
                                 ? LocText(QStringLiteral("Vokabelauswahl: 1 Vokabel§xm12DE§"))
                                 : FormatMsg(LocText(QStringLiteral("Vokabelauswahl: ~1 Vokabeln§xm12DF§")), {count});
