@@ -22,20 +22,20 @@ bool DictVocFile::Open(const QString& path) {
     // The learner's open file is read through its own connection: a second one
     // would hold the file while a take-over opens it for writing, which the
     // learner would then be refused.
-    if (!CurrentVocFile().File.Name.isEmpty() && CurrentVocFile().Db.IsOpen() &&
+    if (!learner_.File.Name.isEmpty() && learner_.Db.IsOpen() &&
         QFileInfo(path).absoluteFilePath() ==
-            QFileInfo(CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt).absoluteFilePath()) {
+            QFileInfo(learner_.File.Folder + learner_.File.Name + kVocExt).absoluteFilePath()) {
         path_ = path;
         ownFile_ = true;
         // Its options are read as stored (its id names its index, its change stamp
         // dates it): when it is open for writing, those in memory are stored first.
-        if (CurrentVocFile().Mode == 2) SaveProp();
+        if (learner_.Mode == 2) SaveProp(learner_.Db);
         return true;
     }
     // Opening the dictionary does not change how the learner's file is open.
-    const int16_t mode = CurrentVocFile().Mode;
+    const int16_t mode = learner_.Mode;
     const bool opened = OpenVocDB(db_, path, false) == kOpenOk;
-    CurrentVocFile().Mode = mode;
+    learner_.Mode = mode;
     if (!opened) return false;
     path_ = path;
     return db_.IsOpen();
@@ -47,7 +47,7 @@ void DictVocFile::Close() {
     ownFile_ = false;
 }
 
-DbDatabase& DictVocFile::Db() { return ownFile_ ? CurrentVocFile().Db : db_; }
+DbDatabase& DictVocFile::Db() { return ownFile_ ? learner_.Db : db_; }
 
 int32_t DictVocFile::BuildIndex(bool privateIdx, bool rebuild, QLabel* progress, IndexInfo& info, const bool* stop,
                                 const std::function<void()>& onBuildStart) {

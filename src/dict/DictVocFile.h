@@ -3,6 +3,7 @@
 // file open at a time, read-only, kept open from search to search. The learner's
 // own open file is read through its own connection.
 #include "platform/db/DbDatabase.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QString>
 #include <functional>
@@ -17,6 +18,9 @@ struct StyleTable;
 
 class DictVocFile {
 public:
+    // learner is the learner's open file, read through its own connection.
+    explicit DictVocFile(OpenVocFile& learner = CurrentVocFile()) : learner_(learner) {}
+
     // Opens the file at path (the one open before is closed); true when it can be
     // read. How the learner's file is open does not change.
     bool Open(const QString& path);
@@ -44,6 +48,7 @@ public:
     DictMediaSource MediaOf(const QString& path, const QString& langFolder);
 
 private:
+    OpenVocFile& learner_;
     DbDatabase db_;
     QString path_;
     bool ownFile_ = false;
