@@ -225,10 +225,10 @@ bool IsValidFileId(const QString& fileId) {
     return fileId.toUtf8().size() <= kMaxFileIdBytes;
 }
 
-void LoadOrCreateFi(OpenVocFile& file) {
+void LoadOrCreateFi(OpenVocFile& file, Selection& selection) {
     FinishPairedSave(file);
     LoadMaxVocNr(file);
-    CurrentSelection().dirReady = false;
+    selection.dirReady = false;
     try {
         LoadVocList(file);
     } catch (const RunTimeError&) {

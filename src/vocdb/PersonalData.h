@@ -5,6 +5,7 @@
 // (option 35090); and the table User_Data, which mirrors the user's value, age and
 // bookmark of every entry into the vocabulary file while the entry editor is open.
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QString>
 #include <cstdint>
@@ -23,7 +24,8 @@ bool IsValidFileId(const QString& fileId);
 // is named once and gives the defaults as well; it is kept as it is, and SaveFi
 // writes the list alone until a load reads it whole again. Failures other than
 // those of the list and the options file are reported ("modMain.LoadOrCreateFi").
-void LoadOrCreateFi(OpenVocFile& file = CurrentVocFile());
+// The selection's chapter directory is marked out of date.
+void LoadOrCreateFi(OpenVocFile& file = CurrentVocFile(), Selection& selection = CurrentSelection());
 
 // Writes the personal list and the per-file options (never over an options file
 // that could not be read); nothing when the file's FiPath is empty.
