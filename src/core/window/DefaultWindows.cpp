@@ -1,6 +1,7 @@
 #include "core/window/DefaultWindows.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <unordered_map>
 
 namespace {
