@@ -3,6 +3,7 @@
 // language label, the recent-files menu, the training-type panel, the file
 // information entry and the copy of the open file.
 #include "MainWindowFixture.h"
+#include "support/TestSession.h"
 
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
@@ -48,23 +49,25 @@ namespace {
 
 class BrowserWiringTest : public MainWindowTest {
 protected:
+    TestSession session_;  // anna, signed in for each test and signed out after it
+    Selection& selection_ = CurrentSelection();  // the program's selection the windows read
     void SetUp() override {
         MainWindowTest::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         LoadStylesDat(false, ProgramStyles());
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        CurrentSession().User.FullName = QStringLiteral("Anna Muster");
-        SetUserFolders(CurrentSession().User);
+        session_.User().ShortName = QStringLiteral("anna");
+        session_.User().FullName = QStringLiteral("Anna Muster");
+        SetUserFolders(session_.User());
         MakeVoc(Program().Paths.Voc, "Latein", "Cicero", 3, "10110000111");
-        MakeVoc(CurrentSession().User.VocPath, "Latein", "Meine", 1, "111111111");
+        MakeVoc(session_.User().VocPath, "Latein", "Meine", 1, "111111111");
         MakeVoc(Program().Paths.Voc, "Griechisch", "Johannes", 2, "111111111");
     }
     void TearDown() override {
         CloseVocDB(true);
         DialogSeam::Clear();
-        CurrentMainState().CurLangRec.clear();
-        CurrentMainState().StatusFile.clear();
+        mainState_.CurLangRec.clear();
+        mainState_.StatusFile.clear();
         MainWindowTest::TearDown();
     }
     // A vocabulary file with entries and the offered training types (option 35018).
@@ -72,9 +75,9 @@ protected:
         const QString folder = root + lang + "/";
         QDir().mkpath(folder);
         NewDatabase(folder, name + ".vt2", lang, QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + name + ".vt2", true), kOpenOk);
-        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
-        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
+        ASSERT_EQ(OpenVocDB(file_.Db, folder + name + ".vt2", true), kOpenOk);
+        const QStringList cols = file_.Db.FieldNames(kVocTable);
+        DbRecordset rs = file_.Db.OpenTable(kVocTable);
         for (int i = 1; i <= entries; ++i) {
             rs.AddNew();
             rs.SetValue(cols[0], DbValue(QStringLiteral("amicus %1").arg(i)));
@@ -90,7 +93,7 @@ protected:
         OptStore();
         SetOptInt(Opt_UserLevel, 2);
         SetOptBool(kOptHintOff, true);
-        CurrentVocFile().File = OpenFileRec{};
+        file_.File = OpenFileRec{};
     }
     static QColor Fore(QLabel* label) { return label->palette().color(QPalette::WindowText); }
     static QColor Slot(int slot) {
@@ -100,11 +103,11 @@ protected:
     // Signs in and opens Latein/Cicero through the folder and file rows.
     void OpenCiceroByClicks(mdiFrame& f) {
         f.SetMenuStep(false, 1);
-        ASSERT_EQ(CurrentMainState().MenuStep, 1);
+        ASSERT_EQ(mainState_.MenuStep, 1);
         QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-        ASSERT_EQ(CurrentMainState().MenuStep, 2);
+        ASSERT_EQ(mainState_.MenuStep, 2);
         QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-        ASSERT_EQ(CurrentMainState().MenuStep, 3);
+        ASSERT_EQ(mainState_.MenuStep, 3);
     }
 };
 
@@ -115,7 +118,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     SetOptBool(Opt_MainStatusLine, true);
     f.OptionsSet();
     f.SetMenuStep(false, 1);
-    ASSERT_EQ(CurrentMainState().MenuStep, 1);
+    ASSERT_EQ(mainState_.MenuStep, 1);
     EXPECT_TRUE(f.f3dVPath->isVisible());
     EXPECT_FALSE(f.f3dVFile->isVisible());
     EXPECT_EQ(f.lblVPath[0]->text(), "Griechisch");
@@ -125,7 +128,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     SaveShot(&f, QStringLiteral("1-folders"));
 
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-    ASSERT_EQ(CurrentMainState().MenuStep, 2);
+    ASSERT_EQ(mainState_.MenuStep, 2);
     EXPECT_FALSE(f.f3dVPath->isVisible());
     EXPECT_TRUE(f.f3dVFile->isVisible());
     EXPECT_EQ(Frame().Browser().Lists.ListedFolder, "Latein");
@@ -138,9 +141,9 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     SaveShot(&f, QStringLiteral("2-files"));
 
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-    ASSERT_EQ(CurrentMainState().MenuStep, 3);
-    EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
-    EXPECT_FALSE(CurrentVocFile().File.Private);
+    ASSERT_EQ(mainState_.MenuStep, 3);
+    EXPECT_EQ(file_.File.Name, "Cicero");
+    EXPECT_FALSE(file_.File.Private);
     EXPECT_EQ(f.lblStatus->text(), "[Anna Muster]  Latein / Cicero  (3 Vokabeln)");
     EXPECT_TRUE(f.lblStatus->isVisible());
     EXPECT_EQ(f.windowTitle(), "Glossamarunder Latein / Cicero");
@@ -172,8 +175,8 @@ TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles)
 
     // The language label closes the file and shows the folders again.
     QTest::mouseClick(f.lblLang, Qt::LeftButton);
-    EXPECT_EQ(CurrentMainState().MenuStep, 1);
-    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
+    EXPECT_EQ(mainState_.MenuStep, 1);
+    EXPECT_TRUE(file_.File.Name.isEmpty());
     EXPECT_TRUE(f.f3dVPath->isVisible());
 
     // From the folder list of another language, the recent-files menu opens the
@@ -181,8 +184,8 @@ TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles)
     QTest::mouseClick(f.lblVPath[0], Qt::LeftButton);
     ASSERT_EQ(Frame().Browser().Lists.ListedFolder, "Griechisch");
     f.mnuLoadLast[1]->trigger();
-    EXPECT_EQ(CurrentMainState().MenuStep, 3);
-    EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
+    EXPECT_EQ(mainState_.MenuStep, 3);
+    EXPECT_EQ(file_.File.Name, "Cicero");
     EXPECT_EQ(Frame().Browser().Lists.ListedFolder, "Latein");
     EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");
 
@@ -200,9 +203,9 @@ TEST_F(BrowserWiringTest, StepOneIsPassedOverWithASingleLanguageFolder) {
     QDir(Program().Paths.Voc + "Griechisch").removeRecursively();
     mdiFrame& f = Frame();
     f.SetMenuStep(false, 1);
-    EXPECT_EQ(CurrentMainState().MenuStep, 2);
+    EXPECT_EQ(mainState_.MenuStep, 2);
     EXPECT_TRUE(Frame().Browser().Lists.OneLangFolder);
-    EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
+    EXPECT_EQ(file_.File.LangFolder, "Latein");
     EXPECT_TRUE(f.f3dVFile->isVisible());
     EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");
     EXPECT_FALSE(f.lblLang->isVisible());
@@ -217,7 +220,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     ASSERT_NE(info, nullptr);
     Frame().Browser().State.VFileRightClick = Frame().Browser().Lists.Files.SortIdx[2];
     info->trigger();
-    EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
+    EXPECT_EQ(file_.File.Name, "Cicero");
     ASSERT_TRUE(frmMedShow::Exists());
     EXPECT_TRUE(frmMedShow::Default().isVisible());
     const QString report = frmMedShow::Default().txtPreview->toPlainText();
@@ -238,10 +241,10 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     DialogSeam::QueueButton(vbOK);
     f.mnuSaveAs->trigger();
     EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(QFile::exists(CurrentSession().User.VocPath + "Latein/Cicero.vt2"));
+    EXPECT_TRUE(QFile::exists(session_.User().VocPath + "Latein/Cicero.vt2"));
     EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Latein/Cicero.vt2"));
-    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
-    EXPECT_EQ(CurrentMainState().MenuStep, 2);
+    EXPECT_TRUE(file_.File.Name.isEmpty());
+    EXPECT_EQ(mainState_.MenuStep, 2);
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(DialogSeam::Shown().last().text,
               "Eine private, nur Ihnen zugängliche Kopie der Vokabeldatei Latein\\Cicero wurde angefertigt.");
@@ -249,7 +252,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
 
     // In the file's own root the copy asks for a name of its own.
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-    ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
+    ASSERT_EQ(file_.File.Name, "Cicero");
     Frame().Browser().AskSaveAs = [](SaveAsMode) { return SaveAsAnswer{false, false}; };
     DialogSeam::Clear();
     DialogSeam::QueueText("Cicero Kopie");
@@ -262,18 +265,18 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
 
     // Cancelled, nothing is copied.
     Frame().Browser().AskSaveAs = [](SaveAsMode) { return SaveAsAnswer{true, false}; };
-    QFile::remove(CurrentSession().User.VocPath + "Latein/Cicero.vt2");
+    QFile::remove(session_.User().VocPath + "Latein/Cicero.vt2");
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-    ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
+    ASSERT_EQ(file_.File.Name, "Cicero");
     f.mnuSaveAs->trigger();
-    EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
-    EXPECT_FALSE(QFile::exists(CurrentSession().User.VocPath + "Latein/Cicero.vt2"));
+    EXPECT_EQ(file_.File.Name, "Cicero");
+    EXPECT_FALSE(QFile::exists(session_.User().VocPath + "Latein/Cicero.vt2"));
 }
 
 TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel) {
     mdiFrame& f = Frame();
     f.SetMenuStep(false, 1);
-    ASSERT_EQ(CurrentMainState().MenuStep, 1);
+    ASSERT_EQ(mainState_.MenuStep, 1);
     // The mouse moves over a folder row, then over the other one.
     QTest::mouseMove(f.lblVPath[0], f.lblVPath[0]->rect().center());
     EXPECT_EQ(Fore(f.lblVPath[0]), Slot(clrPanelHover));
@@ -286,7 +289,7 @@ TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel
     EXPECT_EQ(Fore(f.lblVPath[1]), Slot(clrPanelNotChosen));
 
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-    ASSERT_EQ(CurrentMainState().MenuStep, 2);
+    ASSERT_EQ(mainState_.MenuStep, 2);
     QTest::mouseMove(f.lblVFile[1], f.lblVFile[1]->rect().center());
     EXPECT_EQ(Fore(f.lblVFile[1]), Slot(clrPanelHover));
     EXPECT_EQ(Fore(f.lblVFile[0]), Slot(clrPanelNotChosen));
@@ -294,7 +297,7 @@ TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel
 
     // The training-type panel of the lesson settings.
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-    ASSERT_EQ(CurrentMainState().MenuStep, 3);
+    ASSERT_EQ(mainState_.MenuStep, 3);
     Activate(Register("frmUnit"));
     f.SetMenuStep(false, 4);
     ASSERT_FALSE(f.picLeft->isHidden());
@@ -314,7 +317,7 @@ TEST_F(BrowserWiringTest, LongFileNamesAreCutWithAnEllipsisAndShownWholeInTheToo
     mdiFrame& f = Frame();
     f.SetMenuStep(false, 1);
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-    ASSERT_EQ(CurrentMainState().MenuStep, 2);
+    ASSERT_EQ(mainState_.MenuStep, 2);
     QLabel* row = nullptr;
     for (QLabel* r : f.lblVFile)
         if (r->isVisible() && r->toolTip().startsWith(longName)) row = r;
@@ -327,25 +330,25 @@ TEST_F(BrowserWiringTest, LongFileNamesAreCutWithAnEllipsisAndShownWholeInTheToo
     SaveShot(&f, QStringLiteral("long-names"));
     // The cut row still opens its file.
     QTest::mouseClick(row, Qt::LeftButton);
-    EXPECT_EQ(CurrentVocFile().File.Name, longName);
+    EXPECT_EQ(file_.File.Name, longName);
 }
 
 TEST_F(BrowserWiringTest, CancellingAnImportFromTheLanguageListStaysThere) {
     mdiFrame& f = Frame();
     f.SetMenuStep(false, 1);
-    ASSERT_EQ(CurrentMainState().MenuStep, 1);
+    ASSERT_EQ(mainState_.MenuStep, 1);
     DialogSeam::QueueText(QString());  // the open dialog is cancelled
     f.mnuAdopt->trigger();
-    EXPECT_EQ(CurrentMainState().MenuStep, 1);
+    EXPECT_EQ(mainState_.MenuStep, 1);
     EXPECT_TRUE(f.f3dVPath->isVisible());
     EXPECT_TRUE(f.lblVPath[1]->isVisible());
     // From a file list of a language it stays on that list.
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-    ASSERT_EQ(CurrentMainState().MenuStep, 2);
+    ASSERT_EQ(mainState_.MenuStep, 2);
     DialogSeam::QueueText(QString());
     f.mnuAdopt->trigger();
-    EXPECT_EQ(CurrentMainState().MenuStep, 2);
-    EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
+    EXPECT_EQ(mainState_.MenuStep, 2);
+    EXPECT_EQ(file_.File.LangFolder, "Latein");
     EXPECT_TRUE(f.f3dVFile->isVisible());
 }
 
@@ -415,11 +418,11 @@ TEST_F(BrowserWiringTest, EveryImageOfTheBarWorksAtEveryStepAndWindow) {
     f.SetMenuStep(false, 1);
     ExpectTheBarWorks(f, "step 1");
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-    ASSERT_EQ(CurrentMainState().MenuStep, 2);
+    ASSERT_EQ(mainState_.MenuStep, 2);
     ExpectTheBarWorks(f, "step 2");
     EXPECT_FALSE(f.imgGen[10]->isHidden());  // Back from the file list to the folders
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-    ASSERT_EQ(CurrentMainState().MenuStep, 3);
+    ASSERT_EQ(mainState_.MenuStep, 3);
     ExpectTheBarWorks(f, "step 3");
     f.SetMenuStep(false, 4);
     ExpectTheBarWorks(f, "step 4");
@@ -428,7 +431,7 @@ TEST_F(BrowserWiringTest, EveryImageOfTheBarWorksAtEveryStepAndWindow) {
     f.SetMenuStep(false, 3);
     int key = 27;
     f.GenKey(key, false);
-    EXPECT_EQ(CurrentMainState().MenuStep, 2);
+    EXPECT_EQ(mainState_.MenuStep, 2);
     // The windows of the table this build has.
     for (const char* name : {"frmNewUser", "frmTitle"}) {
         f.ShowFormByName(name);
@@ -440,7 +443,7 @@ TEST_F(BrowserWiringTest, EveryImageOfTheBarWorksAtEveryStepAndWindow) {
     ExpectTheBarWorks(f, "step 2 again");
     // Back in step 2 leads to the folders.
     QTest::mouseClick(f.imgGen[10], Qt::LeftButton);
-    EXPECT_EQ(CurrentMainState().MenuStep, 1);
+    EXPECT_EQ(mainState_.MenuStep, 1);
 }
 
 TEST_F(BrowserWiringTest, PrintAndTutoriumCommandsHandTheSelectionToTheirWindow) {
@@ -449,8 +452,8 @@ TEST_F(BrowserWiringTest, PrintAndTutoriumCommandsHandTheSelectionToTheirWindow)
     for (const char* name : {"frmPrintCard", "frmPrintList", "frmTutStart"}) Register(name);
     OpenCiceroByClicks(f);
     // Step 3 shows the selection window for the lesson settings.
-    EXPECT_EQ(CurrentSelection().filterCaller, "MenuStep 4");
-    EXPECT_EQ(CurrentSelection().filterReturnTo, "MenuStep 2");
+    EXPECT_EQ(selection_.filterCaller, "MenuStep 4");
+    EXPECT_EQ(selection_.filterReturnTo, "MenuStep 2");
     const struct {
         QAction* command;
         const char* caller;
@@ -462,17 +465,17 @@ TEST_F(BrowserWiringTest, PrintAndTutoriumCommandsHandTheSelectionToTheirWindow)
         SCOPED_TRACE(r.caller);
         // In step 3 through the selection window's OK, which reads the caller.
         f.SetMenuStep(false, 3);
-        CurrentSelection().filterCaller = "MenuStep 4";
+        selection_.filterCaller = "MenuStep 4";
         calls.clear();
         r.command->trigger();
-        EXPECT_EQ(CurrentSelection().filterCaller, r.caller);
+        EXPECT_EQ(selection_.filterCaller, r.caller);
         EXPECT_TRUE(calls.contains("frmFilter.cmdOK_Click")) << calls.join(",").toStdString();
         // In step 4 the window itself, the caller left alone.
         f.SetMenuStep(false, 4);
-        CurrentSelection().filterCaller = "MenuStep 4";
+        selection_.filterCaller = "MenuStep 4";
         calls.clear();
         r.command->trigger();
-        EXPECT_EQ(CurrentSelection().filterCaller, "MenuStep 4");
+        EXPECT_EQ(selection_.filterCaller, "MenuStep 4");
         EXPECT_FALSE(calls.contains("frmFilter.cmdOK_Click"));
         EXPECT_EQ(GetActiveFormName(), r.window);
     }
@@ -509,23 +512,23 @@ TEST_F(BrowserWiringTest, ContinuingASingleLessonCountsTheSavedLessons) {
     mdiFrame& f = Frame();
     OpenCiceroByClicks(f);
     Register("frmContUnit");
-    QDir().mkpath(CurrentSession().User.TrainingPath);
+    QDir().mkpath(session_.User().TrainingPath);
     // None: the entry disables itself.
     f.mnuUnitContinue->setEnabled(true);
     f.mnuUnitContinue_Click();
     EXPECT_FALSE(f.mnuUnitContinue->isEnabled());
     // One: resumed at once, without a choice.
-    QFile(CurrentSession().User.TrainingPath + "Id-Cicero_001.tru").open(QIODevice::WriteOnly);
+    QFile(session_.User().TrainingPath + "Id-Cicero_001.tru").open(QIODevice::WriteOnly);
     spy.clear();
     calls.clear();
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);  // the empty file is no lesson: the report of the read
     DialogSeam::QueueButton(vbOK);  // and "could not be loaded"
     f.mnuUnitContinue_Click();
-    EXPECT_TRUE(spy.contains("ResumeUnit " + CurrentSession().User.TrainingPath + "Id-Cicero_001.tru")) << spy.join(",").toStdString();
+    EXPECT_TRUE(spy.contains("ResumeUnit " + session_.User().TrainingPath + "Id-Cicero_001.tru")) << spy.join(",").toStdString();
     EXPECT_TRUE(calls.isEmpty());
     // Two: the saved-lesson window offers the choice (a dialog, closed here as the user would).
-    QFile(CurrentSession().User.TrainingPath + "Id-Cicero_002.tru").open(QIODevice::WriteOnly);
+    QFile(session_.User().TrainingPath + "Id-Cicero_002.tru").open(QIODevice::WriteOnly);
     spy.clear();
     bool offered = false;
     QTimer::singleShot(0, &f, [&offered] {
@@ -558,10 +561,10 @@ TEST_F(BrowserWiringTest, ACopyUnderAnotherNameIsListedAtOnce) {
     for (const auto& c : cases) {
         f.SetMenuStep(false, 1);
         QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-        ASSERT_EQ(CurrentMainState().MenuStep, 2);
+        ASSERT_EQ(mainState_.MenuStep, 2);
         if (c.open) {
             QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-            ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
+            ASSERT_EQ(file_.File.Name, "Cicero");
         }
         ASSERT_EQ(f.lblVFile[0]->text(), "Cicero");
         DialogSeam::Clear();

@@ -13,7 +13,11 @@
 #include <QLabel>
 
 namespace {
-class StepMachineTest : public MainWindowTest {};
+class StepMachineTest : public MainWindowTest {
+protected:
+    // The program's selection, whose counts the step machine shows and clears.
+    Selection& selection_ = CurrentSelection();
+};
 }  // namespace
 
 TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) {
@@ -35,24 +39,24 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
     f.OptionsSet();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        CurrentMainState().CurLangRec = "Latein";
-        CurrentMainState().StatusFile = "Cicero";
-        CurrentSelection().chapText = "Kapitel 1";
-        CurrentSelection().shownCount = 7;
-        CurrentMainState().StatusTrain = "Trainieren";
+        mainState_.CurLangRec = "Latein";
+        mainState_.StatusFile = "Cicero";
+        selection_.chapText = "Kapitel 1";
+        selection_.shownCount = 7;
+        mainState_.StatusTrain = "Trainieren";
         SetOptInt(Opt_TrainingType, kTrainingQuery);
         if (c.step == 3) {
             // Step 3 shows the title window no more, but keeps one that step 2 showed.
             f.SetMenuStep(false, 2);
-            CurrentMainState().CurLangRec = "Latein";
-            CurrentMainState().StatusFile = "Cicero";
-            CurrentSelection().chapText = "Kapitel 1";
-            CurrentSelection().shownCount = 7;
-            CurrentMainState().StatusTrain = "Trainieren";
+            mainState_.CurLangRec = "Latein";
+            mainState_.StatusFile = "Cicero";
+            selection_.chapText = "Kapitel 1";
+            selection_.shownCount = 7;
+            mainState_.StatusTrain = "Trainieren";
             SetOptInt(Opt_TrainingType, kTrainingQuery);
         }
         f.SetMenuStep(false, c.step);
-        EXPECT_EQ(CurrentMainState().MenuStep, c.step);
+        EXPECT_EQ(mainState_.MenuStep, c.step);
         EXPECT_EQ(!f.f3dVPath->isHidden(), c.folders);
         EXPECT_EQ(!f.f3dVFile->isHidden(), c.files);
         EXPECT_EQ(!f.picLeft->isHidden(), c.trainPanel);
@@ -61,11 +65,11 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         if (c.step != 3) {
             EXPECT_EQ(frmTitle::Exists() && frmTitle::Default().isVisible(), c.title);
         }
-        EXPECT_EQ(!CurrentMainState().CurLangRec.isEmpty(), c.lang);
-        EXPECT_EQ(!CurrentMainState().StatusFile.isEmpty(), c.file);
-        EXPECT_EQ(!CurrentSelection().chapText.isEmpty(), c.sel);
-        EXPECT_EQ(CurrentSelection().shownCount != 0, c.sel);
-        EXPECT_EQ(!CurrentMainState().StatusTrain.isEmpty(), c.train);
+        EXPECT_EQ(!mainState_.CurLangRec.isEmpty(), c.lang);
+        EXPECT_EQ(!mainState_.StatusFile.isEmpty(), c.file);
+        EXPECT_EQ(!selection_.chapText.isEmpty(), c.sel);
+        EXPECT_EQ(selection_.shownCount != 0, c.sel);
+        EXPECT_EQ(!mainState_.StatusTrain.isEmpty(), c.train);
         EXPECT_EQ(GetOptInt(Opt_TrainingType), c.train ? 3 : -1);
     }
 }
@@ -108,38 +112,38 @@ TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
     mdiFrame& f = Frame();
     for (const Case& c : cases) {
         SCOPED_TRACE((c.request + " at step " + QString::number(c.step)).toStdString());
-        CurrentVocFile().File = OpenFileRec{"Cicero", "/L/", "Latein", false};
-        CurrentMainState().CorrectUnitPath = "/L/Lektion.tru";
-        CurrentMainState().NavRequest = c.request;
+        file_.File = OpenFileRec{"Cicero", "/L/", "Latein", false};
+        mainState_.CorrectUnitPath = "/L/Lektion.tru";
+        mainState_.NavRequest = c.request;
         spy.clear();
         // The file has no entries: resuming and printing stop after one message.
         if (c.request == "CorrectEntry" || c.request == "4 10" || c.request == "4 11") DialogSeam::QueueButton(vbOK);
         // As ShowMenu does: the step passed is the global, so a request's step decides the branch.
-        CurrentMainState().MenuStep = int16_t(c.step);
-        f.SetMenuStep(false, CurrentMainState().MenuStep);
+        mainState_.MenuStep = int16_t(c.step);
+        f.SetMenuStep(false, mainState_.MenuStep);
         if (!c.expectSpy.isEmpty()) {
             EXPECT_TRUE(spy.contains(c.expectSpy)) << spy.join(", ").toStdString();
         }
         if (c.request == "1" && c.step == 3) {
-            EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
+            EXPECT_TRUE(file_.File.Name.isEmpty());
         }
         if (c.request != "CorrectEntry") {
-            EXPECT_EQ(CurrentMainState().MenuStep, c.finalStep);
+            EXPECT_EQ(mainState_.MenuStep, c.finalStep);
         }
-        EXPECT_EQ(!CurrentMainState().NavRequest.isEmpty(), c.requestLeft);
+        EXPECT_EQ(!mainState_.NavRequest.isEmpty(), c.requestLeft);
     }
 }
 
 TEST_F(StepMachineTest, CorrectEntrySurvivesAnyStepAndResumesOnce) {
     mdiFrame& f = Frame();
-    CurrentVocFile().File = OpenFileRec{"Cicero", "/L/", "Latein", false};
-    CurrentMainState().CorrectUnitPath = "/u/Training/ab12.tut";
-    CurrentMainState().CorrectUnitIsTut = true;
-    CurrentMainState().NavRequest = "CorrectEntry";
+    file_.File = OpenFileRec{"Cicero", "/L/", "Latein", false};
+    mainState_.CorrectUnitPath = "/u/Training/ab12.tut";
+    mainState_.CorrectUnitIsTut = true;
+    mainState_.NavRequest = "CorrectEntry";
     DialogSeam::QueueButton(vbOK);
     f.SetMenuStep(false, 0);
     EXPECT_EQ(spy.count("ResumeUnit /u/Training/ab12.tut"), 1);
-    EXPECT_TRUE(CurrentMainState().NavRequest.isEmpty());
+    EXPECT_TRUE(mainState_.NavRequest.isEmpty());
     spy.clear();
     f.SetMenuStep(false, 1);
     EXPECT_FALSE(spy.join(",").contains("ResumeUnit"));
@@ -158,10 +162,10 @@ TEST_F(StepMachineTest, ShowMenuClampsByTheOpenFile) {
         {{"Cicero", "/L/", "Latein", false}, 1, 2, 4, 2},
     };
     for (const Case& c : cases) {
-        CurrentVocFile().File = c.file;
-        CurrentMainState().MenuStep = int16_t(c.step);
+        file_.File = c.file;
+        mainState_.MenuStep = int16_t(c.step);
         f.ShowMenu(int16_t(c.lo), int16_t(c.hi));
-        EXPECT_EQ(CurrentMainState().MenuStep, c.expected) << c.step << " " << c.lo << "-" << c.hi;
+        EXPECT_EQ(mainState_.MenuStep, c.expected) << c.step << " " << c.lo << "-" << c.hi;
     }
 }
 
@@ -186,35 +190,35 @@ TEST_F(StepMachineTest, TheOpenFilesHeadingGoesWithTheFile) {
         {greek, 3, ""},  // another file, opened from the menu
     };
     for (const Case& c : cases) {
-        CurrentVocFile().File = c.file;
+        file_.File = c.file;
         f.SetMenuStep(false, int16_t(c.step));
         EXPECT_EQ(f.lblVFileLoaded->text().toStdString(), c.heading.toStdString())
             << c.step << " " << c.file.Name.toStdString();
     }
-    CurrentVocFile().File = OpenFileRec();
+    file_.File = OpenFileRec();
 }
 
 TEST_F(StepMachineTest, LeaveActiveWindowCancelsATrainingAndKeepsTheRequest) {
     mdiFrame& f = Frame();
     EXPECT_FALSE(f.LeaveActiveWindow("1"));  // no child window
-    EXPECT_TRUE(CurrentMainState().NavRequest.isEmpty());
+    EXPECT_TRUE(mainState_.NavRequest.isEmpty());
 
     RecordingForm* query = Register("frmAbfrage");
     Activate(query);
     EXPECT_TRUE(f.LeaveActiveWindow("1"));
-    EXPECT_EQ(CurrentMainState().NavRequest, "1");
+    EXPECT_EQ(mainState_.NavRequest, "1");
     EXPECT_EQ(calls, QStringList{"frmAbfrage.mnuCancel_Click"});
 
     RecordingForm* editor = Register("frmDBEdit");
     Activate(editor);
     EXPECT_TRUE(f.LeaveActiveWindow("3 2"));
-    EXPECT_TRUE(CurrentMainState().NavRequest.isEmpty());
+    EXPECT_TRUE(mainState_.NavRequest.isEmpty());
 
     // Opening a row beyond the list does nothing at all.
     spy.clear();
     f.OpenFileAt(0);
     f.OpenFileAt(99);
-    EXPECT_TRUE(CurrentMainState().NavRequest.isEmpty());
+    EXPECT_TRUE(mainState_.NavRequest.isEmpty());
 }
 
 TEST_F(StepMachineTest, StatusLineHiddenInANarrowWindow) {
