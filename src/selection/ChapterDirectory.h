@@ -63,9 +63,3 @@ struct ChapterDirectory {
 // The chapter directory of the open file, for the windows and functions that are not
 // yet handed one.
 ChapterDirectory& CurrentChapters();
-
-// The Tutorium lesson window's build of the open file's directory and the positions
-// of its rows, for that window until it is handed the directory it shows.
-void ChapDirCreate(int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageTo, bool onlySelected,
-                   bool showID = false);
-void CalcChapDirPos(bool blnOnTutUnit);

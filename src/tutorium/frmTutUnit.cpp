@@ -485,8 +485,9 @@ void frmTutUnit::ShowChapDir() {
     ChapState& state = filter.ReadChapState();
     CboChapterRefresh(filter.cboChapter, &state);
     CboChapterSet(filter.cboChapter, GetOptStr(Opt_FiChapter), &state);
-    ChapDirCreate(0, 100, 0, 9999, true, state.ShowID);
-    CalcChapDirPos(true);
+    ChapterDirectory& chapters = CurrentChapters();
+    ChapDirCreate(chapters, 0, 100, 0, 9999, true, state.ShowID);
+    CalcChapDirPos(chapters, true);
     vsbChapDir->setValue(vsbChapDir->minimum());
     // The selection window's own directory must be built anew before it is used.
     Sel.dirReady = false;

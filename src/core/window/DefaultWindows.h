@@ -27,14 +27,6 @@ void Forget(std::type_index type, const QWidget* window);
 // the objects the window takes) and load(window), when given, loads it. The
 // instance is kept before it loads, so a call back into Default() while it loads
 // gets this instance.
-template <class T, class Make>
-T& DefaultWindow(Make make) {
-    if (QWidget* kept = defaultwindows::Kept(typeid(T))) return *static_cast<T*>(kept);
-    T* window = make();
-    defaultwindows::Keep(typeid(T), window);
-    return *window;
-}
-
 template <class T, class Make, class Load>
 T& DefaultWindow(Make make, Load load) {
     if (QWidget* kept = defaultwindows::Kept(typeid(T))) return *static_cast<T*>(kept);
@@ -42,6 +34,11 @@ T& DefaultWindow(Make make, Load load) {
     defaultwindows::Keep(typeid(T), window);
     std::invoke(load, *window);
     return *window;
+}
+
+template <class T, class Make>
+T& DefaultWindow(Make make) {
+    return DefaultWindow<T>(make, [](T&) {});
 }
 
 // The kept instance of T, or nullptr (never makes one).

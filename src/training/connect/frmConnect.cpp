@@ -621,7 +621,7 @@ void frmConnect::mnuCancel_Click() {
     try {
         KeepUnit keep = KeepUnit::DontKeep;
         if (!lesson_.SkipRequest) {
-            keep = DecideKeepUnit();
+            keep = DecideKeepUnit(lesson_, mainState_);
             if (keep == KeepUnit::GoOn) {
                 mainState_.NavRequest.clear();
                 mainState_.Closing = false;
@@ -638,8 +638,8 @@ void frmConnect::mnuCancel_Click() {
         } else {
             KillUnitFile(lesson_);
         }
-        SaveAdaptedSys();
-        if (ExamMode() && !GetOptBool(Opt_UnitIsTest)) ConvertExamResults();
+        SaveAdaptedSys(lesson_);
+        if (ExamMode() && !GetOptBool(Opt_UnitIsTest)) ConvertExamResults(lesson_);
         unloading_ = true;
         HideFormTracked(this);
         unloading_ = false;

@@ -77,9 +77,6 @@ void ConvertExamResults(Lesson& lesson) {
     SetOptLong(Opt_UnitLearned, passed);
 }
 
-KeepUnit DecideKeepUnit() { return DecideKeepUnit(CurrentLesson(), CurrentMainState()); }
-void SaveAdaptedSys() { SaveAdaptedSys(CurrentLesson()); }
-void ConvertExamResults() { ConvertExamResults(CurrentLesson()); }
 
 void SetSuperPoints() {
     const int32_t seconds = int32_t(std::nearbyint(GetOptLong(Opt_UnitGameValue) / 100.0));

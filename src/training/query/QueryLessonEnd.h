@@ -33,12 +33,6 @@ void SaveAdaptedSys(const Lesson& lesson);
 // 0; Opt_UnitLearned becomes the number passed.
 void ConvertExamResults(Lesson& lesson);
 
-// The same three steps for the program's lesson, for the windows not handed
-// their lesson yet.
-KeepUnit DecideKeepUnit();
-void SaveAdaptedSys();
-void ConvertExamResults();
-
 // Superlearning: the points are the answer time in whole seconds, at most 15 per
 // learned entry.
 void SetSuperPoints();
