@@ -8,6 +8,7 @@
 #include "editor/EntryInputPage.h"
 #include "editor/model/EditView.h"
 #include "editor/model/PageArrange.h"
+#include "media/FontMaps.h"
 #include "render/EntryWork.h"
 #include "render/SpecCharBar.h"
 
@@ -159,6 +160,7 @@ public:
     QCheckBox* chkInsertFont = nullptr;
     QAction* mnuSepFontMap = nullptr;
     std::array<QAction*, 5> mnuFontMap{};
+    FontMapOffer fontMaps_;  // the keyboard maps the menu offers
     void cboStyle_Click();
     // A click on the bar at x (the bar's scale units); shift 1 for Shift.
     void picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y);

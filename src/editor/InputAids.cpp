@@ -126,7 +126,7 @@ void EditInputPage::BuildFontMapMenu() {
             mnuFontMap[size_t(i)]->setObjectName(QStringLiteral("mnuFontMap(%1)").arg(i + 1));
             connect(mnuFontMap[size_t(i)], &QAction::triggered, this, [this, i] { mnuFontMap_Click(int16_t(i + 1)); });
         }
-        SetFontMapMenus(mnuSepFontMap, mnuFontMap);
+        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap);
     }
 }
 
@@ -147,7 +147,7 @@ void EditInputPage::RefreshTypingAids() {
         const QSignalBlocker block(chkInsertFont);
         chkInsertFont->setChecked(GetOptBool(Opt_EdInsertFont));
     }
-    if (mnuSepFontMap) SetFontMapMenus(mnuSepFontMap, mnuFontMap);
+    if (mnuSepFontMap) SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap);
 }
 
 void EditInputPage::FillStyleMenu() {
@@ -288,7 +288,7 @@ void EditInputPage::cmdClearFunc_Click() {
 }
 
 void EditInputPage::mnuFontMap_Click(int16_t index) {
-    if (index >= 1 && index <= gFontMapCount) ShowFontMap(index);
+    ShowFontMap(fontMaps_, index);
 }
 
 void EditInputPage::lblVok_Click(int16_t panel, int16_t row) {

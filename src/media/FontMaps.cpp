@@ -28,10 +28,6 @@
 
 #include <algorithm>
 
-int32_t gFontMapCount = 0;
-std::array<QString, 6> gFontMapNames;
-std::array<QString, 6> gFontMapCaptions;
-
 namespace {
 constexpr int32_t Opt_CharSet1 = 32005;  // + column - 1
 const QString kPictureExts = QStringLiteral("*BMP*JPG*PNG*GIF*WMF*EMF*ICO*");
@@ -75,10 +71,10 @@ void FitWindowToMap(frmMedShow& w, QSize picture) {
 // Whether Data/Pic/ holds a keyboard map of the name (in upper case).
 bool MapListed(const QString& name) { return Program().Tables.FontMapList.contains("*" + name + "*"); }
 
-void Offer(const QString& caption, const QString& name) {
-    ++gFontMapCount;
-    gFontMapCaptions[gFontMapCount] = caption;
-    gFontMapNames[gFontMapCount] = name;
+void Offer(FontMapOffer& offer, const QString& caption, const QString& name) {
+    ++offer.Count;
+    offer.Captions[size_t(offer.Count)] = caption;
+    offer.Names[size_t(offer.Count)] = name;
 }
 }  // namespace
 
@@ -104,43 +100,43 @@ QString FontMapOfFont(const QString& fontName) {
     return font;
 }
 
-void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items) {
-    gFontMapCount = 0;
+void SetFontMapMenus(FontMapOffer& offer, QAction* separator, const std::array<QAction*, 5>& items) {
+    offer = FontMapOffer();
     QString taken = "*";
     for (int c = 1; c <= 2; ++c) {
         const QString v = QString::number(GetOptInt(Opt_CharSet1 + c - 1));
         if (taken.contains("*" + v + "*") || !MapListed(v)) continue;
         for (int row = 1; row < kCharsetCount; ++row) {
-            if (QString::number(Charsets()[row].Number) != v || gFontMapCount >= 5) continue;
-            Offer(Charsets()[row].Name, v);
+            if (QString::number(Charsets()[row].Number) != v || offer.Count >= FontMapOffer::kMaxItems) continue;
+            Offer(offer, Charsets()[row].Name, v);
             taken += v + "*";
         }
     }
     for (int s = 1; s < gStyAdd1 && s < static_cast<int>(gStyles.size()); ++s) {
         const QString font = LegacyFontName(gStyles[s].FontName);
         const QString f = FontMapOfFont(font).toUpper();
-        if (f.isEmpty() || taken.contains("*" + f + "*") || !MapListed(f) || gFontMapCount >= 5)
+        if (f.isEmpty() || taken.contains("*" + f + "*") || !MapListed(f) || offer.Count >= FontMapOffer::kMaxItems)
             continue;
-        Offer(font, f);
+        Offer(offer, font, f);
         taken += f + "*";
     }
-    if (separator) separator->setVisible(gFontMapCount > 0);
+    if (separator) separator->setVisible(offer.Count > 0);
     for (int n = 1; n <= 5; ++n) {
         QAction* item = items[n - 1];
         if (!item) continue;
-        const QString caption = n <= gFontMapCount
+        const QString caption = n <= offer.Count
                                     ? "&" + QString::number(n) + " " + LocText(QStringLiteral("Tastaturbelegung")) +
-                                          " " + gFontMapCaptions[n]
+                                          " " + offer.Captions[size_t(n)]
                                     : QString();
         item->setText(caption);
         item->setVisible(!caption.isEmpty());
     }
 }
 
-void ShowFontMap(int16_t n) {
-    if (n < 1 || n > gFontMapCount) return;
+void ShowFontMap(const FontMapOffer& offer, int16_t n) {
+    if (n < 1 || n > offer.Count) return;
     const QDir dir(ToFsPath(PicFolder()));
-    const QStringList files = dir.entryList({"FontMap-" + gFontMapNames[n] + ".*"}, QDir::Files, QDir::Name);
+    const QStringList files = dir.entryList({"FontMap-" + offer.Names[size_t(n)] + ".*"}, QDir::Files, QDir::Name);
     if (files.isEmpty()) {
         Sound(1);
         return;

@@ -14,9 +14,15 @@
 
 class QAction;
 
-extern int32_t gFontMapCount;                    // items offered, 0..5
-extern std::array<QString, 6> gFontMapNames;     // 1..5
-extern std::array<QString, 6> gFontMapCaptions;  // 1..5
+// The keyboard maps a window's menu offers: items 1 to Count, each with its map
+// name and the caption after "Tastaturbelegung". Each window with the menu holds
+// its own.
+struct FontMapOffer {
+    static constexpr int32_t kMaxItems = 5;
+    int32_t Count = 0;                              // items offered, 0..kMaxItems
+    std::array<QString, kMaxItems + 1> Names;       // 1..Count
+    std::array<QString, kMaxItems + 1> Captions;    // 1..Count
+};
 
 // Lists the map files of Data/Pic/ into list: "*" + each map name in upper case +
 // "*". The start loads it once into Program().Tables.FontMapList.
@@ -25,12 +31,12 @@ void LoadFontMapList(QString& list);
 // script for the Hebrew and Greek code-page fonts, else the font name as it is (the
 // generated families count as the legacy fonts they stand for).
 QString FontMapOfFont(const QString& fontName);
-// Decides the maps offered for the open file and its styles and sets the menu
-// items (separator and items 1..5; null items are skipped).
-void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items);
+// Decides the maps offered for the open file and its styles into offer and sets
+// the menu items (separator and items 1..5; null items are skipped).
+void SetFontMapMenus(FontMapOffer& offer, QAction* separator, const std::array<QAction*, 5>& items);
 // Shows the map of offered item n in the media window; signal sound 1 when its
 // file is gone or of no known kind.
-void ShowFontMap(int16_t n);
+void ShowFontMap(const FontMapOffer& offer, int16_t n);
 
 // The inner rectangle of the media window for a keyboard-map picture: the picture
 // at its own size inside the window's margin, made smaller (keeping its

@@ -52,6 +52,7 @@ protected:
     QObject owner;
     std::array<QAction*, 5> items{};
     QAction* sep = nullptr;
+    FontMapOffer offer;
     KeptStyleTable styles;  // the fonts of the styles, which the menus read from the program's table
 };
 
@@ -73,21 +74,21 @@ TEST_F(FontMapsTest, OfferedItemsCharacterSetsFirstEachOnceAtMostFive) {
     SetOptInt(Opt_CharSet1, 177);
     SetOptInt(Opt_CharSet2, 0);
     Styles({"Arial", "Bwhebb", "bwhebb"});
-    SetFontMapMenus(sep, items);
+    SetFontMapMenus(offer, sep, items);
     EXPECT_EQ(Captions(), QStringList({"&1 Tastaturbelegung Hebräisch", "&2 Tastaturbelegung Bwhebb"}));
     EXPECT_TRUE(sep->isVisible());
     SetOptInt(Opt_CharSet2, 177);
-    SetFontMapMenus(sep, items);
-    EXPECT_EQ(gFontMapCount, 2) << "both columns on 177 give one item";
+    SetFontMapMenus(offer, sep, items);
+    EXPECT_EQ(offer.Count, 2) << "both columns on 177 give one item";
     Styles({"F1", "F2", "F3", "F4", "F5", "Bwhebb"});
-    SetFontMapMenus(sep, items);
-    EXPECT_EQ(gFontMapCount, 5);
+    SetFontMapMenus(offer, sep, items);
+    EXPECT_EQ(offer.Count, 5);
     EXPECT_EQ(Captions().last(), "&5 Tastaturbelegung F4");
     SetOptInt(Opt_CharSet1, 0);
     SetOptInt(Opt_CharSet2, 0);
     Styles({"Arial"});
-    SetFontMapMenus(sep, items);
-    EXPECT_EQ(gFontMapCount, 0);
+    SetFontMapMenus(offer, sep, items);
+    EXPECT_EQ(offer.Count, 0);
     EXPECT_FALSE(sep->isVisible());
 }
 
@@ -111,7 +112,7 @@ TEST_F(FontMapsTest, EveryHebrewOrGreekStyleFontIsOfferedItsMap) {
     };
     for (const Case& c : cases) {
         Styles({c.font});
-        SetFontMapMenus(sep, items);
+        SetFontMapMenus(offer, sep, items);
         EXPECT_EQ(Captions().join(""), QString::fromUtf8(c.caption)) << c.font;
     }
     EXPECT_EQ(FontMapOfFont("davidy"), "177");
@@ -128,13 +129,13 @@ TEST_F(FontMapsTest, ShowingAMapOrTheErrorSignal) {
     SetOptInt(Opt_CharSet1, 161);
     SetOptInt(Opt_CharSet2, 177);
     Styles({"Arial"});
-    SetFontMapMenus(sep, items);
-    ASSERT_EQ(gFontMapCount, 2);
-    ShowFontMap(3);  // not offered: nothing
+    SetFontMapMenus(offer, sep, items);
+    ASSERT_EQ(offer.Count, 2);
+    ShowFontMap(offer, 3);  // not offered: nothing
     EXPECT_TRUE(SoundSeam::Played().isEmpty());
-    ShowFontMap(2);  // an extension of no known kind
+    ShowFontMap(offer, 2);  // an extension of no known kind
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>({1}));
-    ShowFontMap(1);
+    ShowFontMap(offer, 1);
     frmMedShow& w = frmMedShow::Default();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.property("Tag").toString().left(5), "0.333");
@@ -169,10 +170,10 @@ TEST_F(FontMapsTest, OversizedMapsAreRefusedUnread) {
     SetOptInt(Opt_CharSet1, 161);
     SetOptInt(Opt_CharSet2, 177);
     Styles({"Arial"});
-    SetFontMapMenus(sep, items);
-    ASSERT_EQ(gFontMapCount, 2);
-    ShowFontMap(1);
-    ShowFontMap(2);
+    SetFontMapMenus(offer, sep, items);
+    ASSERT_EQ(offer.Count, 2);
+    ShowFontMap(offer, 1);
+    ShowFontMap(offer, 2);
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>({1, 1}));
     EXPECT_FALSE(frmMedShow::Exists() && frmMedShow::Default().isVisible());
 }
@@ -214,9 +215,9 @@ TEST_F(FontMapsTest, ShippedMapIsShownReadable) {
     SetOptInt(Opt_CharSet1, 0);
     SetOptInt(Opt_CharSet2, 0);
     Styles({"Arial", "Bwhebb"});
-    SetFontMapMenus(sep, items);
-    ASSERT_EQ(gFontMapCount, 1);
-    ShowFontMap(1);
+    SetFontMapMenus(offer, sep, items);
+    ASSERT_EQ(offer.Count, 1);
+    ShowFontMap(offer, 1);
     frmMedShow& w = frmMedShow::Default();
     ASSERT_TRUE(w.imgBitmap->isVisible());
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();

@@ -22,6 +22,7 @@
 //   frmAbfrageEnd.cpp       lesson end, pause, the command-bar switches
 #include "lesson/InfoField.h"
 #include "lesson/SysChart.h"
+#include "media/FontMaps.h"
 #include "core/window/MenuBarSwap.h"
 #include "render/SpecCharBar.h"
 #include "training/services/ExamClock.h"
@@ -294,6 +295,7 @@ public:
     QAction *mnuHelpContext = nullptr, *mnuHelpContents = nullptr, *mnuHelpIndex = nullptr;
     QAction *mnuInfoFile = nullptr, *mnuInfoAbbrev = nullptr, *mnuInfoMusic = nullptr, *mnuSepFontMap = nullptr;
     std::array<QAction*, 5> mnuFontMap{};
+    FontMapOffer fontMaps_;  // the keyboard maps the help menu offers
 
     // Answer box
     void rtfInput_KeyPress(int16_t& keyAscii);

@@ -129,7 +129,7 @@ void frmAbfrage::ShowLessonMenus(bool on) {
                                                          {mnuInfoAbbrev, MainMenuItem(QStringLiteral("mnuInfoAbbrev"))},
                                                          {mnuInfoMusic, MainMenuItem(QStringLiteral("mnuInfoMusic"))}};
         for (auto [mine, main] : mirrors) mine->setVisible(main && main->isVisible());
-        SetFontMapMenus(mnuSepFontMap, mnuFontMap);
+        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap);
         return;
     }
     mainMenus_.Hide(bar, own);
@@ -218,7 +218,7 @@ void frmAbfrage::mnuTutRemove_Click() {
 
 void frmAbfrage::mnuFontMap_Click(int index) {
     HaltSuperlearning(Hooks);
-    ShowFontMap(int16_t(index));
+    ShowFontMap(fontMaps_, int16_t(index));
 }
 
 void frmAbfrage::mnuHelpContext_Click() {
