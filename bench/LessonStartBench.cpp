@@ -24,9 +24,10 @@
 
 namespace {
 
-void InstallSystems() {
-    GrowSysTable(CurrentSession().Systems, 10);
-    CurrentSession().Systems.Count[0] = 10;
+// Ten lesson systems of five boxes into the table the lesson start picks its system from.
+void InstallSystems(SysTables& systems) {
+    GrowSysTable(systems, 10);
+    systems.Count[0] = 10;
     for (int no = 1; no <= 10; ++no) {
         SysRec s;
         s.BoxCount = 5;
@@ -36,7 +37,7 @@ void InstallSystems() {
             s.RightDelay[size_t(i)] = 5;
             s.WrongDelay[size_t(i)] = 3;
         }
-        CurrentSession().Systems.Rows[0][size_t(no)] = s;
+        systems.Rows[0][size_t(no)] = s;
     }
 }
 
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
     for (const int entries : counts) {
         const bench::File& f = bench::BenchFile(entries);
         bench::OpenAsTheUserDoes(f);
-        InstallSystems();
+        InstallSystems(CurrentSession().Systems);
         SetOptStr(Opt_FileId, QStringLiteral("Bench"));
         for (int32_t n = 1; n <= entries; ++n) SetVocSel(n, 1);
         const bench::RatioResult r = bench::Interleave([&] { Start(entries); }, [&] { Baseline(f, 1); }, 5);

@@ -98,13 +98,14 @@ QString German(int32_t i) { return QStringLiteral("Freund") + QString(QChar(u'a'
 int32_t LessonVoc(int32_t i, int32_t fileEntries) { return 1 + (i - 1) * std::max(1, fileEntries / kEntries); }
 
 void MakeFile(const QString& folder, int32_t fileEntries) {
+    OpenVocFile& file = CurrentVocFile();  // the program's open file, which the windows read
     const QString name = QStringLiteral("Wait.vt2");
     NewDatabase(folder, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-    OpenVocDB(CurrentVocFile().Db, folder + name, true);
-    CurrentVocFile().File = {QStringLiteral("Wait"), folder, QStringLiteral("Latein"), false};
-    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
-    CurrentVocFile().Db.BeginTrans();
-    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
+    OpenVocDB(file.Db, folder + name, true);
+    file.File = {QStringLiteral("Wait"), folder, QStringLiteral("Latein"), false};
+    const QStringList cols = file.Db.FieldNames(kVocTable);
+    file.Db.BeginTrans();
+    DbRecordset rs = file.Db.OpenTable(kVocTable);
     for (int32_t i = 1; i <= fileEntries; ++i) {
         rs.AddNew();
         const QString sound = QStringLiteral("la\\la-%1-01.wav").arg(1 + i % 9, 4, 10, QLatin1Char('0'));
@@ -113,7 +114,7 @@ void MakeFile(const QString& folder, int32_t fileEntries) {
         rs.Update();
     }
     rs.Close();
-    CurrentVocFile().Db.CommitTrans();
+    file.Db.CommitTrans();
     SetOptStr(Opt_LangName1, cols[0]);
     SetOptStr(Opt_LangName2, cols[1]);
     // The sounds: a shipped signal under each name, in the file's media folder.
@@ -137,12 +138,13 @@ void NewLesson(int16_t type, int32_t fileEntries, int32_t entries = kEntries, in
     SetOptInt(Opt_ConPairs, type == 6 ? 1 : 6);
     SetOptInt(Opt_ConWrongL, type == 4 ? 2 : 0);
     SetOptInt(Opt_ConWrongR, 3);
-    CurrentLesson().UnitList.assign(size_t(entries) + 20, gEmptyEntry);
-    GrowUnitVocs(CurrentLesson(), entries + 1);
-    GrowUnitQueue(CurrentLesson(), 60);
-    std::fill(CurrentLesson().UnitQueue.begin(), CurrentLesson().UnitQueue.end(), 0);
+    Lesson& lesson = CurrentLesson();  // the program's lesson, which the windows run
+    lesson.UnitList.assign(size_t(entries) + 20, gEmptyEntry);
+    GrowUnitVocs(lesson, entries + 1);
+    GrowUnitQueue(lesson, 60);
+    std::fill(lesson.UnitQueue.begin(), lesson.UnitQueue.end(), 0);
     for (int32_t i = 1; i <= entries; ++i) {
-        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        UnitEntry& e = lesson.UnitList[size_t(i)];
         e.VocNr = LessonVoc(i, fileEntries);
         e.SelRow = i;
         e.PartKind = 1;
@@ -157,12 +159,12 @@ void NewLesson(int16_t type, int32_t fileEntries, int32_t entries = kEntries, in
         sys.WrongTarget[size_t(b)] = 1;
         sys.WrongDelay[size_t(b)] = 10;
     }
-    CurrentLesson().UnitSys[0] = sys;
-    for (auto& row : CurrentLesson().BoxCount) row.fill(0);
-    CurrentLesson().UnitNew = true;
-    CurrentLesson().UnitResumed = false;
-    CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-    CurrentLesson().VocRs.SetIndex(gKeyField);
+    lesson.UnitSys[0] = sys;
+    for (auto& row : lesson.BoxCount) row.fill(0);
+    lesson.UnitNew = true;
+    lesson.UnitResumed = false;
+    lesson.VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+    lesson.VocRs.SetIndex(gKeyField);
 }
 
 // Keeps the moment of the first paint of a widget, since it was armed, that shows
@@ -199,8 +201,8 @@ struct MoveWatch {
     double ms = 0;
     bool inMove = false;
     double start = 0;
-    void Install() {
-        CurrentSysChart().MoveClock = [this] {
+    void Install(SysChartState& chart) {
+        chart.MoveClock = [this] {
             const double now = NowMs();
             if (!inMove) {
                 inMove = true;
@@ -257,6 +259,7 @@ CaseResult RunQuery(int16_t type, bool animate, int32_t fileEntries) {
     w.hide();
     mdiFrame::Default().ShowWithCmdGen(&w, "frmAbfrage");
     QApplication::processEvents();
+    Lesson& lesson = CurrentLesson();  // the lesson the window runs
     PaintCount pc;
     w.picText[0]->installEventFilter(&pc);
     w.picText[1]->installEventFilter(&pc);  // the solution after the first Enter
@@ -273,17 +276,17 @@ CaseResult RunQuery(int16_t type, bool animate, int32_t fileEntries) {
         if (direct) {
             // The baseline: the entry on display leaves slot 1 unbooked and the
             // next one is shown directly.
-            const int32_t shown = CurrentLesson().CurEntry.VocNr;
-            pc.Arm([shown] { return CurrentLesson().CurEntry.VocNr != shown; });
+            const int32_t shown = lesson.CurEntry.VocNr;
+            pc.Arm([&lesson, shown] { return lesson.CurEntry.VocNr != shown; });
             const double t0 = NowMs();
-            CurrentLesson().UnitQueue[1] = 0;
+            lesson.UnitQueue[1] = 0;
             gMoves.Reset();
             w.AskNextVoc();
             const double t = PaintedAfter(pc, t0);
             if (i >= 2) base.push_back(t - gMoves.ms);
             continue;
         }
-        const int32_t voc = CurrentLesson().CurEntry.VocNr;
+        const int32_t voc = lesson.CurEntry.VocNr;
         double t0 = NowMs();
         QTest::keyClicks(w.rtfInput, type == 5 ? Latin(voc) : German(voc));
         const double typed = NowMs() - t0;
@@ -292,13 +295,13 @@ CaseResult RunQuery(int16_t type, bool animate, int32_t fileEntries) {
         QTest::keyClick(w.rtfInput, Qt::Key_Return);
         const double graded = PaintedAfter(pc, t0);
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.picText[0];
-        pc.Arm([&w, voc] { return CurrentLesson().CurEntry.VocNr != voc && !w.SolutionShown; });
+        pc.Arm([&w, &lesson, voc] { return lesson.CurEntry.VocNr != voc && !w.SolutionShown; });
         gMoves.Reset();
         t0 = NowMs();
         QTest::keyClick(focus, Qt::Key_Return);
         const double handled = NowMs() - t0;
         const double painted = PaintedAfter(pc, t0);
-        if (CurrentLesson().CurEntry.VocNr == voc) std::printf("  (entry %d not booked)\n", int(voc));
+        if (lesson.CurEntry.VocNr == voc) std::printf("  (entry %d not booked)\n", int(voc));
         if (i < 2) continue;  // the first pair warms up
         keyed[0].ms.push_back(typed);
         keyed[1].ms.push_back(graded);
@@ -439,10 +442,11 @@ void FinishedLesson(int32_t n, int32_t fileEntries) {
     SetOptLong(Opt_UnitPoints, 77);
     SetOptLong(Opt_UnitGameValue, 100 * n);
     StoreEvalShares(3, 10, 60);
-    CurrentLesson().UnitSys[0].BoxCount = 1;
-    CurrentLesson().UnitList.assign(size_t(n) + 2, gEmptyEntry);
+    Lesson& lesson = CurrentLesson();  // the program's lesson, which the evaluation books
+    lesson.UnitSys[0].BoxCount = 1;
+    lesson.UnitList.assign(size_t(n) + 2, gEmptyEntry);
     for (int32_t i = 1; i <= n; ++i) {
-        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        UnitEntry& e = lesson.UnitList[size_t(i)];
         e.VocNr = LessonVoc(1 + (i * 37) % kEntries, fileEntries);
         e.SelRow = i;
         e.Box = 2;
@@ -465,11 +469,13 @@ void UserFiles(const QString& folder, int32_t fileEntries) {
         d.Paths.Prg = program;
         d.Paths.Media = media;
     });
-    MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
-    CurrentSession().StartCount = CurrentSession().User.Sessions;
+    Session& session = CurrentSession();  // the signed-in user, whom the evaluation books
+    OpenVocFile& file = CurrentVocFile();
+    MakeUserRec(session.User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
+    session.StartCount = session.User.Sessions;
     GrowVocList(fileEntries);
-    CurrentVocFile().FiPath = folder + "Anwender/anna/Training/wait.tro";
-    CurrentVocFile().VocListPath = folder + "Anwender/anna/Training/wait.trt";
+    file.FiPath = folder + "Anwender/anna/Training/wait.tro";
+    file.VocListPath = folder + "Anwender/anna/Training/wait.trt";
     RegisterProgramForms();
 }
 
@@ -530,12 +536,13 @@ void RunLessonEnd(const QString& folder, int32_t fileEntries) {
         QTest::keyClick(&e, Qt::Key_Return);
         QApplication::processEvents();
     };
+    Lesson& lesson = CurrentLesson();  // the lesson the window runs and the evaluation books
     std::vector<double> ended, direct, ratio;
     for (int i = 0; i < 2 * kSamples + 2; ++i) {
         NewLesson(3, fileEntries, n, 1);
         if (i % 2 == 1) {
             // The baseline: the answers booked directly, the evaluation shown directly.
-            for (int32_t k = 1; k <= n; ++k) CurrentLesson().UnitList[size_t(k)].Box = 2;
+            for (int32_t k = 1; k <= n; ++k) lesson.UnitList[size_t(k)].Box = 2;
             SetOptLong(Opt_UnitLearned, n);
             pc.Arm([&e] { return e.EvalReady; });
             const double t0 = NowMs();
@@ -552,7 +559,7 @@ void RunLessonEnd(const QString& folder, int32_t fileEntries) {
         QApplication::processEvents();
         double t = 0;
         for (int32_t k = 1; k <= n && w.EntryShown; ++k) {
-            const int32_t voc = CurrentLesson().CurEntry.VocNr;
+            const int32_t voc = lesson.CurEntry.VocNr;
             QTest::keyClicks(w.rtfInput, German(voc));
             QTest::keyClick(w.rtfInput, Qt::Key_Return);
             QApplication::processEvents();
@@ -603,7 +610,7 @@ int main(int argc, char** argv) {
     std::printf("shipped card move: %s, %.0f ms per move\n", GetOptBool(Opt_BoxAnim) ? "on" : "off",
                 double(GetOptSng(Opt_BoxAnimLen)) * 10);
     gMoves.duration = double(GetOptSng(Opt_BoxAnimLen)) * 10;
-    gMoves.Install();
+    gMoves.Install(CurrentSysChart());
     Randomize(5);
     int32_t fileEntries = bench::SmokeRun() ? kEntries : kFileEntries;
     for (int i = 1; i < argc; ++i)

@@ -25,6 +25,7 @@
 
 #include "RatioReporter.h"
 #include "BuildPaths.h"
+#include "support/StartSteps.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,9 +114,7 @@ int RunStartChild(int argc, char** argv, const QString& prgPath, ChildStart t0) 
     // With GLOSSA_START_STEPS set the child writes to stderr when each step of the start begins,
     // in ms since its main() began, to show where the time of the start goes.
     if (std::getenv("GLOSSA_START_STEPS")) {
-        gMainSpy = [t0](const QString& step) {
-            std::fprintf(stderr, "%8.1f ms  %s\n", SecondsSince(t0.wall) * 1e3, qPrintable(step));
-        };
+        bench::WriteStartSteps(t0.wall);
         std::fprintf(stderr, "%8.1f ms  QApplication made\n", SecondsSince(t0.wall) * 1e3);
     }
     StartProgram(app, prgPath);

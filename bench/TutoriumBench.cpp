@@ -136,20 +136,23 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (!dir.isValid()) Fail("no temporary folder");
     OptStore();
+    // The program's open file and lesson, handed to the Tutorium's functions (the
+    // course's save reads the same lesson, the composition the same file).
+    OpenVocFile& file = CurrentVocFile();
+    Lesson& lesson = CurrentLesson();
     for (const int entries : bench::EntryCounts(argc, argv)) {
         // A file of as many entries: table Voc holds only their numbers.
-        CurrentVocFile().Db = DbCreateDatabase(dir.filePath(QStringLiteral("b%1.vt2").arg(entries)));
-        CurrentVocFile().Db.Execute(QStringLiteral("CREATE TABLE Voc (Nr INTEGER PRIMARY KEY)"));
-        CurrentVocFile().Db.Execute(
-            QStringLiteral("WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < %1) "
-                           "INSERT INTO Voc (Nr) SELECT n FROM k")
-                .arg(entries));
+        file.Db = DbCreateDatabase(dir.filePath(QStringLiteral("b%1.vt2").arg(entries)));
+        file.Db.Execute(QStringLiteral("CREATE TABLE Voc (Nr INTEGER PRIMARY KEY)"));
+        file.Db.Execute(QStringLiteral("WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < %1) "
+                                       "INSERT INTO Voc (Nr) SELECT n FROM k")
+                            .arg(entries));
         const std::vector<int32_t> states = MakeStates(entries);
         ClearVocList();
-        LoadMaxVocNr();
-        if (CurrentVocFile().MaxVocNr != entries) Fail("the file lacks entries");
-        CurrentLesson().UnitSys[1] = TutorSys();
-        CurrentLesson().UnitSys[0].BoxCount = 3;
+        LoadMaxVocNr(file);
+        if (file.MaxVocNr != entries) Fail("the file lacks entries");
+        lesson.UnitSys[1] = TutorSys();
+        lesson.UnitSys[0].BoxCount = 3;
 
         std::vector<VocListEntry> records(size_t(entries) + 1);
         for (int32_t n = 1; n <= entries; ++n) records[size_t(n)].SysPos = states[size_t(n)];
@@ -167,15 +170,15 @@ int main(int argc, char** argv) {
             SaveTutorium(course);  // the composition loads the record
             CountTutBoxes(course);
             CalcTutProgress(course);
-            ComposeTutUnit(course, CurrentLesson(), selection, CurrentSession().Systems, kTutSubNone);
-            CurrentLesson().Results.assign(size_t(kUnitSize) + 1, ResultRec{});
-            CurrentLesson().ResultCount = 0;
+            ComposeTutUnit(course, lesson, selection, CurrentSession().Systems, kTutSubNone);
+            lesson.Results.assign(size_t(kUnitSize) + 1, ResultRec{});
+            lesson.ResultCount = 0;
             for (int32_t r = 1; r <= kUnitSize; ++r)
                 if (course.Pos[size_t(r)].Nr > 0)
-                    CurrentLesson().Results[size_t(++CurrentLesson().ResultCount)] = {
-                        course.Pos[size_t(r)].Nr, 4, 0, 1, 100, 1, int16_t(r * 4), 0};
-            MakeTutUnit(course, CurrentLesson(), true, 0, true);
-            MakeTutUnit(course, CurrentLesson(), true, 0, false);
+                    lesson.Results[size_t(++lesson.ResultCount)] = {course.Pos[size_t(r)].Nr, 4, 0, 1, 100, 1,
+                                                                    int16_t(r * 4),           0};
+            MakeTutUnit(course, lesson, true, 0, true);
+            MakeTutUnit(course, lesson, true, 0, false);
         };
         Plain plain;
         std::vector<uint8_t> sel(size_t(entries) + 1, 0);
@@ -186,7 +189,7 @@ int main(int argc, char** argv) {
         };
         const bench::RatioResult r = bench::Interleave(project, baseline, 7, 0.2);
         bench::PrintRatio("count, compose, preview, book", "plain vector", entries, "entries", "entry", r);
-        CurrentVocFile().Db.Close();
+        file.Db.Close();
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "platform/media/WavFile.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EntryWork.h"
+#include "support/KeptValue.h"
 #include "support/PictureAreaWindow.h"
 #include "support/TempProgramFolder.h"
 #include "training/services/PartMedia.h"
@@ -37,15 +38,17 @@ struct QueryWindow : TrainingWindow {
 
 class PartMediaTest : public testing::Test {
 protected:
+    // The open file's name and whether it passes over a missing medium, put back after the test.
+    KeptValue<OpenFileRec> openFile_{CurrentVocFile().File};
+    KeptValue<bool> medNotFoundOff_{CurrentVocFile().MedNotFoundOff, false};
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
-        CurrentVocFile().File = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
+        *openFile_ = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
         for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg.file("Medien/"));
         for (int k = 1; k <= 3; ++k) SetOptInt(72108 + k, 0);
         SetOptSng(74008, 0);
         SetOptSng(74007, 0);
         SetOptInt(Opt_TrainingType, kTrainingQuery);
-        CurrentVocFile().MedNotFoundOff = false;
         for (int slot = 0; slot < kTextSlots; ++slot) {
             work.SlotMediaCount[slot] = 2;
             for (auto& kind : work.SlotMedia[slot]) kind.assign(3, QString());
@@ -69,7 +72,6 @@ protected:
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
         UnregisterForm("frmAbfrage");
         UnregisterForm("frmBreak");
-        CurrentVocFile().File = OpenFileRec();
         MediaSeam::SetSilentDevices(false);
     }
     static MMControl& Device() { return *frmTest::Default().mmcMed; }
@@ -239,7 +241,7 @@ TEST_F(PartMediaTest, SilentCasesShowNoMessage) {
 TEST_F(PartMediaTest, ASearchShowsTheFirstOfPictureTextVideoAndThenPlaysTheSound) {
     Picture("p.png");
     prg.write("Medien/t.txt", "Ein Text");
-    CurrentVocFile().MedNotFoundOff = true;  // the video file is missing and passed over
+    *medNotFoundOff_ = true;  // the video file is missing and passed over
     const struct {
         const char *picture, *text, *video, *sound;
         int16_t kindAfter;

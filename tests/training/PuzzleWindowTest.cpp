@@ -33,7 +33,9 @@
 #include "vocdb/VocFileFixture.h"
 #include "support/EditorInk.h"
 #include "support/UserInput.h"
+#include "support/KeptValue.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 #include <map>
 
@@ -120,6 +122,10 @@ void PrintFromPreviewInto(const QString& pdf, bool& named, std::function<void(QW
 class PuzzleWindow : public VocFileFixture {
 protected:
     TestLesson lesson;
+    TestSession session;
+    int evaluations_ = 0;
+    // The lesson end's evaluation, counted in place of the window during the test.
+    KeptValue<std::function<void()>> showEvaluation_{gShowEvaluation};
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadQueryOptions(prg_);
@@ -132,13 +138,12 @@ protected:
         DialogSeam::Clear();
         frmCrossword::SearchMillis = 60;
         // The lesson file of a kept puzzle goes into the user's training folder.
-        CurrentSession().User.TrainingPath = prg_.file("Training/");
-        QDir().mkpath(CurrentSession().User.TrainingPath);
-        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + "X.tro";
+        session.User().TrainingPath = prg_.file("Training/");
+        QDir().mkpath(session.User().TrainingPath);
+        file_.FiPath = session.User().TrainingPath + "X.tro";
         SetOptStr(Opt_FileId, "X");
         RegisterProgramForms();
-        keptEvaluation_ = gShowEvaluation;
-        gShowEvaluation = [this] { ++evaluations_; };
+        *showEvaluation_ = [this] { ++evaluations_; };  // after the window table set its own
         // The print dialog leaves the learner's choice of printer and file on the
         // program's printer; the next test finds it as this one did.
         keptPrinterFile_ = CurrentPrinter().outputFileName();
@@ -147,15 +152,13 @@ protected:
     void TearDown() override {
         CurrentPrinter().setOutputFormat(keptPrinterFormat_);
         CurrentPrinter().setOutputFileName(keptPrinterFile_);
-        gShowEvaluation = keptEvaluation_;
         gUnitFileParts.savePuzzle = nullptr;
         gUnitFileParts.loadPuzzle = nullptr;
         if (frmCrossword::Exists()) delete &frmCrossword::Default();
         CloseQueryWindows();
         lesson->UnitFile.clear();
-        CurrentVocFile().FiPath.clear();
+        file_.FiPath.clear();
         CurrentMainState().NavRequest.clear();
-        CurrentMainState().Closing = false;
         if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         VocFileFixture::TearDown();
     }
@@ -198,10 +201,8 @@ protected:
     static QString FullCaption(const QLabel* label) {
         return label->toolTip().isEmpty() ? label->text() : label->toolTip();
     }
-    std::function<void()> keptEvaluation_;
     QString keptPrinterFile_;
     QPrinter::OutputFormat keptPrinterFormat_ = QPrinter::NativeFormat;
-    int evaluations_ = 0;
 };
 
 }  // namespace

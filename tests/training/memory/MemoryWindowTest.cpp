@@ -49,6 +49,7 @@
 #include "support/UserInput.h"
 #include "support/KeptValue.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,14 +71,17 @@ constexpr int kPairs = 6;
 class MemoryWindow : public VocFileFixture {
 protected:
     TestLesson lesson;
+    TestSession session;  // anna, signed in for the test
+    // The lesson end shows the evaluation window, as the program's window table sets it.
+    KeptValue<std::function<void()>> showEvaluation_{gShowEvaluation, ShowEvaluation};
     void SetUp() override {
         VocFileFixture::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         SetOptBool(kOptHintOff, true);
         SetOptBool(Opt_AutoSaveUnit, false);
-        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
-        SaveUser(CurrentSession().User);
+        MakeUserRec(session.User(), QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        SaveUser(session.User());
         SetOptBool(kOptHintOff, true);  // the user's options came with the record
         SetOptBool(Opt_AutoSaveUnit, false);
         // The shipped Latin sample file, copied into the program folder.
@@ -85,25 +89,25 @@ protected:
         const QString path = folder_ + "Grundwortschatz.vt2";
         ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_DATA_DIR "/Vokabeln/Latein/Grundwortschatz.vt2"), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
-        CurrentVocFile().File.Folder = folder_;
-        CurrentVocFile().File.Name = QStringLiteral("Grundwortschatz");
+        ASSERT_EQ(OpenVocDB(file_.Db, path, true), kOpenOk);
+        file_.File.Folder = folder_;
+        file_.File.Name = QStringLiteral("Grundwortschatz");
         // Turned cards play the sample's recordings: from the folder its settings
         // name, on silent devices.
         MediaSeam::SetSilentDevices(true);
         prg_.LinkRecordings();
         SetOptStr(Opt_MedFolder0, SampleSoundFolder());
         // A recording not found must not wait on the missing-media window.
-        CurrentVocFile().MedNotFoundOff = true;
-        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        file_.MedNotFoundOff = true;
+        const QStringList cols = file_.Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);
-        CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/t.tro");
-        CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/t.trt");
-        lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+        file_.FiPath = prg_.file("Anwender/anna/Training/t.tro");
+        file_.VocListPath = prg_.file("Anwender/anna/Training/t.trt");
+        lesson->VocRs = file_.Db.OpenTable(kVocTable);
         lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> nrs;
-        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
+        DbRecordset rs = file_.Db.OpenTable(kVocTable);
         const int key = rs.FieldIndex(gKeyField);
         if (rs.RecordCount() > 0) rs.MoveFirst();
         while (!rs.Eof() && int(nrs.size()) < kPairs) {
@@ -130,7 +134,6 @@ protected:
             lesson->Results[size_t(i)].VocNr = e.VocNr;
         }
         lesson->ResultCount = kPairs;
-        gShowEvaluation = ShowEvaluation;
         lesson->UnitNew = true;
         lesson->UnitResumed = false;
         Randomize(3);
@@ -143,7 +146,7 @@ protected:
         lesson->ResultCount = 0;
         if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         MediaSeam::SetSilentDevices(false);
-        CurrentVocFile().MedNotFoundOff = false;
+        file_.MedNotFoundOff = false;
         VocFileFixture::TearDown();
     }
     // Shown inside the main window, as the lesson start does.
@@ -263,12 +266,12 @@ TEST_F(MemoryWindow, CoPlayersKeepRecordsOfTheirOwnBesideTheSignedInUser) {
         SaveUser(player);
     }
     frmMemory& w = Show();
-    CurrentSession().User.EnteredCount = 77;  // anna's, not yet saved
-    const int32_t lessons = CurrentSession().User.StatLessons[0];
+    session.User().EnteredCount = 77;  // anna's, not yet saved
+    const int32_t lessons = session.User().StatLessons[0];
     Join(w, 1, "bert");
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+    EXPECT_EQ(session.User().ShortName, "anna");
     Join(w, 2, "cara");
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+    EXPECT_EQ(session.User().ShortName, "anna");
     EXPECT_EQ(w.Game.Seats[1].Tag, "bert");
     EXPECT_EQ(w.Game.Seats[2].Tag, "cara");
     EXPECT_EQ(w.lblName[2]->text(), "Cara");
@@ -295,9 +298,9 @@ TEST_F(MemoryWindow, CoPlayersKeepRecordsOfTheirOwnBesideTheSignedInUser) {
         EXPECT_EQ(w.Game.Seats[size_t(seat)].Found.trimmed(), seat == 2 ? "4" : "1") << seat;
     Click(w, PairOf(1).first);
     ASSERT_FALSE(w.isVisible());
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
-    EXPECT_EQ(CurrentSession().User.EnteredCount, 77);
-    EXPECT_EQ(CurrentSession().User.StatLessons[0], lessons + 1);
+    EXPECT_EQ(session.User().ShortName, "anna");
+    EXPECT_EQ(session.User().EnteredCount, 77);
+    EXPECT_EQ(session.User().StatLessons[0], lessons + 1);
     for (const char* shortName : {"bert", "cara", "anna"}) {
         const UserRec stored = ReadUserRec(shortName).rec;
         EXPECT_EQ(stored.StatLessons[0], shortName == QLatin1String("anna") ? lessons + 1 : 1) << shortName;
