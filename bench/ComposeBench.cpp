@@ -57,7 +57,6 @@ int main(int argc, char** argv) {
     bench::QuietDialogs("ComposeBench");
     OptStore();
     bench::MakeStyleSet();
-    InitEntryModel();
     const std::vector<QString> halves = Halves();
     const QString tpl = PreviewTemplate();
 

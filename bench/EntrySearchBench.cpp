@@ -36,7 +36,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::QuietDialogs("EntrySearchBench");
-    InitEntryModel();
     for (const int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
         bench::MarkLastEntry(f, kLastOnly);

@@ -122,7 +122,6 @@ inline void InitProgramFolder(const QString& prg) {
     SetProgramFolder(prg);
     OptStore();
     MakeStyleSet();
-    InitEntryModel();
     CurrentSession().User = gUserTemplate;
     CurrentSession().User.ShortName = QStringLiteral("bench");
     SetUserFolders(CurrentSession().User);

@@ -200,12 +200,12 @@ void EditMedia::hsbMed_Change(int16_t panel) {
     P->lblMedNum->setText(v > 0 ? QStringLiteral("%1 /%2").arg(v).arg(max)
                                 : L(panel == 1 ? QStringLiteral("Neu§de102A§") : QStringLiteral("Neu§de102C§")));
     view_.ShownMedLink[size_t(part)] = v;
-    ReadMedLink(view_.Parsed, part, v, view_.chkEmpty, P->lblMedCapt);
+    ReadMedLink(view_.Boxes, view_.Parsed, part, v, view_.chkEmpty, P->lblMedCapt);
     SetRowLabel(P->lblMedCapt, P->lblMedCapt->text());
     {
         Raise16 lock(view_.EventLock);
         const QSignalBlocker block(P->vsbMed);
-        const int layers = std::max<int32_t>(1, MedLayerCount(part));
+        const int layers = std::max<int32_t>(1, MedLayerCount(view_.Boxes, part));
         P->vsbMed->setRange(1, layers);
         P->vsbMed->setPageStep(panel == 1 ? 1 : 2);
         P->vsbMed->setValue(std::clamp<int>(view_.RequestedLayer, 1, layers));
@@ -231,7 +231,7 @@ void EditMedia::FillMedSlots(int16_t part, int16_t link, int16_t layer, int16_t 
     if (!P || part < 1 || part > 2 || view_.ShownMedLink[size_t(part)] < 0) return;
     for (int s = 0; s < 5; ++s) {
         QLineEdit* box = P->txtMed[size_t(s)];
-        box->setText(StripPhoExt(MedSlot(part, s, layer), s));
+        box->setText(StripPhoExt(MedSlot(view_.Boxes, part, s, layer), s));
         box->setModified(false);
         SelectName(panel, s);
     }
@@ -343,7 +343,7 @@ void EditMedia::txtMed_Validate(int16_t panel, int slot) {
     const int16_t part = PanelPart(panel);
     if (part == 0) return;
     P->txtMed[size_t(slot)]->setModified(false);
-    MedSlot(part, slot, P->vsbMed->value()) = TypedSlotValue(P->txtMed[size_t(slot)]->text(), slot);
+    MedSlot(view_.Boxes, part, slot, P->vsbMed->value()) = TypedSlotValue(P->txtMed[size_t(slot)]->text(), slot);
     StoreMedRefs(view_, part);
     if (P->hsbMed->value() == 0) SetMedScroll(part, FindNewMedLink(view_.Parsed, part));
     editor_.SaveVocRefresh();
@@ -420,7 +420,7 @@ void EditMedia::PlayMedSlot() {
                vbOKOnly);
         return;
     }
-    if (MedSlot(part, slot, view_.ShownMedLayer[size_t(part)]).trimmed().isEmpty()) {
+    if (MedSlot(view_.Boxes, part, slot, view_.ShownMedLayer[size_t(part)]).trimmed().isEmpty()) {
         MsgBox(view_.CurBoxKind == 3
                    ? L(QStringLiteral("Dieser Text ist mit keiner Media-Datei dieses Typs verknüpft!§de1062§"))
                    : L(QStringLiteral("Dieser Text ist mit keiner Media-Datei verknüpft!§de1061§")),
@@ -429,7 +429,7 @@ void EditMedia::PlayMedSlot() {
     }
     int16_t kind = int16_t(slot);
     // Pictures, videos and texts show in the media window; a sound plays.
-    PlayPartMed(nullptr, part, kind, view_.ShownMedLayer[size_t(part)], true, 0, 1, 1, 1, &editor_);
+    PlayPartMed(nullptr, part, kind, view_.ShownMedLayer[size_t(part)], &view_.Boxes, 0, 1, 1, 1, &editor_);
 }
 
 // --- The media dialog ----------------------------------------------------------
@@ -445,7 +445,7 @@ bool EditMedia::PrepMedDialog(int16_t part) {
         editor_.List.Bound() && !editor_.List.Eof() && !editor_.List.Bof() ? editor_.List.CurNr() : editor_.CurVocNr;
     const QString base = MedBaseNameOfLink(view_, part, std::max<int32_t>(nr, 0));
     MedLinks links;
-    for (int s = 0; s < 5; ++s) links[size_t(s)] = MedSlot(part, s, view_.ShownMedLayer[size_t(part)]);
+    for (int s = 0; s < 5; ++s) links[size_t(s)] = MedSlot(view_.Boxes, part, s, view_.ShownMedLayer[size_t(part)]);
     ::PrepMedDialog(frmMedia::Default().Link(), links, std::max<int32_t>(nr, 0), base.back(), kind,
                     lastRich_ ? lastRich_->TextRTF() : QString());
     return true;
@@ -493,7 +493,7 @@ void EditMedia::OpenMedDialog() {
     const MedLinks result = ::OpenMedDialog();
     view_.EditPart = part;
     const int32_t layer = view_.ShownMedLayer[size_t(part)];
-    for (int s = 0; s < 5; ++s) MedSlot(part, s, layer) = result[size_t(s)];
+    for (int s = 0; s < 5; ++s) MedSlot(view_.Boxes, part, s, layer) = result[size_t(s)];
     const int16_t panel = PanelOfPart(part);
     if (panel > 0) {
         EditMedPanel* P = panels[size_t(panel)];

@@ -251,8 +251,8 @@ void EditInputPage::cmdRemoveLine_Click() {
         bool switched = false;
         ShowOwnInfo(part, InfoPanelFor(part, switched), view_.EditLine);
     } else {
-        ResultBox& rb = gResultBoxes[size_t(part)];
-        if (input && IsInputPage(part, view_.CurKind, line)) {
+        ResultBox& rb = view_.Boxes.Results[size_t(part)];
+        if (input && IsInputPage(view_.Boxes, part, view_.CurKind, line)) {
             MsgBox(keep, vbOKOnly);
             GiveFocusBack();
             return;

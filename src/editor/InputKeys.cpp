@@ -125,11 +125,11 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref, bool fromValidate) {
         SetVokVScroll(view_, ref.Panel, part);
         ShowLines(part, ref.Panel, 0);
     } else {
-        if (!IsInputPage(part, view_.CurKind, view_.EditLine)) return;
+        if (!IsInputPage(view_.Boxes, part, view_.CurKind, view_.EditLine)) return;
         if (!fromValidate) {
             dirty_ = true;
             ValidateFocused();
-            if (!IsInputPage(part, view_.CurKind, view_.EditLine)) return;
+            if (!IsInputPage(view_.Boxes, part, view_.CurKind, view_.EditLine)) return;
         }
         InsertInfoPage(view_, ref.Panel, view_.CurKind, int16_t(view_.EditLine + 1));
         ShowInfoRows(part, ref.Panel, 0, 0, false);

@@ -38,13 +38,14 @@ void EditInputPage::cmdAddMed_Click() {
     InsertMarkAtCaret(RichBox(active_), Chr(149), 255);
     // The media panel shows the layers of the owner under the caret: the segment
     // c splits, the text behind the mark gets a new empty layer c + 1.
-    const int32_t count = std::max<int32_t>(1, MedLayerCount(part));
+    const int32_t count = std::max<int32_t>(1, MedLayerCount(view_.Boxes, part));
     const int32_t c = std::clamp<int32_t>(view_.CurSeg, 1, count);
     view_.CurSeg = int16_t(c);
-    SetMedLayerCount(part, count + 1);
+    SetMedLayerCount(view_.Boxes, part, count + 1);
     for (int32_t k = count; k > c; --k)
-        for (int slot = 0; slot < 5; ++slot) MedSlot(part, slot, k + 1) = MedSlot(part, slot, k);
-    for (int slot = 0; slot < 5; ++slot) MedSlot(part, slot, c + 1).clear();
+        for (int slot = 0; slot < 5; ++slot)
+            MedSlot(view_.Boxes, part, slot, k + 1) = MedSlot(view_.Boxes, part, slot, k);
+    for (int slot = 0; slot < 5; ++slot) MedSlot(view_.Boxes, part, slot, c + 1).clear();
     StoreMedRefs(view_, part);
     GiveFocusBack();
 }

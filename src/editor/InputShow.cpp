@@ -163,13 +163,13 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
     const int16_t shown = ShownInfos(panel);
     RichTextBox* selected = nullptr;
     for (int16_t r = 1; r <= int16_t(P.rtfAdd.size()); ++r) {
-        const auto [kind, page] = r <= shown ? PageOfRow(gResultBoxes[size_t(part)], first + r - 1) : RowPage{};
+        const auto [kind, page] = r <= shown ? PageOfRow(view_.Boxes.Results[size_t(part)], first + r - 1) : RowPage{};
         RichTextBox* box = P.rtfAdd[size_t(r - 1)];
         QLineEdit* cell = P.txtAdd[size_t(r - 1)];
         SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
         if (kind >= 0) {
             view_.EditPart = part;
-            const QString& text = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
+            const QString& text = view_.Boxes.Results[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
             VocTextToRtf(locked_ ? ShownCut(text) : text, cell, box, FontSizeFactor, 0, true, part, 0, false);
             const QString label = InfoRowLabel(kind, page);
             box->setToolTip(label);
@@ -244,12 +244,13 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
         }
     } else if (ref.Kind == 1) {
         const ScrollBarRec& bar = view_.vsbAdd[size_t(ref.Panel)];
-        const auto [kind, page] = PageOfRow(gResultBoxes[size_t(part)], (bar.Visible ? bar.Value : 1) + ref.Row - 1);
+        const auto [kind, page] =
+            PageOfRow(view_.Boxes.Results[size_t(part)], (bar.Visible ? bar.Value : 1) + ref.Row - 1);
         if (kind >= 0) {
             ReadRTF(P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
             view_.EditPart = part;
             const QString text = RtfBufToVocText(true);
-            QString& pageText = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
+            QString& pageText = view_.Boxes.Results[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
             pageText = StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text(), pageText);
             StoreAddText(view_, part);
             stored = true;

@@ -73,7 +73,6 @@ void StartSetTables() {
     Step("OptStore", [] { OptStore(); });
     Step("LoadColors", [] { LoadProgramTable(LoadColors, &ProgramTables::Colors); });
     Step("InitStartTables", [] {
-        InitEntryModel();
         CurrentSession().User = gUserTemplate;
         gHelpStateReaders.menuStep = [] { return int(CurrentMainState().MenuStep); };
     });

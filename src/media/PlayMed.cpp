@@ -58,10 +58,10 @@ PictureArea AreaOf(QWidget* window) {
     return a;
 }
 
-QString CellName(const EntryWork* composed, int16_t box, int16_t kind, int16_t part, bool source) {
-    if (source) {
+QString CellName(const EntryWork* composed, int16_t box, int16_t kind, int16_t part, const PartBoxes* parsed) {
+    if (parsed) {
         if (box < 0 || box >= kMediaBoxes || kind < 0 || kind >= kMediaKinds) return {};
-        const auto& layers = gMediaBoxes[box].File[kind];
+        const auto& layers = parsed->Media[box].File[kind];
         return part >= 0 && part < static_cast<int>(layers.size()) ? layers[part] : QString();
     }
     if (!composed || box < 0 || box >= kTextSlots || kind < 0 || kind >= kSlotMediaKinds) return {};
@@ -290,8 +290,8 @@ void ShowText(const QString& path, bool inMediaWindow, const PictureArea& a) {
 }
 }  // namespace
 
-void PlayMed(const EntryWork* composed, int16_t box, int16_t kind, int16_t part, bool source, int16_t windowMode,
-             int16_t soundMode, int16_t pictureMode, QWidget* caller) {
+void PlayMed(const EntryWork* composed, int16_t box, int16_t kind, int16_t part, const PartBoxes* parsed,
+             int16_t windowMode, int16_t soundMode, int16_t pictureMode, QWidget* caller) {
     if (kind == 0 && (soundMode == 0 || soundMode == 2)) return;
     if (kind >= 1 && kind <= 3 && (pictureMode == 0 || (pictureMode == 2 && GetOptInt(Opt_PlayModeBase + kind) == 2)))
         return;
@@ -301,7 +301,7 @@ void PlayMed(const EntryWork* composed, int16_t box, int16_t kind, int16_t part,
     if (!inMediaWindow && !area.complete()) inMediaWindow = true;
     if (kind < 0 || kind > 3) return;
 
-    QString name = CellName(composed, box, kind, part, source).trimmed();
+    QString name = CellName(composed, box, kind, part, parsed).trimmed();
     if (GetOptStr(Opt_FileId) == "Eng-Gru-20020202-020202-QBW" && GetOptLong(Opt_FileFormat) == 20000) {
         if (name == "08\\En-0807-01.wav") name = "08\\En-0808-01.wav";
         else if (name == "08\\En-0808-01.wav") name = "08\\En-0807-01.wav";

@@ -8,13 +8,15 @@
 
 class QWidget;
 struct EntryWork;
+struct PartBoxes;
 
-// box: text slot or editor box; kind 0..4; part: media set or layer; source False
-// the media sets of the slots composed in `composed` (none when it is null), True
-// the editor's; windowMode 0 calling window, 1 the
-// media window, 2 by option 72108+kind; soundMode 1 plays; pictureMode 0 no
-// display, 1 display, 2 unless option 72108+kind is 2.
-void PlayMed(const EntryWork* composed, int16_t box, int16_t kind, int16_t part, bool source, int16_t windowMode,
-             int16_t soundMode, int16_t pictureMode, QWidget* caller);
+// box: text slot or editor box; kind 0..4; part: media set or layer; parsed null
+// the media sets of the slots composed in `composed` (none when it is null), else
+// the layers the parser read into media box `box` of parsed (the editor's);
+// windowMode 0 calling window, 1 the media window, 2 by option 72108+kind;
+// soundMode 1 plays; pictureMode 0 no display, 1 display, 2 unless option
+// 72108+kind is 2.
+void PlayMed(const EntryWork* composed, int16_t box, int16_t kind, int16_t part, const PartBoxes* parsed,
+             int16_t windowMode, int16_t soundMode, int16_t pictureMode, QWidget* caller);
 // Empties the media window's text, picture and video (loads it hidden if needed).
 void ClearMedShow();

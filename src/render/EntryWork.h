@@ -1,8 +1,9 @@
 #pragma once
 // The entry work of one window that shows or edits entries: the entry as parsed,
 // the gap table its composition fills with the choice texts and accepted answers
-// its records index, the runs and media sets the composer cuts
-// each text slot into, and the layouts of the slots. Each such window (or its
+// its records index, the result parts and media layers of single places the
+// composer splits, the runs and media sets the composer cuts each text slot into,
+// and the layouts of the slots. Each such window (or its
 // model) owns one and hands it to the functions that parse, compose, lay out and
 // draw, so that two windows showing entries never share their scratch.
 #include "render/RunRec.h"
@@ -10,6 +11,7 @@
 #include "render/composer/Template.h"
 #include "render/layout/LayoutModel.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/ResultParts.h"
 
 #include <array>
 #include <cstdint>
@@ -21,6 +23,9 @@ struct EntryWork {
     // The choice texts and accepted answers the gap records of the composition
     // index (for the query window: the records of the lesson's gap table).
     ChoiceTables Choices;
+    // The result parts and media layers of the place the composer (or the answer
+    // field of a training window) works on, in box 0.
+    PartBoxes Boxes;
 
     // Runs of each slot, numbered from 1 (index 0 unused). The capacity grows for
     // all five slots together and never shrinks, so records above a slot's count

@@ -5,7 +5,6 @@
 #include "render/styles/StyleSource.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
-#include "vocdb/ResultParts.h"
 
 #include <algorithm>
 
@@ -138,5 +137,3 @@ QString MakeEmptyVocText(int32_t col) {
                       MarkupTag::WrdEnd + kCrLf + MarkupTag::EntEnd;
     return MakeKeyText(m, col) + m;
 }
-
-void InitEntryModel() { ResetResultParts(); }

@@ -151,9 +151,3 @@ QString GetColStyleTag(int32_t col, const StyleSource& styles);
 // The stored value of an empty half in the column's style: its key text, CR LF
 // and one main word line holding one blank.
 QString MakeEmptyVocText(int32_t col);
-
-// The start-up values of the entry model: the result-part capacity 10, the
-// media-layer capacity 5 and the result captions. Called by the start procedure
-// before any window parses an entry; it also empties every box. (Each window's
-// parsed entry starts with the parser's capacities, see ParsedEntry.)
-void InitEntryModel();

@@ -8,12 +8,13 @@
 
 #include <QLabel>
 
-std::array<ResultBox, kResultBoxes> gResultBoxes;
-std::array<MediaBox, kMediaBoxes> gMediaBoxes;
-int32_t gResultPartCapacity = 0;
-int32_t gMediaLayerCapacity = 0;
-
 namespace {
+
+// The room a new set of boxes starts with.
+constexpr int32_t kStartParts = 10;
+constexpr int32_t kStartLayers = 5;
+// How many places a full table grows by beyond the one asked for.
+constexpr int32_t kGrowBy = 10;
 
 int ResultKindOfTag(QStringView tag) {
     for (int k = 0; k < kResultKinds; ++k)
@@ -21,10 +22,10 @@ int ResultKindOfTag(QStringView tag) {
     return -1;
 }
 
-// A new part at the end of kind k of the box (tables grow when full).
-ResultPart& AppendPart(ResultBox& box, int k) {
+// A new part at the end of kind k of the box (the tables of boxes grow when full).
+ResultPart& AppendPart(PartBoxes& boxes, ResultBox& box, int k) {
     const int32_t n = ++box.Count[k];
-    if (n > gResultPartCapacity) GrowBoxTables(n + 10);
+    if (n > boxes.PartCapacity) GrowBoxTables(boxes, n + kGrowBy);
     ResultPart& part = box.Parts[k][n];
     part = ResultPart();
     return part;
@@ -52,14 +53,14 @@ QString LineCaption(const ParsedSlot& slot, int32_t line) {
 }
 
 // Reads the media text into layers of the box: one layer per media block.
-void ReadLayers(MediaBox& box, const QString& m) {
+void ReadLayers(PartBoxes& boxes, MediaBox& box, const QString& m) {
     const qsizetype lastMark = m.lastIndexOf(MarkupTag::MedEnd);
     bool pending = true;
     qsizetype i = 0;
     for (;;) {
         if (pending) {
             const int32_t layer = ++box.LayerCount;
-            if (layer > gMediaLayerCapacity) GrowMedTable(layer + 10);
+            if (layer > boxes.LayerCapacity) GrowMedTable(boxes, layer + kGrowBy);
             for (int k = 0; k < kMediaKinds; ++k) box.File[k][layer].clear();
             pending = false;
         }
@@ -111,10 +112,14 @@ std::vector<ResultSpan> FindResultParts(const QString& t) {
     return spans;
 }
 
-void ParseGapResults(const ParsedEntry& parsed, int32_t s, int32_t b, int32_t g, bool addEmpty) {
+PartBoxes::PartBoxes() {
+    GrowBoxTables(*this, kStartParts);
+    GrowMedTable(*this, kStartLayers);
+}
+
+void ParseGapResults(PartBoxes& boxes, const ParsedEntry& parsed, int32_t s, int32_t b, int32_t g, bool addEmpty) {
     if (b < 0 || b >= kResultBoxes) return;
-    if (gResultPartCapacity < 1) GrowBoxTables(10);
-    ResultBox& box = gResultBoxes[b];
+    ResultBox& box = boxes.Results[b];
     box.Count.fill(0);
     box.Total = 0;
     QString t;
@@ -125,7 +130,7 @@ void ParseGapResults(const ParsedEntry& parsed, int32_t s, int32_t b, int32_t g,
         const qsizetype from = r.Start + MarkupTag::Result[r.Kind].size();
         QString media;
         const QString text = SplitMedTags(t.mid(from, r.End - MarkupTag::ResultEnd[r.Kind].size() - from), media);
-        ResultPart& part = AppendPart(box, r.Kind);
+        ResultPart& part = AppendPart(boxes, box, r.Kind);
         part.Text = text;
         part.MediaText = media;
     }
@@ -137,13 +142,13 @@ void ParseGapResults(const ParsedEntry& parsed, int32_t s, int32_t b, int32_t g,
         const int32_t n = box.Count[k];
         const QString sp =
             n > 0 ? GetStyAt(box.Parts[k][n].Text, box.Parts[k][n].Text.size(), QStringLiteral("0")) : ColStyleParam(s);
-        ResultPart& part = AppendPart(box, k);
-        part.Text = GetResultSep(b, k, n + 1);
+        ResultPart& part = AppendPart(boxes, box, k);
+        part.Text = GetResultSep(boxes, b, k, n + 1);
         if (sp != QLatin1String("0")) part.Text += MarkupTag::StyOpen + sp + QLatin1Char('>');
     }
 }
 
-QString GetResultSep(int32_t b, int32_t kind, int32_t n) {
+QString GetResultSep(const PartBoxes& boxes, int32_t b, int32_t kind, int32_t n) {
     if (n == 1) return QStringLiteral("<sep></sep>");
     if (n == 2) {
         if (kind == 0) return QStringLiteral("<sep></sep>");
@@ -151,8 +156,8 @@ QString GetResultSep(int32_t b, int32_t kind, int32_t n) {
         return QStringLiteral("<sep>, </sep>");
     }
     if (n < 3 || b < 0 || b >= kResultBoxes || kind < 0 || kind >= kResultKinds) return QString();
-    const ResultBox& box = gResultBoxes[b];
-    if (n - 1 > box.Count[kind] || n - 1 > gResultPartCapacity) return QString();
+    const ResultBox& box = boxes.Results[b];
+    if (n - 1 > box.Count[kind] || n - 1 > boxes.PartCapacity) return QString();
     const QString& prev = box.Parts[kind][n - 1].Text;
     const qsizetype a = prev.indexOf(MarkupTag::Sep);
     if (a < 0) return QString();
@@ -162,11 +167,10 @@ QString GetResultSep(int32_t b, int32_t kind, int32_t n) {
     return MarkupTag::Sep + prev.mid(from, e - from) + MarkupTag::SepEnd;
 }
 
-void ReadPartMedia(const ParsedEntry& parsed, int32_t s, int32_t b, int32_t partKind, int32_t index, int32_t resultKind,
-                   int32_t resultNo, bool setCaption, QLabel* label) {
+void ReadPartMedia(PartBoxes& boxes, const ParsedEntry& parsed, int32_t s, int32_t b, int32_t partKind, int32_t index,
+                   int32_t resultKind, int32_t resultNo, bool setCaption, QLabel* label) {
     if (b < 0 || b >= kMediaBoxes) return;
-    if (gMediaLayerCapacity < 1) GrowMedTable(5);
-    MediaBox& box = gMediaBoxes[b];
+    MediaBox& box = boxes.Media[b];
     box.LayerCount = 0;
     for (int k = 0; k < kMediaKinds; ++k) {
         box.File[k][0].clear();
@@ -218,36 +222,27 @@ void ReadPartMedia(const ParsedEntry& parsed, int32_t s, int32_t b, int32_t part
         if (lineKnown) m = slot.Lines[line].MediaText;
     } else if (partKind == 1) {
         if (b < kResultBoxes && resultKind >= 0 && resultKind < kResultKinds && resultNo >= 1 &&
-            resultNo <= gResultBoxes[b].Count[resultKind] && resultNo <= gResultPartCapacity)
-            m = gResultBoxes[b].Parts[resultKind][resultNo].MediaText;
+            resultNo <= boxes.Results[b].Count[resultKind] && resultNo <= boxes.PartCapacity)
+            m = boxes.Results[b].Parts[resultKind][resultNo].MediaText;
     } else if (partKind == 2 && numberKnown) {
         m = parsed.GapNumbers[index].MediaText;
     }
-    if (!m.isEmpty()) ReadLayers(box, m);
+    if (!m.isEmpty()) ReadLayers(boxes, box, m);
     if (box.LayerCount == 0 && setCaption) box.LayerCount = 1;
 }
 
-void GrowBoxTables(int32_t capacity) {
-    if (capacity <= gResultPartCapacity) return;
-    gResultPartCapacity = capacity;
-    for (ResultBox& box : gResultBoxes)
+void GrowBoxTables(PartBoxes& boxes, int32_t capacity) {
+    if (capacity <= boxes.PartCapacity) return;
+    boxes.PartCapacity = capacity;
+    for (ResultBox& box : boxes.Results)
         for (auto& parts : box.Parts) parts.resize(size_t(capacity) + 1);
 }
 
-void GrowMedTable(int32_t capacity) {
-    if (capacity <= gMediaLayerCapacity) return;
-    gMediaLayerCapacity = capacity;
-    for (MediaBox& box : gMediaBoxes)
+void GrowMedTable(PartBoxes& boxes, int32_t capacity) {
+    if (capacity <= boxes.LayerCapacity) return;
+    boxes.LayerCapacity = capacity;
+    for (MediaBox& box : boxes.Media)
         for (auto& files : box.File) files.resize(size_t(capacity) + 1);
-}
-
-void ResetResultParts() {
-    gResultBoxes = {};
-    gMediaBoxes = {};
-    gResultPartCapacity = 0;
-    gMediaLayerCapacity = 0;
-    GrowBoxTables(10);
-    GrowMedTable(5);
 }
 
 const QString& ResultCaption(int kind) {

@@ -70,20 +70,26 @@ TEST(MarkupUtils, InsideTags) {
 }
 
 TEST(MarkupUtils, FirstOfSeveralWords) {
-    EXPECT_QSTR(FindFirstWord(1, "x, y; z", ", &; ", false), "2");
-    EXPECT_QSTR(gFoundWord, ", ");
-    EXPECT_QSTR(FindFirstWord(3, "x, y; z", ", &; ", false), "5");
-    EXPECT_QSTR(gFoundWord, "; ");
-    EXPECT_QSTR(FindFirstWord(1, "xyz", ", &; ", true), "4");
-    EXPECT_QSTR(gFoundWord, "");
-    EXPECT_QSTR(FindFirstWord(1, "xyz", ", &; ", false), "0");
-    EXPECT_QSTR(FindFirstWord(1, "a[b{c", "{&[&}", true), "2");
-    EXPECT_QSTR(gFoundWord, "[");
-    EXPECT_QSTR(FindFirstWord(1, "ab", "b&ab", false), "1");  // same place: the earlier word
-    EXPECT_QSTR(gFoundWord, "ab");
-    EXPECT_QSTR(FindFirstWord(1, "ab", "ab&a", false), "1");
-    EXPECT_QSTR(gFoundWord, "ab");
-    EXPECT_QSTR(FindFirstWord(9, "ab", "a", true), "3");
+    const struct {
+        qsizetype start;
+        QString text, words;
+        bool missingAsEnd;
+        QString position, found;
+    } cases[] = {
+        {1, "x, y; z", ", &; ", false, "2", ", "},
+        {3, "x, y; z", ", &; ", false, "5", "; "},
+        {1, "xyz", ", &; ", true, "4", ""},
+        {1, "xyz", ", &; ", false, "0", ""},
+        {1, "a[b{c", "{&[&}", true, "2", "["},
+        {1, "ab", "b&ab", false, "1", "ab"},  // same place: the earlier word
+        {1, "ab", "ab&a", false, "1", "ab"},
+        {9, "ab", "a", true, "3", ""},
+    };
+    for (const auto& c : cases) {
+        const FirstWord f = FindFirstWord(c.start, c.text, c.words, c.missingAsEnd);
+        EXPECT_QSTR(f.Position, c.position) << c.text.toStdString() << " " << c.words.toStdString();
+        EXPECT_QSTR(f.Word, c.found) << c.text.toStdString() << " " << c.words.toStdString();
+    }
 }
 
 }  // namespace

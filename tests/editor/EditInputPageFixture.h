@@ -36,7 +36,6 @@ class EditInputPageTest : public EditorFileFixture {
 protected:
     void SetUp() override {
         EditorFileFixture::SetUp();
-        InitEntryModel();
         keptMaker_ = gEntryInputPageMaker;
         gEntryInputPageMaker = &MakeEditInputPage;
         SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));

@@ -172,7 +172,7 @@ TEST_F(EditModelTest, InfoBoxesFindTheirKindAndPage) {
     view.hsbAdd[1].Max = 1;
     ShowInfoEntry(view, 1, 1, 1, 2);
     EXPECT_EQ(S(view.lblAddNum[1]), "Zusatz 1 von 1");
-    EXPECT_EQ(gResultBoxes[1].Total, 4);
+    EXPECT_EQ(view.Boxes.Results[1].Total, 4);
     SetCurAdd1(view, 3);
     EXPECT_EQ(view.CurKind, 1);
     EXPECT_EQ(view.EditLine, 2);
@@ -227,13 +227,13 @@ TEST_F(EditModelTest, InfoPagesInsertedAndRemovedKeepTheEntryText) {
     view.hsbAdd[1].Value = 1;
     ShowInfoEntry(view, 1, 1, 0, -1);
     InsertInfoPage(view, 1, 1, 2);
-    EXPECT_EQ(gResultBoxes[1].Count[1], 3);
-    EXPECT_EQ(S(gResultBoxes[1].Parts[1][3].Text), "R2");
-    (*resultBoxes_)[1].Parts[1][2].Text = QStringLiteral("neu");
+    EXPECT_EQ(view.Boxes.Results[1].Count[1], 3);
+    EXPECT_EQ(S(view.Boxes.Results[1].Parts[1][3].Text), "R2");
+    view.Boxes.Results[1].Parts[1][2].Text = QStringLiteral("neu");
     RemoveInfoPage(view, 1, 1, 1);
     EXPECT_EQ(S(InfoText(view.Parsed, 1, Slot(1).Lines[1].OwnGap)), "<rig>neu</rig><rig>R2</rig>");
     RemoveInfoPage(view, 1, 1, 7);  // no such page
-    EXPECT_EQ(gResultBoxes[1].Count[1], 2);
+    EXPECT_EQ(view.Boxes.Results[1].Count[1], 2);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/ResultParts.h"
-#include "support/KeptValue.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -23,7 +22,6 @@ class EditorModelFixture : public testing::Test, public NoWindowFrontend {
 protected:
     void SetUp() override {
         OptStore();
-        InitEntryModel();
         ResetCurPart(view);
     }
     void TearDown() override { ResetCurPart(view); }
@@ -34,7 +32,6 @@ protected:
     void ScrollBarsChanged() override { locksAtBars.push_back(view.EventLock); }
     std::vector<int16_t> addScrolls;
     std::vector<int16_t> locksAtBars;
-    KeptValue<std::array<ResultBox, kResultBoxes>> resultBoxes_{gResultBoxes};  // the pages a test edits
     EditView view{*this};
 
     // Loads the two stored columns as the editor does.

@@ -164,18 +164,18 @@ TEST_F(EntryFrameTest, TextAroundResultPartsStaysWhenAPageIsStored) {
         const char* add;
     };
     const Case cases[] = {
-        {"edited", [this](EditView&) { (*resultBoxes_)[1].Parts[1][1].Text += QStringLiteral("zz"); },
+        {"edited", [](EditView& v) { v.Boxes.Results[1].Parts[1][1].Text += QStringLiteral("zz"); },
          "vorher<rig>R1zz</rig>Mitte<inf>I1</inf>nach"},
         {"a second right answer",
-         [this](EditView& v) {
+         [](EditView& v) {
              InsertInfoPage(v, 1, 1, 2);
-             (*resultBoxes_)[1].Parts[1][2].Text += QStringLiteral("R2");
+             v.Boxes.Results[1].Parts[1][2].Text += QStringLiteral("R2");
          },
          "vorher<rig>R1</rig><rig><sep>, </sep>R2</rig>Mitte<inf>I1</inf>nach"},
         {"a given text",
-         [this](EditView& v) {
+         [](EditView& v) {
              InsertInfoPage(v, 1, 0, 1);
-             (*resultBoxes_)[1].Parts[0][1].Text += QStringLiteral("G");
+             v.Boxes.Results[1].Parts[0][1].Text += QStringLiteral("G");
          },
          "vorher<giv><sep></sep>G</giv><rig>R1</rig>Mitte<inf>I1</inf>nach"},
         {"the right answer removed", [](EditView& v) { RemoveInfoPage(v, 1, 1, 1); }, "vorherMitte<inf>I1</inf>nach"},

@@ -232,7 +232,6 @@ class EntrySearchTest : public VocLoadFixture {
 protected:
     void SetUp() override {
         VocLoadFixture::SetUp();
-        InitEntryModel();
         MakeOpenFile(5);
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols[0]);

@@ -23,18 +23,18 @@ TEST_F(MedSlotsTest, LayersOfALineAreReadAndStoredBackWithEmptyLayersKept) {
     const int16_t n = LinkOf(1, 0, 1);
     ASSERT_GT(n, 0);
     view.ShownMedLink[1] = n;
-    ReadMedLink(view.Parsed, 1, n, false, nullptr);
-    ASSERT_EQ(MedLayerCount(1), 2);
-    EXPECT_EQ(S(MedSlot(1, 0, 1)), "h.wav");
-    EXPECT_EQ(S(MedSlot(1, 1, 1)), "h.jpg");
-    EXPECT_EQ(S(MedSlot(1, 3, 2)), "h.rtf");
+    ReadMedLink(view.Boxes, view.Parsed, 1, n, false, nullptr);
+    ASSERT_EQ(MedLayerCount(view.Boxes, 1), 2);
+    EXPECT_EQ(S(MedSlot(view.Boxes, 1, 0, 1)), "h.wav");
+    EXPECT_EQ(S(MedSlot(view.Boxes, 1, 1, 1)), "h.jpg");
+    EXPECT_EQ(S(MedSlot(view.Boxes, 1, 3, 2)), "h.rtf");
     // Emptying the first layer keeps it as an empty layer.
-    MedSlot(1, 0, 1).clear();
-    MedSlot(1, 1, 1).clear();
-    MedSlot(1, 4, 2) = TypedSlotValue(QStringLiteral("  ab  cd  "), 4);
+    MedSlot(view.Boxes, 1, 0, 1).clear();
+    MedSlot(view.Boxes, 1, 1, 1).clear();
+    MedSlot(view.Boxes, 1, 4, 2) = TypedSlotValue(QStringLiteral("  ab  cd  "), 4);
     StoreMedRefs(view, 1);
     EXPECT_EQ(S(Slot(1).Lines[1].MediaText), "<med></med><med><txt>h.rtf</txt><pho>ab--cd.pho</pho></med>");
-    EXPECT_EQ(MedLayerCount(1), 2);
+    EXPECT_EQ(MedLayerCount(view.Boxes, 1), 2);
     EXPECT_EQ(S(MakeVocText(view, 1)),
               S(Column({QStringLiteral("Haus<med></med> klein<med><txt>h.rtf</txt><pho>ab--cd.pho</pho></med>")})));
 }
@@ -47,8 +47,8 @@ TEST_F(MedSlotsTest, ANewLinkTakesItsFirstSlotAndIsFoundAmongTheLinks) {
     // Link 0 describes line 2, which has no media yet.
     MedLinkAt(view.Parsed, 1, 0) = MediaLink{0, 2, 0, 0};
     view.ShownMedLink[1] = 0;
-    ReadMedLink(view.Parsed, 1, 0, false, nullptr);
-    MedSlot(1, 0, 1) = QStringLiteral("000001a.wav");
+    ReadMedLink(view.Boxes, view.Parsed, 1, 0, false, nullptr);
+    MedSlot(view.Boxes, 1, 0, 1) = QStringLiteral("000001a.wav");
     StoreMedRefs(view, 1);
     const int16_t n = FindNewMedLink(view.Parsed, 1);
     EXPECT_EQ(n, 2);
@@ -56,9 +56,9 @@ TEST_F(MedSlotsTest, ANewLinkTakesItsFirstSlotAndIsFoundAmongTheLinks) {
     // A link without owner stores nothing and keeps one layer.
     MedLinkAt(view.Parsed, 1, 0) = NoMedLink();
     view.ShownMedLink[1] = 0;
-    MedSlot(1, 1, 1) = QStringLiteral("x.jpg");
+    MedSlot(view.Boxes, 1, 1, 1) = QStringLiteral("x.jpg");
     StoreMedRefs(view, 1);
-    EXPECT_EQ(MedLayerCount(1), 1);
+    EXPECT_EQ(MedLayerCount(view.Boxes, 1), 1);
     EXPECT_EQ(FindNewMedLink(view.Parsed, 1), 0);
     EXPECT_EQ(S(Slot(1).Lines[1].MediaText), "<med></med>");
     // No link shown (right after loading): nothing is stored.
@@ -76,8 +76,8 @@ TEST_F(MedSlotsTest, PagesOfAdditionalInformationAndGapsKeepTheirMedia) {
     // The info page of the word line: a new link for it.
     MedLinkAt(view.Parsed, 1, 0) = MediaLink{1, own, 3, 1};
     view.ShownMedLink[1] = 0;
-    ReadMedLink(view.Parsed, 1, 0, false, nullptr);
-    MedSlot(1, 1, 1) = QStringLiteral("i.jpg");
+    ReadMedLink(view.Boxes, view.Parsed, 1, 0, false, nullptr);
+    MedSlot(view.Boxes, 1, 1, 1) = QStringLiteral("i.jpg");
     StoreMedRefs(view, 1);
     EXPECT_GT(FindNewMedLink(view.Parsed, 1), 0);
     EXPECT_NE(S(MakeVocText(view, 1)).find("<inf>Info<med><pic>i.jpg</pic></med></inf>"), std::string::npos)
@@ -85,8 +85,8 @@ TEST_F(MedSlotsTest, PagesOfAdditionalInformationAndGapsKeepTheirMedia) {
     // The gap of the sentence line.
     MedLinkAt(view.Parsed, 1, 0) = MediaLink{2, 1, 0, 0};
     view.ShownMedLink[1] = 0;
-    ReadMedLink(view.Parsed, 1, 0, false, nullptr);
-    MedSlot(1, 0, 1) = QStringLiteral("g.wav");
+    ReadMedLink(view.Boxes, view.Parsed, 1, 0, false, nullptr);
+    MedSlot(view.Boxes, 1, 0, 1) = QStringLiteral("g.wav");
     StoreMedRefs(view, 1);
     EXPECT_GT(FindNewMedLink(view.Parsed, 1), 0);
     EXPECT_NE(S(MakeVocText(view, 1)).find("<gap>Satz<med><aud>g.wav</aud></med></gap>"), std::string::npos)
@@ -123,7 +123,7 @@ TEST_F(MedSlotsTest, BaseNamesNameTheOwner) {
 TEST_F(MedSlotsTest, TheSlotToPlay) {
     Load(Column({QStringLiteral("Haus<med><pic>h.jpg</pic><txt>h.rtf</txt></med>")}), Column({}));
     view.ShownMedLink[1] = 1;
-    ReadMedLink(view.Parsed, 1, 1, false, nullptr);
+    ReadMedLink(view.Boxes, view.Parsed, 1, 1, false, nullptr);
     view.ShownMedLayer[1] = 0;
     EXPECT_EQ(MedSlotToPlay(view, 1, 0, -1), -1);  // no layer shown yet
     view.ShownMedLayer[1] = 1;

@@ -24,7 +24,6 @@ protected:
         VocLoadFixture::SetUp();
         SignIn();
         LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
-        InitEntryModel();
         std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
                               std::filesystem::copy_options::recursive);
     }

@@ -205,8 +205,8 @@ TEST_F(TextWriterTest, StoreAddTextKeepsFilledPagesAndDropsEmptyInputPages) {
         Column({QStringLiteral("Haus<add><giv>G</giv><rig>R1</rig><rig>R2<med><aud>a.wav</aud></med></rig></add>")});
     Load(stored, Column({}), true);
     view.Parsed[1].GapOrder[0] = view.Parsed[1].Lines[1].OwnGap;
-    ParseGapResults(view.Parsed, 1, 1, view.Parsed[1].GapOrder[0], true);
-    const ResultBox& box = gResultBoxes[1];
+    ParseGapResults(view.Boxes, view.Parsed, 1, 1, view.Parsed[1].GapOrder[0], true);
+    const ResultBox& box = view.Boxes.Results[1];
     EXPECT_EQ(box.Count[0], 1);
     EXPECT_EQ(box.Count[1], 3);  // two pages and the input page
     EXPECT_EQ(box.Count[3], 1);  // the input page
@@ -215,7 +215,7 @@ TEST_F(TextWriterTest, StoreAddTextKeepsFilledPagesAndDropsEmptyInputPages) {
               "<giv>G</giv><rig>R1</rig><rig>R2<med><aud>a.wav</aud></med></rig>");
     EXPECT_EQ(S(MakeVocText(view, 1)), S(stored));
     // A page emptied by the user goes.
-    gResultBoxes[1].Parts[1][1].Text.clear();
+    view.Boxes.Results[1].Parts[1][1].Text.clear();
     StoreAddText(view, 1);
     EXPECT_EQ(S(InfoText(view.Parsed, 1, view.Parsed[1].Lines[1].OwnGap)),
               "<giv>G</giv><rig>R2<med><aud>a.wav</aud></med></rig>");

@@ -64,7 +64,6 @@ void InstallRules() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     OptStore();
-    InitEntryModel();
     StyleTable styles;
     styles.Styles.assign(7, StyleRec{});
     styles.Styles[1] = Style("0", "Arial", false, false);

@@ -112,7 +112,6 @@ QString WithoutLayout(QString text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     OptStore();
-    InitEntryModel();
     return 0;
 }
 
@@ -189,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ShowInfoEntry(view, p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);
         // The shown info entry's pages come back from their boxes as they went in,
         // and storing them keeps the text around their result parts.
-        const ResultBox& box = gResultBoxes[size_t(p)];
+        const ResultBox& box = view.Boxes.Results[size_t(p)];
         for (int k = 0; k < kResultKinds; ++k)
             for (int32_t r = 1; r <= box.Count[size_t(k)] && r <= 4; ++r) {
                 const QString& page = box.Parts[size_t(k)][size_t(r)].Text;

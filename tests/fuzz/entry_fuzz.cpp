@@ -85,7 +85,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static FuzzStyles styles;
     SetStyleSource(&styles);
     OptStore();
-    InitEntryModel();
     SetOptStr(Opt_LangName1, QStringLiteral("Esperanto"));
     return 0;
 }
@@ -102,8 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const bool addEmpty = flags & 1;
     const bool setCaption = flags & 8;
-    // The entry is kept from input to input, as a window keeps its entry.
+    // The entry and its boxes are kept from input to input, as a window keeps them.
     static ParsedEntry parsed;
+    static PartBoxes boxes;
     // Callers reset the counter per entry; now and then let it run on.
     if ((flags & 2) || parsed.GapCounter > 5000) parsed.GapCounter = 0;
     SetOptInt(Opt_MainSty0 + slot % 3, colStyle);
@@ -123,21 +123,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     for (int32_t k = 1; k <= p.GapCount && k <= 64; ++k) {
-        ParseGapResults(parsed, slot, box, k, addEmpty);
-        const ResultBox& b = gResultBoxes[box];
+        ParseGapResults(boxes, parsed, slot, box, k, addEmpty);
+        const ResultBox& b = boxes.Results[box];
         for (int r = 0; r < kResultKinds; ++r) {
-            Check(b.Count[r] <= gResultPartCapacity, "part count within capacity");
-            GetResultSep(box, r, b.Count[r] + 1);
+            Check(b.Count[r] <= boxes.PartCapacity, "part count within capacity");
+            GetResultSep(boxes, box, r, b.Count[r] + 1);
         }
     }
     for (int32_t n = 1; n <= p.MediaLinkCount && n <= 64; ++n) {
         const MediaLink l = p.MediaLinks[n];
-        if (l.PartKind == 1) ParseGapResults(parsed, slot, box, l.Index, false);
-        ReadPartMedia(parsed, slot, box, l.PartKind, l.Index, l.ResultKind, l.Number, setCaption, nullptr);
-        Check(gMediaBoxes[box].LayerCount <= gMediaLayerCapacity, "layers within capacity");
+        if (l.PartKind == 1) ParseGapResults(boxes, parsed, slot, box, l.Index, false);
+        ReadPartMedia(boxes, parsed, slot, box, l.PartKind, l.Index, l.ResultKind, l.Number, setCaption, nullptr);
+        Check(boxes.Media[box].LayerCount <= boxes.LayerCapacity, "layers within capacity");
     }
     // Places that do not exist.
-    ReadPartMedia(parsed, slot, box, data[2] % 4, int32_t(size) - 3, data[3] % 6 - 1, 2, true, nullptr);
+    ReadPartMedia(boxes, parsed, slot, box, data[2] % 4, int32_t(size) - 3, data[3] % 6 - 1, 2, true, nullptr);
 
     int16_t srt = (flags & 64) ? -2 : 0;
     MakeKeyText(text, slot, charset, srt);

@@ -58,7 +58,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     DialogSeam::SetTestMode(true);
     DialogSeam::SetUnexpectedHandler([](const ShownDialog&) {});
     OptStore();
-    InitEntryModel();
     fuzz::UseStyleTable(MakeStyles());
     return 0;
 }

@@ -156,7 +156,7 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
     EntryWork work;  // the composed media of a training window
     work.SlotMedia[1][1].assign(2, QString());
     work.SlotMedia[1][1][1] = "bild.png";
-    PlayMed(&work, 1, 1, 1, false, 1, 1, 1, nullptr);
+    PlayMed(&work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
     frmMedShow& media = frmMedShow::Default();
     EXPECT_TRUE(media.isVisible());
     EXPECT_EQ(RectOf(&media), (WinRect{9600, 1500, 2700, 7200}));

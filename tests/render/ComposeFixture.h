@@ -37,7 +37,6 @@ class ComposeTest : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        InitEntryModel();
         gStyles.assign(8, StyleRec{});
         gStyles[1] = MakeStyle("0");
         gStyles[2] = MakeStyle("i", true);

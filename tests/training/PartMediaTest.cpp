@@ -54,7 +54,7 @@ protected:
             for (auto& kind : work.SlotMedia[slot]) kind.assign(3, QString());
         }
         SetMediaRequestWork(&work);  // requests the tests leave on the timer play from it
-        for (auto& kind : gMediaBoxes[1].File) kind.assign(3, QString());
+        for (auto& kind : editor.Media[1].File) kind.assign(3, QString());
         prg.write("Medien/a.wav", QByteArray());
         ASSERT_TRUE(WriteWavFile(prg.file("Medien/a.wav"), QByteArray(8000, '\0'), 1, 8000));
         RegisterForm("frmAbfrage", [this] { return &training.window; });
@@ -84,7 +84,8 @@ protected:
     }
 
     TempProgramFolder prg{false};
-    EntryWork work;  // the composed media of the training window
+    EntryWork work;    // the composed media of the training window
+    PartBoxes editor;  // the layers the entry editor read from the parser
     QueryWindow training;
     QWidget pause;
 };
@@ -204,7 +205,7 @@ TEST_F(PartMediaTest, TheTimerPlaysTheSoundButShowsNoPicture) {
 TEST_F(PartMediaTest, AGivenKindWithoutAFileTellsTheUser) {
     DialogSeam::QueueButton(vbOK);
     int16_t kind = 1;
-    PlayPartMed(&work, 1, kind, 1, false, 1, 0, 1, 1, &training.window);
+    PlayPartMed(&work, 1, kind, 1, nullptr, 1, 0, 1, 1, &training.window);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Dieser Text ist mit keiner Media-Datei verknüpft!");
     EXPECT_EQ(DialogSeam::Shown()[0].buttons, vbOKOnly);
@@ -213,7 +214,7 @@ TEST_F(PartMediaTest, AGivenKindWithoutAFileTellsTheUser) {
 
 TEST_F(PartMediaTest, SilentCasesShowNoMessage) {
     work.SlotMedia[1][0][2] = "a.wav";
-    gMediaBoxes[1].File[0][2] = "";
+    editor.Media[1].File[0][2] = "";
     const struct {
         int16_t kind, part;
         bool fromParser;
@@ -226,15 +227,15 @@ TEST_F(PartMediaTest, SilentCasesShowNoMessage) {
     };
     for (const auto& c : cases) {
         int16_t kind = c.kind;
-        PlayPartMed(&work, 1, kind, c.part, c.fromParser, 1, 0, 1, 1, &training.window);
+        PlayPartMed(&work, 1, kind, c.part, c.fromParser ? &editor : nullptr, 1, 0, 1, 1, &training.window);
         EXPECT_FALSE(SoundPlays()) << c.what;
         EXPECT_EQ(kind, c.kind) << c.what;
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     // The parser's own table plays its cell.
-    gMediaBoxes[1].File[0][2] = "a.wav";
+    editor.Media[1].File[0][2] = "a.wav";
     int16_t kind = 0;
-    PlayPartMed(&work, 1, kind, 2, true, 1, 1, 1, 1, nullptr);
+    PlayPartMed(&work, 1, kind, 2, &editor, 1, 1, 1, 1, nullptr);
     EXPECT_TRUE(SoundPlays());
 }
 
@@ -262,7 +263,7 @@ TEST_F(PartMediaTest, ASearchShowsTheFirstOfPictureTextVideoAndThenPlaysTheSound
         work.SlotMedia[1][2][1] = c.video;
         work.SlotMedia[1][0][1] = c.sound;
         int16_t kind = -1;
-        PlayPartMed(&work, 1, kind, 1, false, 1, 0, 1, 1, &t.window);
+        PlayPartMed(&work, 1, kind, 1, nullptr, 1, 0, 1, 1, &t.window);
         EXPECT_EQ(kind, c.kindAfter) << c.picture << c.text << c.video << c.sound;
         EXPECT_EQ(t.imgBitmap->isVisible(), c.pictureShown) << c.picture;
         EXPECT_EQ(t.rtfDisplay->isVisible(), c.textShown) << c.text;
@@ -275,10 +276,9 @@ TEST_F(PartMediaTest, TheEditorsLayersPlayWhateverTheComposedCount) {
     work.SlotMediaCount[1] = 0;
     // The fixture sets the parser's table to 3 layers directly, so the table's own
     // capacity count may be higher already and not grow it: size it here.
-    for (auto& files : gMediaBoxes[1].File) files.assign(6, QString());
-    gMediaBoxes[1].File[0][3] = "a.wav";
+    for (auto& files : editor.Media[1].File) files.assign(6, QString());
+    editor.Media[1].File[0][3] = "a.wav";
     int16_t kind = 0;
-    PlayPartMed(&work, 1, kind, 3, true, 1, 1, 1, 1, nullptr);
+    PlayPartMed(&work, 1, kind, 3, &editor, 1, 1, 1, 1, nullptr);
     EXPECT_TRUE(SoundPlays());
-    gMediaBoxes[1].File[0][3].clear();
 }

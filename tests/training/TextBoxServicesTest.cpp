@@ -26,7 +26,6 @@ protected:
     void SetUp() override {
         OptStore();
         ResetEntryParser(work.Parsed);
-        ResetResultParts();
         ProgramStyles().Grow(3);
         keptStyles_->Count = 2;
         keptStyles_[1].Shortcut = "0";
@@ -72,7 +71,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
         lesson->TextBoxes[2].Side = 2;
         lesson->TextBoxes[2].PartMask = c.partMask;
         lesson->PartsRebuilt = false;
-        MakeAnswerParts(*lesson, work.Parsed, lesson->Gaps, work.Choices, 2, 2);
+        MakeAnswerParts(*lesson, work.Parsed, lesson->Gaps, work.Choices, work.Boxes, 2, 2);
         EXPECT_TRUE(lesson->PartsRebuilt);
         ASSERT_EQ(work.Choices.AnswerItemCount, c.items) << c.partMask.toStdString();
         QList<int16_t> lines;
@@ -96,7 +95,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     Parse(2, answer);
     work.Choices.TextPieceCount = 0;
     lesson->TextBoxes[2].PartMask = "3";
-    MakeAnswerParts(*lesson, work.Parsed, lesson->Gaps, work.Choices, 2, 2);
+    MakeAnswerParts(*lesson, work.Parsed, lesson->Gaps, work.Choices, work.Boxes, 2, 2);
     EXPECT_EQ(work.Choices.TextPieceCount, 1);
     EXPECT_EQ(work.Choices.TextPieces[1].text, "amor");
     EXPECT_EQ(work.Choices.AnswerItems[2].text, "diligere");

@@ -10,15 +10,16 @@ namespace {
 
 class ResultParts : public EntryModelTest {
 protected:
-    static QList<int32_t> Counts(int box) {
-        const ResultBox& b = gResultBoxes[box];
+    QList<int32_t> Counts(int box) const {
+        const ResultBox& b = boxes.Results[box];
         return QList<int32_t>(b.Count.begin(), b.Count.end());
     }
-    static QStringList Files(int box, int layer) {
+    QStringList Files(int box, int layer) const {
         QStringList out;
-        for (int k = 0; k < kMediaKinds; ++k) out << gMediaBoxes[box].File[k][layer];
+        for (int k = 0; k < kMediaKinds; ++k) out << boxes.Media[box].File[k][layer];
         return out;
     }
+    PartBoxes boxes;  // the boxes the test splits into
 };
 
 TEST_F(ResultParts, SplitAndAddEmptyParts) {
@@ -29,14 +30,14 @@ TEST_F(ResultParts, SplitAndAddEmptyParts) {
                  "<ent><wrd><lin>a<add><rig>Heim</rig>x<rig><sep>/</sep>Zuhause</rig>"
                  "<inf>alt</inf><wro>open</add></lin></wrd></ent>",
                  false, "");
-    ParseGapResults(parsed, 1, 1, 1, false);
+    ParseGapResults(boxes, parsed, 1, 1, 1, false);
     EXPECT_EQ(Counts(1), QList<int32_t>({0, 2, 0, 1, 0}));
-    EXPECT_EQ(gResultBoxes[1].Total, 3);
-    EXPECT_EQ(gResultBoxes[1].Parts[1][2].Text, "<sep>/</sep>Zuhause");
-    EXPECT_EQ(gResultBoxes[1].Parts[1][1].MediaText, "<med></med>");
+    EXPECT_EQ(boxes.Results[1].Total, 3);
+    EXPECT_EQ(boxes.Results[1].Parts[1][2].Text, "<sep>/</sep>Zuhause");
+    EXPECT_EQ(boxes.Results[1].Parts[1][1].MediaText, "<med></med>");
 
-    ParseGapResults(parsed, 1, 1, 1, true);
-    const ResultBox& b = gResultBoxes[1];
+    ParseGapResults(boxes, parsed, 1, 1, 1, true);
+    const ResultBox& b = boxes.Results[1];
     EXPECT_EQ(Counts(1), QList<int32_t>({1, 3, 1, 2, 1}));
     EXPECT_EQ(b.Total, 8);
     EXPECT_EQ(b.Parts[1][3].Text, "<sep>/</sep>");
@@ -46,20 +47,38 @@ TEST_F(ResultParts, SplitAndAddEmptyParts) {
 
     // A given part is never doubled; a new part keeps the last style of the one before.
     ParseVocText(parsed, 1, "<ent><wrd><lin>a<add><giv>g</giv><rig><sty x>r</rig></add></lin></wrd></ent>", false, "");
-    ParseGapResults(parsed, 1, 1, 1, true);
+    ParseGapResults(boxes, parsed, 1, 1, 1, true);
     EXPECT_EQ(Counts(1), QList<int32_t>({1, 2, 1, 1, 1}));
-    EXPECT_EQ(gResultBoxes[1].Parts[1][2].Text, "<sep>, </sep><sty x>");
+    EXPECT_EQ(boxes.Results[1].Parts[1][2].Text, "<sep>, </sep><sty x>");
 }
 
 TEST_F(ResultParts, ManyPartsGrowTheTables) {
     QString add;
     for (int i = 1; i <= 25; ++i) add += "<wro>w" + QString::number(i) + "</wro>";
     ParseVocText(parsed, 0, "<ent><lin>a<add>" + add + "</add></lin></ent>", false, "");
-    ParseGapResults(parsed, 0, 0, 1, true);
-    EXPECT_EQ(gResultBoxes[0].Count[2], 26);
-    EXPECT_EQ(gResultBoxes[0].Parts[2][25].Text, "w25");
-    EXPECT_EQ(gResultBoxes[0].Parts[2][26].Text, "");  // the 25th part has no separator to copy
-    EXPECT_GE(gResultPartCapacity, 26);
+    ParseGapResults(boxes, parsed, 0, 0, 1, true);
+    EXPECT_EQ(boxes.Results[0].Count[2], 26);
+    EXPECT_EQ(boxes.Results[0].Parts[2][25].Text, "w25");
+    EXPECT_EQ(boxes.Results[0].Parts[2][26].Text, "");  // the 25th part has no separator to copy
+    EXPECT_GE(boxes.PartCapacity, 26);
+}
+
+TEST_F(ResultParts, OwnersKeepTheirBoxesApart) {
+    // One window splits a place into box 1 of its boxes; another window's box 1
+    // stays as it was, with the room every new set starts with.
+    ParseVocText(parsed, 1, "<ent><lin>a<add><rig>r<med><aud>r.wav</aud></med></rig></add></lin></ent>", false, "");
+    PartBoxes other;
+    ParseGapResults(boxes, parsed, 1, 1, 1, false);
+    ReadPartMedia(boxes, parsed, 1, 1, 1, 1, 1, 1, false, nullptr);
+    ASSERT_EQ(Counts(1), QList<int32_t>({0, 1, 0, 0, 0}));
+    ASSERT_EQ(Files(1, 1), QStringList({"r.wav", "", "", "", ""}));
+    EXPECT_EQ(other.Results[1].Total, 0);
+    EXPECT_EQ(other.Results[1].Count[1], 0);
+    EXPECT_EQ(other.Media[1].LayerCount, 0);
+    EXPECT_EQ(other.Results[1].Parts[1].size(), size_t(other.PartCapacity) + 1);
+    EXPECT_EQ(other.Media[1].File[0].size(), size_t(other.LayerCapacity) + 1);
+    EXPECT_EQ(other.PartCapacity, 10);
+    EXPECT_EQ(other.LayerCapacity, 5);
 }
 
 TEST_F(ResultParts, MediaLayers) {
@@ -67,17 +86,17 @@ TEST_F(ResultParts, MediaLayers) {
                  "<ent><wrd><lin>a<med><aud>a.wav</aud><pic>b.bmp</pic><aud>c.wav</aud></med>"
                  "b<med><vid>v.avi</vid></med></lin><lin>x<gap>g</gap></lin></wrd></ent>",
                  false, "");
-    ReadPartMedia(parsed, 1, 1, 0, 1, 0, 0, false, nullptr);
-    ASSERT_EQ(gMediaBoxes[1].LayerCount, 2);
+    ReadPartMedia(boxes, parsed, 1, 1, 0, 1, 0, 0, false, nullptr);
+    ASSERT_EQ(boxes.Media[1].LayerCount, 2);
     EXPECT_EQ(Files(1, 1), QStringList({"c.wav", "b.bmp", "", "", ""}));  // a later one wins
     EXPECT_EQ(Files(1, 2), QStringList({"", "", "v.avi", "", ""}));
 
-    ReadPartMedia(parsed, 1, 1, 0, 2, 0, 0, false, nullptr);  // "<med></med>": one empty layer
-    EXPECT_EQ(gMediaBoxes[1].LayerCount, 1);
+    ReadPartMedia(boxes, parsed, 1, 1, 0, 2, 0, 0, false, nullptr);  // "<med></med>": one empty layer
+    EXPECT_EQ(boxes.Media[1].LayerCount, 1);
     EXPECT_EQ(Files(1, 1), QStringList({"", "", "", "", ""}));
 
-    ReadPartMedia(parsed, 1, 1, -1, 0, 0, 0, false, nullptr);
-    EXPECT_EQ(gMediaBoxes[1].LayerCount, 1);
+    ReadPartMedia(boxes, parsed, 1, 1, -1, 0, 0, 0, false, nullptr);
+    EXPECT_EQ(boxes.Media[1].LayerCount, 1);
 
     // Two blocks at the end of a line: one layer each.
     ParseVocText(parsed, 1,
@@ -85,17 +104,17 @@ TEST_F(ResultParts, MediaLayers) {
                  "<med><aud>c.wav</aud></med></lin></ent>",
                  false, "");
     EXPECT_EQ(parsed[1].Lines[1].MediaText, "<med><aud>a.wav</aud><pic>b.bmp</pic></med><med><aud>c.wav</aud></med>");
-    ReadPartMedia(parsed, 1, 1, 0, 1, 0, 0, false, nullptr);
-    ASSERT_EQ(gMediaBoxes[1].LayerCount, 2);
+    ReadPartMedia(boxes, parsed, 1, 1, 0, 1, 0, 0, false, nullptr);
+    ASSERT_EQ(boxes.Media[1].LayerCount, 2);
     EXPECT_EQ(Files(1, 1), QStringList({"a.wav", "b.bmp", "", "", ""}));
     EXPECT_EQ(Files(1, 2), QStringList({"c.wav", "", "", "", ""}));
 
     QString many;
     for (int i = 0; i < 12; ++i) many += "<med><txt>t" + QString::number(i) + ".txt</txt></med>";
     ParseVocText(parsed, 2, "<ent><lin>" + many + "</lin></ent>", false, "");
-    ReadPartMedia(parsed, 2, 2, 0, 1, 0, 0, false, nullptr);
-    EXPECT_EQ(gMediaBoxes[2].LayerCount, 12);
-    EXPECT_EQ(gMediaBoxes[2].File[3][12], "t11.txt");
+    ReadPartMedia(boxes, parsed, 2, 2, 0, 1, 0, 0, false, nullptr);
+    EXPECT_EQ(boxes.Media[2].LayerCount, 12);
+    EXPECT_EQ(boxes.Media[2].File[3][12], "t11.txt");
 }
 
 TEST_F(ResultParts, CaptionNamesThePlace) {
@@ -107,23 +126,23 @@ TEST_F(ResultParts, CaptionNamesThePlace) {
                  "<lin.c>c</lin><lin.f>f</lin></phr></ent>",
                  false, "");
     QLabel label;
-    ReadPartMedia(parsed, 1, 1, 0, 4, 0, 0, true, &label);
+    ReadPartMedia(boxes, parsed, 1, 1, 0, 4, 0, 0, true, &label);
     EXPECT_EQ(label.text(), "Media: S-Anm 2 (Deutsch)");
-    ReadPartMedia(parsed, 1, 1, 0, 5, 0, 0, true, &label);
+    ReadPartMedia(boxes, parsed, 1, 1, 0, 5, 0, 0, true, &label);
     EXPECT_EQ(label.text(), "Media: Übung (Deutsch)");
-    ReadPartMedia(parsed, 1, 1, 2, 1, 0, 0, true, &label);
+    ReadPartMedia(boxes, parsed, 1, 1, 2, 1, 0, 0, true, &label);
     EXPECT_EQ(label.text(), "Media: Satz 2, Lücke 1 (Deutsch)");
 
-    ParseGapResults(parsed, 1, 1, 4, false);  // gap index 4: the second gap of line 3
-    ReadPartMedia(parsed, 1, 1, 1, 4, 2, 2, true, &label);
+    ParseGapResults(boxes, parsed, 1, 1, 4, false);  // gap index 4: the second gap of line 3
+    ReadPartMedia(boxes, parsed, 1, 1, 1, 4, 2, 2, true, &label);
     EXPECT_EQ(label.text(), "Media: Satz 2, Lücke 2: Falsch 2 (Deutsch)");
-    EXPECT_EQ(gMediaBoxes[1].LayerCount, 1);
-    EXPECT_EQ(gMediaBoxes[1].File[0][1], "y.wav");
+    EXPECT_EQ(boxes.Media[1].LayerCount, 1);
+    EXPECT_EQ(boxes.Media[1].File[0][1], "y.wav");
 
-    ReadPartMedia(parsed, 1, 1, -1, 0, 0, 0, true, &label);
+    ReadPartMedia(boxes, parsed, 1, 1, -1, 0, 0, 0, true, &label);
     EXPECT_EQ(label.text(), "Media");
     ParseVocText(parsed, 2, "<ent><wrd><lin>w</lin></wrd></ent>", false, "");
-    ReadPartMedia(parsed, 2, 2, 0, 1, 0, 0, true, &label);
+    ReadPartMedia(boxes, parsed, 2, 2, 0, 1, 0, 0, true, &label);
     EXPECT_EQ(label.text(), "Media: Wort 1 (Hebräisch)");
 }
 
@@ -133,8 +152,8 @@ TEST_F(ResultParts, ResultSeparators) {
         QString sep;
     } cases[] = {{0, 1, "<sep></sep>"},   {0, 2, "<sep></sep>"},   {1, 2, "<sep>, </sep>"},
                  {2, 2, "<sep>, </sep>"}, {3, 2, "<sep>; </sep>"}, {4, 2, "<sep>, </sep>"}};
-    for (const auto& c : cases) EXPECT_EQ(GetResultSep(0, c.kind, c.n), c.sep) << c.kind << c.n;
-    EXPECT_EQ(GetResultSep(0, 1, 3), "");  // no part 2 in the box
+    for (const auto& c : cases) EXPECT_EQ(GetResultSep(boxes, 0, c.kind, c.n), c.sep) << c.kind << c.n;
+    EXPECT_EQ(GetResultSep(boxes, 0, 1, 3), "");  // no part 2 in the box
 }
 
 }  // namespace

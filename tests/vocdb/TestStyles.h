@@ -53,9 +53,6 @@ private:
 
 class EntryModelTest : public testing::Test {
 protected:
-    void SetUp() override {
-        OptStore();
-        InitEntryModel();
-    }
+    void SetUp() override { OptStore(); }
     ParsedEntry parsed;  // the entry the test parses
 };

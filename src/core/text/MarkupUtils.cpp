@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-QString gFoundWord;
-
 namespace {
 
 const QLatin1String kMed("<med>");
@@ -202,8 +200,8 @@ bool IsInsideTag(const QString& text, qsizetype position, const QString& openTag
     return nextOpen < 0 || nextClose < nextOpen;
 }
 
-QString FindFirstWord(qsizetype start, const QString& text, const QString& wordList, bool missingAsEnd) {
-    gFoundWord.clear();
+FirstWord FindFirstWord(qsizetype start, const QString& text, const QString& wordList, bool missingAsEnd) {
+    FirstWord found;
     const qsizetype from = std::max<qsizetype>(start, 1) - 1;
     const qsizetype end = text.size() + 1;
     qsizetype best = 0;  // 1-based; 0 none yet
@@ -216,9 +214,10 @@ QString FindFirstWord(qsizetype start, const QString& text, const QString& wordL
         else continue;
         if (best == 0 || pos < best) {
             best = pos;
-            gFoundWord = p >= 0 ? word : QString();
+            found.Word = p >= 0 ? word : QString();
         }
     }
     if (best == 0) best = missingAsEnd ? end : 0;
-    return QString::number(best);
+    found.Position = QString::number(best);
+    return found;
 }

@@ -6,9 +6,6 @@
 // words. Positions count from 1. All searches are exact.
 #include <QString>
 
-// The word that the last FindFirstWord found ("" when none).
-extern QString gFoundWord;
-
 // The text without every part from an opening marker to the next closing marker
 // after it, both included; an opener without a closer ends the work.
 QString RemoveEnclosed(const QString& text, const QString& opener, const QString& closer);
@@ -34,7 +31,12 @@ QString GetStyAt(const QString& text, qsizetype position, const QString& default
 QString RemoveRedundantSty(const QString& text);
 // True when the position lies between an opening tag and its closing tag.
 bool IsInsideTag(const QString& text, qsizetype position, const QString& openTag, const QString& closeTag);
-// The position (as number text) of the first occurrence at or after start of any
-// word of the "&"-separated list; a word that does not occur counts as the length
-// plus 1 when missingAsEnd is set. Sets gFoundWord.
-QString FindFirstWord(qsizetype start, const QString& text, const QString& wordList, bool missingAsEnd);
+// What FindFirstWord found: the position as number text, and the word found there
+// ("" when none occurs).
+struct FirstWord {
+    QString Position;
+    QString Word;
+};
+// The first occurrence at or after start of any word of the "&"-separated list; a
+// word that does not occur counts as the length plus 1 when missingAsEnd is set.
+FirstWord FindFirstWord(qsizetype start, const QString& text, const QString& wordList, bool missingAsEnd);

@@ -25,6 +25,9 @@ void ResetCurPart(EditView& view) {
 
 namespace {
 
+// How many pages a full result table grows by beyond the one asked for.
+constexpr int32_t kPageGrowBy = 10;
+
 bool ValidPart(int16_t part) { return part == 1 || part == 2; }
 bool ValidPanel(int16_t panel) { return panel == 1 || panel == 2; }
 
@@ -184,12 +187,13 @@ void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
 void InsertInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
     const int16_t p = view.EditPart;
     if (!ValidPart(p) || kind < 0 || kind >= kResultKinds) return;
-    ResultBox& box = gResultBoxes[size_t(p)];
+    ResultBox& box = view.Boxes.Results[size_t(p)];
     int32_t& count = box.Count[size_t(kind)];
     if (row < 1 || row > count + 1) return;
-    const QString text = GetResultSep(p, kind, row) + GetColStyleTag(p);
+    const QString text = GetResultSep(view.Boxes, p, kind, row) + GetColStyleTag(p);
     const int32_t need = std::max<int32_t>(row, count + 1);
-    if (gResultPartCapacity < need || box.Parts[size_t(kind)].size() <= size_t(need)) GrowBoxTables(need + 10);
+    if (view.Boxes.PartCapacity < need || box.Parts[size_t(kind)].size() <= size_t(need))
+        GrowBoxTables(view.Boxes, need + kPageGrowBy);
     std::vector<ResultPart>& pages = box.Parts[size_t(kind)];
     for (int32_t r = count; r >= row; --r) pages[size_t(r + 1)] = pages[size_t(r)];
     ++count;
@@ -203,7 +207,7 @@ void InsertInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
 void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
     const int16_t p = view.EditPart;
     if (!ValidPart(p) || kind < 0 || kind >= kResultKinds) return;
-    ResultBox& box = gResultBoxes[size_t(p)];
+    ResultBox& box = view.Boxes.Results[size_t(p)];
     int32_t& count = box.Count[size_t(kind)];
     if (row < 1 || row > count) return;
     std::vector<ResultPart>& pages = box.Parts[size_t(kind)];
@@ -310,14 +314,14 @@ void SetVokVScroll(EditView& view, int16_t panel, int16_t part) {
 void SetAddVScroll(EditView& view, int16_t panel, int16_t part) {
     if (!ValidPanel(panel) || !ValidPart(part)) return;
     ++view.EventLock;
-    SetScrollMax(view.vsbAdd[size_t(panel)], gResultBoxes[size_t(part)].Total, view.ShownAdd[size_t(panel)]);
+    SetScrollMax(view.vsbAdd[size_t(panel)], view.Boxes.Results[size_t(part)].Total, view.ShownAdd[size_t(panel)]);
     ScrollBarsChanged(view);
     --view.EventLock;
 }
 
 int16_t InfoRowScrollValue(const EditView& view, int16_t part, int16_t panel, int16_t kind, int16_t row) {
     if (row < 0 || !ValidPart(part) || !ValidPanel(panel)) return 1;
-    const ResultBox& box = gResultBoxes[size_t(part)];
+    const ResultBox& box = view.Boxes.Results[size_t(part)];
     int32_t a = row;
     for (int k = 0; k < std::min<int>(kind, kResultKinds); ++k) a += box.Count[size_t(k)];
     const int32_t visible = view.ShownAdd[size_t(panel)];
@@ -342,12 +346,12 @@ void ShowInfoEntry(EditView& view, int16_t part, int16_t panel, int16_t kind, in
         view.lblAddCapt[size_t(panel)] = LocText(QStringLiteral("Zusatz"));
         slot.GapOrder[0] = 0;
     }
-    ParseGapResults(view.Parsed, part, part, slot.GapOrder[0], view.chkEmpty);
+    ParseGapResults(view.Boxes, view.Parsed, part, part, slot.GapOrder[0], view.chkEmpty);
     ++view.EventLock;
     ScrollBarRec& vsb = view.vsbAdd[size_t(panel)];
     const int16_t visible = view.ShownAdd[size_t(panel)];
     vsb.Min = 1;
-    vsb.Max = int16_t(ClampLong(gResultBoxes[size_t(part)].Total - visible + 1, 1, 32767));
+    vsb.Max = int16_t(ClampLong(view.Boxes.Results[size_t(part)].Total - visible + 1, 1, 32767));
     vsb.LargeChange = visible;
     vsb.Value = InfoRowScrollValue(view, part, panel, kind, row);
     vsb.Visible = vsb.Max > 1;
@@ -383,7 +387,7 @@ void SetCurAdd(EditView& view, int16_t panel, int16_t box) {
     const ScrollBarRec& bar = view.vsbAdd[size_t(panel)];
     int32_t row = bar.Visible ? box + bar.Value - 1 : box;
     int32_t kind = 0;
-    const ResultBox* pages = ValidPart(view.EditPart) ? &gResultBoxes[size_t(view.EditPart)] : nullptr;
+    const ResultBox* pages = ValidPart(view.EditPart) ? &view.Boxes.Results[size_t(view.EditPart)] : nullptr;
     auto count = [&](int32_t k) { return pages ? pages->Count[size_t(k)] : 0; };
     while (count(kind) < row && kind < kResultKinds - 1) {
         row -= count(kind);

@@ -1,6 +1,6 @@
 #pragma once
 // The edit model of the entry shown on the input page: the parser's tables of
-// part 1 and part 2 (the view's Parsed with its GapNumbers, and gResultBoxes) as
+// part 1 and part 2 (the view's Parsed with its GapNumbers, and its Boxes) as
 // the editor changes them. Lines, info entries and pages are numbered from 1. The
 // operations work on the view's current part EditPart unless a part is passed, read
 // the window's controls from the view and tell the window through it what to show

@@ -6,6 +6,7 @@
 // call the frontend, so that they run and are tested without a window.
 #include "editor/model/EntryFrame.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/ResultParts.h"
 
 #include <QString>
 #include <array>
@@ -80,6 +81,9 @@ struct EditView {
     // The entry shown, as the editor parsed it and changes it: its parts 1 and 2
     // with their lines, gaps and info entries, and the gap numbers given out.
     ParsedEntry Parsed;
+    // Per part (box 1 and 2): the result parts of the info entry shown, as its info
+    // boxes edit them, and the media layers of the link the media panel shows.
+    PartBoxes Boxes;
     // Per part (index 1 and 2): the stored text kept around the lines of the entry
     // shown, when it holds more than its lines.
     EntryFrames Frames;

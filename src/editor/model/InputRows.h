@@ -6,8 +6,10 @@
 #include <cstdint>
 
 struct ParsedEntry;
+struct PartBoxes;
 
 // Line `line` of the part is its last word line or its last line.
 bool IsInputLine(const ParsedEntry& parsed, int16_t part, int16_t line);
-// Page `page` of result kind `kind` (1 and up) is the kind's last page in the part.
-bool IsInputPage(int16_t part, int16_t kind, int32_t page);
+// Page `page` of result kind `kind` (1 and up) is the kind's last page in the
+// part's result box of boxes.
+bool IsInputPage(const PartBoxes& boxes, int16_t part, int16_t kind, int32_t page);

@@ -10,6 +10,9 @@
 
 namespace {
 
+// How many layers a full table grows by beyond the one asked for.
+constexpr int32_t kLayerGrowBy = 10;
+
 bool ValidMedPart(int16_t part) { return part == 1 || part == 2; }
 
 // The gap entry (index in Gaps) of a link's owner and the line it stands on.
@@ -54,17 +57,19 @@ int16_t MedLinkCount(const ParsedEntry& parsed, int16_t part) {
     return int16_t(std::clamp<int32_t>(parsed[size_t(part)].MediaLinkCount, 0, 32767));
 }
 
-QString& MedSlot(int16_t part, int slot, int32_t layer) {
-    if (layer >= gMediaLayerCapacity) GrowMedTable(layer + 10);
-    return gMediaBoxes[size_t(part)].File[size_t(slot)][size_t(std::max<int32_t>(layer, 0))];
+QString& MedSlot(PartBoxes& boxes, int16_t part, int slot, int32_t layer) {
+    if (layer >= boxes.LayerCapacity) GrowMedTable(boxes, layer + kLayerGrowBy);
+    return boxes.Media[size_t(part)].File[size_t(slot)][size_t(std::max<int32_t>(layer, 0))];
 }
 
-int32_t MedLayerCount(int16_t part) { return ValidMedPart(part) ? gMediaBoxes[size_t(part)].LayerCount : 0; }
+int32_t MedLayerCount(const PartBoxes& boxes, int16_t part) {
+    return ValidMedPart(part) ? boxes.Media[size_t(part)].LayerCount : 0;
+}
 
-void SetMedLayerCount(int16_t part, int32_t count) {
+void SetMedLayerCount(PartBoxes& boxes, int16_t part, int32_t count) {
     if (!ValidMedPart(part)) return;
-    if (count >= gMediaLayerCapacity) GrowMedTable(count + 10);
-    gMediaBoxes[size_t(part)].LayerCount = count;
+    if (count >= boxes.LayerCapacity) GrowMedTable(boxes, count + kLayerGrowBy);
+    boxes.Media[size_t(part)].LayerCount = count;
 }
 
 void ResetMedLinks(EditView& view) {
@@ -75,12 +80,12 @@ void ResetMedLinks(EditView& view) {
     }
 }
 
-QString BuildMedText(int16_t part) {
+QString BuildMedText(PartBoxes& boxes, int16_t part) {
     QString out;
-    for (int32_t layer = 1; layer <= MedLayerCount(part); ++layer) {
+    for (int32_t layer = 1; layer <= MedLayerCount(boxes, part); ++layer) {
         out += MarkupTag::Med;
         for (int k = 0; k < kMediaKinds; ++k) {
-            const QString& v = MedSlot(part, k, layer);
+            const QString& v = MedSlot(boxes, part, k, layer);
             if (v.isEmpty()) continue;
             out += MarkupTag::Media[k] + v + MarkupTag::MediaEnd[k];
         }
@@ -93,15 +98,15 @@ void StoreMedRefs(EditView& view, int16_t part) {
     if (!ValidMedPart(part) || view.ShownMedLink[size_t(part)] < 0) return;
     const MediaLink l = MedLinkAt(view.Parsed, part, view.ShownMedLink[size_t(part)]);
     if (l.PartKind < 0) {
-        SetMedLayerCount(part, 1);
+        SetMedLayerCount(view.Boxes, part, 1);
         return;
     }
-    const QString text = BuildMedText(part);
+    const QString text = BuildMedText(view.Boxes, part);
     ParsedSlot& slot = view.Parsed[size_t(part)];
     if (l.PartKind == 0) {
         if (l.Index >= 1 && l.Index <= slot.LineCount) slot.Lines[size_t(l.Index)].MediaText = text;
     } else if (l.PartKind == 1) {
-        ResultBox& box = gResultBoxes[size_t(part)];
+        ResultBox& box = view.Boxes.Results[size_t(part)];
         if (l.ResultKind >= 0 && l.ResultKind < kResultKinds && l.Number >= 1 &&
             l.Number <= box.Count[size_t(l.ResultKind)] && size_t(l.Number) < box.Parts[size_t(l.ResultKind)].size()) {
             box.Parts[size_t(l.ResultKind)][size_t(l.Number)].MediaText = text;
@@ -113,7 +118,7 @@ void StoreMedRefs(EditView& view, int16_t part) {
     }
 }
 
-void ReadMedLink(ParsedEntry& parsed, int16_t part, int32_t n, bool inputMode, QLabel* caption) {
+void ReadMedLink(PartBoxes& boxes, ParsedEntry& parsed, int16_t part, int32_t n, bool inputMode, QLabel* caption) {
     if (!ValidMedPart(part)) return;
     const MediaLink l = MedLinkAt(parsed, part, n);
     if (l.PartKind == 1) {
@@ -122,10 +127,10 @@ void ReadMedLink(ParsedEntry& parsed, int16_t part, int32_t n, bool inputMode, Q
         if (l.Index >= 1 && l.Index <= slot.GapCount) {
             if (slot.GapOrder.empty()) slot.GapOrder.resize(1);
             slot.GapOrder[0] = l.Index;
-            ParseGapResults(parsed, part, part, l.Index, inputMode);
+            ParseGapResults(boxes, parsed, part, part, l.Index, inputMode);
         }
     }
-    ReadPartMedia(parsed, part, part, l.PartKind, l.Index, l.ResultKind, l.Number, true, caption);
+    ReadPartMedia(boxes, parsed, part, part, l.PartKind, l.Index, l.ResultKind, l.Number, true, caption);
 }
 
 int16_t FindNewMedLink(ParsedEntry& parsed, int16_t part) {
@@ -160,8 +165,11 @@ int MedSlotToPlay(const EditView& view, int16_t part, int16_t boxKind, int focus
     if (!ValidMedPart(part) || view.ShownMedLayer[size_t(part)] <= 0) return -1;
     const int32_t layer = view.ShownMedLayer[size_t(part)];
     if (boxKind == 3) return focusedSlot >= 0 && focusedSlot < kMediaKinds ? focusedSlot : -1;
-    if (MedLayerCount(part) < layer) return -1;
-    for (int k = 0; k < kMediaKinds; ++k)
-        if (!MedSlot(part, k, layer).isEmpty()) return k;
+    if (MedLayerCount(view.Boxes, part) < layer) return -1;
+    const MediaBox& box = view.Boxes.Media[size_t(part)];
+    for (int k = 0; k < kMediaKinds; ++k) {
+        const std::vector<QString>& files = box.File[size_t(k)];
+        if (size_t(layer) < files.size() && !files[size_t(layer)].isEmpty()) return k;
+    }
     return -1;
 }

@@ -2,8 +2,9 @@
 // The media slots of the input page as the edit model holds them: per language
 // part the link the media panel shows (the MediaLinks of the part of the parsed
 // entry, entry 0 the new link), the layers of that link with five file names each
-// (gMediaBoxes[part]), and the way back into the owner's media text. The panels (EditMedia) show this
-// state; everything here runs without a window.
+// (media box `part` of the view's Boxes), and the way back into the owner's media
+// text. The panels (EditMedia) show this state; everything here runs without a
+// window.
 #include "editor/MedSlotNames.h"
 #include "vocdb/EntryParser.h"
 
@@ -13,6 +14,7 @@
 
 class QLabel;
 struct EditView;
+struct PartBoxes;
 
 // A link with no owner (kind -1).
 MediaLink NoMedLink();
@@ -22,9 +24,9 @@ MediaLink& MedLinkAt(ParsedEntry& parsed, int16_t part, int32_t n);
 int16_t MedLinkCount(const ParsedEntry& parsed, int16_t part);
 // The slot value of a layer (grows the layer table when needed) and the number of
 // layers of the shown link.
-QString& MedSlot(int16_t part, int slot, int32_t layer);
-int32_t MedLayerCount(int16_t part);
-void SetMedLayerCount(int16_t part, int32_t count);
+QString& MedSlot(PartBoxes& boxes, int16_t part, int slot, int32_t layer);
+int32_t MedLayerCount(const PartBoxes& boxes, int16_t part);
+void SetMedLayerCount(PartBoxes& boxes, int16_t part, int32_t count);
 
 // After an entry was loaded: link 0 of both parts has no owner and no link is
 // shown.
@@ -32,15 +34,15 @@ void ResetMedLinks(EditView& view);
 
 // The media text of the shown link's layers 1..count: "<med>", each non-empty slot
 // in its tags, "</med>" per layer (an empty layer as "<med></med>").
-QString BuildMedText(int16_t part);
+QString BuildMedText(PartBoxes& boxes, int16_t part);
 // Writes the layers of the shown link into its owner's media text (a line, a page
 // of additional information, or a gap). Nothing when no link is shown; a link
 // without owner keeps one empty layer.
 void StoreMedRefs(EditView& view, int16_t part);
-// Reads the layers of link n of the part into its slots (a page of additional
-// information loads its block first, so a later store goes there); the caption
+// Reads the layers of link n of the part into its slots in boxes (a page of
+// additional information loads its block first, so a later store goes there); the caption
 // label (may be null) names the owner.
-void ReadMedLink(ParsedEntry& parsed, int16_t part, int32_t n, bool inputMode, QLabel* caption);
+void ReadMedLink(PartBoxes& boxes, ParsedEntry& parsed, int16_t part, int32_t n, bool inputMode, QLabel* caption);
 // Rebuilds the part's link table and gives the first link equal to link 0, or 0.
 int16_t FindNewMedLink(ParsedEntry& parsed, int16_t part);
 

@@ -348,8 +348,8 @@ QString MakeVocText(const EditView& view, int16_t part) {
 }
 
 void StoreAddText(EditView& view, int16_t part) {
-    if (part < 1 || part > 2 || size_t(part) >= gResultBoxes.size()) return;
-    const ResultBox& box = gResultBoxes[size_t(part)];
+    if (part < 1 || part > 2 || size_t(part) >= view.Boxes.Results.size()) return;
+    const ResultBox& box = view.Boxes.Results[size_t(part)];
     const bool input = view.chkEmpty;
     const QString colTag = GetColStyleTag(part);
     std::vector<std::vector<QString>> pages(kResultKinds);

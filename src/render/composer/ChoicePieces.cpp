@@ -40,10 +40,9 @@ QString PartMediaTexts(const ResultPart& part) {
 }
 
 // The media-kind tags of every numbered media tag of the answer whose link the
-// part has (media box 0).
-QString AnswerMedia(const QString& answer) {
+// part has (the media box given).
+QString AnswerMedia(const MediaBox& box, const QString& answer) {
     QString out;
-    const MediaBox& box = gMediaBoxes[0];
     for (qsizetype q = answer.indexOf(QLatin1String("</med")); q >= 0;
          q = answer.indexOf(QLatin1String("</med"), q + 1)) {
         const qsizetype gt = answer.indexOf(QLatin1Char('>'), q);
@@ -175,11 +174,11 @@ void ResetChoiceTables(ChoiceTables& c) {
     if (c.AnswerItems.empty()) GrowAnswerItems(c, 20);
 }
 
-void ComposeChoicePieces(ChoiceTables& c, GapTable& gaps, const ChoiceSource& src) {
+void ComposeChoicePieces(ChoiceTables& c, GapTable& gaps, const PartBoxes& boxes, const ChoiceSource& src) {
     GapRec& g = gaps.Recs[size_t(src.gap)];
-    const ResultBox& box = gResultBoxes[0];
+    const ResultBox& box = boxes.Results[0];
     QString answer = RemoveLeadSep(src.sourceText);
-    const QString media = AnswerMedia(answer);
+    const QString media = AnswerMedia(boxes.Media[0], answer);
     answer = RemoveMedTags(answer);
     g.elementNo = int16_t(src.elementNo);
     g.mediaTags = media;

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct GapTable;
+struct PartBoxes;
 
 // One choice text: an alternative of a multiple-choice gap or an entry of the
 // cross-off list.
@@ -82,9 +83,9 @@ struct ChoiceSource {
 };
 
 // Completes gap record src.gap of the gap table: solution, starting texts, media,
-// alternatives, accepted answers, appended to the tables. Reads the result box 0
-// and the media box 0.
-void ComposeChoicePieces(ChoiceTables& tables, GapTable& gaps, const ChoiceSource& src);
+// alternatives, accepted answers, appended to the tables. Reads result box 0 and
+// media box 0 of boxes.
+void ComposeChoicePieces(ChoiceTables& tables, GapTable& gaps, const PartBoxes& boxes, const ChoiceSource& src);
 
 // Empties the choice texts, the accepted answers and the wrong-term pool.
 void ResetChoiceTables(ChoiceTables& tables);

@@ -176,7 +176,7 @@ void EmitMediaSection(CompState& comp, int32_t set) {
 int32_t NewMediaSet(CompState& comp, int32_t n) {
     const int32_t set = ++comp.mediaSetCount;
     GrowSlotMedia(comp.work, set);
-    const MediaBox& box = gMediaBoxes[0];
+    const MediaBox& box = comp.work.Boxes.Media[0];
     for (int k = 0; k < kSlotMediaKinds; ++k) {
         QString path;
         if (k < kMediaKinds && n >= 1 && n <= box.LayerCount && size_t(n) < box.File[size_t(k)].size())
@@ -205,7 +205,7 @@ void EmitSegment(CompState& comp, QStringView seg) {
                 const qsizetype numEnd = gt < 0 ? seg.size() : gt;
                 const int32_t n = NumberIn(seg.mid(q + 5, numEnd - q - 5).toString());
                 pos = gt < 0 ? seg.size() : gt + 1;
-                const int32_t c = gMediaBoxes[0].LayerCount;
+                const int32_t c = comp.work.Boxes.Media[0].LayerCount;
                 if (n <= c) {
                     comp.run.mediaSet = int16_t(NewMediaSet(comp, n));
                     setMade = true;
@@ -284,8 +284,8 @@ void EmitStyledText(CompState& comp) {
 void EmitTextParas(CompState& comp) {
     comp.run.runEmitted = false;
     if (comp.run.kind == 1)
-        ReadPartMedia(comp.parsed, comp.slot, 0, comp.run.partGroup, comp.run.partNo, comp.run.resultKind,
-                      comp.run.resultNo, false, nullptr);
+        ReadPartMedia(comp.work.Boxes, comp.parsed, comp.slot, 0, comp.run.partGroup, comp.run.partNo,
+                      comp.run.resultKind, comp.run.resultNo, false, nullptr);
     const QString all = comp.run.text;
     if (!all.contains(QLatin1String("<tab>")) && !all.contains(QLatin1String("<par>"))) {
         EmitStyledText(comp);

@@ -106,8 +106,8 @@ QString WithMedia(const CompState& comp, const QString& shown, const QString& ta
     return comp.tpl.options.medFirst ? tags + shown : shown + tags;
 }
 
-QString FirstGiven() {
-    const ResultBox& box = gResultBoxes[0];
+QString FirstGiven(const CompState& comp) {
+    const ResultBox& box = comp.work.Boxes.Results[0];
     return box.Count[0] >= 1 ? box.Parts[0][1].Text : QString();
 }
 
@@ -143,7 +143,7 @@ void ComposeSection(CompState& comp, int s, int32_t resultPart) {
     };
     headRun();
     EmitSectionHead(comp, 2, s);
-    const ResultBox& box = gResultBoxes[0];
+    const ResultBox& box = comp.work.Boxes.Results[0];
     const QString status = resultPart >= 1 && resultPart <= Parsed(comp).GapCount
                                ? Parsed(comp).Gaps[size_t(resultPart)].InfState
                                : QString();
@@ -237,10 +237,10 @@ struct ElementCtx {
 // Completes gap record `rec` (gap mode 1): its typed text, media and choice pieces.
 void CompleteRecord(CompState& comp, int32_t rec, const QString& source, const QString& prefix, int32_t resultPart,
                     int32_t mediaGroup, int32_t mediaIndex, int32_t element) {
-    if (resultPart >= 1) ParseGapResults(comp.parsed, comp.slot, 0, resultPart, false);
-    else gResultBoxes[0].Count.fill(0);
-    comp.gaps.Recs[size_t(rec)].typedText = resultPart >= 1 ? FirstGiven() : QString();
-    ReadPartMedia(comp.parsed, comp.slot, 0, mediaGroup, mediaIndex, -1, -1, false, nullptr);
+    if (resultPart >= 1) ParseGapResults(comp.work.Boxes, comp.parsed, comp.slot, 0, resultPart, false);
+    else comp.work.Boxes.Results[0].Count.fill(0);
+    comp.gaps.Recs[size_t(rec)].typedText = resultPart >= 1 ? FirstGiven(comp) : QString();
+    ReadPartMedia(comp.work.Boxes, comp.parsed, comp.slot, 0, mediaGroup, mediaIndex, -1, -1, false, nullptr);
     ChoiceSource src;
     src.gap = rec;
     src.sourceText = source;
@@ -249,7 +249,7 @@ void CompleteRecord(CompState& comp, int32_t rec, const QString& source, const Q
     src.elementNo = element;
     src.side = comp.side;
     src.language = comp.language;
-    ComposeChoicePieces(comp.work.Choices, comp.gaps, src);
+    ComposeChoicePieces(comp.work.Choices, comp.gaps, comp.work.Boxes, src);
 }
 
 // The text a gap record shows by its state and the trailer's choice.
@@ -310,8 +310,8 @@ void ComposeElement(CompState& comp, const ElementCtx& ctx) {
                 shown = NumberMedTags(prefix + content, 3, o.medFirst);
             } else {
                 if (tr.gapShow == 1 && resultPart >= 1) {
-                    ParseGapResults(comp.parsed, comp.slot, 0, resultPart, false);
-                    shown = FirstGiven();
+                    ParseGapResults(comp.work.Boxes, comp.parsed, comp.slot, 0, resultPart, false);
+                    shown = FirstGiven(comp);
                 }
                 shown = WithMedia(comp, shown, tags);
             }
@@ -344,7 +344,7 @@ void ComposeElement(CompState& comp, const ElementCtx& ctx) {
         comp.run.gapIndex = rec;
         EmitPartText(comp, shown);
         if (comp.tpl.sections[3].firstItem > 0) {
-            ParseGapResults(comp.parsed, comp.slot, 0, resultPart, false);
+            ParseGapResults(comp.work.Boxes, comp.parsed, comp.slot, 0, resultPart, false);
             comp.run.textKind2 = tr.gapKindCode;
             comp.run.gapIndex = 0;
             ComposeSection(comp, 3, resultPart);
@@ -386,7 +386,7 @@ void ComposeElement(CompState& comp, const ElementCtx& ctx) {
 
     const int s = ctx.wordItem ? 1 : 2;
     if (comp.tpl.sections[size_t(s)].firstItem > 0 || comp.tpl.sections[size_t(s)].digit == 1) {
-        ParseGapResults(comp.parsed, comp.slot, 0, line.OwnGap, false);
+        ParseGapResults(comp.work.Boxes, comp.parsed, comp.slot, 0, line.OwnGap, false);
         comp.run.textKind2 = -1;
         comp.run.gapIndex = 0;
         ComposeSection(comp, s, line.OwnGap);

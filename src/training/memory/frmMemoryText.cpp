@@ -107,7 +107,7 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     if (full) SetAidButtons(k, sentButtons, aids);
     if (box.IsForms == 0) {
         box.PartMask = MakePartMask(work_.Parsed, b, s);
-        MakeAnswerParts(work_.Parsed, work_.Gaps, work_.Choices, b, s);
+        MakeAnswerParts(work_.Parsed, work_.Gaps, work_.Choices, work_.Boxes, b, s);
     }
     if (box.WinInt == 1 && resetGap) lesson_.FocusGap = 0;
 }

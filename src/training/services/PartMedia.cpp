@@ -25,13 +25,13 @@ constexpr int32_t Opt_PlayAudioDelay = 74007;  // Single: seconds from showing a
 // The property of the media timer that names the entry work of a delayed request.
 constexpr const char* kRequestWork = "RequestWork";
 
-// The file name of one part and kind, from the composer's or the parser's table;
-// "" when there is none or the indexes lie outside the table.
-QString PartFile(const EntryWork* work, int16_t textSlot, int16_t kind, int16_t part, bool fromParser) {
+// The file name of one part and kind, from the composer's table or (parsed not
+// null) the parser's; "" when there is none or the indexes lie outside the table.
+QString PartFile(const EntryWork* work, const PartBoxes* parsed, int16_t textSlot, int16_t kind, int16_t part) {
     if (textSlot < 0 || textSlot >= kTextSlots || kind < 0 || part < 0) return {};
-    if (fromParser) {
+    if (parsed) {
         if (textSlot >= kMediaBoxes || kind >= kMediaKinds) return {};
-        const auto& layers = gMediaBoxes[textSlot].File[kind];
+        const auto& layers = parsed->Media[textSlot].File[kind];
         return part < static_cast<int>(layers.size()) ? layers[part] : QString();
     }
     if (!work || kind >= kSlotMediaKinds) return {};
@@ -39,8 +39,8 @@ QString PartFile(const EntryWork* work, int16_t textSlot, int16_t kind, int16_t 
     return part < static_cast<int>(sets.size()) ? sets[part] : QString();
 }
 
-bool HasFile(const EntryWork* work, int16_t textSlot, int16_t kind, int16_t part, bool fromParser) {
-    return !PartFile(work, textSlot, kind, part, fromParser).trimmed().isEmpty();
+bool HasFile(const EntryWork* work, const PartBoxes* parsed, int16_t textSlot, int16_t kind, int16_t part) {
+    return !PartFile(work, parsed, textSlot, kind, part).trimmed().isEmpty();
 }
 
 QString SignedText(int number) {
@@ -48,34 +48,34 @@ QString SignedText(int number) {
 }
 }  // namespace
 
-void PlayPartMed(const EntryWork* work, int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side,
-                 int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window) {
+void PlayPartMed(const EntryWork* work, int16_t textSlot, int16_t& kind, int16_t part, const PartBoxes* parsed,
+                 int16_t side, int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window) {
     Q_UNUSED(side);
     if (textSlot < 0 || textSlot >= kTextSlots) return;
     // The composer's count limits the composed media; the parser's layers are
     // bounded by their own table (PartFile).
-    if (!fromParser && (!work || part > work->SlotMediaCount[textSlot])) return;
+    if (!parsed && (!work || part > work->SlotMediaCount[textSlot])) return;
     auto play = [&](int16_t k) {
-        PlayMed(work, textSlot, k, part, fromParser, windowKind, soundMode, pictureMode, window);
+        PlayMed(work, textSlot, k, part, parsed, windowKind, soundMode, pictureMode, window);
     };
-    if (fromParser) {
-        if (kind >= 0 && HasFile(work, textSlot, kind, part, true)) play(kind);
+    if (parsed) {
+        if (kind >= 0 && HasFile(work, parsed, textSlot, kind, part)) play(kind);
         return;
     }
     if (kind >= 0) {
-        if (HasFile(work, textSlot, kind, part, false)) play(kind);
+        if (HasFile(work, nullptr, textSlot, kind, part)) play(kind);
         else MsgBox(LocText(QStringLiteral("Dieser Text ist mit keiner Media-Datei verknüpft!")), vbOKOnly);
         return;
     }
     // No kind given: at most one of picture, text and video is shown, then the sound plays.
     for (int16_t k : {kMedPicture, kMedText, kMedVideo}) {
-        if (HasFile(work, textSlot, k, part, false)) {
+        if (HasFile(work, nullptr, textSlot, k, part)) {
             kind = k;
             play(k);
             break;
         }
     }
-    if (HasFile(work, textSlot, kMedSound, part, false)) {
+    if (HasFile(work, nullptr, textSlot, kMedSound, part)) {
         kind = kMedSound;
         play(kMedSound);
     }
@@ -158,7 +158,7 @@ void PlayRequestedMedia(const QString& tag) {
     const auto* work =
         reinterpret_cast<const EntryWork*>(frmTest::Default().tmrMedia->property(kRequestWork).value<quintptr>());
     // Only the sound: picture mode 0 shows no picture, video or text.
-    PlayPartMed(work, box, kind, part, false, side, 0, 1, 0, training);
+    PlayPartMed(work, box, kind, part, nullptr, side, 0, 1, 0, training);
 }
 
 // The holder's timer plays its requests here from the program's start on.
@@ -174,7 +174,7 @@ void PlayMedByOpt(const EntryWork& work, int16_t sideFlag, int16_t textSlot, int
     QWidget* window = LoadedForm(TrainingWindowName(type));
     const int16_t windowKind = TrainingWindowKind(type);
 
-    if (playMode == 2 && (kind == kMedSound || kind < 0) && HasFile(&work, textSlot, kMedSound, part, false)) {
+    if (playMode == 2 && (kind == kMedSound || kind < 0) && HasFile(&work, nullptr, textSlot, kMedSound, part)) {
         // A later request replaces an earlier one that has not played yet.
         QTimer* timer = frmTest::Default().tmrMedia;
         timer->stop();
@@ -185,5 +185,5 @@ void PlayMedByOpt(const EntryWork& work, int16_t sideFlag, int16_t textSlot, int
         timer->start();
     }
     int16_t played = kind;
-    PlayPartMed(&work, textSlot, played, part, false, side, windowKind, playMode, 2, window);
+    PlayPartMed(&work, textSlot, played, part, nullptr, side, windowKind, playMode, 2, window);
 }

@@ -9,6 +9,7 @@
 class QWidget;
 struct EntryWork;
 struct Lesson;
+struct PartBoxes;
 
 // Media kinds of a part.
 constexpr int16_t kMedSound = 0;
@@ -18,12 +19,12 @@ constexpr int16_t kMedText = 3;
 
 // Plays the media of one part of a text slot of the entry work. kind: a media kind, or -1 to search
 // (picture, text, video, then the sound as well); on return it holds the kind
-// played last. fromParser reads the parser's table instead of the composer's (work
-// may then be null).
+// played last. parsed, when not null, holds the parser's layers (media box
+// textSlot) to play instead of the composer's sets (work may then be null).
 // side is the caller's side number (carried, not used for playing). windowKind,
 // soundMode, pictureMode and window are handed to PlayMed.
-void PlayPartMed(const EntryWork* work, int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side,
-                 int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window);
+void PlayPartMed(const EntryWork* work, int16_t textSlot, int16_t& kind, int16_t part, const PartBoxes* parsed,
+                 int16_t side, int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window);
 
 // Plays a part's media as the options of the current training situation ask: a
 // sound at once, or later through frmTest.tmrMedia; pictures, videos and texts

@@ -78,8 +78,8 @@ QString MakePartMask(Lesson& lesson, const ParsedEntry& parsed, int32_t slot, in
     return b ? MakePartMaskOf(parsed, b->WordMask, b->SentMask, textSlot) : QString();
 }
 
-void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot,
-                     int32_t textSlot) {
+void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, PartBoxes& boxes,
+                     int32_t slot, int32_t textSlot) {
     const TextBoxRec* b = Box(lesson, slot);
     const ParsedSlot* p = Parsed(parsed, textSlot);
     if (!b || !p) return;
@@ -106,8 +106,8 @@ void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, Choice
         addItem(pl.Text, pl.MediaText);
         joined += pl.Text;
         if (pl.OwnGap < 1 || pl.OwnGap > p->GapCount) continue;
-        ParseGapResults(parsed, textSlot, 0, pl.OwnGap, false);
-        const ResultBox& r = gResultBoxes[0];
+        ParseGapResults(boxes, parsed, textSlot, 0, pl.OwnGap, false);
+        const ResultBox& r = boxes.Results[0];
         if (choices.AnswerItemCount == 1 && r.Count[0] >= 1) choices.AnswerItems[0].text = r.Parts[0][1].Text;
         for (int32_t n = 1; n <= r.Count[1]; ++n) addItem(r.Parts[1][size_t(n)].Text, r.Parts[1][size_t(n)].MediaText);
         for (int32_t n = 1; n <= r.Count[2]; ++n) {
@@ -217,7 +217,7 @@ int16_t ClickTextPart(const EntryWork& work, ParsedEntry& parsed, int32_t textSl
         if (pass == 34) {
             if (run.kind == 3) {
                 int16_t kind = run.mediaKind;
-                PlayPartMed(&work, int16_t(textSlot), kind, run.mediaSet, false, side, windowKind, 1, 1, window);
+                PlayPartMed(&work, int16_t(textSlot), kind, run.mediaSet, nullptr, side, windowKind, 1, 1, window);
                 return 1;
             }
             if (run.kind == 4 && textSlot < kParsedSlots) {
@@ -238,7 +238,7 @@ int16_t ClickTextPart(const EntryWork& work, ParsedEntry& parsed, int32_t textSl
             }
             if (!any) continue;
             int16_t kind = -1;
-            PlayPartMed(&work, int16_t(textSlot), kind, run.mediaSet, false, side, windowKind, 1, 1, window);
+            PlayPartMed(&work, int16_t(textSlot), kind, run.mediaSet, nullptr, side, windowKind, 1, 1, window);
             return 1;
         }
     }
@@ -336,8 +336,9 @@ QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot) 
     return MakePartMask(CurrentLesson(), parsed, slot, textSlot);
 }
 
-void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot, int32_t textSlot) {
-    MakeAnswerParts(CurrentLesson(), parsed, gaps, choices, slot, textSlot);
+void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, PartBoxes& boxes, int32_t slot,
+                     int32_t textSlot) {
+    MakeAnswerParts(CurrentLesson(), parsed, gaps, choices, boxes, slot, textSlot);
 }
 
 void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot) {

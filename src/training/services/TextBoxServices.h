@@ -13,6 +13,7 @@ struct GapTable;
 struct Lesson;
 struct EntryWork;
 struct ParsedEntry;
+struct PartBoxes;
 
 class QWidget;
 
@@ -31,9 +32,10 @@ QString MakePartMaskOf(const ParsedEntry& parsed, const QString& wordMask, const
 // Builds the answer field of a translation entry from the asked lines ("3" in the
 // slot's PartMask) of the answer side: the accepted answers and the wrong
 // alternatives in the choice tables and one gap of kind 4 at gaps.Base + 1; sets
-// the lesson's PartsRebuilt.
-void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot,
-                     int32_t textSlot);
+// the lesson's PartsRebuilt. The result parts of the asked lines are split in box 0
+// of boxes.
+void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, PartBoxes& boxes,
+                     int32_t slot, int32_t textSlot);
 
 // Reveals the next hidden learning aid (buttons 0, 1) or every one (2, 3): first in
 // the last shown sentence, then in the word lines, then anywhere shown.
@@ -58,7 +60,8 @@ void MakeSolutionEntry(Lesson& lesson, ParsedEntry& parsed, int32_t slot);
 
 // The same five on the program's lesson, for the windows not handed their lesson yet.
 QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot);
-void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot, int32_t textSlot);
+void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, PartBoxes& boxes, int32_t slot,
+                     int32_t textSlot);
 void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot);
 void ShowNextSent(int16_t button, int32_t slot);
 void MakeSolutionEntry(ParsedEntry& parsed, int32_t slot);
