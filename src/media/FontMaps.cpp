@@ -104,7 +104,7 @@ QString FontMapOfFont(const QString& fontName) {
     return font;
 }
 
-void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items) {
+void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items, const StyleTable& styles) {
     gFontMapCount = 0;
     QString taken = "*";
     for (int c = 1; c <= 2; ++c) {
@@ -116,8 +116,8 @@ void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items) {
             taken += v + "*";
         }
     }
-    for (int s = 1; s < gStyAdd1 && s < static_cast<int>(gStyles.size()); ++s) {
-        const QString font = LegacyFontName(gStyles[s].FontName);
+    for (int s = 1; s < styles.Add1 && s < static_cast<int>(styles.Styles.size()); ++s) {
+        const QString font = LegacyFontName(styles.Styles[s].FontName);
         const QString f = FontMapOfFont(font).toUpper();
         if (f.isEmpty() || taken.contains("*" + f + "*") || !MapListed(f) || gFontMapCount >= 5)
             continue;

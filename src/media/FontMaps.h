@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QAction;
+struct StyleTable;
 
 extern int32_t gFontMapCount;                    // items offered, 0..5
 extern std::array<QString, 6> gFontMapNames;     // 1..5
@@ -25,9 +26,10 @@ void LoadFontMapList(QString& list);
 // script for the Hebrew and Greek code-page fonts, else the font name as it is (the
 // generated families count as the legacy fonts they stand for).
 QString FontMapOfFont(const QString& fontName);
-// Decides the maps offered for the open file and its styles and sets the menu
-// items (separator and items 1..5; null items are skipped).
-void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items);
+// Decides the maps offered for the open file and its styles (the user styles of
+// the table) and sets the menu items (separator and items 1..5; null items are
+// skipped).
+void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items, const StyleTable& styles);
 // Shows the map of offered item n in the media window; signal sound 1 when its
 // file is gone or of no known kind.
 void ShowFontMap(int16_t n);

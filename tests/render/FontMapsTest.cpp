@@ -73,20 +73,20 @@ TEST_F(FontMapsTest, OfferedItemsCharacterSetsFirstEachOnceAtMostFive) {
     SetOptInt(Opt_CharSet1, 177);
     SetOptInt(Opt_CharSet2, 0);
     Styles({"Arial", "Bwhebb", "bwhebb"});
-    SetFontMapMenus(sep, items);
+    SetFontMapMenus(sep, items, *styles);
     EXPECT_EQ(Captions(), QStringList({"&1 Tastaturbelegung Hebräisch", "&2 Tastaturbelegung Bwhebb"}));
     EXPECT_TRUE(sep->isVisible());
     SetOptInt(Opt_CharSet2, 177);
-    SetFontMapMenus(sep, items);
+    SetFontMapMenus(sep, items, *styles);
     EXPECT_EQ(gFontMapCount, 2) << "both columns on 177 give one item";
     Styles({"F1", "F2", "F3", "F4", "F5", "Bwhebb"});
-    SetFontMapMenus(sep, items);
+    SetFontMapMenus(sep, items, *styles);
     EXPECT_EQ(gFontMapCount, 5);
     EXPECT_EQ(Captions().last(), "&5 Tastaturbelegung F4");
     SetOptInt(Opt_CharSet1, 0);
     SetOptInt(Opt_CharSet2, 0);
     Styles({"Arial"});
-    SetFontMapMenus(sep, items);
+    SetFontMapMenus(sep, items, *styles);
     EXPECT_EQ(gFontMapCount, 0);
     EXPECT_FALSE(sep->isVisible());
 }
@@ -111,7 +111,7 @@ TEST_F(FontMapsTest, EveryHebrewOrGreekStyleFontIsOfferedItsMap) {
     };
     for (const Case& c : cases) {
         Styles({c.font});
-        SetFontMapMenus(sep, items);
+        SetFontMapMenus(sep, items, *styles);
         EXPECT_EQ(Captions().join(""), QString::fromUtf8(c.caption)) << c.font;
     }
     EXPECT_EQ(FontMapOfFont("davidy"), "177");
@@ -128,7 +128,7 @@ TEST_F(FontMapsTest, ShowingAMapOrTheErrorSignal) {
     SetOptInt(Opt_CharSet1, 161);
     SetOptInt(Opt_CharSet2, 177);
     Styles({"Arial"});
-    SetFontMapMenus(sep, items);
+    SetFontMapMenus(sep, items, *styles);
     ASSERT_EQ(gFontMapCount, 2);
     ShowFontMap(3);  // not offered: nothing
     EXPECT_TRUE(SoundSeam::Played().isEmpty());
@@ -169,7 +169,7 @@ TEST_F(FontMapsTest, OversizedMapsAreRefusedUnread) {
     SetOptInt(Opt_CharSet1, 161);
     SetOptInt(Opt_CharSet2, 177);
     Styles({"Arial"});
-    SetFontMapMenus(sep, items);
+    SetFontMapMenus(sep, items, *styles);
     ASSERT_EQ(gFontMapCount, 2);
     ShowFontMap(1);
     ShowFontMap(2);
@@ -214,7 +214,7 @@ TEST_F(FontMapsTest, ShippedMapIsShownReadable) {
     SetOptInt(Opt_CharSet1, 0);
     SetOptInt(Opt_CharSet2, 0);
     Styles({"Arial", "Bwhebb"});
-    SetFontMapMenus(sep, items);
+    SetFontMapMenus(sep, items, *styles);
     ASSERT_EQ(gFontMapCount, 1);
     ShowFontMap(1);
     frmMedShow& w = frmMedShow::Default();
