@@ -60,7 +60,7 @@ void DrawSlot(EntryWork& work, QPainter& painter, int16_t slot, int32_t x, int32
 // The cards' fronts in a plain loop: every entry parsed, composed, laid out at the
 // card size and drawn at its card's place, a new page per sheet.
 void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardPrinter& steps,
-                const PrintItemRec& format) {
+                const PrintItemRec& format, const StyleTable& styles) {
     VocSource voc;
     EntryWork w;
     QPainter painter(&printer);
@@ -72,7 +72,7 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
             w.Parsed.GapCounter = 0;
             ParseVocText(w.Parsed, 1, voc.Side(1), false, QStringLiteral("0"));
             ComposeVocText(w, w.Parsed, w.Gaps, 1, MakePrintItemTemplate(format), 1, 1, 0, 0);
-            float f = gParaFact[5];
+            float f = styles.ParaFact[5];
             LayoutVocText(w, w.Gaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f,
                           false);
             DrawSlot(w, painter, 1, c.X, c.Y, th);
@@ -140,6 +140,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "building a file of %d entries ...\n", std::max(largest, 10000));
     const bench::File& f = bench::BenchFile(std::max(largest, 10000));
     bench::OpenAsTheUserDoes(f);
+    // The styles of the file just opened.
+    const StyleTable& styles = ProgramStyles();
     // The printer settings the sign-in loaded.
     const PrinterSettings& prn = CurrentSession().Printer;
     CardPrintSettings cs;
@@ -154,16 +156,16 @@ int main(int argc, char** argv) {
         const CardGeometry g = PrintCardPrep(cs, ReadPageMetrics(printer, prn.Margins), false, n, sheets);
         const bench::RatioResult cards = bench::Interleave(
             [&] {
-                CardPrinter cp(cs, g, list, n);
+                CardPrinter cp(cs, g, list, n, styles);
                 cp.InColor = prn.InColor;
                 if (PrintCardJob(printer, 1, cp, 1, sheets, 0, nullptr).End != JobEnd::Printed) bench::Fail("cards");
             },
-            [&] { PlainCards(printer, g, n, CardPrinter(cs, g, list, n), cs.Formats[0]); }, 5, 0.01);
+            [&] { PlainCards(printer, g, n, CardPrinter(cs, g, list, n, styles), cs.Formats[0], styles); }, 5, 0.01);
         bench::PrintRatio("PrintCardJob, fronts 2 x 4", "plain loop", n, "entries", "entry", cards);
 
         std::fprintf(stderr, "list: %d entries ...\n", n);
         ListGeometry lg;
-        PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), gStyles[1].Size, lg);
+        PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), styles.Styles[1].Size, lg);
         const bench::RatioResult lists = bench::Interleave(
             [&] {
                 ListPrinter lp(ls, lg, list, n);
@@ -176,7 +178,7 @@ int main(int argc, char** argv) {
     for (const int n : {1000, 10000}) {
         std::fprintf(stderr, "page count: %d entries ...\n", n);
         ListGeometry lg;
-        PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), gStyles[1].Size, lg);
+        PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), styles.Styles[1].Size, lg);
         const bench::RatioResult r = bench::Interleave(
             [&] {
                 ListPrinter lp(ls, lg, list, n);

@@ -7,6 +7,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
+#include "render/styles/Styles.h"
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzleState.h"
 
@@ -228,7 +229,7 @@ int main() {
             PuzzleGenOptions o;
             o.WordSearch = search;
             o.Reverse = search;
-            PuzzleGenerator g(*state, o);
+            PuzzleGenerator g(*state, o, ProgramStyles());
             PlainGenerator plain(search);
             // The same seed gives both the same draws, so they make the same layout.
             Randomize(99);

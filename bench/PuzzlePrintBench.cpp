@@ -7,6 +7,7 @@
 #include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
+#include "render/styles/Styles.h"
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzlePrintGeometry.h"
 #include "training/puzzle/PuzzlePrintGrid.h"
@@ -44,7 +45,7 @@ std::unique_ptr<PuzzleState> Field(int shape, int n) {
     o.UseAll = false;
     o.FieldW = int16_t(n);
     o.FieldH = int16_t(n);
-    PuzzleGenerator g(*s, o);
+    PuzzleGenerator g(*s, o, ProgramStyles());
     g.RunAttempt();
     g.PlayBest();
     return s;
@@ -117,7 +118,10 @@ int main(int argc, char** argv) {
             for (int y = s->FieldY0; y <= s->FieldY0 + s->FieldH1; ++y)
                 cells += s->RowLast[0][size_t(y)] - s->RowFirst[0][size_t(y)] + 1;
             const bench::RatioResult r = bench::Interleave(
-                [&] { PrintGrid(*s, false, panel, numbers, printer, CurrentSession().Printer, GridPrintHooks{}); },
+                [&] {
+                    PrintGrid(*s, false, panel, numbers, printer, CurrentSession().Printer, GridPrintHooks{},
+                              ProgramStyles());
+                },
                 [&] { PlainPrint(*s, printer, panel); }, 5, 0.2);
             char name[64];
             std::snprintf(name, sizeof name, "print %d-cornered %dx%d", shape, n, n);

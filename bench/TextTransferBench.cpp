@@ -24,6 +24,7 @@
 #include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/composer/Composer.h"
+#include "render/styles/Styles.h"
 #include "vocdb/ColFontSpec.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
@@ -185,7 +186,8 @@ int main(int argc, char** argv) {
             rules.Font[side] = GetColFontSpec(side);
         }
         {
-            if (RunTextImport(CurrentVocFile().Db, imp).count != entries) bench::Fail("the import count");
+            if (RunTextImport(CurrentVocFile().Db, imp, ProgramStyles()).count != entries)
+                bench::Fail("the import count");
             const QString rows = RowsAfter(entries, l1, l2);
             reset();
             if (PlainImport(exported, l1, l2, rules) != entries) bench::Fail("the baseline count");
@@ -195,7 +197,7 @@ int main(int argc, char** argv) {
         bench::PrintRatio("text import, default template", "split + column texts + INSERT", entries, "entries", "entry",
                           bench::Interleave(
                               [&] {
-                                  const TextImportResult r = RunTextImport(CurrentVocFile().Db, imp);
+                                  const TextImportResult r = RunTextImport(CurrentVocFile().Db, imp, ProgramStyles());
                                   if (r.count != entries) bench::Fail("the import count");
                                   reset();
                               },

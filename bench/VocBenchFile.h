@@ -22,6 +22,7 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
+#include "support/ProgramStyleTable.h"
 #include "support/QuietDialogs.h"
 
 #include <QFile>
@@ -46,18 +47,20 @@ inline void Fail(const char* what) {
 
 // A style set like the shipped one: eight user styles and ten text kinds.
 inline void MakeStyleSet() {
-    ProgramStyles().Grow(18);
+    StyleTable t = ProgramStyles();
+    t.Grow(18);
     for (int i = 1; i <= 18; ++i) {
         StyleRec s;
         s.StyleName = i <= 8 ? QStringLiteral("Stil %1").arg(i) : QStringLiteral("* Textart %1").arg(i - 9);
         s.Shortcut = QString(QChar(i <= 8 ? '0' + i - 1 : 'A' + i - 9));
         s.FontName = QStringLiteral("DejaVu Sans");
         s.Size = 12;
-        gStyles[size_t(i)] = s;
+        t.Styles[size_t(i)] = s;
     }
-    gStyleCount = 18;
-    gStyAdd1 = 9;
-    for (int i = 1; i <= kParaFactCount; ++i) gParaFact[size_t(i)] = 1.5f;
+    t.Count = 18;
+    t.Add1 = 9;
+    for (int i = 1; i <= kParaFactCount; ++i) t.ParaFact[size_t(i)] = 1.5f;
+    UseStyleTable(std::move(t));
 }
 
 class Words {

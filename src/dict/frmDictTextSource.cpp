@@ -246,24 +246,28 @@ void frmDict::SearchSelSave() {
 }
 
 void frmDict::Style1Set() {
-    if (gStyles.size() < 2) ProgramStyles().Grow(1);
+    // The search box is drawn in style 1 of the program's table, set for the
+    // dictionary's font while the box is written.
+    StyleTable& styles = ProgramStyles();
+    if (styles.Styles.size() < 2) styles.Grow(1);
     if (Style1Depth++ > 0) return;
-    Style1Saved = gStyles[1];
-    BackStyleSaved = gHasBackStyles;
-    StyleRec& s = gStyles[1];
+    Style1Saved = styles.Styles[1];
+    BackStyleSaved = styles.Back;
+    StyleRec& s = styles.Styles[1];
     s.FontName = cboFontName->currentText();
     // Hebrew in a glyph font is set larger: its points are small.
     s.Size = GlyphFontScript(s.FontName) == GlyphScript::Hebrew ? 14 : 10;
     s.Color = 0;
     s.Bold = s.Italic = s.Underline = s.StrikeThrough = s.SuperScript = s.SubScript = s.Hidden = false;
     s.Backwards = QString::fromUtf8(kBackLanguages).contains("/" + cboFolder->currentText().toLower() + "/");
-    gHasBackStyles = gHasBackStyles || s.Backwards;
+    styles.Back = styles.Back || s.Backwards;
 }
 
 void frmDict::Style1Restore() {
     if (Style1Depth == 0 || --Style1Depth > 0) return;
-    gStyles[1] = Style1Saved;
-    gHasBackStyles = BackStyleSaved;
+    StyleTable& styles = ProgramStyles();
+    styles.Styles[1] = Style1Saved;
+    styles.Back = BackStyleSaved;
 }
 
 bool frmDict::RtfSearchEditKey(QKeyEvent* e) {
@@ -342,7 +346,7 @@ void frmDict::RtfSearchSetStyle() {
     rtfSearch->setSelStart(0);
     rtfSearch->setSelLength(int32_t(rtfSearch->Text().size()));
     Style1Set();
-    SetMirroredAlignment(rtfSearch, gStyles[1].Backwards);  // right-to-left terms stand at the right
+    SetMirroredAlignment(rtfSearch, ProgramStyles().Styles[1].Backwards);  // right-to-left terms stand at the right
     int16_t code = 0;
     SetRtfSelStyle(*rtfSearch, 1, code, 1, 0);
     Style1Restore();
@@ -418,7 +422,8 @@ void frmDict::InsertSpecChar(const QString& picked, int32_t cell, int16_t shift)
     if (!isVisible()) return;
     if (rtfSearch->isEnabled() && rtfSearch->isVisible() && RtfSearchActive && RtfSearchOn()) {
         Style1Set();
-        QString mark = PaletteMarkup(gStyles[1].Shortcut, code, ch);
+        const StyleRec& style1 = ProgramStyles().Styles[1];
+        QString mark = PaletteMarkup(style1.Shortcut, code, ch);
         const QString font = cboFontName->currentText();
         if (code != 0 && IsLegacyGlyphFont(font)) {
             // A field in a glyph font holds that font's codes: the palette's letter
@@ -426,14 +431,14 @@ void frmDict::InsertSpecChar(const QString& picked, int32_t cell, int16_t shift)
             // shows it by.
             const QString letter = CodesToUnicode(ch, code);
             const QString glyph = letter.size() == 1 ? CodesForTypedChar(FontSpec{font, 0}, letter[0]) : QString();
-            if (!glyph.isEmpty()) mark = PaletteMarkup(gStyles[1].Shortcut, 0, glyph);
+            if (!glyph.isEmpty()) mark = PaletteMarkup(style1.Shortcut, 0, glyph);
         }
         QString sep;
         const int32_t at = rtfSearch->SelStart();
         rtfSearch->setSelRTF(MarkupToRtf(mark, 1, 0, false, 0, false, sep));
         // A right-to-left field is typed right to left: as after a typed key, the
         // caret stays in front of the new letter, so the next one goes before it.
-        if (gStyles[1].Backwards) {
+        if (style1.Backwards) {
             rtfSearch->setSelStart(at);
             rtfSearch->setSelLength(0);
         }

@@ -63,7 +63,7 @@ void CopyBar(const ScrollBarRec& rec, QScrollBar* bar) {
 EntryInputPage* MakeEditInputPage(frmDBEdit& editor, QWidget* parent) { return new EditInputPage(editor, parent); }
 
 EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent)
-    : EntryInputPage(parent), editor_(editor), user_(CurrentSession().User) {
+    : EntryInputPage(parent), editor_(editor), user_(CurrentSession().User), styles_(ProgramStyles()) {
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);
@@ -198,8 +198,8 @@ std::pair<QLineEdit*, RichTextBox*> EditInputPage::MakeRowBoxes(int16_t panel, i
     // is typed, and a pasted run of its script goes in, in a style of the file's
     // style menu that shows it.
     SetScriptSwitch(*box, [this, box](QChar letter) {
-        const int32_t menuStyles = std::min<int32_t>(gStyAdd1 - 1, gStyleCount);
-        return CaretToScriptStyle(*box, letter, menuStyles, FontSizeFactor, 0) != 0;
+        const int32_t menuStyles = std::min<int32_t>(styles_.Add1 - 1, styles_.Count);
+        return CaretToScriptStyle(*box, letter, menuStyles, FontSizeFactor, 0, styles_) != 0;
     });
     connect(cell, &QLineEdit::textEdited, this, [this, cell] {
         dirty_ = true;

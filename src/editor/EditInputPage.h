@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+struct StyleTable;
 struct UserRec;
 class EditCatRows;
 class EditMedia;
@@ -366,6 +367,8 @@ private:
     frmDBEdit& editor_;
     // The signed-in user, whose text modules the function keys hold.
     UserRec& user_;
+    // The styles the entries name and the boxes show: the program's table.
+    StyleTable& styles_;
     EditView view_{*this};
     QPointer<EditMedia> media_;      // the media panels, a child of the page
     QPointer<EditCatRows> catRows_;  // the category rows, a child of the page

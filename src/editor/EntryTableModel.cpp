@@ -24,12 +24,12 @@ namespace {
 // language written in a legacy glyph font, the character set of the entry table
 // (the key texts then hold that script's letters, not the font's codes). 0 when the
 // key texts are Western text.
-int KeyCodePage(int lang) {
+int KeyCodePage(const StyleTable& styles, int lang) {
     int charset = GetOptInt(Opt_CharSet0 + lang);
     if (charset == 0) {
         const int32_t main = GetOptInt(Opt_MainSty0 + lang);
-        if (main >= 1 && main <= gStyleCount && size_t(main) < gStyles.size() &&
-            IsLegacyGlyphFont(gStyles[size_t(main)].FontName))
+        if (main >= 1 && main <= styles.Count && size_t(main) < styles.Styles.size() &&
+            IsLegacyGlyphFont(styles.Styles[size_t(main)].FontName))
             charset = GetOptInt(Opt_CharSet0);
     }
     const int cp = CodePageOfCharset(charset);
@@ -38,7 +38,8 @@ int KeyCodePage(int lang) {
 
 }  // namespace
 
-EntryTableModel::EntryTableModel(EntryList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
+EntryTableModel::EntryTableModel(EntryList& list, const StyleTable& styles, QObject* parent)
+    : QAbstractTableModel(parent), list_(list), styles_(styles) {}
 
 void EntryTableModel::Reset(const std::vector<bool>& locked) {
     beginResetModel();
@@ -57,7 +58,7 @@ void EntryTableModel::Reset(const std::vector<bool>& locked) {
     for (int c = 0; c < list_.ColumnCount(); ++c)
         for (int lang = 1; lang <= 2 && lang <= vocFields.size(); ++lang)
             if (list_.Tables()[c] == kVocTable && list_.Fields()[c] == vocFields[lang - 1]) {
-                keyCodePage_[size_t(c)] = KeyCodePage(lang);
+                keyCodePage_[size_t(c)] = KeyCodePage(styles_, lang);
                 mirrored_[size_t(c)] = GetOptBool(Opt_AlignMirror0 + lang);
             }
     endResetModel();

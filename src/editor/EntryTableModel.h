@@ -8,11 +8,13 @@
 class DbDatabase;
 class EntryList;
 struct ListQuery;
+struct StyleTable;
 
 class EntryTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    EntryTableModel(EntryList& list, QObject* parent = nullptr);
+    // The entries name the styles of the table.
+    EntryTableModel(EntryList& list, const StyleTable& styles, QObject* parent = nullptr);
     // Re-reads the shape of the list after it was loaded; locked columns by name.
     void Reset(const std::vector<bool>& locked);
 
@@ -33,6 +35,7 @@ public:
 
 private:
     EntryList& list_;
+    const StyleTable& styles_;
     std::vector<bool> locked_;
     std::vector<bool> mirrored_;    // per column: a right-to-left language, aligned right
     std::vector<int> keyCodePage_;  // per column: -1 no language column, 0 Western, else the code page

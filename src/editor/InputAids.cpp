@@ -126,7 +126,7 @@ void EditInputPage::BuildFontMapMenu() {
             mnuFontMap[size_t(i)]->setObjectName(QStringLiteral("mnuFontMap(%1)").arg(i + 1));
             connect(mnuFontMap[size_t(i)], &QAction::triggered, this, [this, i] { mnuFontMap_Click(int16_t(i + 1)); });
         }
-        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap);
+        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, styles_);
     }
 }
 
@@ -136,8 +136,8 @@ void EditInputPage::RefreshTypingAids() {
     ++BusyCount;
     const int keep = cboStyle->currentIndex();
     cboStyle->clear();
-    for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount && s < int32_t(gStyles.size()); ++s)
-        cboStyle->addItem(gStyles[size_t(s)].StyleName);
+    for (int32_t s = 1; s < styles_.Add1 && s <= styles_.Count && s < int32_t(styles_.Styles.size()); ++s)
+        cboStyle->addItem(styles_.Styles[size_t(s)].StyleName);
     cboStyle->setCurrentIndex(keep >= 0 && keep < cboStyle->count() ? keep : (cboStyle->count() > 0 ? 0 : -1));
     --BusyCount;
     FillStyleMenu();
@@ -147,7 +147,7 @@ void EditInputPage::RefreshTypingAids() {
         const QSignalBlocker block(chkInsertFont);
         chkInsertFont->setChecked(GetOptBool(Opt_EdInsertFont));
     }
-    if (mnuSepFontMap) SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap);
+    if (mnuSepFontMap) SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, styles_);
 }
 
 void EditInputPage::FillStyleMenu() {
@@ -156,7 +156,7 @@ void EditInputPage::FillStyleMenu() {
     // The items stand above the separator and "Bearbeiten"; made as needed, hidden when unused.
     QAction* separator = menu->actions().isEmpty() ? nullptr : menu->actions().first();
     int32_t last = 0;
-    for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount && s < int32_t(gStyles.size()); ++s) {
+    for (int32_t s = 1; s < styles_.Add1 && s <= styles_.Count && s < int32_t(styles_.Styles.size()); ++s) {
         if (size_t(s) > mnuStyle.size()) {
             auto* item = new QAction(menu);
             item->setObjectName(QStringLiteral("mnuStyle(%1)").arg(s));
@@ -165,8 +165,8 @@ void EditInputPage::FillStyleMenu() {
             mnuStyle.push_back(item);
         }
         QAction* item = mnuStyle[size_t(s - 1)];
-        item->setText(QStringLiteral("&") + gStyles[size_t(s)].Shortcut + QStringLiteral(" = ") +
-                      gStyles[size_t(s)].StyleName);
+        item->setText(QStringLiteral("&") + styles_.Styles[size_t(s)].Shortcut + QStringLiteral(" = ") +
+                      styles_.Styles[size_t(s)].StyleName);
         item->setVisible(true);
         last = s;
     }
@@ -180,7 +180,7 @@ void EditInputPage::mnuStyle_Click(int32_t index) {
 }
 
 SpecCharSets EditInputPage::LineSpecChars(int32_t lineStyle) {
-    return WithScriptLetters(SpecCharSetsForLine(FileSpecCharSets(), lineStyle), lineStyle);
+    return WithScriptLetters(SpecCharSetsForLine(FileSpecCharSets(), lineStyle, styles_), lineStyle, styles_);
 }
 
 void EditInputPage::DrawSpecialBar() {
@@ -251,14 +251,14 @@ void EditInputPage::InsertSpecChar(const QString& picked, int32_t index, int16_t
     RichTextBox* box = RichBox(active_);
     if (!editor_.isVisible() || !box || !box->isEnabled() || !box->isVisible()) return;
     int32_t g = cboStyle->currentIndex() + 1;
-    if (g < 1 || g > gStyleCount || g >= int32_t(gStyles.size())) g = 1;
+    if (g < 1 || g > styles_.Count || g >= int32_t(styles_.Styles.size())) g = 1;
     // Shift gives the capital of what the style's font shows.
-    const QString code = PaletteCharFor(picked, shift, charset, gStyles[size_t(g)].FontName);
+    const QString code = PaletteCharFor(picked, shift, charset, styles_.Styles[size_t(g)].FontName);
     // In a glyph font the character goes in as its key does.
-    if (TypeBarChar(*box, code, charset, gStyles[size_t(g)].FontName)) return;
+    if (TypeBarChar(*box, code, charset, styles_.Styles[size_t(g)].FontName)) return;
     QString sepText;
-    box->setSelRTF(MarkupToRtf(PaletteMarkup(gStyles[size_t(g)].Shortcut, charset, code), FontSizeFactor, 0, false, 0,
-                               false, sepText));
+    box->setSelRTF(MarkupToRtf(PaletteMarkup(styles_.Styles[size_t(g)].Shortcut, charset, code), FontSizeFactor, 0,
+                               false, 0, false, sepText));
     box->setFocus();
     // As after a key: the box is read again, the caret tracked and the empty input
     // row added when due.

@@ -123,7 +123,7 @@ void EditInputPage::cmdAddGap_Click() {
     // A right-to-left run holds its text in drawn order: there the gap's end comes
     // first in the box, so that in reading order the gap opens before its text. The
     // brackets face the text either way, as the gap shows when the entry is loaded.
-    const bool back = first >= 1 && size_t(first) < gStyles.size() && gStyles[size_t(first)].Backwards;
+    const bool back = first >= 1 && size_t(first) < styles_.Styles.size() && styles_.Styles[size_t(first)].Backwards;
     mark(p, first, back ? int16_t(g + 256) : g, QStringLiteral("["));
     mark(p + 1 + l, last, back ? g : int16_t(g + 256), QStringLiteral("]"));
     box->setSelStart(p + 1);

@@ -76,7 +76,7 @@ void EditInputPage::DrawPreview(int16_t part, int16_t panel) {
     // Validate computed them.
     const EditOptions& steps = editor_.PreviewOpt;
     PictureBox* pic = panels[size_t(panel)].picView;
-    float spacing = gParaFact[2];
+    float spacing = styles_.ParaFact[2];
     LayoutVocText(preview_, preview_.Gaps, part, int32_t(pic->ScaleWidth()) - 2 * kMarginX,
                   int32_t(pic->ScaleHeight()) - 2 * kMarginY, 0, 0, steps.PreviewMidStep, steps.PreviewMinStep,
                   steps.PreviewMaxStep, false, spacing, false);

@@ -115,8 +115,8 @@ void EditInputPage::FillSearchFonts() {
     const QSignalBlocker block(cboSearchFont);
     cboSearchFont->clear();
     cboSearchFont->addItem(L("(Stil beliebig)"));
-    for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount && s < int32_t(gStyles.size()); ++s)
-        cboSearchFont->addItem(gStyles[size_t(s)].StyleName);
+    for (int32_t s = 1; s < styles_.Add1 && s <= styles_.Count && s < int32_t(styles_.Styles.size()); ++s)
+        cboSearchFont->addItem(styles_.Styles[size_t(s)].StyleName);
     cboSearchFont->setCurrentIndex(0);
 }
 

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <set>
 
-int32_t LineBoxFontPx(float fontSizeFactor, const RichTextBox& box) {
+int32_t LineBoxFontPx(StyleTable& styles, float fontSizeFactor, const RichTextBox& box) {
     // The character sets of the two languages decide the faces of code-page fonts
     // (a Hebrew or Greek face), so each style is measured in each of them.
     std::set<int> charsets{0};
@@ -23,12 +23,12 @@ int32_t LineBoxFontPx(float fontSizeFactor, const RichTextBox& box) {
     const double factor = std::isfinite(fontSizeFactor) && fontSizeFactor > 0 ? fontSizeFactor : 1.0;
     // A line mixing styles is as high as the largest ascent over the largest descent.
     qreal ascent = 0, descent = 0, leading = 0;
-    const int32_t count = std::min<int32_t>(gStyleCount, int32_t(gStyles.size()) - 1);
+    const int32_t count = std::min<int32_t>(styles.Count, int32_t(styles.Styles.size()) - 1);
     for (int32_t s = 1; s <= count; ++s) {
-        const StyleRec& st = gStyles[size_t(s)];
+        const StyleRec& st = styles.Styles[size_t(s)];
         FontSpec font;
         font.Name = st.FontName;
-        font.Size = double(GetStyleFontSize(ProgramStyles(), s, 0, false)) * factor;
+        font.Size = double(GetStyleFontSize(styles, s, 0, false)) * factor;
         font.Bold = st.Bold;
         font.Italic = st.Italic;
         for (const int cs : charsets) {

@@ -5,7 +5,9 @@
 #include <cstdint>
 
 class RichTextBox;
+struct StyleTable;
 
-// The pixels a line box like `box` needs to show a line of any user style of the
-// open file without cutting it, in the faces of the file's two character sets.
-int32_t LineBoxFontPx(float fontSizeFactor, const RichTextBox& box);
+// The pixels a line box like `box` needs to show a line of any style of the table
+// (the open file's) without cutting it, in the faces of the file's two character
+// sets.
+int32_t LineBoxFontPx(StyleTable& styles, float fontSizeFactor, const RichTextBox& box);

@@ -190,7 +190,7 @@ void frmDBEdit::BuildTablePage() {
     v->addLayout(catGrids);
     dbgrdEdit0 = new QTableView(page);
     dbgrdEdit0->setObjectName(QStringLiteral("dbgrdEdit0"));
-    model_ = new EntryTableModel(List, this);
+    model_ = new EntryTableModel(List, ProgramStyles(), this);
     dbgrdEdit0->setModel(model_);
     // Language cells are drawn as their words read; other cells as the view draws them.
     dbgrdEdit0->setItemDelegate(new EntryLineDelegate(dbgrdEdit0));

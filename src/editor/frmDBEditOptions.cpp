@@ -16,6 +16,7 @@
 #include "editor/model/InputLayout.h"
 #include "platform/KeyDown.h"
 #include "platform/RunTimeError.h"
+#include "render/styles/Styles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,7 +171,7 @@ void frmDBEdit::txtExp_Validate(QLineEdit* box) {
     box->setText(ValidateSizeBox(box->text()));
     PreviewOpt.txtExpMin = txtExpMin->text();
     PreviewOpt.txtExpMax = txtExpMax->text();
-    CalcPreviewSizes(PreviewOpt);
+    CalcPreviewSizes(PreviewOpt, ProgramStyles());
     SettingChanged(true);
 }
 
@@ -280,7 +281,7 @@ void frmDBEdit::LoadEditOpt(bool onLoad) {
         int unused = 0;
         Raise busy(page ? page->BusyCount : unused);
         int16_t noPageLock = 0;
-        ::LoadEditOpt(o, onLoad, page ? page->View().EventLock : noPageLock);
+        ::LoadEditOpt(o, onLoad, page ? page->View().EventLock : noPageLock, ProgramStyles());
         WriteOptControls(o, onLoad);
         PreviewOpt = o;
     }

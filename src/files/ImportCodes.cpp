@@ -22,7 +22,7 @@ bool AllAscii(QStringView text) {
 // force follows it again; switched tells (and is left telling) whether the text
 // before is in such a style.
 QString StretchCodes(const QString& text, const FontSpec& font, const QString& inForce, bool& switched,
-                     QString& refused) {
+                     QString& refused, const StyleTable& styles) {
     QList<ScriptRun> runs = ScriptRunsOf(text);
     if (std::none_of(runs.begin(), runs.end(),
                      [](const ScriptRun& r) { return r.script == Script::Hebrew || r.script == Script::Greek; }))
@@ -33,15 +33,15 @@ QString StretchCodes(const QString& text, const FontSpec& font, const QString& i
         if (run.script != Script::Neutral) {
             const QChar letter =
                 *std::find_if(run.text.begin(), run.text.end(), [&run](QChar c) { return ScriptOf(c) == run.script; });
-            if (!FontShowsChar(font, letter)) other = StyleShowingLetter(letter);
+            if (!FontShowsChar(font, letter)) other = StyleShowingLetter(letter, styles);
         }
         const UnicodeCodes u =
-            CodesForText(other.style > 0 ? FontOfScriptStyle(other) : font, run.text, CodeOrder::Reading);
+            CodesForText(other.style > 0 ? FontOfScriptStyle(other, styles) : font, run.text, CodeOrder::Reading);
         // A code that is "<" or ">" (a point or an accent of a glyph font) is
         // escaped as the file's own were, so it never reads as a tag.
         QString codes = u.codes;
         EscapeTags(codes);
-        if (other.style > 0) out += ScriptStyleTag(other);
+        if (other.style > 0) out += ScriptStyleTag(other, styles);
         else if (switched) out += inForce;
         out += codes;
         switched = other.style > 0;
@@ -52,7 +52,7 @@ QString StretchCodes(const QString& text, const FontSpec& font, const QString& i
 
 }  // namespace
 
-QString MarkupTextToCodes(const QString& markup, const FontSpec& font, QString& refused) {
+QString MarkupTextToCodes(const QString& markup, const FontSpec& font, QString& refused, const StyleTable& styles) {
     if (AllAscii(markup)) return markup;  // ASCII is the same code in every font
     QString out;
     out.reserve(markup.size());
@@ -67,7 +67,7 @@ QString MarkupTextToCodes(const QString& markup, const FontSpec& font, QString& 
         const qsizetype end = lt < 0 ? markup.size() : lt;
         const QStringView text = QStringView(markup).mid(pos, end - pos);
         if (!skipUntil.isEmpty() || text.isEmpty() || (AllAscii(text) && !switched)) out += text;
-        else out += StretchCodes(text.toString(), font, inForce, switched, refused);
+        else out += StretchCodes(text.toString(), font, inForce, switched, refused, styles);
         if (lt < 0) break;
         const qsizetype gt = markup.indexOf(QLatin1Char('>'), lt);
         const qsizetype tagEnd = gt < 0 ? markup.size() : gt + 1;

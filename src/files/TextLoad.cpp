@@ -68,9 +68,11 @@ struct PersonalChange {
 
 class Importer {
 public:
-    Importer(DbDatabase& db, const TextImportJob& job) : db_(db), job_(job), items_(job.Items) {
+    Importer(DbDatabase& db, const TextImportJob& job, const StyleTable& styles)
+        : db_(db), job_(job), items_(job.Items) {
         marks_ = GetMarks(job.Settings);
         rules_.Marks = marks_;
+        rules_.Styles = &styles;
         rules_.ShowAdd = job.Settings.ShowAdd[0];
         rules_.MedMarkStyle = job.Settings.MedMarkStyle;
         for (int s = 1; s <= 2; ++s) {
@@ -984,7 +986,7 @@ bool ReadImportText(const QString& path, QString& text, QString& message, Import
     return true;
 }
 
-TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job) {
+TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job, const StyleTable& styles) {
     QString text, message;
     ImportTextNotes notes;
     if (!ReadImportText(job.Path, text, message, &notes)) {
@@ -999,7 +1001,7 @@ TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job) {
     std::merge(notes.longLines.begin(), notes.longLines.end(), notes.undecodedLines.begin(), notes.undecodedLines.end(),
                std::back_inserter(barred));
     barred.erase(std::unique(barred.begin(), barred.end()), barred.end());
-    Importer imp(db, job);
+    Importer imp(db, job, styles);
     TextImportResult r = imp.Run(text, std::move(barred));
     r.oddEncodingLines = std::move(notes.oddLines);
     r.utf8Lines = std::move(notes.utf8Lines);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class DbDatabase;
+struct StyleTable;
 
 // Files above this size are refused before they are read.
 constexpr qint64 kMaxImportFileBytes = qint64(512) * 1024 * 1024;
@@ -74,8 +75,10 @@ struct ImportTextNotes {
     bool notText = false;  // the file was read and refused as no text
 };
 
-// Runs the import into db (open for writing).
-TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job);
+// Runs the import into db (open for writing), whose entries name the styles of
+// the table: a word of another script than its side's goes into the style of its
+// script.
+TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job, const StyleTable& styles);
 
 // The text of a file as the import reads it (UTF-8 recognised, UTF-16 by its
 // byte-order mark or by its zero bytes, else code page 1252; every line end made

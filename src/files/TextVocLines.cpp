@@ -2,6 +2,7 @@
 
 #include "core/text/MarkupUtils.h"
 #include "files/ImportCodes.h"
+#include "render/styles/Styles.h"
 #include "vocdb/KeyText.h"
 
 namespace {
@@ -220,7 +221,8 @@ QString TextToVocLines(const QString& input, int16_t side, int16_t part, const V
     // Split and marked on the file's own characters first: a separator or a gap mark
     // may be a point or an accent among the codes of a glyph font.
     QString left;
-    body = MarkupTextToCodes(body, known ? r.Font[side] : FontSpec{}, left);
+    static const StyleTable kNoStyles;
+    body = MarkupTextToCodes(body, known ? r.Font[side] : FontSpec{}, left, r.Styles ? *r.Styles : kNoStyles);
     if (refused != nullptr) *refused += left;
     return body;
 }

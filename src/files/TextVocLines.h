@@ -8,6 +8,8 @@
 
 #include <QString>
 
+struct StyleTable;
+
 // What the conversion needs besides the text.
 struct VocLineRules {
     TextMarks Marks;
@@ -15,6 +17,9 @@ struct VocLineRules {
     int16_t MedMarkStyle = 1;  // list index of the media marks, -1 typed
     QString StyleTag[3];       // per side 1, 2: the side's style tag ("" for the base style)
     FontSpec Font[3];          // per side 1, 2: the font of that style, whose codes the text becomes
+    // The styles a run of another script than its side's may go into (the file's);
+    // none: every run stays in its side's style.
+    const StyleTable* Styles = nullptr;
 };
 
 // A media name the import may link: one plain name or a relative path without

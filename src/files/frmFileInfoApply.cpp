@@ -55,7 +55,7 @@ void Leave(frmFileInfo* form) {
 }  // namespace
 
 void frmFileInfo::StoreSettings(bool existing) {
-    const int lastMain = std::max(1, gStyAdd1 - 1);
+    const int lastMain = std::max(1, ProgramStyles().Add1 - 1);
     for (int k = 1; k <= 2; ++k) {
         const size_t i = size_t(k);
         SetOptInt(Opt_MainSty0 + k, int16_t(std::clamp(cboMainSty[i]->currentIndex() + 1, 1, lastMain)));

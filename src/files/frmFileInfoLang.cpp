@@ -120,14 +120,15 @@ void frmFileInfo::cboMainCS_Click(int k) {
 }
 
 void frmFileInfo::cboStyFile_Click() {
-    LoadStylesDat(true, ProgramStyles());
+    StyleTable& styles = ProgramStyles();
+    LoadStylesDat(true, styles);
     StyFileLoad();
     MainStyFill();
     for (int k = 1; k <= 2; ++k) {
         const QString lang = txtLang[size_t(k)]->text().toLower();
         int chosen = 0;
-        for (int s = 1; s < gStyAdd1 && s < int(gStyles.size()); ++s)
-            if (gStyles[size_t(s)].StyleName.toLower().startsWith(lang)) {
+        for (int s = 1; s < styles.Add1 && s < int(styles.Styles.size()); ++s)
+            if (styles.Styles[size_t(s)].StyleName.toLower().startsWith(lang)) {
                 chosen = s - 1;
                 break;
             }
@@ -149,11 +150,12 @@ void frmFileInfo::StyFileLoad() {
 void frmFileInfo::MainStyFill() {
     const bool old = FillGuard;
     FillGuard = true;
+    const StyleTable& styles = ProgramStyles();
     for (int k = 1; k <= 2; ++k) {
         QComboBox* box = cboMainSty[size_t(k)];
         box->clear();
-        for (int s = 1; s < gStyAdd1 && s < int(gStyles.size()); ++s)
-            box->addItem(LocBuiltinName(gStyles[size_t(s)].StyleName, kBuiltinStyle));
+        for (int s = 1; s < styles.Add1 && s < int(styles.Styles.size()); ++s)
+            box->addItem(LocBuiltinName(styles.Styles[size_t(s)].StyleName, kBuiltinStyle));
     }
     FillGuard = old;
 }
@@ -167,8 +169,9 @@ FontSpec frmFileInfo::SpecialCharSpec(int k) const {
     QLineEdit* box = txtSpecialChar[size_t(k)];
     FontSpec shown = ShownFont(box);
     if (shown.Name.isEmpty()) shown.Size = box->font().pointSizeF() > 0 ? box->font().pointSizeF() : 10;
-    const int s = std::clamp(cboMainSty[size_t(k)]->currentIndex() + 1, 1, std::max(1, gStyAdd1 - 1));
-    shown.Name = s < int(gStyles.size()) ? gStyles[size_t(s)].FontName : QStringLiteral("Arial");
+    const StyleTable& styles = ProgramStyles();
+    const int s = std::clamp(cboMainSty[size_t(k)]->currentIndex() + 1, 1, std::max(1, styles.Add1 - 1));
+    shown.Name = s < int(styles.Styles.size()) ? styles.Styles[size_t(s)].FontName : QStringLiteral("Arial");
     const int row = std::clamp(cboMainCS[size_t(k)]->currentIndex() + 1, 0, kCharsetCount - 1);
     shown.Charset = row == 0 ? 2 : Charsets()[size_t(row)].Number;
     return shown;

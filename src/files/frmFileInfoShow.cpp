@@ -140,7 +140,7 @@ void frmFileInfo::ShowOpenFile() {
     lblDateTime->setText(FormatMsg(LocText(QStringLiteral("am ~1 Uhr§fi102A§")), {DateToText(when)}));
     CountVocs();
     lblVoc->setText(Grouped(std::clamp<int64_t>(CurrentVocFile().Count, 0, 10000000)) + QLatin1Char(' '));
-    lblStyles->setText(Grouped(std::max(0, gStyAdd1 - 1)) + QLatin1Char(' '));
+    lblStyles->setText(Grouped(std::max(0, ProgramStyles().Add1 - 1)) + QLatin1Char(' '));
     IndexStatusShow();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/SaveWorkFile.h"
 #include "render/presets/PresetLists.h"
+#include "render/styles/Styles.h"
 #include "selection/frmSort.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
@@ -714,7 +715,7 @@ void frmTextSave::TextLoadSub() {
     SetRunning(true);
     lblStatusCapt->setText(LocText(QStringLiteral("Vokabeln aus der Textdatei isolieren:")));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TextImportResult r = RunTextImport(CurrentVocFile().Db, job);
+    const TextImportResult r = RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
     QApplication::restoreOverrideCursor();
     SetRunning(false);
     if (r.outcome == TextImportResult::Imported) SetFiChangeTime();

@@ -100,7 +100,8 @@ QString FontMapOfFont(const QString& fontName) {
     return font;
 }
 
-void SetFontMapMenus(FontMapOffer& offer, QAction* separator, const std::array<QAction*, 5>& items) {
+void SetFontMapMenus(FontMapOffer& offer, QAction* separator, const std::array<QAction*, 5>& items,
+                     const StyleTable& styles) {
     offer = FontMapOffer();
     QString taken = "*";
     for (int c = 1; c <= 2; ++c) {
@@ -112,8 +113,8 @@ void SetFontMapMenus(FontMapOffer& offer, QAction* separator, const std::array<Q
             taken += v + "*";
         }
     }
-    for (int s = 1; s < gStyAdd1 && s < static_cast<int>(gStyles.size()); ++s) {
-        const QString font = LegacyFontName(gStyles[s].FontName);
+    for (int s = 1; s < styles.Add1 && s < static_cast<int>(styles.Styles.size()); ++s) {
+        const QString font = LegacyFontName(styles.Styles[s].FontName);
         const QString f = FontMapOfFont(font).toUpper();
         if (f.isEmpty() || taken.contains("*" + f + "*") || !MapListed(f) || offer.Count >= FontMapOffer::kMaxItems)
             continue;

@@ -39,9 +39,9 @@ Qt::PenStyle CutStyle(int16_t line) {
 }  // namespace
 
 CardPrinter::CardPrinter(const CardPrintSettings& s, const CardGeometry& g, const std::vector<int32_t>& list,
-                         int32_t count)
-    : s_(s), g_(g), list_(list), count_(count) {
-    const int16_t base = SizeIndexOf(gStyles.size() > 1 ? gStyles[1].Size : 10);
+                         int32_t count, const StyleTable& styles)
+    : s_(s), g_(g), list_(list), count_(count), styles_(styles) {
+    const int16_t base = SizeIndexOf(styles.Styles.size() > 1 ? styles.Styles[1].Size : 10);
     minStep_ = int16_t(SizeIndexOf(BoxDecimal(s.ExpMin)) - base);
     maxStep_ = int16_t(SizeIndexOf(BoxDecimal(s.ExpMax)) - base);
     startStep_ = int16_t(std::nearbyint((minStep_ + maxStep_) / 2.0));
@@ -106,7 +106,7 @@ int16_t CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content
     ParseVocText(work_.Parsed, s, voc.Side(s), false, QStringLiteral("0"));
     ComposeVocText(work_, work_.Parsed, work_.Gaps, s, MakePrintItemTemplate(format), 1, s, 0, 0);
     const int32_t tw = TextAreaWidth(g_), th = TextAreaHeight(g_);
-    float factor = gParaFact[5];
+    float factor = styles_.ParaFact[5];
     LayoutVocText(work_, work_.Gaps, s, tw, th, g_.XAlign, g_.YAlign, startStep_, minStep_, maxStep_, true, factor,
                   false);
     DrawTarget target(painter);

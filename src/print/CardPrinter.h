@@ -13,11 +13,14 @@
 
 class QPainter;
 class VocSource;
+struct StyleTable;
 
 class CardPrinter {
 public:
     // The print list: entry numbers at positions 1..count (0 leaves a card blank).
-    CardPrinter(const CardPrintSettings& s, const CardGeometry& g, const std::vector<int32_t>& list, int32_t count);
+    // The sizes count from style 1 of the table; its card factor spaces the lines.
+    CardPrinter(const CardPrintSettings& s, const CardGeometry& g, const std::vector<int32_t>& list, int32_t count,
+                const StyleTable& styles);
 
     // Progress of the sheet in percent; returns true when the run is to stop.
     std::function<bool(float percent)> Step;
@@ -54,6 +57,7 @@ private:
     CardGeometry g_;
     const std::vector<int32_t>& list_;
     int32_t count_;
+    const StyleTable& styles_;
     int16_t minStep_ = 0, maxStep_ = 0, startStep_ = 0;
     // The card being drawn: parsed, composed and laid out here only, so that
     // printing leaves the entry another window shows untouched.

@@ -25,6 +25,7 @@
 #include "print/PrintTexts.h"
 #include "print/PrintUi.h"
 #include "print/frmPrintCard.h"
+#include "render/styles/Styles.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -267,7 +268,7 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
         int32_t sheets = 0;
         const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(printer, Prn.Margins), false, Run.VocCount, sheets);
         const std::vector<int32_t> list = PrintListFromSel(Run.VocCount);
-        CardPrinter cards(s, g, list, Run.VocCount);
+        CardPrinter cards(s, g, list, Run.VocCount, ProgramStyles());
         cards.InColor = Prn.InColor;
         cards.Step = [this](float p) {
             DrawPercentBar(picStatus, p, true);

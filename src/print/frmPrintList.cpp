@@ -74,7 +74,7 @@ const QString kDashes = QString(30, '-');
 
 QString Lang(int side) { return GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2); }
 QString CmText(double cm) { return LocaleNumText(std::nearbyint(cm * (cm < 1 ? 100 : 10)) / (cm < 1 ? 100 : 10)); }
-float BaseSize() { return gStyles.size() > 1 ? gStyles[1].Size : 10.0f; }
+float BaseSize(const StyleTable& styles) { return styles.Styles.size() > 1 ? styles.Styles[1].Size : 10.0f; }
 }  // namespace
 
 frmPrintList& frmPrintList::Default() {
@@ -406,7 +406,7 @@ void frmPrintList::LimitBox(QLineEdit* box) {
         DrawPageSketch();
     } else if (box == txtParaFact) {
         ClampTextBox(*box, 0, 10, 1);
-        gParaFact[6] = float(BoxDecimal(box->text()));
+        ProgramStyles().ParaFact[6] = float(BoxDecimal(box->text()));
         ResetPageCount();
     } else if (box == txtNum) {
         ClampTextBox(*box, -1e9f, 1e9f, 1);
@@ -425,7 +425,7 @@ void frmPrintList::DrawRow() {
     const int32_t n = s_.ElemCount();
     const int32_t r = std::max(1, picRow->width() - 1);
     ListGeometry g;
-    const QString marks = PrintListPrep(Settings(), Page(), BaseSize(), g);
+    const QString marks = PrintListPrep(Settings(), Page(), BaseSize(ProgramStyles()), g);
     columnCm_ = TwipsToCm(int32_t(std::lround(g.ColWidth)));
     const QString rowCapt = FormatMsg(LocText(QStringLiteral("Breite: ~1 cm")), {CmText(columnCm_)});
     if (lblRowWidth->text() != rowCapt) lblRowWidth->setText(rowCapt);
@@ -589,7 +589,7 @@ void frmPrintList::DrawPageSketch() {
     sketching_ = true;
     const ListPrintSettings s = Settings();
     ListGeometry g;
-    const QString marks = PrintListPrep(s, Page(), BaseSize(), g);
+    const QString marks = PrintListPrep(s, Page(), BaseSize(ProgramStyles()), g);
     const double W = picPage->width(), H = picPage->height();
     const double fx = Page().Width > 0 ? W / Page().Width : 1, fy = Page().Height > 0 ? H / Page().Height : 1;
     QImage& img = picPage->Image();
@@ -671,7 +671,7 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
                    vbExclamation);
         return false;
     }
-    const QString marks = PrintListPrep(s, page, BaseSize(), g);
+    const QString marks = PrintListPrep(s, page, BaseSize(ProgramStyles()), g);
     Run.ListPageCount = -1;
     const int first = int(marks.indexOf('x'));
     if (first < 0) return true;
@@ -783,7 +783,7 @@ void frmPrintList::LoadStandardPrl() {
     if (!presets_->LoadStandardFile(kOptPrlStandard)) return;
     ListPrintSettings s;
     s.FileDescription = txtFileDescription->text();
-    SetListDefaults(s, gParaFact[6]);
+    SetListDefaults(s, ProgramStyles().ParaFact[6]);
     SetSettings(s);
 }
 
@@ -804,7 +804,7 @@ void frmPrintList::Form_Activate() {
     }
     if (s_.ElemCount() < 1) {
         ListPrintSettings s = Settings();
-        SetListDefaults(s, gParaFact[6]);
+        SetListDefaults(s, ProgramStyles().ParaFact[6]);
         SetSettings(s);
     }
     presets_->Fill();
@@ -814,7 +814,7 @@ void frmPrintList::Form_Activate() {
             .split('#'));
     FillFieldCombo(cboElements, true, true, true, false);
     cboElements->setCurrentIndex(0);
-    txtParaFact->setText(SngToText(gParaFact[6]));
+    txtParaFact->setText(SngToText(ProgramStyles().ParaFact[6]));
     if (CurrentSession().FirstPrintList) {
         CurrentSession().FirstPrintList = false;
         LoadStandardPrl();

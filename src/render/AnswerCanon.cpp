@@ -12,12 +12,12 @@
 
 namespace {
 
-FontSpec StyleSpec(int32_t style, int charset) {
+FontSpec StyleSpec(const StyleTable& styles, int32_t style, int charset) {
     FontSpec font;
     font.Name = QStringLiteral("Arial");
-    if (style >= 1 && style <= gStyleCount && size_t(style) < gStyles.size()) {
-        font.Name = gStyles[size_t(style)].FontName;
-        font.Backwards = gStyles[size_t(style)].Backwards;
+    if (style >= 1 && style <= styles.Count && size_t(style) < styles.Styles.size()) {
+        font.Name = styles.Styles[size_t(style)].FontName;
+        font.Backwards = styles.Styles[size_t(style)].Backwards;
     }
     font.Charset = charset;
     return font;
@@ -25,10 +25,12 @@ FontSpec StyleSpec(int32_t style, int charset) {
 
 }  // namespace
 
-FontSpec StyleAnswerFont(int32_t style, int charset) { return StyleSpec(style, charset); }
+FontSpec StyleAnswerFont(const StyleTable& styles, int32_t style, int charset) {
+    return StyleSpec(styles, style, charset);
+}
 
 FontSpec SideAnswerFont(int16_t side) {
-    return StyleSpec(GetOptInt(Opt_MainSty0 + side), GetOptInt(Opt_CharSet0 + side));
+    return StyleSpec(ProgramStyles(), GetOptInt(Opt_MainSty0 + side), GetOptInt(Opt_CharSet0 + side));
 }
 
 namespace {
@@ -39,7 +41,9 @@ template <typename Convert>
 QString ConvertMarkupText(const QString& markup, Convert convert) {
     QString out;
     out.reserve(markup.size());
-    FontSpec font = StyleSpec(1, 0);
+    // The markup names the styles of the program's table.
+    const StyleTable& styles = ProgramStyles();
+    FontSpec font = StyleSpec(styles, 1, 0);
     qsizetype i = 0;
     while (i < markup.size()) {
         const qsizetype tag = markup.indexOf(QLatin1Char('<'), i);
@@ -53,8 +57,8 @@ QString ConvertMarkupText(const QString& markup, Convert convert) {
         }
         const QString tagText = markup.mid(tag, close - tag + 1);
         if (tagText.startsWith(QLatin1String("<sty "))) {
-            const int32_t style = FindStyleByShortcut(ProgramStyles(), tagText.mid(5, tagText.size() - 6));
-            font = StyleSpec(style, gLastCharset);
+            const int32_t style = FindStyleByShortcut(styles, tagText.mid(5, tagText.size() - 6));
+            font = StyleSpec(styles, style, gLastCharset);
         }
         out += tagText;
         i = close + 1;
@@ -111,7 +115,9 @@ QString ShownHalfText(const QString& stored, bool keepTags, const FontSpec& keyF
     // The key text before the markup holds codes, no tags.
     const qsizetype ent = stored.indexOf(QLatin1String("<ent>"));
     if (ent > 0) out += ShowsOtherThan1252(keyFont) ? ShownRun(keyFont, stored.left(ent)) : stored.left(ent);
-    FontSpec font = StyleSpec(1, 0);
+    // The markup names the styles of the program's table.
+    const StyleTable& styles = ProgramStyles();
+    FontSpec font = StyleSpec(styles, 1, 0);
     bool other = ShowsOtherThan1252(font);
     // The codes of the style in force, turned into what they show together, so that
     // a point stays with its letter across "<lt>" and "<gt>".
@@ -140,8 +146,8 @@ QString ShownHalfText(const QString& stored, bool keepTags, const FontSpec& keyF
         }
         flush();
         if (tag.startsWith(u"<sty ")) {
-            const int32_t style = FindStyleByShortcut(ProgramStyles(), tag.mid(5, tag.size() - 6).toString());
-            font = StyleSpec(style, gLastCharset);
+            const int32_t style = FindStyleByShortcut(styles, tag.mid(5, tag.size() - 6).toString());
+            font = StyleSpec(styles, style, gLastCharset);
             other = ShowsOtherThan1252(font);
         }
         if (keepTags) out += tag;

@@ -9,12 +9,14 @@
 #include <QString>
 #include <cstdint>
 
+struct StyleTable;
+
 // The font answers of a language side (1, 2) are written in: the font of the
 // side's main style, with the side's character set.
 FontSpec SideAnswerFont(int16_t side);
 
-// The font of a style (Arial when it is none) with a character set.
-FontSpec StyleAnswerFont(int32_t style, int charset);
+// The font of a style of the table (Arial when it is none) with a character set.
+FontSpec StyleAnswerFont(const StyleTable& styles, int32_t style, int charset);
 
 // Entry markup with the text between its tags in canonical form, each stretch by
 // the font of the style in force there (reading order).

@@ -27,14 +27,17 @@ QString SegmentText(QStringView seg) {
     return out;
 }
 
-bool StyleBackwards(int32_t style) {
-    return style >= 1 && style <= gStyleCount && size_t(style) < gStyles.size() && gStyles[size_t(style)].Backwards;
+bool StyleBackwards(const StyleTable& styles, int32_t style) {
+    return style >= 1 && style <= styles.Count && size_t(style) < styles.Styles.size() &&
+           styles.Styles[size_t(style)].Backwards;
 }
 
 // The plain text of markup; with `styled`, its styles and character sets go there.
 QString Plain(const QString& text, StyledPlainText* styled) {
     const bool withStyles = styled != nullptr;
-    bool backwards = StyleBackwards(1);
+    // The markup names the styles of the program's table.
+    const StyleTable& styles = ProgramStyles();
+    bool backwards = StyleBackwards(styles, 1);
     // A text without any tag, read left to right, is its own plain text.
     if (!withStyles && !backwards && !text.isEmpty() && !text.contains(QLatin1Char('<'))) return text;
     QString result, pending;
@@ -73,9 +76,9 @@ QString Plain(const QString& text, StyledPlainText* styled) {
         addSegment(QStringView(text).mid(i, h - i));
         const qsizetype e = text.indexOf(QLatin1Char('>'), h);
         if (e < 0) break;  // an unclosed style tag drops the rest
-        const int32_t style = FindStyleByShortcut(ProgramStyles(), text.mid(h + 5, e - h - 5));
-        if (style >= 1 && style <= gStyleCount) {
-            backwards = StyleBackwards(style);
+        const int32_t style = FindStyleByShortcut(styles, text.mid(h + 5, e - h - 5));
+        if (style >= 1 && style <= styles.Count) {
+            backwards = StyleBackwards(styles, style);
             if (withStyles) {
                 curStyle = QChar(ushort(style % 256));
                 curCharset = QChar(ushort((gLastCharset % 256 + 256) % 256));

@@ -90,11 +90,11 @@ int32_t NumberBehind(const QString& entry, QLatin1String word) {
     return std::max(0, DigitsAt(entry, i + word.size(), 9));
 }
 
-void DecodeColourTable(const QString& table) {
+void DecodeColourTable(const QString& table, int16_t styleLimit) {
     gColours = ColourCache{};
     gColours.valid = true;
     gColours.tableText = table;
-    gColours.styleLimit = gStyAdd1;
+    gColours.styleLimit = styleLimit;
     qsizetype p = 0;
     while (p < table.size()) {
         const qsizetype semi = table.indexOf(QLatin1Char(';'), p);
@@ -108,7 +108,7 @@ void DecodeColourTable(const QString& table) {
             b = NumberBehind(entry, QLatin1String("\\blue"));
         }
         int32_t style = DecodeColourStyle(r, g, b);
-        if (style != 0 && style >= gStyAdd1) style = 1;
+        if (style != 0 && style >= styleLimit) style = 1;
         int32_t code = 0;
         QChar kind = QLatin1Char(' ');
         if (ColourHasMark(r)) {
@@ -268,16 +268,18 @@ private:
     QChar style_ = Chr(0), code_ = Chr(0), kind_ = QLatin1Char(' ');
 };
 
-bool IsBackwardsStyle(QChar styleChar) {
+bool IsBackwardsStyle(const StyleTable& styles, QChar styleChar) {
     const int s = Asc(styleChar);
-    return s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && gStyles[size_t(s)].Backwards;
+    return s >= 1 && s <= styles.Count && size_t(s) < styles.Styles.size() && styles.Styles[size_t(s)].Backwards;
 }
 
 // Tells the rich-text boxes which runs are Backwards: the style hidden in their colour.
 bool IsBackwardsColour(int32_t colour) {
+    // The boxes show text in the styles of the program's table.
+    const StyleTable& styles = ProgramStyles();
     int32_t style = DecodeColourStyle(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255);
-    if (style != 0 && style >= gStyAdd1) style = 1;
-    return IsBackwardsStyle(Chr(style));
+    if (style != 0 && style >= styles.Add1) style = 1;
+    return IsBackwardsStyle(styles, Chr(style));
 }
 const bool kBackwardsTestSet = (boxtext::SetBackwardsTest(&IsBackwardsColour), true);
 
@@ -310,7 +312,11 @@ void ReadRTF(const QString& rtf) {
     const qsizetype tableEnd = rtf.indexOf(QLatin1Char('}'), p);
     if (tableEnd < 0) return;
     const QString table = rtf.mid(p, tableEnd - p);
-    if (!gColours.valid || table != gColours.tableText || gColours.styleLimit != gStyAdd1) DecodeColourTable(table);
+    // The colours stamp styles of the program's table: its text-kind styles start
+    // where the user styles end.
+    const int16_t styleLimit = ProgramStyles().Add1;
+    if (!gColours.valid || table != gColours.tableText || gColours.styleLimit != styleLimit)
+        DecodeColourTable(table, styleLimit);
     p = tableEnd + 1;
     while (p < rtf.size() && (rtf[p] == QLatin1Char('\r') || rtf[p] == QLatin1Char('\n'))) ++p;
 
@@ -336,12 +342,14 @@ void ReverseBackRuns(bool apply) {
     b.FlipCodeStr.clear();
     b.FlipMarkStr.clear();
     b.FlipCharsetStr.clear();
+    // The buffer holds styles of the program's table.
+    const StyleTable& styles = ProgramStyles();
     const qsizetype n = b.Text.size();
     qsizetype i = 0;
     while (i < n) {
-        const bool back = IsBackwardsStyle(b.StyleStr[i]);
+        const bool back = IsBackwardsStyle(styles, b.StyleStr[i]);
         qsizetype j = i;
-        while (j < n && IsBackwardsStyle(b.StyleStr[j]) == back) ++j;
+        while (j < n && IsBackwardsStyle(styles, b.StyleStr[j]) == back) ++j;
         auto piece = [&](const QString& s) { return back ? Reversed(s.mid(i, j - i)) : s.mid(i, j - i); };
         b.FlipText += piece(b.Text);
         b.FlipStyleStr += piece(b.StyleStr);

@@ -18,20 +18,20 @@
 
 namespace {
 
-const StyleRec& StyleAt(int32_t style) {
+const StyleRec& StyleAt(const StyleTable& styles, int32_t style) {
     static const StyleRec kNone;
-    return style >= 1 && size_t(style) < gStyles.size() ? gStyles[size_t(style)] : kNone;
+    return style >= 1 && size_t(style) < styles.Styles.size() ? styles.Styles[size_t(style)] : kNone;
 }
 
 // The plain style stamped into the format at the caret (the pending format of a
 // style just picked, else that of the character beside the caret); 0 when the
 // caret's format carries none.
-int32_t CaretStyle(const RichTextBox& box) {
+int32_t CaretStyle(const RichTextBox& box, const StyleTable& styles) {
     if (box.SelLength() != 0) return 0;
     const int32_t colour = box.SelColor().value_or(0);
     if (colour <= 0) return 0;
     const int32_t style = DecodeColourStyle(colour & 255, (colour >> 8) & 255, (colour >> 16) & 255);
-    return style >= 1 && style <= gStyleCount ? style : 0;
+    return style >= 1 && style <= styles.Count ? style : 0;
 }
 
 const QString kVowelKeys = QStringLiteral(";',ei]\\/ou.");
@@ -63,7 +63,8 @@ QChar BwhebbVowel(QChar c, QChar n, bool& moves) {
 
 void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFactor, int16_t sizeDelta) {
     style = std::clamp<int32_t>(style, 1, 255);
-    const StyleRec& st = StyleAt(style);
+    StyleTable& styles = ProgramStyles();
+    const StyleRec& st = StyleAt(styles, style);
     int32_t colour = st.Color;
     if (colour != 0) {
         // Through the box, so that a system colour reads back as its plain colour.
@@ -77,7 +78,7 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
         box.setSelItalic(false);
         box.setSelUnderline(false);
         box.setSelStrikeThru(false);
-        box.setSelFontSize(GetStyleFontSize(ProgramStyles(), style, 0, false) * sizeFactor * 0.8f);
+        box.setSelFontSize(GetStyleFontSize(styles, style, 0, false) * sizeFactor * 0.8f);
         box.setSelCharOffset(0);
         code = int16_t(std::clamp<int32_t>(code, 1, 511));
         colour = StampMarkColour(colour, code);
@@ -87,7 +88,6 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
         box.setSelItalic(st.Italic);
         box.setSelUnderline(st.Underline);
         box.setSelStrikeThru(st.StrikeThrough);
-        StyleTable& styles = ProgramStyles();
         const double halfPoints = sizeFactor > 0 ? double(GetStyleFontSize(styles, style, 0, false)) * 2.0 * sizeFactor
                                                  : double(GetStyleFontSize(styles, style, sizeDelta, false)) * 2.0;
         const double w = std::nearbyint(halfPoints);
@@ -109,6 +109,7 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     }
     const int32_t s = box.SelStart();
     box.setSelText(QString());
+    const StyleTable& styles = ProgramStyles();
 
     if (style == 0 && readBack) {
         ReadRTF(box.TextRTF());
@@ -116,7 +117,7 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
         // The style in force at the caret is what the box enters the character in:
         // a style picked from the list before typing (also in an empty box) is
         // typed in its own direction from the first letter on.
-        const int32_t atCaret = CaretStyle(box);
+        const int32_t atCaret = CaretStyle(box, styles);
         if (atCaret >= 1) style = atCaret;
         // An empty box of the editor types in its part's main style, so that the
         // first letter of a right-to-left line is typed right to left too.
@@ -129,8 +130,8 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
 
     bool backwards = false, hebrew = false;
     QString glyphFont;  // the legacy glyph font of the style, lower case; "" for others
-    if (style >= 1 && style < gStyAdd1) {
-        const StyleRec& st = StyleAt(style);
+    if (style >= 1 && style < styles.Add1) {
+        const StyleRec& st = StyleAt(styles, style);
         backwards = st.Backwards;
         glyphFont = LegacyNameOf(st.FontName);
         hebrew = glyphFont == QLatin1String("bwhebb");
@@ -166,7 +167,7 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
         const LegacyEntry vowel = LegacyTableEntry(glyphFont, Asc(c));
         const JoinedLetter both =
             s >= 0 && s < text.size() && vowel.cls == LegacyClass::Mark
-                ? JoinMarksOnLetter(FontSpec{StyleAt(style).FontName, 0}, QString(text[s]), vowel.display)
+                ? JoinMarksOnLetter(FontSpec{StyleAt(styles, style).FontName, 0}, QString(text[s]), vowel.display)
                 : JoinedLetter{};
         const int letter = both.codes.size() == 1 ? Asc(both.codes[0]) : -1;
         if (letter >= 0) {

@@ -169,8 +169,9 @@ void RenumberDuplicateGaps(ParsedEntry& parsed, int16_t editPart, int16_t editLi
     }
 }
 
-QString StyleTag(int style, int charset) {
-    const QString shortcut = style >= 0 && size_t(style) < gStyles.size() ? gStyles[size_t(style)].Shortcut : QString();
+QString StyleTag(const StyleTable& styles, int style, int charset) {
+    const QString shortcut =
+        style >= 0 && size_t(style) < styles.Styles.size() ? styles.Styles[size_t(style)].Shortcut : QString();
     QString tag = QStringLiteral("<sty ") + shortcut;
     if (charset != 0) tag += QLatin1Char('-') + QString::number(charset);
     return tag + QLatin1Char('>');
@@ -184,7 +185,7 @@ int TextStyle(const RtfBuf& b, qsizetype i) {
     return s == 0 ? 1 : s;
 }
 
-QString Convert(bool withGaps, bool dropLoneBlank) {
+QString Convert(const StyleTable& styles, bool withGaps, bool dropLoneBlank) {
     const RtfBuf& b = gRtfBuf;
     QString out;
     int style = 1, charset = 0;
@@ -204,7 +205,7 @@ QString Convert(bool withGaps, bool dropLoneBlank) {
         if (s != style || cs != charset) {
             style = s;
             charset = cs;
-            out += StyleTag(style, charset);
+            out += StyleTag(styles, style, charset);
         }
         qsizetype j = i + 1;
         while (j < n && Asc(b.CodeStr[j]) == 0 && TextStyle(b, j) == style && Asc(b.CharsetStr[j]) == charset) ++j;
@@ -225,7 +226,9 @@ namespace {
 QString BufToVocText(ParsedEntry* parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
                      GapRepairs& repairs) {
     const bool withGaps = parsed != nullptr;
-    if (gHasBackStyles) ReverseBackRuns(true);
+    // The buffer holds styles of the program's table.
+    const StyleTable& styles = ProgramStyles();
+    if (styles.Back) ReverseBackRuns(true);
     ClearStrayMarks(QLatin1Char('B'));
     ClearStrayMarks(QLatin1Char('E'));
     repairs = GapRepairs();
@@ -233,8 +236,8 @@ QString BufToVocText(ParsedEntry* parsed, int16_t editPart, int16_t editLine, bo
         CompleteGapBrackets(repairs);
         RenumberDuplicateGaps(*parsed, editPart, editLine, repairs);
     }
-    const QString out = Convert(withGaps, dropLoneBlank);
-    if (gHasBackStyles) ReverseBackRuns(true);
+    const QString out = Convert(styles, withGaps, dropLoneBlank);
+    if (styles.Back) ReverseBackRuns(true);
     return out;
 }
 

@@ -32,9 +32,9 @@ QString TableChars(int charset) {
 
 }  // namespace
 
-SpecCharSets WithScriptLetters(const SpecCharSets& sets, int32_t lineStyle) {
-    if (lineStyle < 1 || lineStyle > gStyleCount || size_t(lineStyle) >= gStyles.size()) return sets;
-    const QString font = gStyles[size_t(lineStyle)].FontName;
+SpecCharSets WithScriptLetters(const SpecCharSets& sets, int32_t lineStyle, const StyleTable& styles) {
+    if (lineStyle < 1 || lineStyle > styles.Count || size_t(lineStyle) >= styles.Styles.size()) return sets;
+    const QString font = styles.Styles[size_t(lineStyle)].FontName;
     if (!IsLegacyGlyphFont(font)) return sets;
     const QString legacy = LegacyNameOf(font);
     const int charset = LegacyCodeOfLetter(legacy, QChar(0x05D0)) >= 0   ? kHebrewCharset

@@ -11,11 +11,13 @@
 
 class QString;
 class QWidget;
+struct StyleTable;
 
 // The sets with, in the free place, the language table's characters of the
-// script of lineStyle's glyph font that the glyph font's set does not already show
-// (drawn in that code page). Sets of other lines come back unchanged.
-SpecCharSets WithScriptLetters(const SpecCharSets& sets, int32_t lineStyle);
+// script of lineStyle's glyph font (a style of the table) that the glyph font's set
+// does not already show (drawn in that code page). Sets of other lines come back
+// unchanged.
+SpecCharSets WithScriptLetters(const SpecCharSets& sets, int32_t lineStyle, const StyleTable& styles);
 
 // The character a learner means by a bar character of a code page (its Unicode),
 // to be typed into a glyph-font line as a keyboard of that script would type it.

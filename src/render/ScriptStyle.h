@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 
+struct StyleTable;
+
 struct StyleOfScript {
     int32_t style = 0;  // 0: no style shows the letter
     int16_t charset = 0;
@@ -16,11 +18,12 @@ struct StyleOfScript {
 
 // The style, with the character set to write it in, whose font shows the letter c:
 // the main style of language 1 or 2 in that language's character set, else the
-// first user style in the Western set. style 0 when none does.
-StyleOfScript StyleShowingLetter(QChar c);
+// first user style in the Western set. style 0 when none does. The styles are
+// those of the table.
+StyleOfScript StyleShowingLetter(QChar c, const StyleTable& styles);
 
 // The font of text written in the style (its Backwards attribute included).
-FontSpec FontOfScriptStyle(const StyleOfScript& s);
+FontSpec FontOfScriptStyle(const StyleOfScript& s, const StyleTable& styles);
 
 // The markup tag that begins text in the style ("<sty h>", "<sty 0-177>").
-QString ScriptStyleTag(const StyleOfScript& s);
+QString ScriptStyleTag(const StyleOfScript& s, const StyleTable& styles);

@@ -4,8 +4,9 @@
 #include "render/RtfInput.h"
 #include "render/ScriptStyle.h"
 
-int32_t CaretToScriptStyle(RichTextBox& box, QChar letter, int32_t lastStyle, float sizeFactor, int16_t sizeDelta) {
-    const StyleOfScript to = StyleShowingLetter(letter);
+int32_t CaretToScriptStyle(RichTextBox& box, QChar letter, int32_t lastStyle, float sizeFactor, int16_t sizeDelta,
+                           const StyleTable& styles) {
+    const StyleOfScript to = StyleShowingLetter(letter, styles);
     if (to.style < 1 || to.style > lastStyle) return 0;
     int16_t code = 0;
     SetRtfSelStyle(box, to.style, code, sizeFactor, sizeDelta);

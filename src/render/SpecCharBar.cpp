@@ -117,8 +117,8 @@ void DrawArrow(QPainter& painter, const QRectF& cell, bool right, const QColor& 
 
 }  // namespace
 
-QString StyleFontName(int32_t style) {
-    if (style > 0 && style < int32_t(gStyles.size())) return gStyles[style].FontName;
+QString StyleFontName(const StyleTable& styles, int32_t style) {
+    if (style > 0 && style < int32_t(styles.Styles.size())) return styles.Styles[style].FontName;
     return QStringLiteral("Arial");
 }
 
@@ -133,12 +133,12 @@ SpecCharSets FileSpecCharSets() {
     return s;
 }
 
-SpecCharSets SpecCharSetsForLine(const SpecCharSets& file, int32_t lineStyle) {
+SpecCharSets SpecCharSetsForLine(const SpecCharSets& file, int32_t lineStyle, const StyleTable& styles) {
     if (lineStyle <= 0) return file;
-    const QString lineFont = StyleFontName(lineStyle);
+    const QString lineFont = StyleFontName(styles, lineStyle);
     const bool lineGlyph = IsLegacyGlyphFont(lineFont);
     auto fits = [&](int32_t style) {
-        const QString font = StyleFontName(style);
+        const QString font = StyleFontName(styles, style);
         if (!IsLegacyGlyphFont(font)) return !lineGlyph;
         return lineGlyph && font.compare(lineFont, Qt::CaseInsensitive) == 0;
     };
@@ -183,10 +183,11 @@ SpecCharPage PlanSpecCharPage(int32_t n, double avail, double minCell, int32_t f
 
 void SetSpecCharFont(PictureBox& box, int32_t i, int32_t count1, int32_t style1, int32_t style2, int32_t charset1,
                      int32_t charset2) {
+    const StyleTable& styles = ProgramStyles();
     if (i == count1 + 1) {
-        SetBoxFont(box, StyleFontName(style2), charset2);
+        SetBoxFont(box, StyleFontName(styles, style2), charset2);
     } else if (i == 1) {
-        SetBoxFont(box, StyleFontName(style1), charset1);
+        SetBoxFont(box, StyleFontName(styles, style1), charset1);
     }
 }
 

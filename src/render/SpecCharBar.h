@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class PictureBox;
+struct StyleTable;
 
 // The two sets a bar shows: characters, main styles and character sets.
 struct SpecCharSets {
@@ -22,8 +23,8 @@ struct SpecCharSets {
     bool operator==(const SpecCharSets&) const = default;
 };
 
-// The font name of a set's main style: "Arial" for style 0 or less.
-QString StyleFontName(int32_t style);
+// The font name of a set's main style in the table: "Arial" for style 0 or less.
+QString StyleFontName(const StyleTable& styles, int32_t style);
 
 // The sets of the open vocabulary file (options of the special characters, main
 // styles and character sets of languages 1 and 2).
@@ -34,7 +35,8 @@ SpecCharSets FileSpecCharSets();
 // lines of an ordinary font, for a character of the other kind would be stored as
 // a different letter. A line in a glyph font that no set matches gets that font's
 // own points and accents. When nothing matches, or lineStyle is 0 or less, both sets.
-SpecCharSets SpecCharSetsForLine(const SpecCharSets& file, int32_t lineStyle);
+// The styles are those of the table.
+SpecCharSets SpecCharSetsForLine(const SpecCharSets& file, int32_t lineStyle, const StyleTable& styles);
 
 // Draws the bar of the open vocabulary file; cellWidth receives the cell width.
 void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth);
@@ -47,7 +49,8 @@ void DrawSpecChars(PictureBox& box, const QString& chars1, const QString& chars2
 void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth);
 
 // Sets the box's font for character i (from 1) of the joined sets when i starts a
-// set: language 2's style and character set at count1 + 1, language 1's at 1.
+// set: language 2's style and character set at count1 + 1, language 1's at 1
+// (styles of the program's table).
 void SetSpecCharFont(PictureBox& box, int32_t i, int32_t count1, int32_t style1, int32_t style2, int32_t charset1,
                      int32_t charset2);
 

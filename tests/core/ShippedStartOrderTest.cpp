@@ -46,7 +46,7 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
     EXPECT_EQ(CurrentSession().Systems.Count[0], 10);
     EXPECT_EQ(CurrentSession().Systems.Count[1], 12);
-    EXPECT_EQ(gStyleCount, 18);
+    EXPECT_EQ(ProgramStyles().Count, 18);
     EXPECT_EQ(Program().Tables.Langs.Count, 9);
     EXPECT_GT(page.Width, 0);
     EXPECT_GT(page.Height, page.Width);

@@ -33,7 +33,7 @@ protected:
     void MakeGlyphFile(bool hebrewSecond, const std::vector<const char*>& words = {}) {
         const QString path = MakeOpenFile(hebrewSecond ? QStringLiteral("Tanach.vt2") : QStringLiteral("Koine.vt2"));
         // Two user styles of the file's set take the glyph fonts.
-        ASSERT_GT(gStyAdd1, 3);
+        ASSERT_GT(ProgramStyles().Add1, 3);
         keptStyles_[2].FontName = QStringLiteral("Bwhebb");
         keptStyles_[2].Backwards = true;
         keptStyles_[3].FontName = QStringLiteral("Bwgrkl");

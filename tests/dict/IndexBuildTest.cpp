@@ -144,16 +144,16 @@ TEST_F(DictIndexFixture, StopLeavesNoIndexAndTheStylesAsTheyWere) {
     std::vector<QStringList> rows;
     for (int i = 0; i < 250; ++i) rows.push_back({QString("wort%1").arg(i)});
     MakeDictFile(rows);
-    const QString styleName = gStyles[1].StyleName;
-    const int32_t count = gStyleCount;
+    const QString styleName = keptStyles_->Styles[1].StyleName;
+    const int32_t count = keptStyles_->Count;
     keptStyles_[1].StyleName = "vor dem Bau";
     const int32_t rc = IndexCreate(CurrentVocFile().Db, false, true, false, nullptr, info_, &indexStop_,
                                    [this] { indexStop_ = true; });
     EXPECT_EQ(rc, kIdxStopped);
     EXPECT_FALSE(QFile::exists(info_.IdxPath));
     EXPECT_TRUE(QDir(Program().Paths.Idx).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_EQ(gStyles[1].StyleName, "vor dem Bau");
-    EXPECT_EQ(gStyleCount, count);
+    EXPECT_EQ(keptStyles_->Styles[1].StyleName, "vor dem Bau");
+    EXPECT_EQ(keptStyles_->Count, count);
     keptStyles_[1].StyleName = styleName;
 }
 
@@ -297,7 +297,7 @@ TEST_F(DictIndexFixture, AWindowRepaintedDuringABuildDrawsTheLearnersStyles) {
     styles.Styles[2].Bold = true;
     styles.Count = std::max(styles.Count, 2);
     styles.Add1 = std::max<int16_t>(styles.Add1, 3);
-    const std::vector<StyleRec> learner = gStyles;
+    const std::vector<StyleRec> learner = ProgramStyles().Styles;
     QString sep;
     const QString expected = MarkupToRtf(QStringLiteral("amo <sty x>amas"), 0, 0, false, 0, false, sep);
     ASSERT_TRUE(expected.contains("Liberation Serif")) << expected.toStdString();
@@ -313,6 +313,6 @@ TEST_F(DictIndexFixture, AWindowRepaintedDuringABuildDrawsTheLearnersStyles) {
     // painted while the build ran, in the learner's styles
     ASSERT_FALSE(view.Drawn.isEmpty());
     for (const QString& rtf : view.Drawn) EXPECT_EQ(rtf, expected);
-    ASSERT_EQ(gStyles.size(), learner.size());
-    for (size_t i = 1; i < learner.size(); ++i) EXPECT_EQ(gStyles[i].FontName, learner[i].FontName) << i;
+    ASSERT_EQ(ProgramStyles().Styles.size(), learner.size());
+    for (size_t i = 1; i < learner.size(); ++i) EXPECT_EQ(ProgramStyles().Styles[i].FontName, learner[i].FontName) << i;
 }

@@ -41,7 +41,7 @@ TEST_F(EditOptionsTest, PreviewStepsCountListPlacesFromTheFirstStyle) {
         EditOptions o;
         o.txtExpMin = QString::fromLatin1(c.min);
         o.txtExpMax = QString::fromLatin1(c.max);
-        CalcPreviewSizes(o);
+        CalcPreviewSizes(o, *styles_);
         EXPECT_EQ(o.PreviewMinStep, c.minStep) << c.min;
         EXPECT_EQ(o.PreviewMaxStep, c.maxStep) << c.max;
         EXPECT_EQ(o.PreviewMidStep, c.midStep) << c.min;
@@ -56,9 +56,9 @@ TEST_F(EditOptionsTest, SizeBoxesSnapToTheStandardSizes) {
 
 TEST_F(EditOptionsTest, CellBoxesFollowTheFactorWithinSixAndFortyEight) {
     SetStyleOneSize(12);
-    EXPECT_FLOAT_EQ(InputFontSize(5.0f), 48.0f);
-    EXPECT_FLOAT_EQ(InputFontSize(0.2f), 6.0f);
-    EXPECT_FLOAT_EQ(InputFontSize(1.0f), 12.0f * 0.9f);
+    EXPECT_FLOAT_EQ(InputFontSize(5.0f, *styles_), 48.0f);
+    EXPECT_FLOAT_EQ(InputFontSize(0.2f, *styles_), 6.0f);
+    EXPECT_FLOAT_EQ(InputFontSize(1.0f, *styles_), 12.0f * 0.9f);
 }
 
 TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
@@ -89,13 +89,13 @@ TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
     int arranged = 0;
     int16_t lockDuringArrange = 0;
     int16_t pageLock = 0;
-    LoadEditOpt(back, true, pageLock, [&] { ++arranged; });
+    LoadEditOpt(back, true, pageLock, *styles_, [&] { ++arranged; });
     EXPECT_EQ(arranged, 0);  // on load: no sizes, counts, factors or arrangement
     EXPECT_EQ(back.txtVokLines, QStringLiteral("5"));
     EXPECT_FLOAT_EQ(back.FontSizeFactor, 1.0f);
     EXPECT_TRUE(back.chkEmpty);
     EXPECT_EQ(back.cboLayoutVok, 2);
-    LoadEditOpt(back, false, pageLock, [&] {
+    LoadEditOpt(back, false, pageLock, *styles_, [&] {
         ++arranged;
         lockDuringArrange = pageLock;
     });
@@ -109,13 +109,13 @@ TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
     // A stored list index outside the list is limited to it.
     SetOptInt(Opt_EdLayoutVok, 7);
     SetOptInt(Opt_EdGridFontSize, -5);
-    LoadEditOpt(back, true, pageLock);
+    LoadEditOpt(back, true, pageLock, *styles_);
     EXPECT_EQ(back.cboLayoutVok, 2);
     EXPECT_EQ(back.cboDbgFontSize, -1);
     // Factors from a damaged file are kept in their ranges.
     SetOptSng(Opt_FiEdFontFactor, 1e30f);
     SetOptSng(Opt_FiEdLineFactor, -2.0f);
-    LoadEditOpt(back, false, pageLock);
+    LoadEditOpt(back, false, pageLock, *styles_);
     EXPECT_FLOAT_EQ(back.FontSizeFactor, 5.0f);
     EXPECT_FLOAT_EQ(back.LineHeightFactor, 0.5f);
 }

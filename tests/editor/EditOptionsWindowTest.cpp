@@ -198,7 +198,7 @@ TEST_F(EditOptionsWindowTest, PreviewSizeBoxesSetTheSteps) {
         QTest::keyClick(w.txtExpMin, Qt::Key_Tab);
         EXPECT_EQ(w.txtExpMin->text(), QString::fromLatin1(c.shown)) << c.typed;
         EXPECT_FLOAT_EQ(GetOptSng(Opt_EdExpMin), c.stored) << c.typed;
-        float size = c.stored, base = gStyles[1].Size;
+        float size = c.stored, base = ProgramStyles().Styles[1].Size;
         EXPECT_EQ(w.PreviewOpt.PreviewMinStep, GetFontSizeIndex(size) - GetFontSizeIndex(base)) << c.typed;
     }
 }

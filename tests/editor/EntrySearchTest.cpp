@@ -19,7 +19,8 @@ int32_t FirstLine(const QString& text) {
 }
 
 ScanHit Scan(const QString& text, const QString& pattern, SearchScope scope = {}) {
-    return ScanEntryText(text, FirstLine(text), ParsePattern(pattern), scope, false);
+    // The styles the test made the program's.
+    return ScanEntryText(text, FirstLine(text), ParsePattern(pattern), scope, false, ProgramStyles());
 }
 
 // The box offset of a hit from its line's opening tag.
@@ -195,14 +196,15 @@ TEST_F(EntryScanTest, TheScopeSkipsWordsOrPhrases) {
     const QString text = Column({QStringLiteral("Haus")}, {QStringLiteral("Ein Haus.")});
     SearchScope scope;
     scope.Wrd = false;
-    ScanHit hit = ScanEntryText(text, FirstLine(text), ParsePattern(QStringLiteral("Haus")), scope, false);
+    const StyleTable& styles = ProgramStyles();
+    ScanHit hit = ScanEntryText(text, FirstLine(text), ParsePattern(QStringLiteral("Haus")), scope, false, styles);
     ASSERT_GT(hit.Start, 0);
     EXPECT_GT(hit.Start, text.indexOf(QStringLiteral("<phr>")));
     scope = SearchScope();
     scope.Phr = false;
     // From the "a" of the word "Haus" on: the phrase is skipped.
     hit = ScanEntryText(text, int32_t(text.indexOf(QStringLiteral("<lin>Haus"))) + 7,
-                        ParsePattern(QStringLiteral("Haus")), scope, false);
+                        ParsePattern(QStringLiteral("Haus")), scope, false, styles);
     EXPECT_EQ(hit.Start, 0);
 }
 
@@ -220,9 +222,10 @@ TEST_F(EntryScanTest, HostileTextsEndAndStayInRange) {
                              QStringLiteral("<<<<>>>"),
                              QString(),
                              QStringLiteral("<ent><lin>a<add>b</lin>")};
+    const StyleTable& styles = ProgramStyles();
     for (const QString& t : texts)
         for (const char* p : {"a", "b", "^?^?", "<", "^a"}) {
-            const ScanHit hit = ScanEntryText(t, 1, ParsePattern(QString::fromLatin1(p)), SearchScope(), false);
+            const ScanHit hit = ScanEntryText(t, 1, ParsePattern(QString::fromLatin1(p)), SearchScope(), false, styles);
             EXPECT_GE(hit.Start, 0);
             EXPECT_LE(hit.Start, t.size());
         }

@@ -67,7 +67,7 @@ TEST_F(EditInputPageTest, AStyleMenuItemSelectsItsStyle) {
     ASSERT_GE(count, 3);
     for (const int item : {3, count, 1}) {
         SCOPED_TRACE(item);
-        const QString letter = gStyles[size_t(item)].Shortcut;
+        const QString letter = ProgramStyles().Styles[size_t(item)].Shortcut;
         ASSERT_EQ(letter.size(), 1);
         PressKey(Qt::Key_A, Qt::ControlModifier);
         PressKey(Qt::Key_S, Qt::AltModifier);

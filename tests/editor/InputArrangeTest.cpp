@@ -55,7 +55,7 @@ protected:
     // style 3; gives back the tags that open each style. The fixture puts the
     // style table back.
     void UseHebrewAndGreekColumns(QString& heb, QString& grk) {
-        ASSERT_GE(gStyleCount, 3);
+        ASSERT_GE(ProgramStyles().Count, 3);
         keptStyles_[2].FontName = QStringLiteral("bwhebb");
         keptStyles_[2].Backwards = true;
         keptStyles_[3].FontName = QStringLiteral("bwgrkl");
@@ -86,7 +86,7 @@ TEST_F(InputArrangeTest, LineBoxesTakeTheirHeightAndPitchFromTheLineFactor) {
     frmDBEdit& w = Open(QSize(1024, 768));
     EditInputPage& page = Page(w);
     // The base height: what the styles' fonts need in a line box, 24 pixels at least.
-    const int base = std::max(24, LineBoxFontPx(page.FontSizeFactor, *page.panels[1].rtfVok[0]));
+    const int base = std::max(24, LineBoxFontPx(*keptStyles_, page.FontSizeFactor, *page.panels[1].rtfVok[0]));
     // (factor steps up, box height, pitch) in pixels at 15 twips per pixel.
     const int larger = int(std::floor(base * 1.2 + 0.5));
     const struct {
@@ -130,7 +130,7 @@ TEST_F(InputArrangeTest, FactorButtonsStopAtTheirLimitsWithOneErrorSound) {
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
     // Half the height the largest font needs.
     EXPECT_EQ(page.panels[1].rtfVok[0]->height(),
-              LineBoxHeight(0.5f, LineBoxFontPx(5.0f, *page.panels[1].rtfVok[0])) / 15);
+              LineBoxHeight(0.5f, LineBoxFontPx(*keptStyles_, 5.0f, *page.panels[1].rtfVok[0])) / 15);
     QTest::mouseClick(page.cmdDisplayNormal, Qt::LeftButton);
     EXPECT_FLOAT_EQ(page.FontSizeFactor, 1.0f);
 }

@@ -68,7 +68,7 @@ TEST_F(LineBoxKeysTest, ALineBoxIsAsHighAsItsFontNeeds) {
 TEST_F(LineBoxKeysTest, HomeAndEndGoToTheReadingStartAndEndOfTheLine) {
     const QString heb = SetStyle(2, QStringLiteral("bwhebb"), true);
     const QString cp = SetStyle(3, QStringLiteral("Arial"), true, 177);
-    const QString lat = QStringLiteral("<sty ") + gStyles[1].Shortcut + QStringLiteral(">");
+    const QString lat = QStringLiteral("<sty ") + ProgramStyles().Styles[1].Shortcut + QStringLiteral(">");
     const QString bayit = QString::fromLatin1("\xE1\xE9\xFA");  // bet yod tav in code page 1255
     struct Case {
         const char* name;

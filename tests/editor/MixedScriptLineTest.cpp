@@ -53,11 +53,11 @@ protected:
     // reading order.
     static QString HebrewRun(const QString& word) {
         FontSpec font;
-        font.Name = gStyles[size_t(kHebrew)].FontName;
+        font.Name = ProgramStyles().Styles[size_t(kHebrew)].FontName;
         font.Backwards = true;
         const QString codes = CodesForUnicode(font, word, CodeOrder::Reading).codes;
         EXPECT_FALSE(codes.isEmpty());
-        return QStringLiteral("<sty ") + gStyles[size_t(kHebrew)].Shortcut + QStringLiteral(">") + codes;
+        return QStringLiteral("<sty ") + ProgramStyles().Styles[size_t(kHebrew)].Shortcut + QStringLiteral(">") + codes;
     }
     // The visible info box of panel 1 showing `text`, or null.
     static RichTextBox* InfoBox(frmDBEdit& w, const QString& text) {
@@ -144,7 +144,7 @@ namespace {
 // naming them, and the line keeps what was typed before them.
 TEST_F(MixedScriptLineTest, AHebrewKeyIsRefusedWhenNoStyleOfTheFileShowsIt) {
     UseStyles({{"s", "Arial"}, {"f", "Times New Roman"}});
-    keptStyles_[size_t(gStyAdd1)].FontName = QStringLiteral("bwhebb");
+    keptStyles_[size_t(ProgramStyles().Add1)].FontName = QStringLiteral("bwhebb");
     CheckBackStyles(ProgramStyles());
     const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("x")}));
     Add(Column({QStringLiteral("Ende")}), Column({QStringLiteral("y")}));

@@ -45,7 +45,7 @@ protected:
         LayoutError err;
         EXPECT_TRUE(PrepareImportTemplate(s.Cont, job.Items, err)) << err.Message.toStdString();
         job.Path = path;
-        return RunTextImport(CurrentVocFile().Db, job);
+        return RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
     }
     // The word line of the stored German half of the first entry.
     static QString GermanLine() {
@@ -57,8 +57,8 @@ protected:
     }
     static QString Codes(int32_t style, const QString& word) {
         FontSpec font;
-        font.Name = gStyles[size_t(style)].FontName;
-        font.Backwards = gStyles[size_t(style)].Backwards;
+        font.Name = ProgramStyles().Styles[size_t(style)].FontName;
+        font.Backwards = ProgramStyles().Styles[size_t(style)].Backwards;
         return CodesForUnicode(font, word, CodeOrder::Reading).codes;
     }
 };

@@ -5,6 +5,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "files/TextLoad.h"
+#include "render/styles/Styles.h"
 #include "files/TextSave.h"
 #include "files/TextSettings.h"
 #include "files/TextTemplate.h"
@@ -78,7 +79,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         LayoutError err;
         ASSERT_TRUE(PrepareImportTemplate(s.Cont, imp.Items, err)) << err.Message.toStdString();
         imp.Path = text;
-        const TextImportResult r = RunTextImport(CurrentVocFile().Db, imp);
+        const TextImportResult r = RunTextImport(CurrentVocFile().Db, imp, ProgramStyles());
         EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
                   QStringLiteral("%1 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!")
                       .arg(side1.size())

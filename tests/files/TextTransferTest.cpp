@@ -5,6 +5,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "files/TextLoad.h"
+#include "render/styles/Styles.h"
 #include "files/TextSave.h"
 #include "files/TextSettings.h"
 #include "files/TextTemplate.h"
@@ -84,7 +85,7 @@ protected:
         EXPECT_TRUE(PrepareImportTemplate(s.Cont, job.Items, err)) << err.Message.toStdString();
         job.Path = file;
         job.Progress = std::move(progress);
-        return RunTextImport(CurrentVocFile().Db, job);
+        return RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
     }
     QString Write(const QByteArray& bytes) {
         const QString f = prg_.file(QStringLiteral("in%1.txt").arg(++files_));
@@ -566,7 +567,7 @@ TEST_F(TextTransferTest, OverwriteWritesIntoListedEntriesThenAppends) {
     ASSERT_TRUE(PrepareImportTemplate(s.Cont, job.Items, err));
     job.Path = Write("neu1\r\nneu2\r\nneu3\r\n");
     job.OverwriteList = {3, 99};
-    const TextImportResult r = RunTextImport(CurrentVocFile().Db, job);
+    const TextImportResult r = RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
     EXPECT_EQ(r.count, 3);
     EXPECT_EQ(Column(1), (QStringList{"amicus, socius", "domus", "neu1", "neu2", "neu3"}));
     // The overwritten entry keeps its other side.
@@ -733,7 +734,7 @@ TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
         RunChildKilledAfter(
             [&] {
                 if (OpenVocDB(CurrentVocFile().Db, path_, true) != kOpenOk) ::_exit(2);
-                RunTextImport(CurrentVocFile().Db, job);
+                RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
                 CloseVocDB(true);
             },
             useconds_t(gen() % 400000));

@@ -241,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SearchScope scope;
     scope.Case = flags & 64;
     scope.Wrd = !(flags & 128);
-    const ScanHit hit = ScanEntryText(part1, a, ParsePattern(pattern), scope, flags & 8);
+    const ScanHit hit = ScanEntryText(part1, a, ParsePattern(pattern), scope, flags & 8, ProgramStyles());
     Check(hit.Start >= 0 && hit.Start <= len, "search hit");
     const int32_t n = CountBoxChars(part1, 1, len + 1);
     Check(n >= 0 && n <= len, "box characters");

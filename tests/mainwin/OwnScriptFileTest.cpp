@@ -48,8 +48,8 @@ TEST_P(OwnScriptFileCases, TypedMappedAsLettersAndPastedIsStoredInReadingOrder) 
     // The file has the sample's style of the script as its main style, with its bar.
     const int32_t main = GetOptInt(Opt_MainSty0 + 1);
     ASSERT_GE(main, 1);
-    EXPECT_EQ(gStyles[size_t(main)].FontName.toLower().toStdString(), c.font);
-    EXPECT_EQ(gStyles[size_t(main)].Backwards, c.backwards);
+    EXPECT_EQ(ProgramStyles().Styles[size_t(main)].FontName.toLower().toStdString(), c.font);
+    EXPECT_EQ(ProgramStyles().Styles[size_t(main)].Backwards, c.backwards);
     EXPECT_TRUE(GetOptStr(Opt_SpecialChars1).contains(QLatin1Char(c.barMark)));
     EXPECT_EQ(GetOptInt(Opt_CharSet0), c.charset);
     // The editor opens in the empty line of the script: the list shows the style it
@@ -136,7 +136,7 @@ TEST_F(OwnScriptFileTest, AStylePickedFromTheListTypesRightToLeftFromTheFirstKey
     QComboBox* styles = Page().cboStyle;
     int hebrew = -1;
     for (int i = 0; i < styles->count(); ++i)
-        if (gStyles[size_t(i + 1)].FontName.toLower() == "bwhebb") hebrew = i;
+        if (ProgramStyles().Styles[size_t(i + 1)].FontName.toLower() == "bwhebb") hebrew = i;
     ASSERT_GE(hebrew, 0);
     ClickListItem(styles, hebrew);
     ASSERT_EQ(QApplication::focusWidget(), focus);
@@ -149,7 +149,8 @@ TEST_F(OwnScriptFileTest, AStylePickedFromTheListTypesRightToLeftFromTheFirstKey
     ASSERT_FALSE(rows.empty());
     // In reading order: bet, then mem, in the Hebrew style.
     EXPECT_EQ(LineCodes(rows[0][1]).toStdString(), "bm");
-    EXPECT_TRUE(rows[0][1].contains("<sty " + gStyles[size_t(hebrew + 1)].Shortcut + ">")) << rows[0][1].toStdString();
+    EXPECT_TRUE(rows[0][1].contains("<sty " + ProgramStyles().Styles[size_t(hebrew + 1)].Shortcut + ">"))
+        << rows[0][1].toStdString();
     EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][1])).toStdString(), "במ");
 }
 
@@ -177,7 +178,7 @@ TEST_F(OwnScriptFileTest, TheCharacterBarOffersWhatTheLineAtTheCaretTakes) {
     QComboBox* styles = Page().cboStyle;
     int hebrewStyle = -1;
     for (int i = 0; i < styles->count(); ++i)
-        if (gStyles[size_t(i + 1)].FontName.toLower() == "bwhebb") hebrewStyle = i;
+        if (ProgramStyles().Styles[size_t(i + 1)].FontName.toLower() == "bwhebb") hebrewStyle = i;
     ASSERT_GE(hebrewStyle, 0);
     ClickListItem(styles, hebrewStyle);
     ASSERT_EQ(QApplication::focusWidget(), focus);
@@ -205,7 +206,7 @@ TEST_F(OwnScriptFileTest, TheStyleListAndBarFollowTheFocusedLineFromTheFirstOpen
     PictureBox* bar = Page().picSpecialChar;
     QComboBox* styles = Page().cboStyle;
     const QString hebrew = GetOptStr(Opt_SpecialChars1);
-    const QString hebrewStyle = gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
+    const QString hebrewStyle = ProgramStyles().Styles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
     auto showsHebrew = [&](const char* when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(styles->currentText(), hebrewStyle);
@@ -218,7 +219,7 @@ TEST_F(OwnScriptFileTest, TheStyleListAndBarFollowTheFocusedLineFromTheFirstOpen
     QWidget* focus = Focus(1);
     Keys(focus, "ab");
     focus = Focus(2);
-    EXPECT_EQ(styles->currentText(), gStyles[size_t(GetOptInt(Opt_MainSty0 + 2))].StyleName);
+    EXPECT_EQ(styles->currentText(), ProgramStyles().Styles[size_t(GetOptInt(Opt_MainSty0 + 2))].StyleName);
     Keys(focus, "Vater");
     PressKey(Qt::Key_N, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
@@ -269,7 +270,7 @@ TEST_F(OwnScriptFileTest, RightToLeftLinesAlignRightInTheBoxesAndTheTable) {
 TEST_F(OwnScriptFileTest, ALineEmptiedByTheLearnerKeepsItsStyle) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
-    const QString hebrewStyle = gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
+    const QString hebrewStyle = ProgramStyles().Styles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
     Keys(Focus(1), QString::fromUtf8("\u05D0\u05B8\u05D1"));
     Keys(Focus(2), "Vater");
     NextEntry();
@@ -301,7 +302,8 @@ TEST_F(OwnScriptFileTest, ALineEmptiedByTheLearnerKeepsItsStyle) {
     const auto rows = Rows(QString::fromUtf8("Hebräisch"), "Deutsch");
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][0])).toStdString(), "\u05DC");
-    EXPECT_TRUE(rows[0][0].contains("<sty " + gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].Shortcut + ">"))
+    EXPECT_TRUE(
+        rows[0][0].contains("<sty " + ProgramStyles().Styles[size_t(GetOptInt(Opt_MainSty0 + 1))].Shortcut + ">"))
         << rows[0][0].toStdString();
 }
 

@@ -97,9 +97,9 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
                     ++lines;
                     for (qsizetype i = 0; i < plain.size(); ++i) {
                         int32_t st = i < styles.size() ? styles.at(i).unicode() : 1;
-                        if (st < 1 || st > gStyleCount) st = 1;
+                        if (st < 1 || st > ProgramStyles().Count) st = 1;
                         FontSpec font;
-                        font.Name = gStyles[size_t(st)].FontName;
+                        font.Name = ProgramStyles().Styles[size_t(st)].FontName;
                         font.Charset = i < sets.size() ? sets.at(i).unicode() : 0;
                         if (!codesOf(font).contains(plain.at(i)))
                             ++missing[QStringLiteral("%1 %2 '%3'")

@@ -8,6 +8,7 @@
 #include "print/PrintJob.h"
 #include "print/PrintPage.h"
 #include "print/PreviewRender.h"
+#include "render/styles/Styles.h"
 #include "training/services/Lesson.h"
 #include "vocdb/EntryParser.h"
 
@@ -43,7 +44,7 @@ TEST_F(PrintEngineTest, CardFrontsAndBacksAsTwoJobs) {
     const std::vector<int32_t> list = Sequence(13);
     CardSetup c = TwoByFourBlankRow(13);
     ASSERT_EQ(c.sheets, 3);
-    CardPrinter cards(c.s, c.g, list, 13);
+    CardPrinter cards(c.s, c.g, list, 13, ProgramStyles());
     ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 3, 0, nullptr).End, JobEnd::Printed);
     EXPECT_EQ(PdfPages(), 3);
     EXPECT_TRUE(PdfText(1).contains(QStringLiteral("amicus 1")));
@@ -78,7 +79,7 @@ TEST_F(PrintEngineTest, CancelledCardJobLeavesNoPage) {
     AddVocs(13);
     const std::vector<int32_t> list = Sequence(13);
     CardSetup c = TwoByFourBlankRow(13);
-    CardPrinter cards(c.s, c.g, list, 13);
+    CardPrinter cards(c.s, c.g, list, 13, ProgramStyles());
     const JobResult r = PrintCardJob(CurrentPrinter(), 1, cards, 1, 3, 0, [](int32_t sheet) { return sheet == 2; });
     EXPECT_EQ(r.End, JobEnd::Cancelled);
     EXPECT_FALSE(QFile::exists(pdf_));
@@ -97,7 +98,7 @@ TEST_F(PrintEngineTest, SwallowedCardsAreCountedPerSheetSide) {
     int32_t sheets = 0;
     const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(CurrentPrinter(), PrinterMargins{}), false, 3, sheets);
     const std::vector<int32_t> list = Sequence(3);
-    CardPrinter cards(s, g, list, 3);
+    CardPrinter cards(s, g, list, 3, ProgramStyles());
     ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 0, nullptr).End, JobEnd::Printed);
     EXPECT_EQ(cards.SwallowedCount, 3);
     EXPECT_EQ(cards.SwallowedPages, QStringLiteral("*1a*"));
@@ -182,7 +183,7 @@ TEST_F(PrintEngineTest, PrintingLeavesTheEntryOfAnotherWindowUntouched) {
     const auto held = [] { return std::make_tuple(CurrentLesson().Gaps.Recs.size(), CurrentLesson().Gaps.Count); };
     const auto before = held();
     CardSetup c = TwoByFourBlankRow(3);
-    CardPrinter cards(c.s, c.g, list, 3);
+    CardPrinter cards(c.s, c.g, list, 3, ProgramStyles());
     ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 0, nullptr).End, JobEnd::Printed);
     ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 1, nullptr).End, JobEnd::Printed);
     ListSetup l = TwoColumns();
@@ -228,7 +229,7 @@ TEST_F(PrintEngineTest, PreviewFrameLiesOnThePaperAtEveryZoom) {
         SCOPED_TRACE(zoom);
         const int w = int(PreviewPixels(page.Width, zoom)) + 20, h = int(PreviewPixels(page.Height, zoom)) + 20;
         QImage canvas = PreviewCanvas(w, h, zoom, page, 0, 0);
-        CardPrinter cards(s, g, list, 2);
+        CardPrinter cards(s, g, list, 2, ProgramStyles());
         {
             // Without smoothing, so that the lines' pixels are black.
             QPainter p(&canvas);
@@ -258,7 +259,7 @@ TEST_F(PrintEngineTest, DashedAndDottedCutLinesShowOnPaper) {
         SCOPED_TRACE(style);
         CardSetup c = TwoByFourBlankRow(2);
         c.s.FrontLine = style;
-        CardPrinter cards(c.s, c.g, list, 2);
+        CardPrinter cards(c.s, c.g, list, 2, ProgramStyles());
         ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 0, nullptr).End, JobEnd::Printed);
         const QImage page = PdfPage(1, 100);
         ASSERT_FALSE(page.isNull());

@@ -767,7 +767,7 @@ TEST_F(PrintWindowTest, DecimalCommasInTheListBoxes) {
         type(t.box, t.typed);
         EXPECT_EQ(t.box->text(), QString::fromLatin1(t.shown)) << t.typed;
     }
-    EXPECT_FLOAT_EQ(gParaFact[6], 1.5f);
+    EXPECT_FLOAT_EQ(ProgramStyles().ParaFact[6], 1.5f);
     // The right border leaves 2 cm of the page beside the left one of 2.5 cm.
     const double pageCm = TwipsToCm(PageMetrics().Width);
     EXPECT_NEAR(BoxCm(w.txtBrdRight->text()), pageCm - 2 - 2.5, 0.051) << w.txtBrdRight->text().toStdString();

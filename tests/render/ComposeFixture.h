@@ -37,15 +37,16 @@ class ComposeTest : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        gStyles.assign(8, StyleRec{});
-        gStyles[1] = MakeStyle("0");
-        gStyles[2] = MakeStyle("i", true);
-        gStyles[3] = MakeStyle("b");
-        gStyles[4] = MakeStyle("H", false, true);
-        gStyles[5] = MakeStyle("W");  // first text-kind style
-        gStyleCount = 5;
-        gStyAdd1 = 5;
-        gHasBackStyles = true;
+        StyleTable& t = *styles_;
+        t.Styles.assign(8, StyleRec{});
+        t.Styles[1] = MakeStyle("0");
+        t.Styles[2] = MakeStyle("i", true);
+        t.Styles[3] = MakeStyle("b");
+        t.Styles[4] = MakeStyle("H", false, true);
+        t.Styles[5] = MakeStyle("W");  // first text-kind style
+        t.Count = 5;
+        t.Add1 = 5;
+        t.Back = true;
         Randomize(12345);
     }
 

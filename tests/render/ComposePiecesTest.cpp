@@ -62,13 +62,14 @@ TEST_F(ComposeTest, TextHelpers) {
     EXPECT_EQ(NumberMedTags("x<gap1>a</med>", 2, false), "x<gap1>a</med1>");
 
     QString marks = "12345";
-    ReverseBackText("x<sty H-177>abc<sty 0-0>d", marks);
+    ReverseBackText(*styles_, "x<sty H-177>abc<sty 0-0>d", marks);
     EXPECT_EQ(marks, "14325");
     marks = "1234";
-    ReverseBackText("a<sty H>b<lt>c", marks);  // a backwards stretch up to the end; an escape is one character
+    ReverseBackText(*styles_, "a<sty H>b<lt>c",
+                    marks);  // a backwards stretch up to the end; an escape is one character
     EXPECT_EQ(marks, "1432");
     marks = "123";
-    ReverseBackText("abc", marks);
+    ReverseBackText(*styles_, "abc", marks);
     EXPECT_EQ(marks, "123");
 
     EXPECT_EQ(VisibleLen("<sty a-0>ab<lt>c"), 3);

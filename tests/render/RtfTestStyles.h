@@ -11,33 +11,37 @@
 #include "render/styles/Styles.h"
 #include "vocdb/EntryParser.h"
 
+#include <utility>
+
 namespace rtftest {
 
 enum : int32_t { kBase = 1, kHebrew = 2, kGreek = 3, kBold = 4, kSuper = 5, kSub = 6, kCodePage = 7, kSysCol = 8 };
 
 inline void MakeRtfStyles() {
-    styletest::MakeStyles(8, 2);
-    auto set = [](int32_t i, const char* shortcut, const char* font) {
-        gStyles[size_t(i)].Shortcut = QString::fromLatin1(shortcut);
-        gStyles[size_t(i)].FontName = QString::fromLatin1(font);
+    StyleTable t = styletest::NewStyles(8, 2);
+    auto set = [&t](int32_t i, const char* shortcut, const char* font) {
+        t.Styles[size_t(i)].Shortcut = QString::fromLatin1(shortcut);
+        t.Styles[size_t(i)].FontName = QString::fromLatin1(font);
     };
     set(kHebrew, "h", "Bwhebb");
-    gStyles[kHebrew].Backwards = true;
+    t.Styles[kHebrew].Backwards = true;
     set(kGreek, "g", "bwgrkl");
     set(kBold, "b", "Arial");
-    gStyles[kBold].Bold = true;
-    gStyles[kBold].Color = RgbColor(0x35, 0x67, 0xA9);
+    t.Styles[kBold].Bold = true;
+    t.Styles[kBold].Color = RgbColor(0x35, 0x67, 0xA9);
     set(kSuper, "s", "Arial");
-    gStyles[kSuper].SuperScript = true;
+    t.Styles[kSuper].SuperScript = true;
     set(kSub, "u", "Arial");
-    gStyles[kSub].SubScript = true;
+    t.Styles[kSub].SubScript = true;
     set(kCodePage, "c", "Times New Roman");
     set(kSysCol, "r", "Arial");
-    gStyles[kSysCol].Color = kSysHighlight;
+    t.Styles[kSysCol].Color = kSysHighlight;
     QString shortcuts;
-    for (int32_t i = 1; i <= gStyleCount; ++i) shortcuts += gStyles[size_t(i)].Shortcut;
-    gStyShortcuts = shortcuts;
-    CheckBackStyles(ProgramStyles());
+    for (int32_t i = 1; i <= t.Count; ++i) shortcuts += t.Styles[size_t(i)].Shortcut;
+    t.Shortcuts = shortcuts;
+    CheckBackStyles(t);
+    // The code under test reads the program's table.
+    ProgramStyles() = std::move(t);
 }
 
 // The part and line MakeEditedLine makes the line being edited.

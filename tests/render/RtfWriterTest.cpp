@@ -133,7 +133,7 @@ TEST_F(RtfWriterTest, ColoursCarryStyleErrorAndCode) {
     EXPECT_EQ(AddRtfColor(lists, kBase, 1, 0, table), 3);
     EXPECT_EQ(AddRtfColor(lists, kBase, 0, 257, table), 4);
     const int32_t bold = StampStyleColour(RgbColor(0x35, 0x67, 0xA9), kBold);
-    const int32_t last = StampStyleColour(0, gStyleCount);
+    const int32_t last = StampStyleColour(0, ProgramStyles().Count);
     EXPECT_EQ(table, QStringLiteral("\\red%1\\green%2\\blue%3;\\red%4\\green%5\\blue%6;\\red250\\green0\\blue0;"
                                     "\\red11\\green0\\blue32;")
                          .arg(bold & 255)

@@ -23,7 +23,7 @@ TEST(ShownOrderListsTest, ChoiceAlternativesInAlphabeticalOrderGoByTheLettersSho
         SCOPED_TRACE(list.style);
         std::vector<QString> expected;
         for (const QString& w : list.words)
-            expected.push_back("<sty " + gStyles[size_t(list.style)].Shortcut + ">" +
+            expected.push_back("<sty " + ProgramStyles().Styles[size_t(list.style)].Shortcut + ">" +
                                CodesForUnicode(GlyphStyleFont(list.style), w, CodeOrder::Reading).codes);
         ResetChoiceTables(work.Choices);
         for (int i : kShuffledWords) AppendTextPiece(work.Choices).text = expected[size_t(i)];

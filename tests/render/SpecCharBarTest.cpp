@@ -385,7 +385,7 @@ TEST_F(SpecCharBarTest, TheSetsFollowTheLineStyle) {
         {latinGerman, 2, LegacyBarCodes("bwhebb"), QString(), 2},  // a Hebrew style picked in a Latin file
     };
     for (const auto& c : cases) {
-        const SpecCharSets s = SpecCharSetsForLine(c.file, c.line);
+        const SpecCharSets s = SpecCharSetsForLine(c.file, c.line, *styles_);
         EXPECT_EQ(s.chars1, c.chars1) << c.line;
         EXPECT_EQ(s.chars2, c.chars2) << c.line;
         EXPECT_EQ(s.style1, c.style1) << c.line;

@@ -46,10 +46,10 @@ protected:
 TEST_F(StyleFiles, ShippedStylesDatLoadsAndSavesByteForByte) {
     const QByteArray shipped = prg.read("Data/Def/Styles.dat");
     ASSERT_FALSE(shipped.isEmpty());
-    LoadStylesDat(false, ProgramStyles());
+    LoadStylesDat(false, *styles_);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gStyleCount, 18);
-    EXPECT_EQ(gStyAdd1, 9);
+    EXPECT_EQ(styles_->Count, 18);
+    EXPECT_EQ(styles_->Add1, 9);
     // The built-in style names, in their order: eight user styles, then the ten
     // text kinds 0 to 9 from the first text-kind style on.
     const QString names[] = {"Standard",
@@ -80,14 +80,14 @@ TEST_F(StyleFiles, ShippedStylesDatLoadsAndSavesByteForByte) {
         }
     }
     EXPECT_EQ(styles_[1].Shortcut, "0");  // "<sty 0>" names the base style
-    EXPECT_EQ(styles_->Shortcuts, GetStyShortcuts(ProgramStyles()));
+    EXPECT_EQ(styles_->Shortcuts, GetStyShortcuts(*styles_));
     for (int i = 1; i <= kParaFactCount; ++i) {
         EXPECT_GE(styles_->ParaFact[size_t(i)], 1) << i;
         EXPECT_LE(styles_->ParaFact[size_t(i)], 10) << i;
     }
     EXPECT_EQ(gFileVersion, kFileVersion);
 
-    SaveStyles(prg.file("Copy/Styles.dat"), ProgramStyles());  // also creates the folder
+    SaveStyles(prg.file("Copy/Styles.dat"), *styles_);  // also creates the folder
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(prg.read("Copy/Styles.dat"), shipped);
 }
@@ -106,20 +106,20 @@ TEST_F(StyleFiles, EveryTextAndAttributeSurvivesSaveAndLoad) {
     styles_[6].FixStyle = {true, false, true, false, false, true, false, false, false, true, true};
     styles_->Shortcuts = "not recomputed";
     for (int i = 1; i <= kParaFactCount; ++i) styles_->ParaFact[size_t(i)] = .1f * float(i);
-    const auto saved = gStyles;
+    const auto saved = styles_->Styles;
     const QString path = prg.file("Data/Sty/Odd.sty");
-    SaveStyles(path, ProgramStyles());
+    SaveStyles(path, *styles_);
 
     ResetStyles();
-    LoadStyles(path, false, ProgramStyles());
+    LoadStyles(path, false, *styles_);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(styles_->Name, "Satz " + odd);
-    EXPECT_EQ(gStyleCount, 7);
-    EXPECT_EQ(gStyAdd1, 5);
+    EXPECT_EQ(styles_->Count, 7);
+    EXPECT_EQ(styles_->Add1, 5);
     EXPECT_EQ(styles_->Shortcuts, "not recomputed");
     for (int i = 1; i <= 7; ++i) ExpectSameStyle(styles_[size_t(i)], saved[size_t(i)], i);
     for (int i = 1; i <= kParaFactCount; ++i) EXPECT_EQ(styles_->ParaFact[size_t(i)], .1f * float(i));
-    EXPECT_TRUE(gHasBackStyles);  // style 4 is a user style with backwards
+    EXPECT_TRUE(styles_->Back);  // style 4 is a user style with backwards
     EXPECT_TRUE(prg.read("Data/Sty/Odd.sty").contains("\r\n\"10100100011\"\r\n"));  // flags unescaped
 }
 
@@ -132,14 +132,14 @@ TEST_F(StyleFiles, MergeReplacesOnlyStylesOfEqualNameAndShortcut) {
     styles_[3].Color = 999;
     for (int i = 1; i <= kParaFactCount; ++i) styles_->ParaFact[size_t(i)] = 2;
     const QString path = prg.file("personal.sty");
-    SaveStyles(path, ProgramStyles());
+    SaveStyles(path, *styles_);
 
     MakeStyles(5, 2);
     styles_->Name = "shared";
-    LoadStyles(path, true, ProgramStyles());
+    LoadStyles(path, true, *styles_);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gStyleCount, 7);
-    EXPECT_EQ(gStyAdd1, 6);
+    EXPECT_EQ(styles_->Count, 7);
+    EXPECT_EQ(styles_->Add1, 6);
     EXPECT_EQ(styles_->Name, "shared");
     EXPECT_EQ(styles_[2].Color, 255);
     EXPECT_EQ(styles_[3].StyleName, "User 3");
@@ -153,13 +153,13 @@ TEST_F(StyleFiles, MergeReplacesOnlyStylesOfEqualNameAndShortcut) {
 TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
     MakeStyles(3, 1);
     styles_[3].Backwards = true;
-    SaveStyles(prg.file("good.sty"), ProgramStyles());
+    SaveStyles(prg.file("good.sty"), *styles_);
     const QByteArray good = prg.read("good.sty");
 
     struct Case {
         const char* name;
         QByteArray bytes;  // empty: no file at all
-        int32_t count;     // gStyleCount afterwards
+        int32_t count;     // the table's count afterwards
         QString style2;    // name of style 2 afterwards
     };
     // A table of 12 styles named "User n" stands before each load.
@@ -178,8 +178,8 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
         SCOPED_TRACE(c.name);
         MakeStyles(12, 0);
         for (int i = 2; i <= 12; ++i) styles_[size_t(i)].StyleName = "User " + QString::number(i);
-        const int32_t capacity = ProgramStyles().Capacity();
-        const auto stylesBefore = gStyles;
+        const int32_t capacity = styles_->Capacity();
+        const auto stylesBefore = styles_->Styles;
         const auto paraBefore = styles_->ParaFact;
         const QString setBefore = styles_->Name;
         const QString path = prg.file("broken.sty");
@@ -187,9 +187,9 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
         if (!c.bytes.isEmpty()) prg.write("broken.sty", c.bytes);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        LoadStyles(path, false, ProgramStyles());
+        LoadStyles(path, false, *styles_);
         ExpectReported("modMain.LoadStyles", path);
-        EXPECT_EQ(gStyleCount, c.count);
+        EXPECT_EQ(styles_->Count, c.count);
         EXPECT_EQ(styles_[2].StyleName, c.style2);
         for (int32_t i = 1; i <= 12; ++i) {
             const StyleRec &now = styles_[size_t(i)], &was = stylesBefore[size_t(i)];
@@ -199,8 +199,8 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
         }
         EXPECT_EQ(styles_->ParaFact, paraBefore);
         EXPECT_EQ(styles_->Name, setBefore);
-        EXPECT_EQ(ProgramStyles().Capacity(), capacity);  // nothing was allocated for a refused count
-        EXPECT_FALSE(gHasBackStyles);                     // CheckBackStyles did not run
+        EXPECT_EQ(styles_->Capacity(), capacity);  // nothing was allocated for a refused count
+        EXPECT_FALSE(styles_->Back);               // CheckBackStyles did not run
     }
 }
 
@@ -209,29 +209,29 @@ TEST_F(StyleFiles, SaveFailureIsReported) {
     prg.write("blocker", "a file where a folder should be");
     const QString path = prg.file("blocker/Styles.dat");
     DialogSeam::QueueButton(vbOK);
-    SaveStyles(path, ProgramStyles());
+    SaveStyles(path, *styles_);
     ExpectReported("modMain.SaveStyles", path);
 }
 
 TEST_F(StyleFiles, StylesDatComesFromTheUsersCopyWhenThereIsOne) {
     session_.User().ShortName = "anna";
     SetUserFolders(CurrentSession().User);
-    LoadStylesDat(true, ProgramStyles());  // no copy yet: the program's default
+    LoadStylesDat(true, *styles_);  // no copy yet: the program's default
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    ASSERT_EQ(gStyleCount, 18);
+    ASSERT_EQ(styles_->Count, 18);
     styles_[1].FontName = "Times New Roman";
-    SaveStylesDat(true, ProgramStyles());
+    SaveStylesDat(true, *styles_);
     EXPECT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "Styles.dat"));
-    LoadStylesDat(false, ProgramStyles());
+    LoadStylesDat(false, *styles_);
     EXPECT_EQ(styles_[1].FontName, "Arial");
-    LoadStylesDat(true, ProgramStyles());
+    LoadStylesDat(true, *styles_);
     EXPECT_EQ(styles_[1].FontName, "Times New Roman");
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     // Without a signed-in user there is no personal folder to save into.
     session_.User() = gUserTemplate;
     DialogSeam::QueueButton(vbOK);
-    SaveStylesDat(true, ProgramStyles());
+    SaveStylesDat(true, *styles_);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown().first().text.contains("modMain.SaveStyles"));
 }
@@ -242,9 +242,9 @@ TEST_F(StyleFiles, StylesDatComesFromTheUsersCopyWhenThereIsOne) {
 TEST_F(StyleFiles, UsersDamagedStylesDatGivesTheProgramsSetAndIsNeverSavedOver) {
     session_.User().ShortName = "anna";
     SetUserFolders(CurrentSession().User);
-    LoadStylesDat(false, ProgramStyles());
+    LoadStylesDat(false, *styles_);
     styles_[1].FontName = "Times New Roman";
-    SaveStylesDat(true, ProgramStyles());
+    SaveStylesDat(true, *styles_);
     const QString userFile = CurrentSession().User.DefPath + "Styles.dat";
     QFile in(userFile);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
@@ -260,15 +260,15 @@ TEST_F(StyleFiles, UsersDamagedStylesDatGivesTheProgramsSetAndIsNeverSavedOver) 
         styles_[1].FontName = "Courier New";  // the styles of the user loaded before
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        LoadStylesDat(true, ProgramStyles());
+        LoadStylesDat(true, *styles_);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(userFile)) << DialogSeam::Shown()[0].text.toStdString();
         EXPECT_EQ(styles_[1].FontName, "Arial");
-        EXPECT_EQ(gStyleCount, 18);
-        LoadStylesDat(true, ProgramStyles());  // loaded again: no second message
+        EXPECT_EQ(styles_->Count, 18);
+        LoadStylesDat(true, *styles_);  // loaded again: no second message
         EXPECT_EQ(DialogSeam::Shown().size(), 1);
         styles_[1].FontName = "Verdana";
-        SaveStylesDat(true, ProgramStyles());
+        SaveStylesDat(true, *styles_);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_EQ(in.readAll(), cut);
         in.close();
@@ -278,11 +278,11 @@ TEST_F(StyleFiles, UsersDamagedStylesDatGivesTheProgramsSetAndIsNeverSavedOver) 
     out.write(whole);
     out.close();
     DialogSeam::Clear();
-    LoadStylesDat(true, ProgramStyles());
+    LoadStylesDat(true, *styles_);
     EXPECT_EQ(styles_[1].FontName, "Times New Roman");
     styles_[1].FontName = "Verdana";
-    SaveStylesDat(true, ProgramStyles());
-    LoadStylesDat(true, ProgramStyles());
+    SaveStylesDat(true, *styles_);
+    LoadStylesDat(true, *styles_);
     EXPECT_EQ(styles_[1].FontName, "Verdana");
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -293,22 +293,22 @@ TEST_F(StyleFiles, LoadStyAddTakesTheTextKindStylesOfStylesDat) {
     for (int i = 9; i <= 12; ++i) styles_[size_t(i)].StyleName = "file kind " + QString::number(i);
     styles_[2].Backwards = true;
     styles_->Name = "file";
-    SaveStyles(Program().Paths.Def + "Styles.dat", ProgramStyles());
+    SaveStyles(Program().Paths.Def + "Styles.dat", *styles_);
 
     // The table of the imported file: 6 user styles, text-kind styles from 7.
     MakeStyles(6, 1);
     styles_[3].Backwards = true;
     styles_->Name = "imported";
     styles_->ParaFact[1] = 3;
-    LoadStyAdd(ProgramStyles());
+    LoadStyAdd(*styles_);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gStyleCount, 10);
-    EXPECT_EQ(gStyAdd1, 7);
+    EXPECT_EQ(styles_->Count, 10);
+    EXPECT_EQ(styles_->Add1, 7);
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(styles_[size_t(i)].StyleName.startsWith(i == 1 ? "Standard" : "User"));
     for (int i = 7; i <= 10; ++i) EXPECT_EQ(styles_[size_t(i)].StyleName, "file kind " + QString::number(i + 2));
     EXPECT_EQ(styles_->Name, "imported");
     EXPECT_EQ(styles_->ParaFact[1], 3);
-    EXPECT_TRUE(gHasBackStyles);  // from the table's own style 3
+    EXPECT_TRUE(styles_->Back);  // from the table's own style 3
 }
 
 TEST_F(StyleFiles, LoadStyAddRefusesFilesThatWouldLeaveTheTable) {
@@ -328,9 +328,9 @@ TEST_F(StyleFiles, LoadStyAddRefusesFilesThatWouldLeaveTheTable) {
         if (!c.bytes.isEmpty()) prg.write("Data/Def/Styles.dat", c.bytes);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        LoadStyAdd(ProgramStyles());
+        LoadStyAdd(*styles_);
         ExpectReported("modMain.LoadStyAdd", Program().Paths.Def + "Styles.dat");
-        EXPECT_EQ(gStyleCount, 6);
+        EXPECT_EQ(styles_->Count, 6);
     }
 }
 
@@ -374,12 +374,12 @@ TEST_F(StyleFiles, LoadStyAddTakesNothingOfAFileCutShort) {
         MakeStyles(6, 1);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        LoadStyAdd(ProgramStyles());
+        LoadStyAdd(*styles_);
         ExpectReported("modMain.LoadStyAdd", Program().Paths.Def + "Styles.dat");
         EXPECT_TRUE(DialogSeam::Shown().value(0).text.startsWith("Einlesen hinter Dateiende"));
         // The table stays as it was: none of the file's styles, no empty places.
-        EXPECT_EQ(gStyleCount, 7);
-        EXPECT_EQ(gStyAdd1, 7);
+        EXPECT_EQ(styles_->Count, 7);
+        EXPECT_EQ(styles_->Add1, 7);
         for (int i = 2; i <= 6; ++i) EXPECT_EQ(styles_[size_t(i)].StyleName, "User " + QString::number(i)) << i;
         EXPECT_EQ(styles_[7].StyleName, "* Kind 0");
     }
@@ -393,17 +393,17 @@ TEST_F(StyleFiles, LoadStyAddReadsTheUsersOwnStylesDat) {
     WriteStyleFile(CurrentSession().User.DefPath + "Styles.dat", 4, 2, "own kind ");
 
     MakeStyles(3, 1);
-    LoadStyAdd(ProgramStyles());
+    LoadStyAdd(*styles_);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    ASSERT_EQ(gStyleCount, 6);
+    ASSERT_EQ(styles_->Count, 6);
     for (int i = 4; i <= 6; ++i) EXPECT_EQ(styles_[size_t(i)].StyleName, "own kind " + QString::number(i - 2)) << i;
 
     // Without the user's copy the program's file is read.
     ASSERT_TRUE(QFile::remove(CurrentSession().User.DefPath + "Styles.dat"));
     MakeStyles(3, 1);
-    LoadStyAdd(ProgramStyles());
+    LoadStyAdd(*styles_);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    ASSERT_EQ(gStyleCount, 5);
+    ASSERT_EQ(styles_->Count, 5);
     for (int i = 4; i <= 5; ++i) EXPECT_EQ(styles_[size_t(i)].StyleName, "program kind " + QString::number(i)) << i;
 }
 
@@ -411,13 +411,13 @@ TEST_F(StyleFiles, RestoreStylesFileLoadsTheCopyAndDeletesIt) {
     MakeStyles(3, 2);
     styles_->Name = "work copy";
     const QString path = prg.file("Styles.tmp");
-    SaveStyles(path, ProgramStyles());
+    SaveStyles(path, *styles_);
     MakeStyles(1, 0);
-    RestoreStylesFile(path, ProgramStyles());
+    RestoreStylesFile(path, *styles_);
     EXPECT_EQ(styles_->Name, "work copy");
-    EXPECT_EQ(gStyleCount, 5);
+    EXPECT_EQ(styles_->Count, 5);
     EXPECT_FALSE(QFileInfo::exists(path));
-    RestoreStylesFile(path, ProgramStyles());  // gone: nothing happens
-    RestoreStylesFile(QString(), ProgramStyles());
+    RestoreStylesFile(path, *styles_);  // gone: nothing happens
+    RestoreStylesFile(QString(), *styles_);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }

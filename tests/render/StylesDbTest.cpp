@@ -73,7 +73,7 @@ protected:
 
 TEST_F(StylesDb, SavedStylesReadBackWithCountFirstKindShortcutsAndFactors) {
     MakeVariedStyles();
-    const std::vector<StyleRec> saved(gStyles.begin(), gStyles.begin() + 8);
+    const std::vector<StyleRec> saved(ProgramStyles().Styles.begin(), ProgramStyles().Styles.begin() + 8);
     EXPECT_TRUE(SaveStylesToDB(db_, path_, ProgramStyles()));
     EXPECT_EQ(db_.Properties().Value("ParaFact").asText(), "1.5/1/1/2/.25/1/3/");
     EXPECT_EQ(db_.Properties().Value("nSty").asInteger(), 7);
@@ -81,8 +81,8 @@ TEST_F(StylesDb, SavedStylesReadBackWithCountFirstKindShortcutsAndFactors) {
     ResetStyles();
     LoadStylesFromDB(db_, path_, ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gStyleCount, 7);
-    EXPECT_EQ(gStyAdd1, 5);
+    EXPECT_EQ(ProgramStyles().Count, 7);
+    EXPECT_EQ(ProgramStyles().Add1, 5);
     EXPECT_EQ(styles_->Shortcuts, "0abcABC");
     for (int i = 1; i <= 7; ++i) ExpectSameStyle(styles_[size_t(i)], saved[size_t(i)], i);
     EXPECT_EQ(styles_->ParaFact, (std::array<float, 8>{0, 1.5f, 1, 1, 2, 0.25f, 1, 3}));
@@ -114,7 +114,7 @@ TEST_F(StylesDb, TableIsEmptiedFirstAndRowsArePlacedInTheirOrder) {
 
     LoadStylesFromDB(db_, path_, ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gStyleCount, 12);
+    EXPECT_EQ(ProgramStyles().Count, 12);
     EXPECT_EQ(styles_[1].StyleName, "Row 1");
     EXPECT_EQ(styles_[10].StyleName, "Row 10");
     for (const int i : {11, 12}) {
@@ -157,7 +157,7 @@ TEST_F(StylesDb, BrokenFilesFallBackToTheDefaultSet) {
         DialogSeam::QueueButton(vbOK);
         LoadStylesFromDB(db_, path_, ProgramStyles());
         ExpectReported("modMain.LoadStylesFromDB", path_);
-        EXPECT_EQ(gStyleCount, 18);  // the shipped Styles.dat
+        EXPECT_EQ(ProgramStyles().Count, 18);  // the shipped Styles.dat
         EXPECT_EQ(styles_[1].StyleName, "Standard");
     }
 }

@@ -23,32 +23,33 @@
 class ScriptStyles {
 public:
     ScriptStyles() {
-        if (gStyleCount < 1) {
+        StyleTable& t = *kept_;
+        if (t.Count < 1) {
             // Without a file: style 1, the base style, in Arial.
-            ProgramStyles().Grow(1);
-            gStyles[1] = StyleRec();
-            gStyles[1].FontName = QStringLiteral("Arial");
-            gStyles[1].Shortcut = QStringLiteral("0");
-            gStyleCount = 1;
-            gStyAdd1 = 2;
+            t.Grow(1);
+            t.Styles[1] = StyleRec();
+            t.Styles[1].FontName = QStringLiteral("Arial");
+            t.Styles[1].Shortcut = QStringLiteral("0");
+            t.Count = 1;
+            t.Add1 = 2;
         }
-        const int32_t at = gStyAdd1 >= 1 && gStyAdd1 <= gStyleCount + 1 ? gStyAdd1 : gStyleCount + 1;
-        ProgramStyles().Grow(gStyleCount);
-        gStyles.resize(std::max<size_t>(gStyles.size(), size_t(at)));
-        gStyShortcuts = GetStyShortcuts(ProgramStyles());
+        const int32_t at = t.Add1 >= 1 && t.Add1 <= t.Count + 1 ? t.Add1 : t.Count + 1;
+        t.Grow(t.Count);
+        t.Styles.resize(std::max<size_t>(t.Styles.size(), size_t(at)));
+        t.Shortcuts = GetStyShortcuts(t);
         StyleRec hebrew;
         hebrew.FontName = QStringLiteral("Bwhebb");
         hebrew.Backwards = true;
-        hebrew.Shortcut = GetFreeShortcut(ProgramStyles(), QStringLiteral("h"));
-        gStyShortcuts += hebrew.Shortcut;
+        hebrew.Shortcut = GetFreeShortcut(t, QStringLiteral("h"));
+        t.Shortcuts += hebrew.Shortcut;
         StyleRec greek;
         greek.FontName = QStringLiteral("Bwgrkl");
-        greek.Shortcut = GetFreeShortcut(ProgramStyles(), QStringLiteral("g"));
-        gStyles.insert(gStyles.begin() + at, {hebrew, greek});
-        gStyleCount += 2;
-        gStyAdd1 = int16_t(gStyAdd1 == at ? at + 2 : gStyleCount + 1);
-        gStyShortcuts = GetStyShortcuts(ProgramStyles());
-        CheckBackStyles(ProgramStyles());
+        greek.Shortcut = GetFreeShortcut(t, QStringLiteral("g"));
+        t.Styles.insert(t.Styles.begin() + at, {hebrew, greek});
+        t.Count += 2;
+        t.Add1 = int16_t(t.Add1 == at ? at + 2 : t.Count + 1);
+        t.Shortcuts = GetStyShortcuts(t);
+        CheckBackStyles(t);
         hebrewTag_ = QStringLiteral("<sty ") + hebrew.Shortcut + QLatin1Char('>');
         greekTag_ = QStringLiteral("<sty ") + greek.Shortcut + QLatin1Char('>');
     }

@@ -11,9 +11,10 @@
 #include <gtest/gtest.h>
 
 inline QString GlyphHalf(int32_t style, const QString& word) {
+    const StyleRec& s = ProgramStyles().Styles[size_t(style)];
     FontSpec font;
-    font.Name = gStyles[size_t(style)].FontName;
-    font.Backwards = gStyles[size_t(style)].Backwards;
+    font.Name = s.FontName;
+    font.Backwards = s.Backwards;
     const UnicodeCodes codes = CodesForUnicode(font, word, CodeOrder::Reading);
     EXPECT_TRUE(codes.ok()) << word.toStdString();
     QString text;
@@ -21,7 +22,7 @@ inline QString GlyphHalf(int32_t style, const QString& word) {
         text += c == QLatin1Char('<')   ? QStringLiteral("<lt>")
                 : c == QLatin1Char('>') ? QStringLiteral("<gt>")
                                         : QString(c);
-    const QString m = QStringLiteral("\r\n<ent>\r\n <wrd>\r\n  <lin><sty %1>%2</lin>\r\n </wrd>\r\n</ent>")
-                          .arg(gStyles[size_t(style)].Shortcut, text);
+    const QString m =
+        QStringLiteral("\r\n<ent>\r\n <wrd>\r\n  <lin><sty %1>%2</lin>\r\n </wrd>\r\n</ent>").arg(s.Shortcut, text);
     return MakeKeyText(m) + m;
 }

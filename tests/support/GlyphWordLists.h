@@ -20,7 +20,7 @@ struct GlyphWordList {
 // Style 1 "h" in Bwhebb (backwards), style 2 "g" in Bwgrkl, style 3 "0" in Arial.
 inline void UseGlyphWordStyles() {
     UseStyles({{"h", "Bwhebb"}, {"g", "Bwgrkl"}, {"0", "Arial"}});
-    gStyles[1].Backwards = true;
+    ProgramStyles().Styles[1].Backwards = true;
 }
 
 inline const std::array<GlyphWordList, 2>& GlyphWordLists() {
@@ -31,11 +31,12 @@ inline const std::array<GlyphWordList, 2>& GlyphWordLists() {
     return lists;
 }
 
-// The font of a style of the table.
+// The font of a style of the program's table.
 inline FontSpec GlyphStyleFont(int32_t style) {
+    const StyleRec& s = ProgramStyles().Styles[size_t(style)];
     FontSpec font;
-    font.Name = gStyles[size_t(style)].FontName;
-    font.Backwards = gStyles[size_t(style)].Backwards;
+    font.Name = s.FontName;
+    font.Backwards = s.Backwards;
     return font;
 }
 

@@ -31,13 +31,14 @@ private:
 // (shortcut, font name) pairs, with the slot for a style added by the editor
 // after them; the styles a test needs beyond that it sets itself.
 inline void UseStyles(std::initializer_list<std::pair<const char*, const char*>> styles) {
-    gStyles.assign(styles.size() + 2, StyleRec{});
+    StyleTable& table = ProgramStyles();
+    table.Styles.assign(styles.size() + 2, StyleRec{});
     size_t st = 1;
     for (const auto& [shortcut, font] : styles) {
-        gStyles[st].Shortcut = QString::fromLatin1(shortcut);
-        gStyles[st].FontName = QString::fromLatin1(font);
+        table.Styles[st].Shortcut = QString::fromLatin1(shortcut);
+        table.Styles[st].FontName = QString::fromLatin1(font);
         ++st;
     }
-    gStyleCount = int(styles.size());
-    gStyAdd1 = int16_t(styles.size() + 1);
+    table.Count = int(styles.size());
+    table.Add1 = int16_t(styles.size() + 1);
 }

@@ -65,9 +65,10 @@ protected:
         gaps.Recs.assign(3, GapRec{});
     }
     static QString Markup(const Pair& p, const QString& codes) {
-        const QString tag = p.charset
-                                ? QStringLiteral("<sty %1-%2>").arg(gStyles[size_t(p.style)].Shortcut).arg(p.charset)
-                                : QStringLiteral("<sty %1>").arg(gStyles[size_t(p.style)].Shortcut);
+        const QString tag =
+            p.charset
+                ? QStringLiteral("<sty %1-%2>").arg(ProgramStyles().Styles[size_t(p.style)].Shortcut).arg(p.charset)
+                : QStringLiteral("<sty %1>").arg(ProgramStyles().Styles[size_t(p.style)].Shortcut);
         return tag + codes;
     }
     // A typed answer as the answer box holds it (right-to-left text in drawn order)
@@ -111,7 +112,7 @@ protected:
         PuzzleWord w;
         MakePuzzleLetters(s, w,
                           QStringLiteral("<ent><wrd><lin>") + Markup(p, codes) + QStringLiteral("</lin></wrd></ent>"),
-                          PuzzleWordOptions{});
+                          PuzzleWordOptions{}, ProgramStyles());
         return w.Letters;
     }
     TempProgramFolder prg_;

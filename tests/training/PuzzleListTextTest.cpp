@@ -10,8 +10,8 @@
 namespace {
 
 int32_t StyleOfFont(const QString& name) {
-    for (int32_t i = 1; i <= gStyleCount && size_t(i) < gStyles.size(); ++i)
-        if (gStyles[size_t(i)].FontName == name) return i;
+    for (int32_t i = 1; i <= ProgramStyles().Count && size_t(i) < ProgramStyles().Styles.size(); ++i)
+        if (ProgramStyles().Styles[size_t(i)].FontName == name) return i;
     return 0;
 }
 
@@ -44,7 +44,7 @@ TEST(PuzzleListText, CodesAsTheEditorShowsThemWithTheirStyles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const PuzzleListText list = MakePuzzleListText(c.markup, c.cut);
+        const PuzzleListText list = MakePuzzleListText(c.markup, c.cut, ProgramStyles());
         EXPECT_EQ(list.Text, EditorBoxCodes(c.shown));
         ASSERT_EQ(list.Styles.size(), list.Text.size());
         ASSERT_EQ(list.Charsets.size(), list.Text.size());

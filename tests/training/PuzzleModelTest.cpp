@@ -1,7 +1,6 @@
 // The puzzle without its window: the generator's layouts in every shape and mode,
 // the lesson file's puzzle part, and the rules of checking, help and booking.
 #include "PuzzleLayoutCheck.h"
-#include "support/KeptStyleTable.h"
 #include "core/files/SeqFile.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
@@ -60,7 +59,7 @@ TEST(PuzzleGenerator, LayoutsAreSoundInEveryShapeAndMode) {
                     o.FieldH = 10;
                     o.WordSearch = search;
                     o.Reverse = search;
-                    PuzzleGenerator g(*s, o);
+                    PuzzleGenerator g(*s, o, ProgramStyles());
                     for (int a = 0; a < 3; ++a) g.RunAttempt();
                     g.PlayBest();
                     const std::string what = "shape " + std::to_string(shape) + (search ? " search" : " cross") +
@@ -84,10 +83,10 @@ TEST(PuzzleGenerator, LayoutsAreSoundInEveryShapeAndMode) {
 // A right-to-left word reads from right to left across and diagonally, from top
 // to bottom when it runs down.
 TEST(PuzzleGenerator, RightToLeftWordsRunBackwardsAcross) {
-    const KeptStyleTable keep;  // put back however the test ends
-    keep->Styles.assign(3, StyleRec());
-    keep->Count = 2;
-    keep[2].Backwards = true;
+    StyleTable styles;
+    styles.Styles.assign(3, StyleRec());
+    styles.Count = 2;
+    styles.Styles[2].Backwards = true;
     auto s = std::make_unique<PuzzleState>();
     SetCellShape(*s, 8);
     s->StyleSens = true;
@@ -95,7 +94,7 @@ TEST(PuzzleGenerator, RightToLeftWordsRunBackwardsAcross) {
     const int16_t style = LetterStyleIndex(*s, 2, 177);
     for (int i = 1; i <= 30; ++i) s->Words[size_t(i)].LetterStyles = QString(s->Words[size_t(i)].Length, QChar(style));
     PuzzleGenOptions o;
-    PuzzleGenerator g(*s, o);
+    PuzzleGenerator g(*s, o, styles);
     g.RunAttempt();
     g.PlayBest();
     ExpectSoundLayout(*s, false, "backwards");
@@ -109,7 +108,7 @@ TEST(PuzzleGenerator, RightToLeftWordsRunBackwardsAcross) {
             EXPECT_EQ(w.StepY, 1);
             ++down;
         }
-        EXPECT_TRUE(CellIsBackwards(*s, w.StartY, w.StartX));
+        EXPECT_TRUE(CellIsBackwards(*s, styles, w.StartY, w.StartX));
     }
     EXPECT_GT(across, 0);
     EXPECT_GT(down, 0);
@@ -134,7 +133,7 @@ TEST(PuzzleGenerator, TwoWordsCrossInTheirMiddlesOnEveryShape) {
                 w.Score = 0;
             }
             PuzzleGenOptions o;
-            PuzzleGenerator g(*s, o);
+            PuzzleGenerator g(*s, o, ProgramStyles());
             g.RunAttempt();
             g.PlayBest();
             ExpectSoundLayout(*s, false, what);
@@ -199,7 +198,7 @@ protected:
             s->Words[2].PartMask = QStringLiteral("12\r\n3");
         }
         PuzzleGenOptions o;
-        PuzzleGenerator g(*s, o);
+        PuzzleGenerator g(*s, o, ProgramStyles());
         g.RunAttempt();
         g.PlayBest();
         s->LitCount = 0;
@@ -445,7 +444,7 @@ TEST(PuzzleGenerator, LaterAttemptsStartFromAnEmptyGrid) {
             o.UseAll = useAll;
             o.FieldW = 14;
             o.FieldH = 12;
-            PuzzleGenerator ga(*a, o), gb(*b, o);
+            PuzzleGenerator ga(*a, o, ProgramStyles()), gb(*b, o, ProgramStyles());
             Randomize(5);
             ga.RunAttempt();
             ga.RunAttempt();

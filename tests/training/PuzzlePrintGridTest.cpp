@@ -2,7 +2,6 @@
 // page (rendered and counted), the number cells in reading order, and a
 // cancelled run that leaves no page and the link bits as they were.
 #include "core/settings/OptStore.h"
-#include "support/KeptStyleTable.h"
 #include "core/settings/UnitKeys.h"
 #include "platform/fonts/FontSpec.h"
 #include "render/styles/Styles.h"
@@ -139,7 +138,8 @@ protected:
             if (percent > 10 && percent <= 90) ++rows;
             return cancelAfterRow >= 0 && rows > cancelAfterRow;
         };
-        EXPECT_EQ(PrintGrid(s, search, panel, ListNumberCells(s), printer, printerSettings_, hooks), expected);
+        EXPECT_EQ(PrintGrid(s, search, panel, ListNumberCells(s), printer, printerSettings_, hooks, ProgramStyles()),
+                  expected);
         return DarkPixels(pdf, dir_.filePath(QStringLiteral("p%1").arg(n_)));
     }
     static PuzzlePrintPanel Panel() {
@@ -248,13 +248,13 @@ TEST_F(PuzzlePrintGrid, WordSearchSolutionLettersOnly) {
 // styles steps of the size list away from it, limited to the list; a missing
 // entry leaves the font as it was.
 TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
-    const KeptStyleTable keep;  // put back however the test ends
-    keep->Styles.assign(3, StyleRec());
-    keep->Count = 2;
-    keep[1].FontName = QStringLiteral("Arial");
-    keep[1].Size = 12;
-    keep[2].FontName = QStringLiteral("Times");
-    keep[2].Italic = true;
+    StyleTable styles;
+    styles.Styles.assign(3, StyleRec());
+    styles.Count = 2;
+    styles.Styles[1].FontName = QStringLiteral("Arial");
+    styles.Styles[1].Size = 12;
+    styles.Styles[2].FontName = QStringLiteral("Times");
+    styles.Styles[2].Italic = true;
     PuzzleState s;
     s.LetterStyleCount = 3;
     s.LetterStyleNr.assign(251, 0);
@@ -273,12 +273,12 @@ TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
         {3, 7, 0, "Keep", 99},  {254, 7, 0, "Keep", 99}, {255, 7, 0, "Keep", 99},
     };
     for (const auto& c : cases) {
-        keep[2].Size = c.relative;
+        styles.Styles[2].Size = c.relative;
         FontSpec f;
         f.Name = QStringLiteral("Keep");
         f.Size = 99;
         int32_t colour = 0;
-        PSetStyle(s, c.code, c.sizeIndex, false, f, colour);
+        PSetStyle(s, styles, c.code, c.sizeIndex, false, f, colour);
         EXPECT_EQ(f.Name, QString::fromLatin1(c.font)) << c.code;
         EXPECT_EQ(f.Size, c.size) << c.code << " " << c.sizeIndex;
         if (c.code == 2) {
@@ -290,7 +290,7 @@ TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
     FontSpec f;
     f.Name = QStringLiteral("Keep");
     int32_t colour = 0;
-    PSetStyle(s, 1, 7, false, f, colour);
+    PSetStyle(s, styles, 1, 7, false, f, colour);
     EXPECT_EQ(f.Name, QStringLiteral("Keep"));
 }
 
@@ -325,7 +325,8 @@ TEST_F(PuzzlePrintGrid, FieldStaysCentredWithinTheMargins) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        ASSERT_EQ(PrintGrid(*s, false, p, {}, printer, printerSettings_, GridPrintHooks()), GridPrintResult::Printed);
+        ASSERT_EQ(PrintGrid(*s, false, p, {}, printer, printerSettings_, GridPrintHooks(), ProgramStyles()),
+                  GridPrintResult::Printed);
         QRectF box;
         QSizeF page;
         ASSERT_TRUE(DrawnBox(pdf, dir_.filePath(QStringLiteral("f%1").arg(n_)), box, page));

@@ -8,6 +8,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
+#include "render/styles/Styles.h"
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/PuzzleWords.h"
@@ -77,14 +78,14 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
                 PuzzleWordOptions wo;
                 wo.StyleSens = true;
                 std::array<int32_t, 3> sides{};
-                const bool special = LoadPuzzleWords(*s, *lesson, wo, sides);
+                const bool special = LoadPuzzleWords(*s, *lesson, wo, sides, ProgramStyles());
                 s->StyleSens = true;
                 // Language 1 of Hebrew and Greek is a legacy font.
                 EXPECT_EQ(special, dir == 1 && !file.startsWith(QStringLiteral("Latein"))) << what;
                 EXPECT_EQ(sides[size_t(dir == 0 ? 1 : 2)], n);
                 Randomize(uint64_t(shape) + uint64_t(dir) * 10);
                 PuzzleGenOptions o;
-                PuzzleGenerator g(*s, o);
+                PuzzleGenerator g(*s, o, ProgramStyles());
                 g.RunAttempt();
                 g.PlayBest();
                 ExpectSoundLayout(*s, false, what);
@@ -94,7 +95,7 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
                 int backwards = 0;
                 for (int i = s->Unplaced + 1; i <= n; ++i) {
                     const PuzzleWord& w = s->Words[size_t(i)];
-                    if (!LetterStyleBackwards(*s, uint8_t(w.LetterStyles[0].unicode()))) continue;
+                    if (!LetterStyleBackwards(*s, ProgramStyles(), uint8_t(w.LetterStyles[0].unicode()))) continue;
                     ++backwards;
                     if (w.StepX != 0) EXPECT_EQ(w.StepX, -1) << what;
                     else EXPECT_EQ(w.StepY, 1) << what;
@@ -183,10 +184,10 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
                 PuzzleWordOptions wo;
                 wo.StyleSens = true;
                 std::array<int32_t, 3> sides{};
-                LoadPuzzleWords(*s, *lesson, wo, sides);
+                LoadPuzzleWords(*s, *lesson, wo, sides, ProgramStyles());
                 s->StyleSens = true;
                 PuzzleGenOptions o;
-                PuzzleGenerator g(*s, o);
+                PuzzleGenerator g(*s, o, ProgramStyles());
                 for (int a = 0; a < kAttempts; ++a) g.RunAttempt();
                 g.PlayBest();
                 ExpectSoundLayout(*s, false, what);
@@ -254,9 +255,9 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
                     PuzzleWordOptions wo;
                     wo.StyleSens = true;
                     std::array<int32_t, 3> sides{};
-                    LoadPuzzleWords(*s, *lesson, wo, sides);
+                    LoadPuzzleWords(*s, *lesson, wo, sides, ProgramStyles());
                     s->StyleSens = true;
-                    PuzzleGenerator g(*s, PuzzleGenOptions());
+                    PuzzleGenerator g(*s, PuzzleGenOptions(), ProgramStyles());
                     for (int a = 0; a < kAttempts; ++a) g.RunAttempt();
                     g.PlayBest();
                     ExpectSoundLayout(*s, false, what);
@@ -296,7 +297,7 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
         PuzzleWordOptions wo;
         wo.CutComma = cut;
         std::array<int32_t, 3> sides{};
-        EXPECT_TRUE(LoadPuzzleWords(*s, *lesson, wo, sides));
+        EXPECT_TRUE(LoadPuzzleWords(*s, *lesson, wo, sides, ProgramStyles()));
         if (cut) EXPECT_EQ(s->Words[1].Letters, QStringLiteral("logos"));
         else
             EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logosou"))) << s->Words[1].Letters.toStdString();

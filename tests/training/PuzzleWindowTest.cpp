@@ -515,11 +515,11 @@ TEST_F(PuzzleWindow, AKeptPuzzleThatCannotBeWrittenGoesOn) {
 // they run down, and each word typed in reading order lands letter by letter in
 // its cells.
 TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
-    ASSERT_GE(gStyleCount, 2);
+    ASSERT_GE(ProgramStyles().Count, 2);
     const KeptStyleTable keep;  // the fixture's styles again after the test, whatever its end
-    gStyles[2].FontName = QStringLiteral("bwhebb");
-    gStyles[2].Backwards = true;
-    const QString tag = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    keep[2].FontName = QStringLiteral("bwhebb");
+    keep[2].Backwards = true;
+    const QString tag = QStringLiteral("<sty ") + keep[2].Shortcut + QStringLiteral(">");
     const char* const hebrew[5] = {"dbr", "ywm", "lbb", "mlk", "Sm"};
     DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);
@@ -707,7 +707,7 @@ protected:
         const QString codes = CodesForUnicode(ScriptFont(), word, CodeOrder::Reading).codes;
         if (GetParam().hebrew) return InkMismatch(picture, area, codes, ScriptFont());
         FontSpec plain;
-        plain.Name = gStyles[1].FontName;
+        plain.Name = ProgramStyles().Styles[1].FontName;
         return InkMismatch(picture, area, codes, plain);
     }
     // Each item of the list of words to find that is not selected shows the ink of

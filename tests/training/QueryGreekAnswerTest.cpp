@@ -100,8 +100,8 @@ TEST_F(GreekAnswer, ASigmaEndingAWordIsWrittenAsTheFinalSigma) {
     const int32_t greek = 2;
     styles_[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
     SetOptInt(Opt_MainSty2, int16_t(greek));
-    ASSERT_FALSE(gStyles[size_t(greek)].Shortcut.isEmpty());
-    const QString sty = "<sty " + gStyles[size_t(greek)].Shortcut + ">";
+    ASSERT_FALSE(ProgramStyles().Styles[size_t(greek)].Shortcut.isEmpty());
+    const QString sty = "<sty " + ProgramStyles().Styles[size_t(greek)].Shortcut + ">";
     StartLesson(3, {Entry{"Wort\r\n<ent><wrd><lin>Wort</lin></wrd></ent>",
                           "logoj\r\n<ent><wrd><lin>" + sty + "lo,goj</lin></wrd></ent>"}});
     frmAbfrage& w = Show(800, 600);
@@ -120,7 +120,7 @@ TEST_F(GreekAnswer, ASigmaAfterAnAccentEndsTheWord) {
     const int32_t greek = 2;
     styles_[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
     SetOptInt(Opt_MainSty2, int16_t(greek));
-    const QString sty = "<sty " + gStyles[size_t(greek)].Shortcut + ">";
+    const QString sty = "<sty " + ProgramStyles().Styles[size_t(greek)].Shortcut + ">";
     StartLesson(3, {Entry{"Gott\r\n<ent><wrd><lin>Gott</lin></wrd></ent>",
                           "qeoj\r\n<ent><wrd><lin>" + sty + "qeo,j</lin></wrd></ent>"}});
     frmAbfrage& w = Show(800, 600);
@@ -230,7 +230,7 @@ TEST_F(GreekAnswer, ARightToLeftAnswerStandsAtTheRightOfTheBox) {
     styles_[size_t(hebrew)].Backwards = true;
     SetOptInt(Opt_MainSty2, int16_t(hebrew));
     SetOptBool(Opt_AlignMirror2, true);
-    const QString sty = "<sty " + gStyles[size_t(hebrew)].Shortcut + ">";
+    const QString sty = "<sty " + ProgramStyles().Styles[size_t(hebrew)].Shortcut + ">";
     const Entry entry{"Vater\r\n<ent><wrd><lin>Vater</lin></wrd></ent>",
                       "ab\r\n<ent><wrd><lin>" + sty + "a'b</lin></wrd></ent>"};
     const struct {

@@ -27,8 +27,8 @@ protected:
 
     static FontSpec ScriptFont() {
         FontSpec font;
-        font.Name = gStyles[size_t(kScript)].FontName;
-        font.Backwards = gStyles[size_t(kScript)].Backwards;
+        font.Name = ProgramStyles().Styles[size_t(kScript)].FontName;
+        font.Backwards = ProgramStyles().Styles[size_t(kScript)].Backwards;
         return font;
     }
 
@@ -44,7 +44,7 @@ protected:
         SetOptBool(Opt_InputOn, true);
         const QString codes = CodesForUnicode(ScriptFont(), word, CodeOrder::Reading).codes;
         EXPECT_FALSE(codes.isEmpty());
-        const QString script = "<sty " + gStyles[size_t(kScript)].Shortcut + ">" + codes;
+        const QString script = "<sty " + ProgramStyles().Styles[size_t(kScript)].Shortcut + ">" + codes;
         const QString question = german ? script : QStringLiteral("Wort");
         const QString answer = german ? *german + script : script;
         StartLesson(3, {Entry{"x\r\n<ent><wrd><lin>" + question + "</lin></wrd></ent>",

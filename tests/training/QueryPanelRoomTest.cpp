@@ -46,8 +46,9 @@ TEST_F(PanelRoom, AllStylesHiddenGiveTheLeastLineHeight) {
     frmAbfrage& w = Show(800, 600);
     const int shown = w.rtfInput->height();
     EXPECT_GT(shown, 8);
-    const std::vector<StyleRec> kept = gStyles;
-    for (int32_t s = 1; s <= gStyleCount && s < int32_t(gStyles.size()); ++s) styles_[size_t(s)].Hidden = true;
+    const std::vector<StyleRec> kept = styles_->Styles;
+    for (int32_t s = 1; s <= styles_->Count && s < int32_t(styles_->Styles.size()); ++s)
+        styles_[size_t(s)].Hidden = true;
     w.RestorePictures();
     // The least line of 8 pixels, inside the box's frame and margins.
     const int chrome = 2 * w.rtfInput->frameWidth() + 2 * int(std::ceil(w.rtfInput->document()->documentMargin()));
@@ -66,7 +67,7 @@ TEST_F(PanelRoom, TheAnswerBoxKeepsRoomForTwentyLettersAndThePaletteMovesBelow) 
                              "\u00C4\u00D6\u00DC\u00F3\u00F2\u00F4\u00FA\u00F9"));
     SetOptBool(Opt_ShowSpecialChar, true);
     FontSpec font;
-    font.Name = gStyles[1].FontName;
+    font.Name = styles_[1].FontName;
     font.Size = 14;
     const double twenty = 20.0 * TextWidth(font, QStringLiteral("abcdefghijklmnopqrstuvwxyz")) / 26.0;
     struct Case {

@@ -48,7 +48,7 @@ protected:
         SetOptBool(Opt_ShowSpecialChar, true);
         SetOptStr(Opt_SpecialChars1, QString());
         SetOptStr(Opt_SpecialChars2, bar);
-        const QString sty = "<sty " + gStyles[size_t(kScript)].Shortcut + ">";
+        const QString sty = "<sty " + ProgramStyles().Styles[size_t(kScript)].Shortcut + ">";
         StartLesson(3, {Entry{"Wort\r\n<ent><wrd><lin>Wort</lin></wrd></ent>",
                               "x\r\n<ent><wrd><lin>" + sty + reading + "</lin></wrd></ent>"}});
         for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) lesson->UnitList[size_t(i)].Direction = 0;
@@ -333,8 +333,8 @@ TEST_F(ScriptTyping, HomeAndEndGoToTheStartAndEndOfWhatWasTyped) {
             frmAbfrage& w = Ask(s.font, s.backwards, s.wordCodes, QString());
             ASSERT_EQ(Typing(), w.rtfInput);
             reading_edge::TypeAround(s, k);
-            EXPECT_EQ(HandIn(w),
-                      "<sty " + gStyles[size_t(kScript)].Shortcut + ">" + reading_edge::Expected(s, k.lands));
+            EXPECT_EQ(HandIn(w), "<sty " + ProgramStyles().Styles[size_t(kScript)].Shortcut + ">" +
+                                     reading_edge::Expected(s, k.lands));
         }
 }
 

@@ -71,7 +71,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
         lesson->TextBoxes[2].Side = 2;
         lesson->TextBoxes[2].PartMask = c.partMask;
         lesson->PartsRebuilt = false;
-        MakeAnswerParts(*lesson, work.Parsed, lesson->Gaps, work.Choices, work.Boxes, 2, 2);
+        MakeAnswerParts(*lesson, work.Parsed, lesson->Gaps, work.Choices, work.Boxes, 2, 2, *keptStyles_);
         EXPECT_TRUE(lesson->PartsRebuilt);
         ASSERT_EQ(work.Choices.AnswerItemCount, c.items) << c.partMask.toStdString();
         QList<int16_t> lines;
@@ -95,7 +95,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     Parse(2, answer);
     work.Choices.TextPieceCount = 0;
     lesson->TextBoxes[2].PartMask = "3";
-    MakeAnswerParts(*lesson, work.Parsed, lesson->Gaps, work.Choices, work.Boxes, 2, 2);
+    MakeAnswerParts(*lesson, work.Parsed, lesson->Gaps, work.Choices, work.Boxes, 2, 2, *keptStyles_);
     EXPECT_EQ(work.Choices.TextPieceCount, 1);
     EXPECT_EQ(work.Choices.TextPieces[1].text, "amor");
     EXPECT_EQ(work.Choices.AnswerItems[2].text, "diligere");
@@ -153,11 +153,12 @@ TEST_F(TextBoxServices, NextSentenceSkipsSentencesNotInTheLesson) {
 }
 
 TEST_F(TextBoxServices, GapTextsJoinNonEmptyGapsInTheirStyle) {
-    EXPECT_EQ(GetGapTexts("<sty g>Haus"), "<sty g>Haus");
-    EXPECT_EQ(GetGapTexts("a<gap></gap>b<gap>x</gap>"), "<sty 0>x");
-    EXPECT_EQ(GetGapTexts("<sty g>a<gap3>x</gap>b<gap>y</gap>"), QString("<sty g>x") + QChar(0) + "<sty g>y");
+    EXPECT_EQ(GetGapTexts("<sty g>Haus", *keptStyles_), "<sty g>Haus");
+    EXPECT_EQ(GetGapTexts("a<gap></gap>b<gap>x</gap>", *keptStyles_), "<sty 0>x");
+    EXPECT_EQ(GetGapTexts("<sty g>a<gap3>x</gap>b<gap>y</gap>", *keptStyles_),
+              QString("<sty g>x") + QChar(0) + "<sty g>y");
     // A gap without its end ends the scan; the whole text without gap tags comes back.
-    EXPECT_EQ(GetGapTexts("a<gap>x"), "ax");
+    EXPECT_EQ(GetGapTexts("a<gap>x", *keptStyles_), "ax");
 }
 
 TEST_F(TextBoxServices, ClickOutsideEveryRunDoesNothing) {

@@ -69,7 +69,7 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     EXPECT_EQ(CurrentVocFile().File.Folder, folder_);
     EXPECT_EQ(GetOptStr(Opt_Author), "M. Tullius");
     EXPECT_EQ(GetOptStr(Opt_FromText), "Voc");
-    EXPECT_EQ(gStyleCount, 18);
+    EXPECT_EQ(ProgramStyles().Count, 18);
     EXPECT_EQ(keptStyles_[1].StyleName, "Standard");
     EXPECT_EQ(CurrentVocFile().Count, 6);
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 6);
@@ -138,7 +138,7 @@ TEST_F(LoadFileTest, PersonalStylesAreMergedOverTheFilesStyles) {
     LoadFile(folder_, "Cicero.vt2", false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(keptStyles_[2].FontName, "Liberation Serif");
-    EXPECT_TRUE(gHasBackStyles);
+    EXPECT_TRUE(ProgramStyles().Back);
 }
 
 // An identity that is no single file name names no personal files: the file opens
@@ -198,7 +198,7 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("modMain.LoadStylesFromDB"));
-    EXPECT_EQ(gStyleCount, 18);
+    EXPECT_EQ(ProgramStyles().Count, 18);
     EXPECT_EQ(CurrentVocFile().Count, 2);
     CloseVocFile();
 

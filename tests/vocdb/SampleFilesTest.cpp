@@ -189,8 +189,8 @@ protected:
         if (!loaded) return c;
         SetOptLong(Opt_SavedVersion, 0);
         c.options = GroupToStr(3);
-        for (int32_t i = 1; i <= gStyleCount; ++i) {
-            const StyleRec& s = gStyles[size_t(i)];
+        for (int32_t i = 1; i <= ProgramStyles().Count; ++i) {
+            const StyleRec& s = ProgramStyles().Styles[size_t(i)];
             c.styles << QStringLiteral("%1|%2|%3|%4|%5|%6")
                             .arg(s.StyleName, s.Shortcut, s.FontName)
                             .arg(s.Size)

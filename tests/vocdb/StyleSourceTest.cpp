@@ -11,12 +11,12 @@ TEST(StyleSource, ReadsTheProgramsStyleTableByDefault) {
     LoadStylesDat(false, ProgramStyles());
     SetStyleSource(nullptr);
     const StyleSource& styles = CurrentStyles();
-    ASSERT_EQ(styles.StyleCount(), gStyleCount);
-    EXPECT_EQ(styles.Shortcut(2), gStyles[2].Shortcut);
-    EXPECT_EQ(styles.FontName(1), gStyles[1].FontName);
-    EXPECT_EQ(styles.FindByShortcut(gStyles[2].Shortcut), 2);
+    ASSERT_EQ(styles.StyleCount(), ProgramStyles().Count);
+    EXPECT_EQ(styles.Shortcut(2), ProgramStyles().Styles[2].Shortcut);
+    EXPECT_EQ(styles.FontName(1), ProgramStyles().Styles[1].FontName);
+    EXPECT_EQ(styles.FindByShortcut(ProgramStyles().Styles[2].Shortcut), 2);
     // Out of range styles read as plain; an absurd character-set number does not fail.
-    EXPECT_TRUE(styles.Shortcut(gStyleCount + 5).isEmpty());
+    EXPECT_TRUE(styles.Shortcut(ProgramStyles().Count + 5).isEmpty());
     EXPECT_FALSE(styles.Backwards(-1));
-    EXPECT_NO_THROW(styles.FindByShortcut(gStyles[2].Shortcut + "-1e999"));
+    EXPECT_NO_THROW(styles.FindByShortcut(ProgramStyles().Styles[2].Shortcut + "-1e999"));
 }

@@ -96,9 +96,9 @@ TEST_F(NewDatabaseTest, SchemaPropertiesStylesAndDefaults) {
     EXPECT_EQ(voc.PrimaryIndex()->name, "Nr");
 
     EXPECT_EQ(db.Properties().Names(), (QStringList{"nSty", "StyAdd1", "ParaFact"}));
-    EXPECT_EQ(db.Properties().Value("nSty").asInteger(), gStyleCount);
+    EXPECT_EQ(db.Properties().Value("nSty").asInteger(), ProgramStyles().Count);
     DbRecordset styles = db.OpenRecordset("SELECT COUNT(*) FROM Style");
-    EXPECT_EQ(styles.Value(0).asInteger(), gStyleCount);
+    EXPECT_EQ(styles.Value(0).asInteger(), ProgramStyles().Count);
     styles.Close();
     db.Close();
 

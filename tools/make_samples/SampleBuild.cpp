@@ -70,20 +70,21 @@ bool LineContent(const QString& sep, const QString& styleTag, const QString& tex
 }
 
 // Adds the user style of a legacy-font language in front of the text-kind styles.
-void AddScriptStyle(const SampleScript& script) {
+void AddScriptStyle(StyleTable& styles, const SampleScript& script) {
     StyleRec rec;
     rec.StyleName = script.StyleName;
     rec.Shortcut = script.Shortcut;
     rec.FontName = script.FontName;
     rec.Size = script.SizeSteps;
     rec.Backwards = script.Backwards;
-    ProgramStyles().Grow(gStyleCount + 1);
-    std::rotate(gStyles.begin() + gStyAdd1, gStyles.begin() + gStyleCount + 1, gStyles.begin() + gStyleCount + 2);
-    gStyles[size_t(gStyAdd1)] = rec;
-    ++gStyleCount;
-    ++gStyAdd1;
-    gStyShortcuts = GetStyShortcuts(ProgramStyles());
-    CheckBackStyles(ProgramStyles());
+    styles.Grow(styles.Count + 1);
+    std::rotate(styles.Styles.begin() + styles.Add1, styles.Styles.begin() + styles.Count + 1,
+                styles.Styles.begin() + styles.Count + 2);
+    styles.Styles[size_t(styles.Add1)] = rec;
+    ++styles.Count;
+    ++styles.Add1;
+    styles.Shortcuts = GetStyShortcuts(styles);
+    CheckBackStyles(styles);
 }
 
 // The language presets a new file gets for a language name (as the file settings
@@ -273,8 +274,9 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
     const SampleScript* lang1Script = script.LegacyFont.isEmpty() ? nullptr : &script;
     const QFileInfo target(targetPath);
     const QString folder = target.absolutePath() + "/";
-    LoadStylesDat(false, ProgramStyles());
-    if (lang1Script) AddScriptStyle(script);
+    StyleTable& styles = ProgramStyles();
+    LoadStylesDat(false, styles);
+    if (lang1Script) AddScriptStyle(styles, script);
     LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
 
     NewDatabase(folder, target.fileName(), target.dir().dirName(), source.Lang1, source.Lang2);
@@ -299,7 +301,7 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
         // The entry table and the key texts use the script of the language that has
         // one of its own.
         if (lang1Script) SetOptInt(Opt_CharSet0, script.TableCharset);
-        if (lang1Script) SetOptInt(Opt_MainSty0 + 1, int16_t(gStyAdd1 - 1));
+        if (lang1Script) SetOptInt(Opt_MainSty0 + 1, int16_t(styles.Add1 - 1));
         if (source.Recordings) {
             // Every line links its recording in the program folder's Media\.
             SetOptStr(Opt_MedFolder0, SampleSoundFolder());
@@ -333,10 +335,11 @@ bool BuildStylePreset(const SampleFile& source, const QString& targetPath, QStri
         error = "unknown font \"" + source.Font + "\"";
         return false;
     }
-    LoadStylesDat(false, ProgramStyles());
-    if (!script.LegacyFont.isEmpty()) AddScriptStyle(script);
-    gStyleSetName = source.Lang1;
-    SaveStyles(targetPath, ProgramStyles());
+    StyleTable& styles = ProgramStyles();
+    LoadStylesDat(false, styles);
+    if (!script.LegacyFont.isEmpty()) AddScriptStyle(styles, script);
+    styles.Name = source.Lang1;
+    SaveStyles(targetPath, styles);
     if (!QFileInfo::exists(targetPath)) {
         error = targetPath + ": the style set was not written";
         return false;

@@ -31,16 +31,16 @@ int32_t NextMark(const QString& marks, int32_t after, QChar which) {
     return p < 0 ? Len(marks) + 1 : int32_t(p) + 1;
 }
 
-bool IsBackwards(int32_t pos) {
+bool IsBackwards(const StyleTable& styles, int32_t pos) {
     const QString& st = gRtfBuf.StyleStr;
     if (pos < 1 || pos > Len(st)) return false;
     const int32_t s = CodeAt(st, pos);
-    return s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && gStyles[size_t(s)].Backwards;
+    return s >= 1 && s <= styles.Count && size_t(s) < styles.Styles.size() && styles.Styles[size_t(s)].Backwards;
 }
 
 // Mirrors a range through the right-to-left runs and keeps it in 0..length.
 void MapRange(int32_t& start, int32_t& end) {
-    if (!gHasBackStyles) return;
+    if (!ProgramStyles().Back) return;
     int32_t s = MapRtlPos(start + 1), e = MapRtlPos(end);
     if (e < s) std::swap(s, e);
     const int32_t len = Len(gRtfBuf.Text);
@@ -144,20 +144,22 @@ int32_t MapRtlPos(int32_t pos) {
     if (len == 0) return 0;
     if (pos > len) return pos;
     if (pos < 0) return 0;
+    // The buffer holds a line box's text in styles of the program's table.
+    const StyleTable& styles = ProgramStyles();
     int32_t c = pos;
     bool forward;
     if (pos != 0) {
-        forward = !IsBackwards(c);
+        forward = !IsBackwards(styles, c);
     } else {
         c = 1;
-        forward = IsBackwards(1);
+        forward = IsBackwards(styles, 1);
     }
     int32_t result = c;
-    if (IsBackwards(c)) {
+    if (IsBackwards(styles, c)) {
         // Mirrored inside the run that holds c, so the result stays in that run.
         int32_t r1 = c, r2 = c;
-        while (r1 > 1 && IsBackwards(r1 - 1)) --r1;
-        while (r2 < len && IsBackwards(r2 + 1)) ++r2;
+        while (r1 > 1 && IsBackwards(styles, r1 - 1)) --r1;
+        while (r2 < len && IsBackwards(styles, r2 + 1)) ++r2;
         result = r2 + r1 - c;
     }
     if (!forward) --result;
@@ -167,7 +169,7 @@ int32_t MapRtlPos(int32_t pos) {
 void SegmentAt(EditView& view, int32_t caret) {
     int32_t seg = 0;
     const QString* codes = &gRtfBuf.CodeStr;
-    if (gHasBackStyles) {
+    if (ProgramStyles().Back) {
         ReverseBackRuns(false);
         caret = MapRtlPos(caret);
         codes = &gRtfBuf.FlipCodeStr;
@@ -189,7 +191,7 @@ void TrackLineCaret(EditView& view, int32_t caret) {
     const QString* codes = &gRtfBuf.CodeStr;
     const QString* marks = &gRtfBuf.MarkStr;
     caret = std::clamp(caret, 0, Len(*codes));
-    if (gHasBackStyles) {
+    if (ProgramStyles().Back) {
         ReverseBackRuns(false);
         caret = MapRtlPos(caret);
         codes = &gRtfBuf.FlipCodeStr;

@@ -30,7 +30,9 @@ int16_t SizePlace(const QString& text) {
     return GetFontSizeIndex(size);
 }
 
-float StyleOneSize() { return gStyleCount >= 1 && gStyles.size() > 1 ? gStyles[1].Size : 10.0f; }
+float StyleOneSize(const StyleTable& styles) {
+    return styles.Count >= 1 && styles.Styles.size() > 1 ? styles.Styles[1].Size : 10.0f;
+}
 
 // Runs one storing step; a failing step leaves its value and the next step follows.
 template <typename F>
@@ -47,7 +49,8 @@ void Step(F&& f) {
 
 }  // namespace
 
-void LoadEditOpt(EditOptions& o, bool onLoad, int16_t& eventLock, const std::function<void()>& arrange) {
+void LoadEditOpt(EditOptions& o, bool onLoad, int16_t& eventLock, const StyleTable& styles,
+                 const std::function<void()>& arrange) {
     o.PreviewArg1 = 0;
     o.PreviewArg2 = 0;
     o.PreviewMarginX = 14;
@@ -70,7 +73,7 @@ void LoadEditOpt(EditOptions& o, bool onLoad, int16_t& eventLock, const std::fun
     if (!onLoad) {
         o.txtExpMin = StrNum(GetOptSng(Opt_EdExpMin));
         o.txtExpMax = StrNum(GetOptSng(Opt_EdExpMax));
-        CalcPreviewSizes(o);
+        CalcPreviewSizes(o, styles);
     }
     o.cboDbgFontSize = ClampIndex(GetOptInt(Opt_EdGridFontSize), kDbgFontSizeItems);
     o.chkApplyFilter = GetOptBool(Opt_FiEdApplyFilter);
@@ -124,16 +127,16 @@ void SaveEditOpt(const EditOptions& o, std::optional<int32_t> currentNr) {
     Step([&] { SetOptLong(Opt_FiEdLastNr, currentNr ? *currentNr : 1); });
 }
 
-void CalcPreviewSizes(EditOptions& o) {
-    float base = StyleOneSize();
+void CalcPreviewSizes(EditOptions& o, const StyleTable& styles) {
+    float base = StyleOneSize(styles);
     const int16_t basePlace = GetFontSizeIndex(base);
     o.PreviewMinStep = int16_t(SizePlace(o.txtExpMin) - basePlace);
     o.PreviewMaxStep = int16_t(SizePlace(o.txtExpMax) - basePlace);
     o.PreviewMidStep = CInt((o.PreviewMinStep + o.PreviewMaxStep) / 2.0);
 }
 
-float InputFontSize(float fontSizeFactor) {
-    const float size = StyleOneSize() * BoundedFactor(fontSizeFactor, kFontFactorMin, kFontFactorMax) * 0.9f;
+float InputFontSize(float fontSizeFactor, const StyleTable& styles) {
+    const float size = StyleOneSize(styles) * BoundedFactor(fontSizeFactor, kFontFactorMin, kFontFactorMax) * 0.9f;
     return std::min(std::max(size, 6.0f), 48.0f);
 }
 

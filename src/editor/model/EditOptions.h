@@ -23,6 +23,8 @@ enum EditPanelSwitch {
     kChkSearch
 };
 
+struct StyleTable;
+
 struct EditOptions {
     // Settings page (group 8).
     bool chkPlayBackRecording = false;
@@ -68,16 +70,19 @@ constexpr int16_t kDbgFontSizeItems = 5;
 // Puts the stored settings into the record. With onLoad (the window is being
 // loaded) the size boxes, line counts, factors and the page arrangement are left
 // out; otherwise arrange (the input page's arrangement) runs at the end.
-// The page's event lock is raised meanwhile.
-void LoadEditOpt(EditOptions& opt, bool onLoad, int16_t& eventLock, const std::function<void()>& arrange = {});
+// The page's event lock is raised meanwhile. The size steps count from style 1 of
+// the table.
+void LoadEditOpt(EditOptions& opt, bool onLoad, int16_t& eventLock, const StyleTable& styles,
+                 const std::function<void()>& arrange = {});
 // Stores the record's settings, the defaults for new files and the key of the
 // current entry (none: 1).
 void SaveEditOpt(const EditOptions& opt, std::optional<int32_t> currentNr);
-// The preview's smallest, largest and middle size steps from the two size boxes.
-void CalcPreviewSizes(EditOptions& opt);
-// The font size of the cell boxes: style 1's size times the factor times 0.9,
-// limited to 6..48.
-float InputFontSize(float fontSizeFactor);
+// The preview's smallest, largest and middle size steps from the two size boxes,
+// counted from the size of style 1 of the table.
+void CalcPreviewSizes(EditOptions& opt, const StyleTable& styles);
+// The font size of the cell boxes: style 1's size (of the table) times the factor
+// times 0.9, limited to 6..48.
+float InputFontSize(float fontSizeFactor, const StyleTable& styles);
 // The Validate rule of a preview-size box: the leading number snapped to the
 // standard sizes, with a leading blank; a number too large gives " 16".
 QString ValidateSizeBox(const QString& text);

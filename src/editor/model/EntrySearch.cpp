@@ -132,13 +132,13 @@ void SplitShown(const QString& shown, bool matchCase, QString& base, QString& ma
 
 // Per style, the legacy glyph font it writes in (an empty name for the others); empty
 // when no style writes in one, so that texts need no table of glyph fonts.
-std::vector<FontSpec> GlyphStyles() {
-    std::vector<FontSpec> byStyle(size_t(std::max(gStyleCount, 0)) + 1);
+std::vector<FontSpec> GlyphStyles(const StyleTable& styles) {
+    std::vector<FontSpec> byStyle(size_t(std::max(styles.Count, 0)) + 1);
     bool any = false;
-    for (int32_t st = 1; st <= gStyleCount && size_t(st) < gStyles.size(); ++st)
-        if (HasShownKeys(gStyles[size_t(st)].FontName)) {
-            byStyle[size_t(st)].Name = gStyles[size_t(st)].FontName;
-            byStyle[size_t(st)].Backwards = gStyles[size_t(st)].Backwards;
+    for (int32_t st = 1; st <= styles.Count && size_t(st) < styles.Styles.size(); ++st)
+        if (HasShownKeys(styles.Styles[size_t(st)].FontName)) {
+            byStyle[size_t(st)].Name = styles.Styles[size_t(st)].FontName;
+            byStyle[size_t(st)].Backwards = styles.Styles[size_t(st)].Backwards;
             any = true;
         }
     if (!any) byStyle.clear();
@@ -151,8 +151,8 @@ std::vector<FontSpec> GlyphStyles() {
 // letter). Texts of files without such a style need no table.
 class GlyphFonts {
 public:
-    // byStyle: per style the legacy glyph font it writes in (GlyphStyles).
-    GlyphFonts(const QString& text, bool matchCase, const std::vector<FontSpec>& byStyle) {
+    // byStyle: per style of the table the legacy glyph font it writes in (GlyphStyles).
+    GlyphFonts(const QString& text, bool matchCase, const std::vector<FontSpec>& byStyle, const StyleTable& styles) {
         if (byStyle.empty()) return;
         fonts_.assign(size_t(text.size()), -1);
         letterOf_.assign(size_t(text.size()), -1);
@@ -174,7 +174,7 @@ public:
                 flush(i);
                 const qsizetype e = text.indexOf(QLatin1Char('>'), i);
                 if (e > i && TagAt(text, i, QLatin1String("<sty "))) {
-                    const int32_t st = FindStyleByShortcut(ProgramStyles(), text.mid(i + 5, e - i - 5));
+                    const int32_t st = FindStyleByShortcut(styles, text.mid(i + 5, e - i - 5));
                     style = st >= 1 && size_t(st) < byStyle.size() ? st : 0;
                 }
                 const qsizetype last = e > i ? e : text.size() - 1;
@@ -518,8 +518,8 @@ bool MatchAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<
 }  // namespace
 
 struct EntryScanner::Prepared {
-    Prepared(const std::vector<SearchToken>& t, const SearchScope& sc)
-        : tokens(t), scope(sc), byStyle(GlyphStyles()), readings(tokens, sc.Case) {
+    Prepared(const std::vector<SearchToken>& t, const SearchScope& sc, const StyleTable& st)
+        : tokens(t), scope(sc), styles(st), byStyle(GlyphStyles(st)), readings(tokens, sc.Case) {
         plainFirst = !tokens.empty() && tokens[0].Kind == 0;
         first = plainFirst ? (scope.Case ? tokens[0].Char : Lower(tokens[0].Char)) : QChar();
     }
@@ -528,6 +528,7 @@ struct EntryScanner::Prepared {
     bool CanBegin(QChar c) const { return scope.Case ? c == first : Lower(c) == first; }
     std::vector<SearchToken> tokens;
     SearchScope scope;
+    const StyleTable& styles;
     std::vector<FontSpec> byStyle;
     GlyphReadings readings;  // refers to tokens above
     // The element flags of the text being scanned, kept between texts.
@@ -536,14 +537,14 @@ struct EntryScanner::Prepared {
     QChar first;
 };
 
-EntryScanner::EntryScanner(const std::vector<SearchToken>& tokens, const SearchScope& scope)
-    : prep_(std::make_unique<Prepared>(tokens, scope)) {}
+EntryScanner::EntryScanner(const std::vector<SearchToken>& tokens, const SearchScope& scope, const StyleTable& styles)
+    : prep_(std::make_unique<Prepared>(tokens, scope, styles)) {}
 
 EntryScanner::~EntryScanner() = default;
 
 ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchToken>& tokens, const SearchScope& scope,
-                      bool firstPos) {
-    return EntryScanner(tokens, scope).Scan(text, p1, firstPos);
+                      bool firstPos, const StyleTable& styles) {
+    return EntryScanner(tokens, scope, styles).Scan(text, p1, firstPos);
 }
 
 ScanHit EntryScanner::Scan(const QString& text, int32_t p1, bool firstPos) const {
@@ -559,7 +560,7 @@ ScanHit EntryScanner::Scan(const QString& text, int32_t p1, bool firstPos) const
         if (std::none_of(rest.begin(), rest.end(), [&](QChar c) { return prep_->CanBegin(c); })) return hit;
     }
     const ScopeFlags tags(text, prep_->flags);
-    const GlyphFonts fonts(text, scope.Case, prep_->byStyle);
+    const GlyphFonts fonts(text, scope.Case, prep_->byStyle, prep_->styles);
     const GlyphReadings& readings = prep_->readings;
     // The elements the search leaves out.
     const uint8_t outside = uint8_t((scope.Med ? 0 : ScopeFlags::Med) | (scope.Add ? 0 : ScopeFlags::Add) |
@@ -795,7 +796,8 @@ SearchResult RunEntrySearch(const SearchRequest& q) {
     const QString col1 = GetOptStr(Opt_LangName1), col2 = GetOptStr(Opt_LangName2);
     const QStringList fields = CurrentVocFile().Db.FieldNames(kVocTable);
     if (!fields.contains(col1, Qt::CaseInsensitive) || !fields.contains(col2, Qt::CaseInsensitive)) return r;
-    const EntryScanner scanner(tokens, q.Scope);
+    // The open file's entries name the styles of the program's table.
+    const EntryScanner scanner(tokens, q.Scope, ProgramStyles());
     VocWalk walk(col1, col2);
     EntryRow row;
     // The start entry: the list's current record, else the first entry.

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct ParsedEntry;
+struct StyleTable;
 
 // Token kinds: 0 a character, 1 paragraph mark, 2 tab, 3 any character, 4 digit,
 // 5 letter, 6 "<", 7 ">".
@@ -35,10 +36,11 @@ struct ScanHit {
     int32_t Start = 0;   // 1-based position of the hit in the text; 0 none
     int32_t Length = 0;  // characters the hit takes in a box (a letter with its marks: all its codes)
 };
-// Scans the text from position p (1-based). With firstPos the first turn does not
-// accept a match (so the search starts after the caret's own hit).
+// Scans the text from position p (1-based), whose style tags name styles of the
+// table. With firstPos the first turn does not accept a match (so the search
+// starts after the caret's own hit).
 ScanHit ScanEntryText(const QString& text, int32_t p, const std::vector<SearchToken>& tokens, const SearchScope& scope,
-                      bool firstPos);
+                      bool firstPos, const StyleTable& styles);
 // The same for the many texts of one search: what the search text and the styles
 // give (the styles in legacy glyph fonts, the readings of the search text in them)
 // is made once, and where the search text begins with a plain character, a text is
@@ -46,7 +48,7 @@ ScanHit ScanEntryText(const QString& text, int32_t p, const std::vector<SearchTo
 // only where it stands.
 class EntryScanner {
 public:
-    EntryScanner(const std::vector<SearchToken>& tokens, const SearchScope& scope);
+    EntryScanner(const std::vector<SearchToken>& tokens, const SearchScope& scope, const StyleTable& styles);
     ~EntryScanner();
     EntryScanner(const EntryScanner&) = delete;
     EntryScanner& operator=(const EntryScanner&) = delete;

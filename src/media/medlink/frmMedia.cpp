@@ -251,8 +251,9 @@ void frmMedia::Form_Activate() {
     {
         ++suppress_;
         cboStyle->clear();
-        for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount; ++s)
-            cboStyle->addItem(LocBuiltinName(gStyles[size_t(s)].StyleName, 3));
+        const StyleTable& styles = ProgramStyles();
+        for (int32_t s = 1; s < styles.Add1 && s <= styles.Count; ++s)
+            cboStyle->addItem(LocBuiltinName(styles.Styles[size_t(s)].StyleName, 3));
         --suppress_;
     }
     LoadMediaOpt();

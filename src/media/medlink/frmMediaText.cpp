@@ -176,8 +176,9 @@ void frmMedia::cmdAlign_Click(int index) {
 void frmMedia::cboStyle_Click() {
     if (suppress_ > 0) return;
     const int32_t s = cboStyle->currentIndex() + 1;
-    if (s < 1 || s >= gStyAdd1 || s > gStyleCount) return;
-    const StyleRec& st = gStyles[size_t(s)];
+    StyleTable& styles = ProgramStyles();
+    if (s < 1 || s >= styles.Add1 || s > styles.Count) return;
+    const StyleRec& st = styles.Styles[size_t(s)];
     textTyped_ = true;
     rtfInput->setSelBold(st.Bold);
     rtfInput->setSelItalic(st.Italic);
@@ -185,7 +186,7 @@ void frmMedia::cboStyle_Click() {
     rtfInput->setSelStrikeThru(st.StrikeThrough);
     rtfInput->setSelBullet(false);
     rtfInput->setSelFontName(st.FontName);
-    rtfInput->setSelFontSize(GetStyleFontSize(ProgramStyles(), s, 0, true));
+    rtfInput->setSelFontSize(GetStyleFontSize(styles, s, 0, true));
     rtfInput->setSelColor(GetRgbColor(st.Color));
     ShowSelFormat();
     SetFocusSafe(rtfInput);
@@ -214,10 +215,11 @@ void frmMedia::ShowSelFormat() {
     }
     if (cboStyle->count() > 0 && size && colour && font && bullet && strike && underline && italic && bold) {
         int found = -1;
-        for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount; ++s) {
-            const StyleRec& st = gStyles[size_t(s)];
+        StyleTable& styles = ProgramStyles();
+        for (int32_t s = 1; s < styles.Add1 && s <= styles.Count; ++s) {
+            const StyleRec& st = styles.Styles[size_t(s)];
             if (st.Bold == *bold && st.Italic == *italic && st.Underline == *underline && st.StrikeThrough == *strike &&
-                st.FontName == *font && GetStyleFontSize(ProgramStyles(), s, 0, true) == *size &&
+                st.FontName == *font && GetStyleFontSize(styles, s, 0, true) == *size &&
                 (st.Color < 0 || st.Color == *colour)) {
                 found = std::clamp<int>(s - 1, 0, cboStyle->count() - 1);
                 break;

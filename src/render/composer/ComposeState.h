@@ -55,10 +55,12 @@ struct LevelState {
 struct EntryWork;
 struct ParsedEntry;
 struct ParsedTemplate;
+struct StyleTable;
 
 struct CompState {
-    CompState(EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, const ParsedTemplate& tpl)
-        : work(work), parsed(parsed), gaps(gaps), tpl(tpl) {}
+    CompState(EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, const ParsedTemplate& tpl,
+              const StyleTable& styles)
+        : work(work), parsed(parsed), gaps(gaps), tpl(tpl), styles(styles) {}
 
     // The entry work that gets the runs and media sets, the parsed entry, the gap
     // table of the window composing and the template it composes with.
@@ -66,6 +68,7 @@ struct CompState {
     const ParsedEntry& parsed;
     GapTable& gaps;
     const ParsedTemplate& tpl;
+    const StyleTable& styles;  // the styles the entry and the template name
     int32_t slot = 0;
     int16_t gapMode = 0;
     int16_t side = 0;

@@ -368,7 +368,7 @@ void ComposeElement(CompState& comp, const ElementCtx& ctx) {
             QString shown = RecordText(comp, g);
             if (g.state != -2 && g.state != -1 && tr.gapShow == 1 && g.marksValid) {
                 QString marks = g.markText;
-                if (gHasBackStyles && !marks.trimmed().isEmpty()) ReverseBackText(g.displayText, marks);
+                if (comp.styles.Back && !marks.trimmed().isEmpty()) ReverseBackText(comp.styles, g.displayText, marks);
                 comp.run.marksOn = true;
                 comp.run.marksLeft = marks;
             }
@@ -464,8 +464,8 @@ bool IsBlank(const QString& t) {
     return true;
 }
 
-bool StyleItalic(int16_t s) {
-    return s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && gStyles[size_t(s)].Italic;
+bool StyleItalic(const StyleTable& styles, int16_t s) {
+    return s >= 1 && s <= styles.Count && size_t(s) < styles.Styles.size() && styles.Styles[size_t(s)].Italic;
 }
 
 void ClosingPasses(CompState& comp) {
@@ -537,10 +537,12 @@ void ClosingPasses(CompState& comp) {
             if (a.kind != 1 || b.kind != 1 || a.partNo != b.partNo || a.charset == 2 || b.charset == 2) continue;
             if (a.paraNo != b.paraNo || a.tabCol != b.tabCol || a.tabGroup != b.tabGroup) continue;
             if (a.visible != -1 || b.visible != -1 || a.style < 1 || b.style < 1) continue;
-            if (a.partGroup == 0 && b.partGroup == 0 && !StyleItalic(a.style) && StyleItalic(b.style)) {
+            if (a.partGroup == 0 && b.partGroup == 0 && !StyleItalic(comp.styles, a.style) &&
+                StyleItalic(comp.styles, b.style)) {
                 if (a.text.endsWith(QLatin1Char(' '))) a.text[a.text.size() - 1] = nbsp;
                 else if (b.text.startsWith(QLatin1Char(' '))) b.text[0] = nbsp;
-            } else if (a.partGroup == 1 && b.partGroup == 1 && StyleItalic(a.style) && !StyleItalic(b.style) &&
+            } else if (a.partGroup == 1 && b.partGroup == 1 && StyleItalic(comp.styles, a.style) &&
+                       !StyleItalic(comp.styles, b.style) &&
                        (a.text == QLatin1String("syn:") || a.text == QLatin1String("opp:")) &&
                        b.text.startsWith(QLatin1Char(' '))) {
                 b.text[0] = nbsp;
@@ -664,7 +666,7 @@ QString NumberMedTags(const QString& text, int level, bool medFirst) {
     }
 }
 
-void ReverseBackText(const QString& markup, QString& marks) {
+void ReverseBackText(const StyleTable& styles, const QString& markup, QString& marks) {
     if (!markup.contains(QLatin1String("<sty "))) return;
     bool on = false;
     int32_t count = 0, onAt = 0;
@@ -688,8 +690,9 @@ void ReverseBackText(const QString& markup, QString& marks) {
         if (tag == QLatin1String("<lt>") || tag == QLatin1String("<gt>")) {
             ++count;
         } else if (tag.startsWith(QLatin1String("<sty "))) {
-            const int32_t s = FindStyleByShortcut(ProgramStyles(), tag.mid(5, tag.size() - 6).toString());
-            if (s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && gStyles[size_t(s)].Backwards != on) {
+            const int32_t s = FindStyleByShortcut(styles, tag.mid(5, tag.size() - 6).toString());
+            if (s >= 1 && s <= styles.Count && size_t(s) < styles.Styles.size() &&
+                styles.Styles[size_t(s)].Backwards != on) {
                 if (on && count > onAt) reverse(onAt, count);
                 on = !on;
                 onAt = count;
@@ -703,7 +706,8 @@ void ReverseBackText(const QString& markup, QString& marks) {
 void ComposeVocText(EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, int32_t slot, const QString& tpl,
                     int16_t gapMode, int16_t side, int16_t endMark, int16_t gapScope) {
     if (slot < 0 || slot >= kTextSlots) return;
-    CompState comp(work, parsed, gaps, work.Template);
+    // The entry and the template name the styles of the program's table.
+    CompState comp(work, parsed, gaps, work.Template, ProgramStyles());
     comp.slot = slot;
     comp.gapMode = gapMode;
     comp.side = side;

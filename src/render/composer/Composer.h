@@ -9,6 +9,7 @@
 struct EntryWork;
 struct GapTable;
 struct ParsedEntry;
+struct StyleTable;
 
 // Composes column `slot` of the parsed entry (ParseVocText) into text slot `slot`
 // of the entry work; the gap table gets the gaps of the entry.
@@ -27,5 +28,6 @@ void ComposeVocText(EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, 
 QString NumberMedTags(const QString& text, int level, bool medFirst);
 
 // Reverses the stretches of the mark text that belong to right-to-left styles of
-// the markup, so that the marks stay under their characters when drawn reversed.
-void ReverseBackText(const QString& markup, QString& marks);
+// the markup (styles of the table), so that the marks stay under their characters
+// when drawn reversed.
+void ReverseBackText(const StyleTable& styles, const QString& markup, QString& marks);

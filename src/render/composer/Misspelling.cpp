@@ -41,22 +41,23 @@ QString LowerEach(const QString& s) {
 }
 
 // Whether one of the user styles writes the script in a glyph font.
-bool UserStyleHasGlyphFont(GlyphScript script) {
-    for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount && size_t(s) < gStyles.size(); ++s)
-        if (GlyphFontScript(gStyles[size_t(s)].FontName) == script) return true;
+bool UserStyleHasGlyphFont(const StyleTable& styles, GlyphScript script) {
+    for (int32_t s = 1; s < styles.Add1 && s <= styles.Count && size_t(s) < styles.Styles.size(); ++s)
+        if (GlyphFontScript(styles.Styles[size_t(s)].FontName) == script) return true;
     return false;
 }
 
 // Whether text of the word stands in a glyph font: the style in force at its
 // start (style 1 without a tag) or one it names.
-bool WordInGlyphFont(const QString& word) {
-    auto glyph = [](int32_t s) {
-        return s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && HasShownKeys(gStyles[size_t(s)].FontName);
+bool WordInGlyphFont(const StyleTable& styles, const QString& word) {
+    auto glyph = [&styles](int32_t s) {
+        return s >= 1 && s <= styles.Count && size_t(s) < styles.Styles.size() &&
+               HasShownKeys(styles.Styles[size_t(s)].FontName);
     };
     if (!word.startsWith(QLatin1String("<sty ")) && glyph(1)) return true;
     for (qsizetype a = word.indexOf(QLatin1String("<sty ")); a >= 0; a = word.indexOf(QLatin1String("<sty "), a + 1)) {
         const qsizetype e = word.indexOf(QLatin1Char('>'), a);
-        if (e > a && glyph(FindStyleByShortcut(ProgramStyles(), word.mid(a + 5, e - a - 5)))) return true;
+        if (e > a && glyph(FindStyleByShortcut(styles, word.mid(a + 5, e - a - 5)))) return true;
     }
     return false;
 }
@@ -238,17 +239,17 @@ struct Generator {
     QString Finish() const { return text.size() <= 2 ? QString() : Candidate(text, mask); }
 };
 
-void ChooseEntry(const QString& language, Generator& g) {
+void ChooseEntry(const StyleTable& styles, const QString& language, Generator& g) {
     const QString key = QLatin1Char('*') + language.trimmed().toLower() + QLatin1Char('*');
     const SpellWrongTable& spell = Program().Tables.Spell;
     for (int32_t i = 1; i <= spell.LangMax && size_t(i) < spell.LangNames.size(); ++i) {
         const QString names = spell.LangNames[size_t(i)].toLower();
         if (!names.contains(key)) continue;
         if (names.contains(QStringLiteral("*griechisch*"))) {
-            if (!UserStyleHasGlyphFont(GlyphScript::Greek)) continue;
+            if (!UserStyleHasGlyphFont(styles, GlyphScript::Greek)) continue;
             g.script = Script::Greek;
         } else if (names.contains(QStringLiteral("*hebräisch*"))) {
-            if (!UserStyleHasGlyphFont(GlyphScript::Hebrew)) continue;
+            if (!UserStyleHasGlyphFont(styles, GlyphScript::Hebrew)) continue;
             g.script = Script::Hebrew;
         }
         g.entry = i;
@@ -256,7 +257,7 @@ void ChooseEntry(const QString& language, Generator& g) {
     }
     // Latin rules would read the codes of a glyph font as Latin letters (a vowel
     // class, capitals): such a word gets no rules of a Latin entry.
-    if (g.script == Script::Latin && WordInGlyphFont(g.word)) g.noRules = true;
+    if (g.script == Script::Latin && WordInGlyphFont(styles, g.word)) g.noRules = true;
 }
 
 }  // namespace
@@ -278,7 +279,8 @@ QString MakeMisspelling(const QString& word, const QString& language, int16_t mi
     }
     Generator g;
     g.word = word;
-    ChooseEntry(language, g);
+    // The word names the styles of the program's table.
+    ChooseEntry(ProgramStyles(), language, g);
     g.group = 0;
     g.FillRules();
     int32_t attempts = count, retries = 0;

@@ -92,16 +92,16 @@ struct RunRule {
 // style is read in that style's font and character set, so that Hebrew or Greek
 // among German or Latin words keeps its points and accents, and Latin words among
 // Hebrew fold their capitals as Latin.
-RunRule RuleOfRun(int16_t side, int32_t style, int charset) {
+RunRule RuleOfRun(const StyleTable& table, int16_t side, int32_t style, int charset) {
     RunRule r;
     int32_t main = GetOptInt(Opt_MainSty0 + side);
-    if (main < 1 || main > gStyleCount) main = 1;
-    if (style == main || style < 1 || style > gStyleCount) {
+    if (main < 1 || main > table.Count) main = 1;
+    if (style == main || style < 1 || style > table.Count) {
         r.font = SideAnswerFont(side);
         DecideSwitches(side, r.keepCase, r.keepAccents);
         return r;
     }
-    r.font = StyleAnswerFont(style, charset);
+    r.font = StyleAnswerFont(table, style, charset);
     SwitchesOfFont(r.font.Name, charset, r.keepCase, r.keepAccents);
     return r;
 }
@@ -122,7 +122,8 @@ struct PreparedText {
     QString folded;
 };
 
-PreparedText PrepareRuns(const QString& plain, const QString& styles, const QString& charsets, int16_t side) {
+PreparedText PrepareRuns(const StyleTable& table, const QString& plain, const QString& styles, const QString& charsets,
+                         int16_t side) {
     PreparedText p;
     int letters = 0;
     const qsizetype n = plain.size();
@@ -131,7 +132,7 @@ PreparedText PrepareRuns(const QString& plain, const QString& styles, const QStr
     for (qsizetype i = 0; i < n;) {
         qsizetype j = i + 1;
         while (j < n && styleAt(j) == styleAt(i) && charsetAt(j) == charsetAt(i)) ++j;
-        const RunRule rule = RuleOfRun(side, styleAt(i), charsetAt(i));
+        const RunRule rule = RuleOfRun(table, side, styleAt(i), charsetAt(i));
         const CanonicalText run = CanonicalCodes(rule.font, plain.mid(i, j - i), CodeOrder::Drawn);
         p.canon.codes += run.codes;
         int count = 0;
@@ -164,12 +165,12 @@ QString PlainOfSide(const QString& markup, int16_t side, QString& styles, QStrin
 }
 
 // An accepted answer as it is graded, its runs read from its markup.
-PreparedText PrepareItem(const AnswerItem& item, int16_t side) {
+PreparedText PrepareItem(const StyleTable& table, const AnswerItem& item, int16_t side) {
     QString styles, charsets;
     const QString plain = PlainOfSide(item.text, side, styles, charsets);
     // A compare form made otherwise than from the text is graded as one run.
-    if (plain != item.compareText) return PrepareRuns(item.compareText, QString(), QString(), side);
-    return PrepareRuns(plain, styles, charsets, side);
+    if (plain != item.compareText) return PrepareRuns(table, item.compareText, QString(), QString(), side);
+    return PrepareRuns(table, plain, styles, charsets, side);
 }
 
 struct Grader {
@@ -182,7 +183,8 @@ struct Grader {
     std::vector<QList<int>> letters;                   // per item: the letter of each folded code
     int32_t first = 0, last = 0, M = 0;
     int16_t side = 0;
-    ChoiceTables* choices = nullptr;  // the accepted answers graded against
+    const StyleTable* table = nullptr;  // the styles the runs name
+    ChoiceTables* choices = nullptr;    // the accepted answers graded against
     QString marks;                    // the error marks being made
 
     AnswerItem& Item(int32_t k) { return choices->AnswerItems[size_t(k)]; }
@@ -207,7 +209,7 @@ struct Grader {
         for (int n = 1; n <= 3; ++n) matches[n].assign(1, Match{});
         for (int32_t k = first; k <= last; ++k) {
             AnswerItem& it = Item(k);
-            PreparedText prepared = PrepareItem(it, side);
+            PreparedText prepared = PrepareItem(*table, it, side);
             folded.push_back(prepared.folded);
             letters.push_back(prepared.canon.letterOfCode);
             const QString& s = folded.back();
@@ -440,14 +442,17 @@ SpellGrade SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& plai
         return grade;
     }
     GapRec& gap = gaps.Recs[size_t(gapIndex)];
+    // The answers name the styles of the program's table.
+    const StyleTable& table = ProgramStyles();
     Grader g;
     g.side = side;
+    g.table = &table;
     g.choices = &choices;
     QString a = plain;
     if (a.endsWith(QLatin1Char(' '))) a.chop(1);
     // Graded in the canonical form of the codes, each run by its own style; the
     // marks go back onto the characters as typed.
-    const PreparedText prepared = PrepareRuns(a, styles, charsets, side);
+    const PreparedText prepared = PrepareRuns(table, a, styles, charsets, side);
     const CanonicalText& canon = prepared.canon;
     g.A = prepared.folded;
     g.N = int32_t(g.A.size());

@@ -13,13 +13,13 @@
 
 namespace {
 
-bool IsStyle(int32_t style) { return style >= 1 && size_t(style) < gStyles.size(); }
+bool IsStyle(const StyleTable& styles, int32_t style) { return style >= 1 && size_t(style) < styles.Styles.size(); }
 
-FontSpec StyleFont(int32_t style, int32_t fallbackStyle, int charset) {
-    if (!IsStyle(style)) style = fallbackStyle;
+FontSpec StyleFont(const StyleTable& styles, int32_t style, int32_t fallbackStyle, int charset) {
+    if (!IsStyle(styles, style)) style = fallbackStyle;
     FontSpec f;
-    if (IsStyle(style)) {
-        const StyleRec& s = gStyles[size_t(style)];
+    if (IsStyle(styles, style)) {
+        const StyleRec& s = styles.Styles[size_t(style)];
         f.Name = s.FontName;
         f.Bold = s.Bold;
         f.Italic = s.Italic;
@@ -72,8 +72,10 @@ EntryLine BuildLine(const QString& codes, const QString& styles, const QString& 
 
 EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle) {
     const StyledPlainText plain = MakeStyledPlainText(markup);
+    // The markup names the styles of the program's table.
+    const StyleTable& styles = ProgramStyles();
     return BuildLine(plain.text, plain.styles, plain.charsets,
-                     [&](int32_t st, int32_t cs) { return StyleFont(st, fallbackStyle, cs); });
+                     [&](int32_t st, int32_t cs) { return StyleFont(styles, st, fallbackStyle, cs); });
 }
 
 EntryLine FieldEntryLine(const QString& field, int32_t fallbackStyle) {
@@ -109,8 +111,9 @@ EntryLine FieldEntryLine(const QString& field, int32_t fallbackStyle) {
 
 EntryLine MakeEntryLine(const QString& codes, const QString& styles, const QString& charsets,
                         const FontSpec& fallback) {
+    const StyleTable& table = ProgramStyles();
     return BuildLine(codes, styles, charsets, [&](int32_t st, int32_t cs) {
-        if (IsStyle(st)) return StyleFont(st, 0, cs);
+        if (IsStyle(table, st)) return StyleFont(table, st, 0, cs);
         FontSpec f = fallback;
         f.Size = 0;
         return f;

@@ -9,6 +9,7 @@
 
 struct EntryWork;
 struct GapTable;
+struct StyleTable;
 
 // The arguments of a layout call as the passes use them.
 struct LayoutCall {
@@ -39,10 +40,11 @@ struct PassStop {
 };
 
 struct LayoutPass {
-    LayoutPass(const LayoutCall& call, LayoutSurface& surface);
+    LayoutPass(const LayoutCall& call, LayoutSurface& surface, StyleTable& styles);
 
     const LayoutCall& call;
     LayoutSurface& surface;
+    StyleTable& styles;         // the styles the runs name
     std::vector<RunRec>& runs;  // the slot's runs, numbered from 1
     int32_t runCount;
 

@@ -10,6 +10,7 @@
 #include "render/EntryWork.h"
 #include "render/layout/LayoutPass.h"
 #include "render/layout/LayoutRunFields.h"
+#include "render/styles/Styles.h"
 
 #include <algorithm>
 
@@ -18,8 +19,8 @@ GapRec* LayoutGap(const LayoutCall& call, int32_t gapNo) {
     return &call.gaps->Recs[size_t(gapNo)];
 }
 
-LayoutPass::LayoutPass(const LayoutCall& c, LayoutSurface& s)
-    : call(c), surface(s), runs(c.work->Runs[size_t(c.slot)]), runCount(c.work->RunCount[size_t(c.slot)]) {
+LayoutPass::LayoutPass(const LayoutCall& c, LayoutSurface& s, StyleTable& st)
+    : call(c), surface(s), styles(st), runs(c.work->Runs[size_t(c.slot)]), runCount(c.work->RunCount[size_t(c.slot)]) {
     right = inner = call.width;
     curPara = runCount > 0 ? Run(1).paraNo : 0;
     work.Lines.GrowTo(1);
@@ -91,11 +92,13 @@ void LayoutVocText(EntryWork& work, GapTable& gaps, int16_t slot, int32_t width,
         surface.ReadFont();
         lineSpacing = std::clamp(lineSpacing, 0.0f, 10.0f);
 
+        // The program's styles: the runs name its styles.
+        StyleTable& styles = ProgramStyles();
         LayoutCall call{slot,    width,   height,      hAlign,   vAlign, sizeStep,
                         minStep, maxStep, lineSpacing, withGaps, &gaps,  &work};
         bool saved = false;
         for (;;) {
-            LayoutPass pass(call, surface);
+            LayoutPass pass(call, surface, styles);
             if (pass.runCount < 1) {
                 EmptySlotLayout(layout, height);
                 return;

@@ -82,7 +82,7 @@ void MakeGapBoxes(LayoutPass& pass) {
         for (;; ++j) {
             const FragmentRec& f = frags[j];
             if (d == kNoTextFragment && (f.Kind == 1 || f.Kind == 2))
-                d = SizeIndex(f.Font.Size) - SizeIndex(GetStyleFontSize(ProgramStyles(), f.Style, 0, false));
+                d = SizeIndex(f.Font.Size) - SizeIndex(GetStyleFontSize(pass.styles, f.Style, 0, false));
             if (j + 1 > frags.Count() || frags[j + 1].GapNo != g || frags[j + 1].Band != fi.Band) break;
         }
         const FragmentRec& fj = frags[j];

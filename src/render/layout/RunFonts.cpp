@@ -11,10 +11,10 @@
 
 namespace {
 
-const StyleRec& StyleAt(int32_t style) {
-    if (style < 1 || style > gStyleCount || style >= int32_t(gStyles.size()))
+const StyleRec& StyleAt(const StyleTable& styles, int32_t style) {
+    if (style < 1 || style > styles.Count || style >= int32_t(styles.Styles.size()))
         RaiseError(9, "style " + QString::number(style));  // subscript out of range
-    return gStyles[size_t(style)];
+    return styles.Styles[size_t(style)];
 }
 
 bool SameStyleFields(const LayoutPass& pass, const RunRec& r) {
@@ -58,7 +58,7 @@ void MeasureRun(LayoutPass& pass, RunRec& r, int32_t h) {
 }  // namespace
 
 void LoadStyleAttrs(LayoutPass& pass, int16_t style) {
-    const StyleRec& s = StyleAt(style);
+    const StyleRec& s = StyleAt(pass.styles, style);
     pass.runFont.Name = s.FontName;
     pass.runFont.Color = s.Color;
     pass.runFont.Bold = s.Bold;
@@ -75,7 +75,7 @@ void StartPassFont(LayoutPass& pass) {
     pass.curStyle = 1;
     LoadStyleAttrs(pass, 1);
     pass.runFont.Charset = 0;
-    pass.runFont.Size = GetStyleFontSize(ProgramStyles(), 1, pass.call.sizeStep, true);
+    pass.runFont.Size = GetStyleFontSize(pass.styles, 1, pass.call.sizeStep, true);
     pass.prevStyle = pass.prevCharset = -1;
     pass.prevKind = {-1, -1, -1};
 }
@@ -86,10 +86,10 @@ void UpdateRunFont(LayoutPass& pass, int32_t run) {
     pass.prevStyle = r.style;
     pass.prevCharset = r.charset;
     pass.prevKind = {r.textKind1, r.textKind2, r.textKind3};
-    if (r.style < 0 || r.style > gStyleCount) RaiseError(9, "style " + QString::number(r.style));
+    if (r.style < 0 || r.style > pass.styles.Count) RaiseError(9, "style " + QString::number(r.style));
     // A run of style 0 or of a text-kind number keeps the user style in force and
     // whatever earlier text kinds imposed.
-    if (r.style > 0 && r.style < gStyAdd1) {
+    if (r.style > 0 && r.style < pass.styles.Add1) {
         pass.curStyle = r.style;
         LoadStyleAttrs(pass, r.style);
         pass.runFont.Charset = r.charset;
@@ -97,7 +97,7 @@ void UpdateRunFont(LayoutPass& pass, int32_t run) {
     double steps = pass.call.sizeStep;
     for (int16_t kind : pass.prevKind) {
         if (kind < 0) continue;
-        const StyleRec& k = StyleAt(int32_t(gStyAdd1) + kind);
+        const StyleRec& k = StyleAt(pass.styles, int32_t(pass.styles.Add1) + kind);
         if (k.FixStyle[kFixFont]) pass.runFont.Name = k.FontName;
         if (k.FixStyle[kFixSize]) steps = CInt(steps + double(k.Size));
         if (k.FixStyle[kFixColor]) pass.runFont.Color = k.Color;
@@ -111,8 +111,7 @@ void UpdateRunFont(LayoutPass& pass, int32_t run) {
         if (k.FixStyle[kFixBackwards]) pass.runFont.Backwards = k.Backwards;
     }
     // The two-thirds reduction follows the user style's own script attributes.
-    pass.runFont.Size =
-        GetStyleFontSize(ProgramStyles(), pass.curStyle, int16_t(std::clamp(steps, -1000.0, 1000.0)), true);
+    pass.runFont.Size = GetStyleFontSize(pass.styles, pass.curStyle, int16_t(std::clamp(steps, -1000.0, 1000.0)), true);
 }
 
 void SetLayoutFont(LayoutPass& pass, int32_t run) {

@@ -19,7 +19,7 @@ bool StyleTableSource::Has(int32_t style) const {
 
 namespace {
 
-// The program's style table (gStyles): what the entry model reads unless a
+// The program's style table: what the entry model reads unless a
 // caller installs another source.
 const StyleTableSource kStyleTable(ProgramStyles());
 const StyleSource* gSource = nullptr;

@@ -2,7 +2,7 @@
 // What the entry model reads of the style table: the shortcut, font and the
 // Hidden and Backwards attributes of a style, the number of styles and the look-up
 // of a style tag's parameter. By default it reads the program's style table
-// (gStyles); tests may install a table of their own.
+// (ProgramStyles); tests may install a table of their own.
 #include <QString>
 #include <cstdint>
 

@@ -11,13 +11,6 @@ StyleTable gProgramStyles;
 }  // namespace
 
 StyleTable& ProgramStyles() { return gProgramStyles; }
-std::vector<StyleRec>& gStyles = gProgramStyles.Styles;
-int32_t& gStyleCount = gProgramStyles.Count;
-int16_t& gStyAdd1 = gProgramStyles.Add1;
-QString& gStyleSetName = gProgramStyles.Name;
-QString& gStyShortcuts = gProgramStyles.Shortcuts;
-std::array<float, kParaFactCount + 1>& gParaFact = gProgramStyles.ParaFact;
-bool& gHasBackStyles = gProgramStyles.Back;
 
 QString MakeStyleFlags(const StyleTable& t, int32_t style) {
     QString text(kFixStyleCount, QChar('0'));

@@ -3,9 +3,9 @@
 // companions, the fixed-attribute flags of text-kind styles and their text form,
 // the style-set files and the font-size rule of a style.
 //
-// Style 1 is the base style (its size in points); styles 1 to gStyAdd1 - 1 are the
-// user styles that style tags name by shortcut; styles from gStyAdd1 on are the
-// text-kind styles, text kind k being style gStyAdd1 + k (their sizes, like those
+// Style 1 is the base style (its size in points); styles 1 to Add1 - 1 are the
+// user styles that style tags name by shortcut; styles from Add1 on are the
+// text-kind styles, text kind k being style Add1 + k (their sizes, like those
 // of all styles but the base style, are steps of the font-size list relative to
 // the base style).
 #include <QString>
@@ -49,7 +49,7 @@ struct StyleRec {
 
 // A style table, 1-based (element 0 is never used); its capacity is
 // Styles.size() - 1 and only grows (Grow). Loaders keep Count within the capacity.
-// The program has one (ProgramStyles, named by the g-names below); the styles of
+// The program has one (ProgramStyles); the styles of
 // another vocabulary file, read for its keys or its display, are a table of their
 // own that is handed to what makes and draws its lines.
 struct StyleTable {
@@ -75,15 +75,9 @@ struct StyleTable {
 
 // The program's style table: the styles of the learner's open file or of the
 // loaded style set. Every function below takes the table it works on; the
-// program's table is passed like any other. The g-names name its members.
+// program's table is passed like any other: the windows and the places that load
+// it fetch it here and hand it on.
 StyleTable& ProgramStyles();
-extern std::vector<StyleRec>& gStyles;
-extern int32_t& gStyleCount;
-extern int16_t& gStyAdd1;
-extern QString& gStyleSetName;
-extern QString& gStyShortcuts;
-extern std::array<float, kParaFactCount + 1>& gParaFact;
-extern bool& gHasBackStyles;
 
 // The eleven-character text of a style's fixed-attribute flags ("1" set, "0" not,
 // flag 0 first); "00000000000" for a number outside 1 to the table's count.
@@ -98,7 +92,7 @@ void ParseStyleFlags(const QString& text, StyleRec& rec);
 // base style in the table to 6 to 80.
 float GetStyleFontSize(StyleTable& table, int32_t style, int16_t steps, bool applyScript);
 
-// Recomputes the table's Back (gHasBackStyles) from the user styles.
+// Recomputes the table's Back from the user styles.
 void CheckBackStyles(StyleTable& table);
 
 // Reads a style-set file. Without merge it replaces the whole set; with merge

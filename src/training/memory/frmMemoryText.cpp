@@ -54,7 +54,8 @@ int16_t StepOf(float points, int16_t base) { return int16_t(GetFontSizeIndex(poi
 }  // namespace
 
 void frmMemory::InitTextLayout() {
-    float baseSize = gStyles.size() > 1 ? gStyles[1].Size : 10;
+    const StyleTable& styles = ProgramStyles();
+    float baseSize = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     const int16_t base = GetFontSizeIndex(baseSize);
     fieldMin_ = StepOf(GetOptSng(Opt_ExpMinAbf), base);
     fieldMax_ = StepOf(GetOptSng(Opt_ExpMaxAbf), base);
@@ -107,7 +108,7 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     if (full) SetAidButtons(k, sentButtons, aids);
     if (box.IsForms == 0) {
         box.PartMask = MakePartMask(work_.Parsed, b, s);
-        MakeAnswerParts(work_.Parsed, work_.Gaps, work_.Choices, work_.Boxes, b, s);
+        MakeAnswerParts(work_.Parsed, work_.Gaps, work_.Choices, work_.Boxes, b, s, ProgramStyles());
     }
     if (box.WinInt == 1 && resetGap) lesson_.FocusGap = 0;
 }

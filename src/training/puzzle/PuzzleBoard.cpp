@@ -114,6 +114,8 @@ void PuzzleBoard::paintEvent(QPaintEvent*) {
     g.fillRect(rect(), SchemeColor(clrCrossBack));
     if (!State) return;
     const PuzzleState& s = *State;
+    // The letters are drawn in the styles of the program's table.
+    const StyleTable& styles = ProgramStyles();
     g.setRenderHint(QPainter::Antialiasing, true);
     auto isLit = [&](int x, int y, int upto) {
         for (int k = 1; k <= upto && k < int(s.LitX.size()); ++k)
@@ -171,8 +173,8 @@ void PuzzleBoard::paintEvent(QPaintEvent*) {
             const uint8_t st = s.Cell(4, y, x);
             if (s.StyleSens && st >= 1 && st <= s.LetterStyleCount) {
                 const int nr = s.LetterStyleNr[st];
-                if (nr >= 1 && nr <= gStyleCount && size_t(nr) < gStyles.size()) {
-                    f.Name = gStyles[size_t(nr)].FontName;
+                if (nr >= 1 && nr <= styles.Count && size_t(nr) < styles.Styles.size()) {
+                    f.Name = styles.Styles[size_t(nr)].FontName;
                     f.Charset = s.LetterCharset[st];
                     f.Bold = false;
                 }

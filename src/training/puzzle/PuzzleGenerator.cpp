@@ -24,12 +24,12 @@ void EnsureCandidateRoom(CandidateArrays& c, int32_t n) {
     c.CandidateKeys.resize(size_t(n) + 1, 0);
 }
 
-PuzzleGenerator::PuzzleGenerator(PuzzleState& state, const PuzzleGenOptions& options)
-    : s_(state), o_(options), index_(256), dirBits_(size_t(kGridSide) * kGridSide, 0) {}
+PuzzleGenerator::PuzzleGenerator(PuzzleState& state, const PuzzleGenOptions& options, const StyleTable& styles)
+    : s_(state), o_(options), styles_(styles), index_(256), dirBits_(size_t(kGridSide) * kGridSide, 0) {}
 
 bool PuzzleGenerator::Backwards(const PuzzleWord& w) const {
     if (!s_.StyleSens || w.LetterStyles.isEmpty()) return false;
-    return LetterStyleBackwards(s_, uint8_t(w.LetterStyles[0].unicode()));
+    return LetterStyleBackwards(s_, styles_, uint8_t(w.LetterStyles[0].unicode()));
 }
 
 bool PuzzleGenerator::AllowedOrientation(const PuzzleWord& w, int view, bool reversed) const {

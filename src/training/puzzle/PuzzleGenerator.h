@@ -44,6 +44,8 @@
 #include <cstdint>
 #include <vector>
 
+struct StyleTable;
+
 struct Candidate {
     int32_t word = 0;
     int32_t score = 0;
@@ -75,7 +77,8 @@ struct PuzzleGenOptions {
 
 class PuzzleGenerator {
 public:
-    PuzzleGenerator(PuzzleState& state, const PuzzleGenOptions& options);
+    // The letter styles of the words are styles of the table.
+    PuzzleGenerator(PuzzleState& state, const PuzzleGenOptions& options, const StyleTable& styles);
 
     // One layout from a new random order; returns its value and keeps it in the
     // words' marks when it is the best so far.
@@ -109,6 +112,7 @@ private:
 
     PuzzleState& s_;
     PuzzleGenOptions o_;
+    const StyleTable& styles_;
     CandidateArrays cands_;
     std::vector<std::vector<int32_t>> index_;  // by letter code: placed cells (y << 16 | x)
     std::vector<uint8_t> dirBits_;             // per cell of view 0: views of the words through it

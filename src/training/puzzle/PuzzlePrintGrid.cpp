@@ -85,8 +85,8 @@ FieldSpan FitFieldGeometry(PrintGeom& g, const PuzzleState& s) {
 class GridPrintRun {
 public:
     GridPrintRun(PuzzleState& s, bool search, const PuzzlePrintPanel& p, const std::vector<NumberCell>& numbers,
-                 QPrinter& printer, const PrinterSettings& settings)
-        : s_(s), search_(search), p_(p), numbers_(numbers), printer_(printer), settings_(settings) {}
+                 QPrinter& printer, const PrinterSettings& settings, const StyleTable& styles)
+        : s_(s), search_(search), p_(p), numbers_(numbers), printer_(printer), settings_(settings), styles_(styles) {}
 
     GridPrintResult Run(const GridPrintHooks& hooks);
 
@@ -106,6 +106,7 @@ private:
     const std::vector<NumberCell>& numbers_;
     QPrinter& printer_;
     const PrinterSettings& settings_;
+    const StyleTable& styles_;
     QPainter painter_;
     PrintGeom g_;
     double scale_ = 1;
@@ -176,7 +177,7 @@ void GridPrintRun::PrintCell(int x, int y, QChar text, int styleCode, bool numbe
         if (text == QLatin1Char(' ') || text.isNull()) return;
         FontSpec font = letterFont_;
         int32_t colour = kBlack;
-        PSetStyle(s_, styleCode, letterSize_, settings_.InColor, font, colour);
+        PSetStyle(s_, styles_, styleCode, letterSize_, settings_.InColor, font, colour);
         TextAt(font, QString(text), bx, by, kDarkBlue);
         return;
     }
@@ -252,10 +253,10 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
     const double f = s_.CellShape == 6 ? 1.4 : 1.2;
     letterFont_ = FontSpec();
     letterFont_.Name = QStringLiteral("Arial");
-    float baseSize = gStyles.size() > 1 ? gStyles[1].Size : 12.0f;
+    float baseSize = styles_.Styles.size() > 1 ? styles_.Styles[1].Size : 12.0f;
     const int baseIndex = GetFontSizeIndex(baseSize);
     int32_t colour = kBlack;
-    PSetStyle(s_, 1, baseIndex, settings_.InColor, letterFont_, colour);
+    PSetStyle(s_, styles_, 1, baseIndex, settings_.InColor, letterFont_, colour);
     letterSize_ = FitSize(letterFont_, QStringLiteral("M"), f);
     letterFont_.Size = gFontSizes[size_t(letterSize_)];
 
@@ -313,7 +314,7 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
         const double gf = s_.CellShape == 6 ? 1.2 : s_.CellShape == 8 ? 1.0 : 1.1;
         FontSpec numberFont;
         numberFont.Name = QStringLiteral("Arial");
-        PSetStyle(s_, 1, baseIndex, settings_.InColor, numberFont, colour);
+        PSetStyle(s_, styles_, 1, baseIndex, settings_.InColor, numberFont, colour);
         const QString highest = QString::number(numbers_.size());
         numberFont.Size = gFontSizes[size_t(FitSize(numberFont, highest, gf))];
         for (size_t k = 0; k < numbers_.size(); ++k) {
@@ -382,11 +383,12 @@ int DirectionArrow(int stepX, int stepY) {
     return kArrows[stepY + 1][stepX + 1];
 }
 
-void PSetStyle(const PuzzleState& s, int styleCode, int sizeIndex, bool inColor, FontSpec& font, int32_t& colour) {
+void PSetStyle(const PuzzleState& s, const StyleTable& styles, int styleCode, int sizeIndex, bool inColor,
+               FontSpec& font, int32_t& colour) {
     if (styleCode < 0 || styleCode > s.LetterStyleCount || size_t(styleCode) >= s.LetterStyleNr.size()) return;
     const int nr = s.LetterStyleNr[size_t(styleCode)];
-    if (nr <= 0 || nr > gStyleCount || size_t(nr) >= gStyles.size()) return;
-    const StyleRec& st = gStyles[size_t(nr)];
+    if (nr <= 0 || nr > styles.Count || size_t(nr) >= styles.Styles.size()) return;
+    const StyleRec& st = styles.Styles[size_t(nr)];
     font.Name = st.FontName;
     font.Charset = size_t(styleCode) < s.LetterCharset.size() ? s.LetterCharset[size_t(styleCode)] : 0;
     int index = std::clamp(sizeIndex, 1, int(kFontSizeCount));
@@ -401,7 +403,7 @@ void PSetStyle(const PuzzleState& s, int styleCode, int sizeIndex, bool inColor,
 
 GridPrintResult PrintGrid(PuzzleState& s, bool search, const PuzzlePrintPanel& panel,
                           const std::vector<NumberCell>& numbers, QPrinter& printer, const PrinterSettings& settings,
-                          const GridPrintHooks& hooks) {
-    GridPrintRun run(s, search, panel, numbers, printer, settings);
+                          const GridPrintHooks& hooks, const StyleTable& styles) {
+    GridPrintRun run(s, search, panel, numbers, printer, settings, styles);
     return run.Run(hooks);
 }

@@ -16,6 +16,7 @@
 class QPrinter;
 struct FontSpec;
 struct PuzzleState;
+struct StyleTable;
 
 struct NumberCell {
     int16_t X = 0, Y = 0;
@@ -28,9 +29,10 @@ std::vector<NumberCell> ListNumberCells(const PuzzleState& s);
 int DirectionArrow(int stepX, int stepY);
 
 // Sets font (and, printing inColor, colour as &H00BBGGRR) from letter-style
-// entry styleCode at the size index of the base style; a missing entry changes
-// nothing.
-void PSetStyle(const PuzzleState& s, int styleCode, int sizeIndex, bool inColor, FontSpec& font, int32_t& colour);
+// entry styleCode (a style of the table) at the size index of the base style; a
+// missing entry changes nothing.
+void PSetStyle(const PuzzleState& s, const StyleTable& styles, int styleCode, int sizeIndex, bool inColor,
+               FontSpec& font, int32_t& colour);
 
 // Where the printable area starts on the paper of page size, in twips: from the
 // printer settings' margins when they are set, else the printable area centred
@@ -47,7 +49,7 @@ struct GridPrintHooks {
 
 // Prints the field of s on printer with the printer settings. search: a word
 // search (else a crossword); numbers: the number-cell list built last. Layer 3
-// is the same afterwards.
+// is the same afterwards. The letter styles are styles of the table.
 GridPrintResult PrintGrid(PuzzleState& s, bool search, const PuzzlePrintPanel& panel,
                           const std::vector<NumberCell>& numbers, QPrinter& printer, const PrinterSettings& settings,
-                          const GridPrintHooks& hooks);
+                          const GridPrintHooks& hooks, const StyleTable& styles);

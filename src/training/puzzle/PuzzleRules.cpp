@@ -18,16 +18,16 @@ bool InGrid(int x, int y) { return x >= 0 && y >= 0 && x <= kGridBound && y <= k
 int FirstPlaced(const PuzzleState& s) { return std::max<int32_t>(s.Unplaced, 0) + 1; }
 }  // namespace
 
-bool LetterStyleBackwards(const PuzzleState& s, uint8_t styleIndex) {
+bool LetterStyleBackwards(const PuzzleState& s, const StyleTable& styles, uint8_t styleIndex) {
     if (styleIndex == 0 || styleIndex > s.LetterStyleCount || styleIndex > kMaxLetterStyles) return false;
     const int nr = s.LetterStyleNr[styleIndex];
-    if (nr < 1 || nr > gStyleCount || size_t(nr) >= gStyles.size()) return false;
-    return gStyles[size_t(nr)].Backwards;
+    if (nr < 1 || nr > styles.Count || size_t(nr) >= styles.Styles.size()) return false;
+    return styles.Styles[size_t(nr)].Backwards;
 }
 
-bool CellIsBackwards(const PuzzleState& s, int row, int col) {
+bool CellIsBackwards(const PuzzleState& s, const StyleTable& styles, int row, int col) {
     if (!s.StyleSens || !InGrid(col, row)) return false;
-    return LetterStyleBackwards(s, s.Cell(4, row, col));
+    return LetterStyleBackwards(s, styles, s.Cell(4, row, col));
 }
 
 bool WordHasCell(const PuzzleWord& w, int x, int y) {

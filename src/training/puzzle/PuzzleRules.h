@@ -9,12 +9,13 @@
 #include <QStringList>
 
 struct Lesson;
+struct StyleTable;
 
-// The Backwards attribute of the style behind a letter-style index; 0, 254, 255 and
-// indexes without an entry read as left to right.
-bool LetterStyleBackwards(const PuzzleState& s, uint8_t styleIndex);
+// The Backwards attribute of the style (of the table) behind a letter-style index;
+// 0, 254, 255 and indexes without an entry read as left to right.
+bool LetterStyleBackwards(const PuzzleState& s, const StyleTable& styles, uint8_t styleIndex);
 // The cell's letter is written right to left (only with style sensitivity).
-bool CellIsBackwards(const PuzzleState& s, int row, int col);
+bool CellIsBackwards(const PuzzleState& s, const StyleTable& styles, int row, int col);
 
 // Word search (type 8): the marking is the placement; crossword: every entered
 // letter equals the solution.

@@ -37,9 +37,9 @@ bool ForEachPuzzleEntry(const QString& fontName, int16_t charset, F&& f) {
     return any;
 }
 
-QString StyleFont(int16_t styleNr) {
-    if (styleNr < 1 || styleNr > gStyleCount || size_t(styleNr) >= gStyles.size()) return QString();
-    return gStyles[size_t(styleNr)].FontName;
+QString StyleFont(const StyleTable& table, int16_t styleNr) {
+    if (styleNr < 1 || styleNr > table.Count || size_t(styleNr) >= table.Styles.size()) return QString();
+    return table.Styles[size_t(styleNr)].FontName;
 }
 
 // The word lines of a half, each in markup.
@@ -57,11 +57,11 @@ QStringList WordLines(const QString& markup) {
 // Where the first meaning ends: at the first comma or semicolon the reader sees.
 // In a legacy glyph font a code stands for what its table shows: "," and ";" are
 // accents there (Greek), while another code may show the comma.
-qsizetype FirstMeaningEnd(const QString& plain, const QString& styles) {
+qsizetype FirstMeaningEnd(const StyleTable& table, const QString& plain, const QString& styles) {
     auto separates = [](QChar c) { return c == QLatin1Char(',') || c == QLatin1Char(';') || c == QChar(0x037E); };
     for (qsizetype k = 0; k < plain.size(); ++k) {
         const int16_t styleNr = k < styles.size() ? int16_t(styles[k].unicode()) : int16_t(0);
-        const QString font = StyleFont(styleNr);
+        const QString font = StyleFont(table, styleNr);
         if (IsLegacyGlyphFont(font)) {
             const LegacyEntry e = LegacyTableEntry(LegacyNameOf(font), plain[k].unicode());
             if (e.cls == LegacyClass::Base && e.display.size() == 1 && separates(e.display[0])) return k;
@@ -72,23 +72,24 @@ qsizetype FirstMeaningEnd(const QString& plain, const QString& styles) {
     return plain.size();
 }
 
-bool StyleBackwards(int16_t styleNr) {
-    return styleNr >= 1 && styleNr <= gStyleCount && size_t(styleNr) < gStyles.size() &&
-           gStyles[size_t(styleNr)].Backwards;
+bool StyleBackwards(const StyleTable& table, int16_t styleNr) {
+    return styleNr >= 1 && styleNr <= table.Count && size_t(styleNr) < table.Styles.size() &&
+           table.Styles[size_t(styleNr)].Backwards;
 }
 
 // The plain text shows right-to-left stretches as drawn; a puzzle word holds its
 // letters in reading order, so each such stretch is turned back (with its styles
 // and character sets).
-void ToReadingOrder(QString& plain, QString& styles, QString& sets) {
+void ToReadingOrder(const StyleTable& table, QString& plain, QString& styles, QString& sets) {
     qsizetype k = 0;
     while (k < plain.size()) {
-        if (k >= styles.size() || !StyleBackwards(int16_t(styles[k].unicode()))) {
+        if (k >= styles.size() || !StyleBackwards(table, int16_t(styles[k].unicode()))) {
             ++k;
             continue;
         }
         qsizetype end = k;
-        while (end < plain.size() && end < styles.size() && StyleBackwards(int16_t(styles[end].unicode()))) ++end;
+        while (end < plain.size() && end < styles.size() && StyleBackwards(table, int16_t(styles[end].unicode())))
+            ++end;
         std::reverse(plain.begin() + k, plain.begin() + end);
         std::reverse(styles.begin() + k, styles.begin() + end);
         if (end <= sets.size()) std::reverse(sets.begin() + k, sets.begin() + end);
@@ -130,8 +131,8 @@ bool PuzzleCharAllowed(const QString& fontName, int16_t charset, QChar code) {
     return allowed;
 }
 
-bool IsPuzzleLetter(int16_t styleNr, int16_t charset, QChar code) {
-    const QString font = StyleFont(styleNr);
+bool IsPuzzleLetter(const StyleTable& table, int16_t styleNr, int16_t charset, QChar code) {
+    const QString font = StyleFont(table, styleNr);
     bool listed = true;
     if (ForEachPuzzleEntry(font, charset, [&](const PuzzleCharRec& r) {
             if (!r.Chars.contains(code)) listed = false;
@@ -143,7 +144,8 @@ bool IsPuzzleLetter(int16_t styleNr, int16_t charset, QChar code) {
     return CodeToDisplayChar(ResolveFace(font, charset), code).isLetter();
 }
 
-bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, const PuzzleWordOptions& o) {
+bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, const PuzzleWordOptions& o,
+                       const StyleTable& table) {
     QStringList lines = WordLines(markup);
     if (o.CutComma && lines.size() > 1) lines = lines.mid(0, 1);
     bool special = false;
@@ -152,16 +154,16 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
         StyledPlainText styled = MakeStyledPlainText(line);
         QString plain = std::move(styled.text);
         QString plainStyles = std::move(styled.styles), plainSets = std::move(styled.charsets);
-        ToReadingOrder(plain, plainStyles, plainSets);
-        const qsizetype end = o.CutComma ? FirstMeaningEnd(plain, plainStyles) : plain.size();
+        ToReadingOrder(table, plain, plainStyles, plainSets);
+        const qsizetype end = o.CutComma ? FirstMeaningEnd(table, plain, plainStyles) : plain.size();
         for (qsizetype k = 0; k < end; ++k) {
             const int16_t styleNr = k < plainStyles.size() ? int16_t(plainStyles[k].unicode()) : int16_t(0);
             const int16_t charset = k < plainSets.size() ? int16_t(plainSets[k].unicode()) : int16_t(0);
             QChar c = plain[k];
-            if (!IsPuzzleLetter(styleNr, charset, c)) continue;
-            const bool specialFont = IsLegacyGlyphFont(StyleFont(styleNr)) || charset != 0;
+            if (!IsPuzzleLetter(table, styleNr, charset, c)) continue;
+            const bool specialFont = IsLegacyGlyphFont(StyleFont(table, styleNr)) || charset != 0;
             special = special || specialFont;
-            c = PuzzleCellLetter(StyleFont(styleNr), c);
+            c = PuzzleCellLetter(StyleFont(table, styleNr), c);
             if (o.Capitals && !specialFont) {
                 const QChar up = c.toUpper();
                 if (up.unicode() <= 255) c = up;
@@ -182,7 +184,7 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
     return special;
 }
 
-PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma) {
+PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma, const StyleTable& table) {
     PuzzleListText out;
     for (const QString& line : WordLines(markup)) {
         StyledPlainText styled = MakeStyledPlainText(line);
@@ -191,12 +193,12 @@ PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma) {
         if (cutComma) {
             // The first meaning is the one read first: a right-to-left stretch is
             // cut in reading order, then shown as drawn again.
-            ToReadingOrder(plain, styles, sets);
-            const qsizetype end = FirstMeaningEnd(plain, styles);
+            ToReadingOrder(table, plain, styles, sets);
+            const qsizetype end = FirstMeaningEnd(table, plain, styles);
             plain.truncate(end);
             styles.truncate(end);
             sets.truncate(end);
-            ToReadingOrder(plain, styles, sets);
+            ToReadingOrder(table, plain, styles, sets);
         }
         // Blanks as QString::simplified leaves them: none at the ends, one for each
         // run, which keeps the style of the run's first blank.
@@ -234,7 +236,8 @@ PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma) {
     return out;
 }
 
-bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount) {
+bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount,
+                     const StyleTable& table) {
     sideCount.fill(0);
     const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
     if (int32_t(s.Words.size()) - 1 < n) s.Words.assign(size_t(n) + 11, PuzzleWord());
@@ -259,8 +262,8 @@ bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const PuzzleWordOptions& o,
         // The question half is asked: the answer half gives the letters.
         const QString& question = dir == 0 ? half1 : half2;
         const QString& answer = dir == 0 ? half2 : half1;
-        special = MakePuzzleLetters(s, w, answer, o) || special;
-        const PuzzleListText list = MakePuzzleListText(question, o.CutComma);
+        special = MakePuzzleLetters(s, w, answer, o, table) || special;
+        const PuzzleListText list = MakePuzzleListText(question, o.CutComma, table);
         w.ListText = list.Text;
         w.ListStyles = list.Styles;
         w.ListCharsets = list.Charsets;
@@ -270,7 +273,7 @@ bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const PuzzleWordOptions& o,
     return special;
 }
 
-void RestoreListStyles(PuzzleState& s, Lesson& lesson) {
+void RestoreListStyles(PuzzleState& s, Lesson& lesson, const StyleTable& table) {
     if (!lesson.VocRs.IsOpen()) return;
     const QString field1 = GetOptStr(Opt_LangName1), field2 = GetOptStr(Opt_LangName2);
     const int n = std::min<int>(s.WordCount(), int(s.Words.size()) - 1);
@@ -286,7 +289,7 @@ void RestoreListStyles(PuzzleState& s, Lesson& lesson) {
         for (const QString& field : {field1, field2})
             for (bool cut : {false, true}) {
                 if (found) break;
-                const PuzzleListText list = MakePuzzleListText(NullToStr(lesson.VocRs.Value(field)), cut);
+                const PuzzleListText list = MakePuzzleListText(NullToStr(lesson.VocRs.Value(field)), cut, table);
                 if (list.Text != text) continue;
                 w.ListStyles = list.Styles;
                 w.ListCharsets = list.Charsets;

@@ -8,6 +8,7 @@
 #include <array>
 
 struct Lesson;
+struct StyleTable;
 
 struct PuzzleWordOptions {
     bool Capitals = false;   // "Alles in Großbuchstaben schreiben" (never in special fonts)
@@ -17,8 +18,9 @@ struct PuzzleWordOptions {
 
 // True when a code of the style counts as a letter of a cell: in a font listed in
 // the puzzle letter table only the codes every entry of that font lists; otherwise
-// letters (no blanks, hyphens, punctuation or digits).
-bool IsPuzzleLetter(int16_t styleNr, int16_t charset, QChar code);
+// letters (no blanks, hyphens, punctuation or digits). styleNr is a style of the
+// table.
+bool IsPuzzleLetter(const StyleTable& styles, int16_t styleNr, int16_t charset, QChar code);
 // Whether a typed code may go into a cell of that style (the same table; an empty
 // table or a font it does not list allows everything).
 bool PuzzleCharAllowed(const QString& fontName, int16_t charset, QChar code);
@@ -31,8 +33,10 @@ QChar PuzzleCellLetter(const QString& font, QChar code);
 // Fills the word's letters and styles from one half in entry markup; several word
 // lines are joined (with CutComma only the first meaning of the first line is
 // kept). Sets Score -1 for fewer than two letters. Returns true when the letters use
-// a special font or a character set other than the plain one.
-bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, const PuzzleWordOptions& o);
+// a special font or a character set other than the plain one. The markup names
+// styles of the table.
+bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, const PuzzleWordOptions& o,
+                       const StyleTable& styles);
 // The plain text of a half's word lines, for a word search's list: the codes in
 // drawn order, and per code its style and character-set number as a character code
 // (as MakePlainText gives them; 0 for the ", " between lines). With cutComma only
@@ -40,16 +44,17 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
 struct PuzzleListText {
     QString Text, Styles, Charsets;
 };
-PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma);
+PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma, const StyleTable& styles);
 
 // Loads the words of lesson rows 1 to option 23003 through the training
 // recordset (the language fields named by options 35003 and 35004). Counts the
 // list texts per language half in sideCount (1 and 2). Returns whether special
-// fonts were met.
-bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount);
+// fonts were met. The entries name styles of the table.
+bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount,
+                     const StyleTable& styles);
 
 // A resumed word search: the lesson file keeps only the codes of the list texts,
 // so each word takes the styles of its list text again from the half of its entry
 // (whole or cut to its first meaning) whose list text is the word's. A word whose
 // entry is gone or now reads otherwise keeps none and is listed in the list's font.
-void RestoreListStyles(PuzzleState& s, Lesson& lesson);
+void RestoreListStyles(PuzzleState& s, Lesson& lesson, const StyleTable& styles);

@@ -15,6 +15,7 @@
 #include "platform/CurrentPrinter.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
+#include "render/styles/Styles.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzlePreview.h"
 #include "training/puzzle/PuzzleRules.h"
@@ -488,7 +489,8 @@ GridPrintResult frmCrossword::PrintGridOn(QPrinter& printer) {
         return PrintCancel;
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const GridPrintResult result = PrintGrid(S(), search, PanelValues(), NumberCells, printer, Prn, hooks);
+    const GridPrintResult result =
+        PrintGrid(S(), search, PanelValues(), NumberCells, printer, Prn, hooks, ProgramStyles());
     QApplication::restoreOverrideCursor();
     if (search) SetPrintMarks(-1);
     picStatus->hide();

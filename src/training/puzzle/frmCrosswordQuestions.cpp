@@ -98,7 +98,8 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
     float points = float(LeadingNumber(txtFontSize->text()));
     if (points <= 0) points = 12;
     const int16_t sizeIndex = GetFontSizeIndex(points);
-    float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
+    const StyleTable& styles = ProgramStyles();
+    float base = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     const int16_t step = int16_t(sizeIndex - GetFontSizeIndex(base));
     const TextDevice dev{&printer, 1440.0};
     FontSpec headingFont;
@@ -166,7 +167,7 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
             FontSpec textFont = numberFont;
             textFont.Bold = false;
             if (!w.LetterStyles.isEmpty())
-                PSetStyle(s, w.LetterStyles[0].unicode(), sizeIndex, Prn.InColor, textFont, colour);
+                PSetStyle(s, styles, w.LetterStyles[0].unicode(), sizeIndex, Prn.InColor, textFont, colour);
             if (search) {
                 const FontSpec list = ListFont();
                 textFont.Name = list.Name;

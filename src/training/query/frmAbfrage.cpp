@@ -302,13 +302,14 @@ void frmAbfrage::Form_Activate() {
         for (int i : {0, 1}) picText[size_t(i)]->unsetCursor();
 
         // Style menu of the answer box: one item per user style but the last.
-        CheckBackStyles(ProgramStyles());
+        StyleTable& styles = ProgramStyles();
+        CheckBackStyles(styles);
         const QList<QAction*> items = mnuSelStyle->actions();
-        LastMenuStyle = int16_t(std::max<int32_t>(gStyleCount - 1, 0));
-        for (int32_t i = 1; i <= LastMenuStyle && i < int32_t(gStyles.size()); ++i) {
+        LastMenuStyle = int16_t(std::max<int32_t>(styles.Count - 1, 0));
+        for (int32_t i = 1; i <= LastMenuStyle && i < int32_t(styles.Styles.size()); ++i) {
             QAction* a = i <= items.size() ? items[i - 1] : mnuSelStyle->addAction(QString());
-            a->setText(QStringLiteral("&") + gStyles[size_t(i)].Shortcut + QStringLiteral(" = ") +
-                       LocBuiltinName(gStyles[size_t(i)].StyleName, kBuiltinStyle));
+            a->setText(QStringLiteral("&") + styles.Styles[size_t(i)].Shortcut + QStringLiteral(" = ") +
+                       LocBuiltinName(styles.Styles[size_t(i)].StyleName, kBuiltinStyle));
             a->setVisible(true);
         }
         for (qsizetype i = LastMenuStyle; i < mnuSelStyle->actions().size(); ++i)
@@ -466,7 +467,8 @@ void frmAbfrage::SetCmdBarAndMode() {
         }
     }
 
-    float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
+    const StyleTable& styles = ProgramStyles();
+    float base = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     const int16_t baseIndex = GetFontSizeIndex(base);
     float smallest = GetOptSng(Opt_ExpMinAbf), largest = GetOptSng(Opt_ExpMaxAbf);
     SizeStepMin = int16_t(GetFontSizeIndex(smallest) - baseIndex);

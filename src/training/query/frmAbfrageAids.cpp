@@ -26,6 +26,7 @@
 #include "platform/FsPath.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
+#include "render/styles/Styles.h"
 #include "training/query/QueryOptions.h"
 #include "training/services/Lesson.h"
 #include "training/services/PartMedia.h"
@@ -129,7 +130,7 @@ void frmAbfrage::ShowLessonMenus(bool on) {
                                                          {mnuInfoAbbrev, MainMenuItem(QStringLiteral("mnuInfoAbbrev"))},
                                                          {mnuInfoMusic, MainMenuItem(QStringLiteral("mnuInfoMusic"))}};
         for (auto [mine, main] : mirrors) mine->setVisible(main && main->isVisible());
-        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap);
+        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, ProgramStyles());
         return;
     }
     mainMenus_.Hide(bar, own);

@@ -101,7 +101,7 @@ namespace {
 
 // The codes of the answer box with the font each is typed in; empty when the
 // box's buffer and its text disagree (positions could not be trusted).
-std::vector<TypedCode> AnswerCodes(RichTextBox& box) {
+std::vector<TypedCode> AnswerCodes(RichTextBox& box, const StyleTable& styles) {
     const QString text = box.Text();
     ReadRTF(box.TextRTF());
     const RtfBuf& b = gRtfBuf;
@@ -111,7 +111,7 @@ std::vector<TypedCode> AnswerCodes(RichTextBox& box) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int32_t style = b.StyleStr[i].unicode();
         const QString font =
-            style >= 1 && style < int32_t(gStyles.size()) ? gStyles[size_t(style)].FontName : QString();
+            style >= 1 && style < int32_t(styles.Styles.size()) ? styles.Styles[size_t(style)].FontName : QString();
         const int16_t charset = i < b.CharsetStr.size() ? int16_t(b.CharsetStr[i].unicode()) : int16_t(0);
         codes.push_back({text[i], font, charset});
     }
@@ -137,7 +137,7 @@ void WriteFinalSigma(RichTextBox& box, const TypedCode& sigma, int32_t pos) {
 bool TypeInScriptOf(frmAbfrage& w, QChar letter) {
     const GapRec* g = GapAt(w.Gaps, w.Unit.FocusGap);
     const int32_t style = CaretToScriptStyle(*w.rtfInput, letter, std::max<int32_t>(w.LastMenuStyle, 1), -1,
-                                             g ? GapSizeStep(*g) : int16_t(0));
+                                             g ? GapSizeStep(*g) : int16_t(0), ProgramStyles());
     if (style == 0) return false;
     w.InputStyle = int16_t(style);
     return true;
@@ -148,7 +148,7 @@ bool TypeInScriptOf(frmAbfrage& w, QChar letter) {
 void frmAbfrage::FinalSigmaBeforeKey(QChar key) {
     const int32_t caret = rtfInput->SelStart();
     if (rtfInput->SelLength() != 0 || caret < 2) return;
-    std::vector<TypedCode> codes = AnswerCodes(*rtfInput);
+    std::vector<TypedCode> codes = AnswerCodes(*rtfInput, ProgramStyles());
     if (int32_t(codes.size()) < caret) return;
     // The key is typed in the font of the code before it.
     codes.resize(size_t(caret));
@@ -161,7 +161,7 @@ void frmAbfrage::FinalSigmaBeforeKey(QChar key) {
 }
 
 void frmAbfrage::FinalSigmasOfAnswer() {
-    const std::vector<TypedCode> codes = AnswerCodes(*rtfInput);
+    const std::vector<TypedCode> codes = AnswerCodes(*rtfInput, ProgramStyles());
     for (const int32_t pos : WordEndSigmas(codes)) WriteFinalSigma(*rtfInput, codes[size_t(pos)], pos);
 }
 

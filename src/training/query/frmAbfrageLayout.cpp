@@ -51,18 +51,18 @@ int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 
 // Height of one blank in the tallest style that is not hidden, or of the ink of its
 // letters where that is taller, in pixels, 8..160.
-int32_t AnswerLineHeight() {
+int32_t AnswerLineHeight(StyleTable& styles) {
     float big = 14;
-    float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
+    float base = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     const int16_t shift = int16_t(GetFontSizeIndex(big) - GetFontSizeIndex(base));
     double tallest = 0;
-    for (int32_t s = 1; s <= gStyleCount && s < int32_t(gStyles.size()); ++s) {
-        const StyleRec& style = gStyles[size_t(s)];
+    for (int32_t s = 1; s <= styles.Count && s < int32_t(styles.Styles.size()); ++s) {
+        const StyleRec& style = styles.Styles[size_t(s)];
         if (style.Hidden) continue;
         FontSpec font;
         font.Name = style.FontName;
         font.Charset = 0;
-        font.Size = GetStyleFontSize(ProgramStyles(), s, shift, true);
+        font.Size = GetStyleFontSize(styles, s, shift, true);
         font.Bold = style.Bold;
         font.Italic = style.Italic;
         font.Underline = style.Underline;
@@ -80,18 +80,18 @@ int32_t AnswerLineHeight() {
 // must show a typed answer and its error marks, whatever else shares its row. The
 // average is taken over the lower-case letters in the widest of the base style and
 // the two languages' main styles at the answer size.
-int32_t AnswerBoxMinWidth() {
+int32_t AnswerBoxMinWidth(StyleTable& styles) {
     static const QString kLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
     float big = 14;
-    float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
+    float base = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     const int16_t shift = int16_t(GetFontSizeIndex(big) - GetFontSizeIndex(base));
     double widest = 0;
     for (int32_t s : {int32_t(1), int32_t(GetOptInt(Opt_MainSty0 + 1)), int32_t(GetOptInt(Opt_MainSty0 + 2))}) {
-        if (s < 1 || s > gStyleCount || s >= int32_t(gStyles.size())) continue;
+        if (s < 1 || s > styles.Count || s >= int32_t(styles.Styles.size())) continue;
         FontSpec font;
-        font.Name = gStyles[size_t(s)].FontName;
-        font.Size = GetStyleFontSize(ProgramStyles(), s, shift, true);
-        font.Bold = gStyles[size_t(s)].Bold;
+        font.Name = styles.Styles[size_t(s)].FontName;
+        font.Size = GetStyleFontSize(styles, s, shift, true);
+        font.Bold = styles.Styles[size_t(s)].Bold;
         widest = std::max(widest, TextWidth(font, kLetters, TextDevice{&frmTest::Default().picDummy->Image(), 0}));
     }
     return Round(20.0 * widest / double(kLetters.size()));
@@ -155,7 +155,7 @@ void frmAbfrage::Positions() {
         // The answer box holds one line inside its frame and margins.
         const int32_t boxChrome =
             2 * rtfInput->frameWidth() + 2 * int32_t(std::ceil(rtfInput->document()->documentMargin()));
-        const int32_t lineHeight = PixToTwipsY(AnswerLineHeight() + boxChrome);
+        const int32_t lineHeight = PixToTwipsY(AnswerLineHeight(ProgramStyles()) + boxChrome);
         const int32_t inputHeight = std::max(lineHeight, TwipsHeight(picSpecialChar));
 
         const int16_t qa = EffectiveQA(GetOptInt(Opt_PosQA), WindowMode == 5, GetOptBool(Opt_PosQADict));
@@ -169,8 +169,8 @@ void frmAbfrage::Positions() {
 
         // The palette moves below the box when the box would keep less than its least room.
         const int32_t paletteNatural = areas.inputShown ? MeasureSpecialChars() : 0;
-        const int32_t boxMin =
-            PixToTwipsX(AnswerBoxMinWidth()) + (GetOptBool(Opt_AnswerLinesShow) ? TwipsWidth(lblAnswerLines) : 0);
+        const int32_t boxMin = PixToTwipsX(AnswerBoxMinWidth(ProgramStyles())) +
+                               (GetOptBool(Opt_AnswerLinesShow) ? TwipsWidth(lblAnswerLines) : 0);
         PaletteBelow = PaletteBelowBox(paletteNatural, W, boxMin, gapX, anyTranslation);
         const int32_t rowHeight =
             PaletteBelow ? lineHeight + PixToTwipsY(2) + TwipsHeight(picSpecialChar) : inputHeight;

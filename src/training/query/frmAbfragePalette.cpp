@@ -61,7 +61,7 @@ SpecCharSets frmAbfrage::AnswerBarSets() const {
     const int32_t style = GetOptInt(Opt_MainSty0 + PaletteSide);
     const SpecCharSets sets{PaletteSide == 1 ? own.first : own.second, QString(), style, 0,
                             GetOptInt(Opt_CharSet0 + PaletteSide),     0};
-    return WithScriptLetters(sets, style);
+    return WithScriptLetters(sets, style, ProgramStyles());
 }
 
 int32_t frmAbfrage::MeasureSpecialChars() {
@@ -152,10 +152,12 @@ void frmAbfrage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double 
 void frmAbfrage::InsertPaletteChar(const QString& picked, int32_t index, int16_t shift) {
     if (index <= 0) return;  // nothing, or an arrow that turned the palette's page
     const SpecCharSets sets = AnswerBarSets();
+    const StyleTable& styles = ProgramStyles();
     const int32_t m = int32_t(sets.chars1.size());
     const int16_t charset = PaletteCharset(index, m, int16_t(sets.charset1), int16_t(sets.charset2));
     // Shift gives the capital of what the set's font shows.
-    const QString code = PaletteCharFor(picked, shift, charset, StyleFontName(index > m ? sets.style2 : sets.style1));
+    const QString code =
+        PaletteCharFor(picked, shift, charset, StyleFontName(styles, index > m ? sets.style2 : sets.style1));
     if (isHidden() || !rtfInput->isEnabled() || rtfInput->isHidden()) return;
 
     int32_t style = 1;
@@ -163,11 +165,11 @@ void frmAbfrage::InsertPaletteChar(const QString& picked, int32_t index, int16_t
         const int32_t c = *colour;
         style = DecodeColourStyle(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
     }
-    if (style < 1 || style > gStyleCount || style >= int32_t(gStyles.size())) style = 1;
+    if (style < 1 || style > styles.Count || style >= int32_t(styles.Styles.size())) style = 1;
     // In a glyph font the click is the key of the character: the box's key
     // handlers place a point with its letter, mark the answer and count the time.
-    if (TypeBarChar(*rtfInput, code, charset, gStyles[size_t(style)].FontName)) return;
-    const QString markup = PaletteMarkup(gStyles[size_t(style)].Shortcut, charset, code);
+    if (TypeBarChar(*rtfInput, code, charset, styles.Styles[size_t(style)].FontName)) return;
+    const QString markup = PaletteMarkup(styles.Styles[size_t(style)].Shortcut, charset, code);
     int16_t sizeStep = 0, side = 1;
     if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
         sizeStep = GapSizeStep(*g);

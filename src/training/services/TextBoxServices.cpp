@@ -31,16 +31,17 @@ TextBoxRec* Box(Lesson& lesson, int32_t slot) {
 }
 
 // The default style tag of a side; the tag of style 1 when the side has none.
-QString SideStyleTag(int16_t side) {
+QString SideStyleTag(const StyleTable& styles, int16_t side) {
     QString tag = GetColStyleTag(side);
-    if (tag.isEmpty() && gStyles.size() > 1) tag = QStringLiteral("<sty ") + gStyles[1].Shortcut + QLatin1Char('>');
+    if (tag.isEmpty() && styles.Styles.size() > 1)
+        tag = QStringLiteral("<sty ") + styles.Styles[1].Shortcut + QLatin1Char('>');
     return tag;
 }
 
 // Places of the font-size list between 14 points and the size of style 1.
-int16_t AnswerSizeStep() {
+int16_t AnswerSizeStep(const StyleTable& styles) {
     float big = 14;
-    float base = gStyles.size() > 1 ? gStyles[1].Size : 10;
+    float base = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     return int16_t(GetFontSizeIndex(big) - GetFontSizeIndex(base));
 }
 
@@ -79,7 +80,7 @@ QString MakePartMask(Lesson& lesson, const ParsedEntry& parsed, int32_t slot, in
 }
 
 void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, PartBoxes& boxes,
-                     int32_t slot, int32_t textSlot) {
+                     int32_t slot, int32_t textSlot, const StyleTable& styles) {
     const TextBoxRec* b = Box(lesson, slot);
     const ParsedSlot* p = Parsed(parsed, textSlot);
     if (!b || !p) return;
@@ -130,7 +131,7 @@ void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, Choice
                                           : GetColStyleTag(b->Side);
     }
 
-    const QString tag = SideStyleTag(b->Side);
+    const QString tag = SideStyleTag(styles, b->Side);
     const QString lineBreak = QStringLiteral("<sep><par></sep>");
     while (joined.startsWith(lineBreak)) joined.remove(0, lineBreak.size());
     joined.replace(QStringLiteral("<sep>"), tag).replace(QStringLiteral("</sep>"), tag);
@@ -146,7 +147,7 @@ void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, Choice
     GapLastItem(g) = int16_t(choices.AnswerItemCount);
     GapFirstChoice(g) = int16_t(choices.TextPieceCount > 0 ? 1 : 0);
     GapLastChoice(g) = int16_t(choices.TextPieceCount);
-    GapSizeStep(g) = AnswerSizeStep();
+    GapSizeStep(g) = AnswerSizeStep(styles);
     GapPart(g) = -1;
     GapFirstGrade(g) = -1;
     GapGraded(g) = 0;
@@ -303,9 +304,9 @@ void MakeSolutionEntry(Lesson& lesson, ParsedEntry& parsed, int32_t slot) {
     parsed.GapCounter = 0;
 }
 
-QString GetGapTexts(const QString& text) {
+QString GetGapTexts(const QString& text, const StyleTable& styles) {
     QString result;
-    const QString style1 = gStyles.size() > 1 ? gStyles[1].Shortcut : QStringLiteral("0");
+    const QString style1 = styles.Styles.size() > 1 ? styles.Styles[1].Shortcut : QStringLiteral("0");
     qsizetype at = 0;
     for (;;) {
         const qsizetype g = text.indexOf(QStringLiteral("<gap"), at);
@@ -337,8 +338,8 @@ QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot) 
 }
 
 void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, PartBoxes& boxes, int32_t slot,
-                     int32_t textSlot) {
-    MakeAnswerParts(CurrentLesson(), parsed, gaps, choices, boxes, slot, textSlot);
+                     int32_t textSlot, const StyleTable& styles) {
+    MakeAnswerParts(CurrentLesson(), parsed, gaps, choices, boxes, slot, textSlot, styles);
 }
 
 void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot) {

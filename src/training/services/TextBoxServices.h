@@ -14,6 +14,7 @@ struct Lesson;
 struct EntryWork;
 struct ParsedEntry;
 struct PartBoxes;
+struct StyleTable;
 
 class QWidget;
 
@@ -33,9 +34,10 @@ QString MakePartMaskOf(const ParsedEntry& parsed, const QString& wordMask, const
 // slot's PartMask) of the answer side: the accepted answers and the wrong
 // alternatives in the choice tables and one gap of kind 4 at gaps.Base + 1; sets
 // the lesson's PartsRebuilt. The result parts of the asked lines are split in box 0
-// of boxes.
+// of boxes. Style 1 of the table stands for a side without a style of its own and
+// gives the answer's size.
 void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, PartBoxes& boxes,
-                     int32_t slot, int32_t textSlot);
+                     int32_t slot, int32_t textSlot, const StyleTable& styles);
 
 // Reveals the next hidden learning aid (buttons 0, 1) or every one (2, 3): first in
 // the last shown sentence, then in the word lines, then anywhere shown.
@@ -61,11 +63,12 @@ void MakeSolutionEntry(Lesson& lesson, ParsedEntry& parsed, int32_t slot);
 // The same five on the program's lesson, for the windows not handed their lesson yet.
 QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot);
 void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, PartBoxes& boxes, int32_t slot,
-                     int32_t textSlot);
+                     int32_t textSlot, const StyleTable& styles);
 void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot);
 void ShowNextSent(int16_t button, int32_t slot);
 void MakeSolutionEntry(ParsedEntry& parsed, int32_t slot);
 
 // The texts inside the gaps, each after the style tag in force at the gap, joined
-// by the character 0; the whole text when it has no gap; gap tags removed.
-QString GetGapTexts(const QString& text);
+// by the character 0; the whole text when it has no gap; gap tags removed. Text
+// before any style tag is in style 1 of the table.
+QString GetGapTexts(const QString& text, const StyleTable& styles);

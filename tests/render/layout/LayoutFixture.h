@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 
 namespace layouttest {
 
@@ -70,23 +71,25 @@ inline void SetRuns(EntryWork& work, int16_t slot, std::initializer_list<R> runs
 // Styles: 1 base (Arial 12), 2 bold, 3 backwards, 4 backwards bold, 5 superscript,
 // 6 subscript, 7 hidden, 8 two sizes larger; text kind 0 imposes "Times New Roman".
 inline void MakeLayoutStyles() {
-    styletest::MakeStyles(8, 2);
-    gStyles[2].Bold = true;
-    gStyles[3].Backwards = true;
-    gStyles[4].Backwards = gStyles[4].Bold = true;
-    gStyles[5].SuperScript = true;
-    gStyles[6].SubScript = true;
-    gStyles[7].Hidden = true;
-    gStyles[8].Size = 4;  // 12 -> 20 points
-    for (int i = 2; i <= 8; ++i) gStyles[size_t(i)].FontName = "Arial";
-    StyleRec& k = gStyles[size_t(gStyAdd1)];
+    StyleTable t = styletest::NewStyles(8, 2);
+    t.Styles[2].Bold = true;
+    t.Styles[3].Backwards = true;
+    t.Styles[4].Backwards = t.Styles[4].Bold = true;
+    t.Styles[5].SuperScript = true;
+    t.Styles[6].SubScript = true;
+    t.Styles[7].Hidden = true;
+    t.Styles[8].Size = 4;  // 12 -> 20 points
+    for (int i = 2; i <= 8; ++i) t.Styles[size_t(i)].FontName = "Arial";
+    StyleRec& k = t.Styles[size_t(t.Add1)];
     k.FontName = "Times New Roman";
     k.FixStyle[kFixFont] = true;
+    // The layout reads the program's table.
+    ProgramStyles() = std::move(t);
 }
 
 // The font a run of a user style gets at a size step (no text kinds).
 inline FontRec StyleFont(int16_t style, int16_t step = 0) {
-    const StyleRec& s = gStyles[size_t(style)];
+    const StyleRec& s = ProgramStyles().Styles[size_t(style)];
     FontRec f;
     f.Name = s.FontName;
     f.Size = GetStyleFontSize(ProgramStyles(), style, step, true);

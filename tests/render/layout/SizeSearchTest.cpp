@@ -132,7 +132,7 @@ TEST_F(LayoutTest, TextKindsImposeSingleAttributesOnTheRunFont) {
 }
 
 TEST_F(LayoutTest, ATextKindWithTheSizeFlagMovesTheSizeAlongTheList) {
-    StyleRec& k = gStyles[size_t(gStyAdd1) + 1];
+    StyleRec& k = ProgramStyles().Styles[size_t(ProgramStyles().Add1) + 1];
     k.Size = 2;
     k.FixStyle[kFixSize] = true;
     k.FixStyle[kFixSuperScript] = true;

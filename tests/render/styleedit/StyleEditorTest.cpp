@@ -70,7 +70,7 @@ TEST_F(StyleEditor, FactorBoxesAreLimitedOnLeavingAndStepByKeys) {
         w.txtParaFact[2]->setText(QString::fromLatin1(typed));
         w.txtParaFact_Validate(2);
         EXPECT_EQ(w.txtParaFact[2]->text(), QString::fromLatin1(shown)) << typed;
-        EXPECT_FLOAT_EQ(gParaFact[3], w.txtParaFact[2]->text().toFloat());
+        EXPECT_FLOAT_EQ(styles_->ParaFact[3], w.txtParaFact[2]->text().toFloat());
     }
     QTest::keyClick(w.txtParaFact[0], Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(w.txtParaFact[0]->text(), "10");
@@ -94,31 +94,31 @@ TEST_F(StyleEditor, AFactorTypedWithADecimalCommaIsKept) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), factor);
     EXPECT_EQ(factor->text(), "1.5");
-    EXPECT_FLOAT_EQ(gParaFact[1], 1.5f);
+    EXPECT_FLOAT_EQ(styles_->ParaFact[1], 1.5f);
     // The arrow keys step from there; a factor below one gets its zero.
     QTest::mouseClick(factor, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), factor);
     for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(factor->text(), "0.4");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_FLOAT_EQ(gParaFact[1], 0.4f);
+    EXPECT_FLOAT_EQ(styles_->ParaFact[1], 0.4f);
 }
 
 TEST_F(StyleEditor, ShowingTheBaseStyleKeepsItsStoredSize) {
     MakeLoadedFile();
     styles_[1].Size = 13;
-    SaveStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), ProgramStyles());
+    SaveStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), *styles_);
     frmStyle& w = Open(QStringLiteral("DBEdit"));
-    LoadModeStyles(ProgramStyles(), 0);
+    LoadModeStyles(*styles_, 0);
     styles_[1].Size = 13;
     w.FillStyleList(0);
     EXPECT_EQ(w.SelStyle, 1);
-    EXPECT_EQ(gStyles[1].Size, 13);
+    EXPECT_EQ(styles_->Styles[1].Size, 13);
     EXPECT_FALSE(w.Changes()[0]);
     // An edit by the user snaps it.
     w.txtSize->clear();
     QTest::keyClicks(w.txtSize, QStringLiteral("13"));
-    EXPECT_EQ(gStyles[1].Size, 14);
+    EXPECT_EQ(styles_->Styles[1].Size, 14);
     EXPECT_TRUE(w.Changes()[0]);
 }
 
@@ -139,21 +139,21 @@ TEST_F(StyleEditor, AProgramFontIsTakenAsTheLegacyFontItStandsFor) {
     ASSERT_NE(greek, nullptr);
     w.lstFonts->scrollToItem(greek);
     QTest::mouseClick(w.lstFonts->viewport(), Qt::LeftButton, {}, w.lstFonts->visualItemRect(greek).center());
-    EXPECT_EQ(gStyles[3].FontName, QStringLiteral("Bwgrkl"));
+    EXPECT_EQ(styles_->Styles[3].FontName, QStringLiteral("Bwgrkl"));
     SelectStyle(w, 2);
     styles_[2].Backwards = false;
     w.TakeFont(QStringLiteral("Glossa Hebrew A"));
     // Point placement, direction and keyboard map key on the legacy name; Hebrew runs right to left.
-    EXPECT_EQ(gStyles[2].FontName, QStringLiteral("Bwhebb"));
-    EXPECT_TRUE(gStyles[2].Backwards);
+    EXPECT_EQ(styles_->Styles[2].FontName, QStringLiteral("Bwhebb"));
+    EXPECT_TRUE(styles_->Styles[2].Backwards);
     EXPECT_TRUE(w.chkStyle[7]->isChecked());
     // A learner who unticks it keeps it unticked when the Hebrew font is chosen again.
     styles_[2].Backwards = false;
     w.TakeFont(QStringLiteral("SHebrew"));
-    EXPECT_FALSE(gStyles[2].Backwards);
+    EXPECT_FALSE(styles_->Styles[2].Backwards);
     w.TakeFont(QStringLiteral("Glossa Greek A"));
-    EXPECT_EQ(gStyles[2].FontName, QStringLiteral("Bwgrkl"));
-    EXPECT_FALSE(gStyles[2].Backwards);
+    EXPECT_EQ(styles_->Styles[2].FontName, QStringLiteral("Bwgrkl"));
+    EXPECT_FALSE(styles_->Styles[2].Backwards);
 }
 
 // The name of the program's Hebrew font typed into the name box finds the glyph
@@ -180,20 +180,20 @@ TEST_F(StyleEditor, TheProgramFontTypedByItsNameIsFoundAndPreviewedInIt) {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Glossa Hebrew A"));
     ASSERT_NE(w.lstFonts->currentItem(), nullptr);
     EXPECT_EQ(w.lstFonts->currentItem()->text().toLower(), QStringLiteral("bwhebb"));
-    EXPECT_EQ(gStyles[2].FontName.toLower(), QStringLiteral("bwhebb"));
+    EXPECT_EQ(styles_->Styles[2].FontName.toLower(), QStringLiteral("bwhebb"));
     const QImage hebrew = previewInk();
     // The style's name as its glyph font draws it, reversed as the style runs right
     // to left, centred in a box of the preview's size; and as a Latin font draws it.
-    QString name = gStyles[2].StyleName;
+    QString name = styles_->Styles[2].StyleName;
     std::reverse(name.begin(), name.end());
     auto drawn = [&](const QString& fontName) {
         QImage img(w.picPreview->Image().size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::white);
         FontSpec font;
         font.Name = fontName;
-        font.Size = std::max(1.0f, GetStyleFontSize(ProgramStyles(), 2, 0, true));
-        font.Bold = gStyles[2].Bold;
-        font.Italic = gStyles[2].Italic;
+        font.Size = std::max(1.0f, GetStyleFontSize(*styles_, 2, 0, true));
+        font.Bold = styles_->Styles[2].Bold;
+        font.Italic = styles_->Styles[2].Italic;
         const TextDevice device{&img, 0};
         QPainter p(&img);
         p.setPen(Qt::black);
@@ -212,7 +212,7 @@ TEST_F(StyleEditor, TheProgramFontTypedByItsNameIsFoundAndPreviewedInIt) {
             }
         return std::pair{ink, differ};
     };
-    const auto [glyphInk, glyphDiffer] = differing(drawn(gStyles[2].FontName));
+    const auto [glyphInk, glyphDiffer] = differing(drawn(styles_->Styles[2].FontName));
     const auto [latinInk, latinDiffer] = differing(drawn(QStringLiteral("Arial")));
     EXPECT_GT(glyphInk, 20);
     EXPECT_LT(glyphDiffer, glyphInk / 5);
@@ -222,13 +222,13 @@ TEST_F(StyleEditor, TheProgramFontTypedByItsNameIsFoundAndPreviewedInIt) {
 TEST_F(StyleEditor, AddingWithEveryShortcutTakenAddsNothing) {
     MakeLoadedFile();
     frmStyle& w = Open(QStringLiteral("DBEdit"));
-    while (!AllShortcutsTaken(ProgramStyles())) AddUserStyle(ProgramStyles(), 1, QStringLiteral("Neu"));
-    const int32_t count = gStyleCount;
+    while (!AllShortcutsTaken(*styles_)) AddUserStyle(*styles_, 1, QStringLiteral("Neu"));
+    const int32_t count = styles_->Count;
     w.FillStyleList(0);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
-    EXPECT_EQ(gStyleCount, count);
+    EXPECT_EQ(styles_->Count, count);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("a-z, 0-9"));
 }
@@ -236,10 +236,10 @@ TEST_F(StyleEditor, AddingWithEveryShortcutTakenAddsNothing) {
 TEST_F(StyleEditor, ShortcutBoxRefusesCharactersThatSplitATag) {
     MakeLoadedFile();
     frmStyle& w = Open(QStringLiteral("DBEdit"));
-    const QString before = gStyles[3].Shortcut;
+    const QString before = styles_->Styles[3].Shortcut;
     for (const char* key : {"-", "0", "<", ">"}) {
         TypeShortcut(w, 3, QString::fromLatin1(key));
-        EXPECT_EQ(gStyles[3].Shortcut, before) << key;
+        EXPECT_EQ(styles_->Styles[3].Shortcut, before) << key;
         EXPECT_EQ(w.txtShortcut->text(), before) << key;
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -247,18 +247,18 @@ TEST_F(StyleEditor, ShortcutBoxRefusesCharactersThatSplitATag) {
 
 TEST_F(StyleEditor, ReplacingAShortcutChangesBothTagFormsInBothFieldsAndTheStyleTable) {
     // Style 3's shortcut becomes "y"; "y" must be free.
-    LoadStylesDat(false, ProgramStyles());
-    const QString x = gStyles[3].Shortcut;
-    ASSERT_FALSE(GetStyShortcuts(ProgramStyles()).contains('y'));
+    LoadStylesDat(false, *styles_);
+    const QString x = styles_->Styles[3].Shortcut;
+    ASSERT_FALSE(GetStyShortcuts(*styles_).contains('y'));
     const QString path = MakeLoadedFile({"<sty " + x + ">amo</sty>", "nihil", "<sty " + x + "-177>λόγος</sty>"},
                                         {"lieben", "<sty " + x + ">nichts</sty> <sty " + x + ">x</sty>", ""});
-    const QString name = gStyles[3].StyleName;
+    const QString name = styles_->Styles[3].StyleName;
     frmStyle& w = Open(QStringLiteral("DBEdit"));
     DialogSeam::QueueButton(vbYes);
     TypeShortcut(w, 3, QStringLiteral("Y"));
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("gegen das Kürzel 'y'"));
-    EXPECT_EQ(gStyles[3].Shortcut, "y");
+    EXPECT_EQ(styles_->Styles[3].Shortcut, "y");
     EXPECT_EQ(w.txtShortcut->text(), "y");
     EXPECT_FALSE(w.Changes()[0]);
 
@@ -269,31 +269,31 @@ TEST_F(StyleEditor, ReplacingAShortcutChangesBothTagFormsInBothFieldsAndTheStyle
 
     // Cancel afterwards keeps y everywhere: memory, file and entries.
     w.cmdCancel_Click();
-    EXPECT_EQ(gStyles[3].Shortcut, "y");
+    EXPECT_EQ(styles_->Styles[3].Shortcut, "y");
     EXPECT_EQ(StoredShortcut(path, name), "y");
     EXPECT_EQ(EntryTexts(path), texts);
 }
 
 TEST_F(StyleEditor, AnswerNoKeepsTheEntriesAndMarksTheChange) {
-    LoadStylesDat(false, ProgramStyles());
-    const QString x = gStyles[3].Shortcut;
+    LoadStylesDat(false, *styles_);
+    const QString x = styles_->Styles[3].Shortcut;
     const QString path = MakeLoadedFile({"<sty " + x + ">amo</sty>"}, {"lieben"});
     const QByteArray before = Bytes(path);
     frmStyle& w = Open(QStringLiteral("DBEdit"));
     DialogSeam::QueueButton(vbNo);
     TypeShortcut(w, 3, QStringLiteral("y"));
-    EXPECT_EQ(gStyles[3].Shortcut, "y");
+    EXPECT_EQ(styles_->Styles[3].Shortcut, "y");
     EXPECT_TRUE(w.Changes()[0]);
     EXPECT_EQ(Bytes(path), before);
 }
 
 TEST_F(StyleEditor, AKilledReplacementLeavesAllOrNothing) {
-    LoadStylesDat(false, ProgramStyles());
-    const QString x = gStyles[3].Shortcut;
+    LoadStylesDat(false, *styles_);
+    const QString x = styles_->Styles[3].Shortcut;
     QStringList many;
     for (int i = 0; i < 4000; ++i) many << QStringLiteral("<sty %1>w%2</sty> <sty %1-161>g</sty>").arg(x).arg(i);
     const QString path = MakeLoadedFile(many, many);
-    const QString name = gStyles[3].StyleName;
+    const QString name = styles_->Styles[3].StyleName;
     const QString lang1 = GetOptStr(Opt_LangName1), lang2 = GetOptStr(Opt_LangName2);
     CloseVocDB(true);
     std::mt19937 rng(7);
@@ -304,7 +304,7 @@ TEST_F(StyleEditor, AKilledReplacementLeavesAllOrNothing) {
             [&] {
                 DbDatabase db = DbOpenDatabase(path, true, false);
                 styles_[3].Shortcut = to;
-                const bool ok = ChangeShortcut(db, ProgramStyles(), path, lang1, lang2, from, to);
+                const bool ok = ChangeShortcut(db, *styles_, path, lang1, lang2, from, to);
                 db.Close();
                 _exit(ok ? 0 : 1);
             },
@@ -324,7 +324,7 @@ TEST_F(StyleEditor, AKilledReplacementLeavesAllOrNothing) {
 TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
     const QString path = MakeLoadedFile({"amo"}, {"lieben"});
     // The user has personal styles: the menu opens the personal mode.
-    SaveStyles(PersonalFile(), ProgramStyles());
+    SaveStyles(PersonalFile(), *styles_);
     CloseVocFile();
     LoadFile(folder_, QStringLiteral("Cicero.vt2"), false);
     const QByteArray before = Bytes(path);
@@ -332,24 +332,24 @@ TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
     ASSERT_TRUE(w.optPrivate[1]->isChecked());
     SelectStyle(w, 2);
     w.chkStyle[0]->click();
-    const bool bold = gStyles[2].Bold;
+    const bool bold = styles_->Styles[2].Bold;
     EXPECT_TRUE(w.Changes()[1]);
     EXPECT_FALSE(w.Changes()[0]);
     w.cmdOK_Click();
     EXPECT_EQ(Bytes(path), before);
     EXPECT_FALSE(w.isVisible());
     // The personal file holds the change; the styles in use have it.
-    EXPECT_EQ(gStyles[2].Bold, bold);
-    LoadStyles(PersonalFile(), false, ProgramStyles());
-    EXPECT_EQ(gStyles[2].Bold, bold);
+    EXPECT_EQ(styles_->Styles[2].Bold, bold);
+    LoadStyles(PersonalFile(), false, *styles_);
+    EXPECT_EQ(styles_->Styles[2].Bold, bold);
 }
 
 // A personal style file cut short is named in plain German when the file is loaded,
 // is not taken in part, and stays byte for byte through a personal change and OK.
 TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
     MakeLoadedFile({"amo"}, {"lieben"});
-    const int32_t color = gStyles[2].Color;
-    SaveStyles(PersonalFile(), ProgramStyles());
+    const int32_t color = styles_->Styles[2].Color;
+    SaveStyles(PersonalFile(), *styles_);
     const QByteArray damaged = Bytes(PersonalFile()).chopped(40);
     {
         QFile f(PersonalFile());
@@ -363,7 +363,7 @@ TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     const QString said = DialogSeam::Shown()[0].text;
     EXPECT_TRUE(said.contains(kId + ".sty") && said.contains(QStringLiteral("beschädigt"))) << said.toStdString();
-    EXPECT_EQ(gStyles[2].Color, color);
+    EXPECT_EQ(styles_->Styles[2].Color, color);
 
     // The learner changes a style in his personal mode and takes it with OK.
     frmStyle& w = Open();
@@ -391,11 +391,11 @@ TEST_F(StyleEditor, SharedChangeThenPersonalModeAndOkWritesBoth) {
     SelectStyle(w, 2);
     ColorDialogSeam::QueueColor(0x0000FF);
     QTest::mouseClick(w.cmdColor, Qt::LeftButton);
-    EXPECT_EQ(gStyles[2].Color, 0x0000FF);
+    EXPECT_EQ(styles_->Styles[2].Color, 0x0000FF);
     EXPECT_TRUE(w.Changes()[0]);
     // A size picked from the relative list.
     w.lstSizeRel->setCurrentRow(13);
-    EXPECT_EQ(gStyles[2].Size, 3);
+    EXPECT_EQ(styles_->Styles[2].Size, 3);
     QTest::mouseClick(w.optPrivate[1], Qt::LeftButton);
     ASSERT_EQ(w.EditMode, 1);
     SelectStyle(w, 4);
@@ -414,18 +414,18 @@ TEST_F(StyleEditor, SharedChangeThenPersonalModeAndOkWritesBoth) {
     EXPECT_EQ(size, 3);
     EXPECT_TRUE(QFile::exists(PersonalFile()));
     // In use: the shared change and the personal one over it.
-    EXPECT_EQ(gStyles[2].Color, 0x0000FF);
-    const bool italic = gStyles[4].Italic;
-    LoadStyles(PersonalFile(), false, ProgramStyles());
-    EXPECT_EQ(gStyles[4].Italic, italic);
+    EXPECT_EQ(styles_->Styles[2].Color, 0x0000FF);
+    const bool italic = styles_->Styles[4].Italic;
+    LoadStyles(PersonalFile(), false, *styles_);
+    EXPECT_EQ(styles_->Styles[4].Italic, italic);
     LoadStylesFromDBPath(path);
-    EXPECT_NE(gStyles[4].Italic, italic);
+    EXPECT_NE(styles_->Styles[4].Italic, italic);
 }
 
 TEST_F(StyleEditor, CancelAfterAChangeAsksAndNoKeepsTheWindow) {
     MakeLoadedFile();
     frmStyle& w = Open(QStringLiteral("DBEdit"));
-    const bool before = gStyles[2].Bold;
+    const bool before = styles_->Styles[2].Bold;
     SelectStyle(w, 2);
     w.chkStyle[0]->click();
     DialogSeam::Clear();
@@ -434,11 +434,11 @@ TEST_F(StyleEditor, CancelAfterAChangeAsksAndNoKeepsTheWindow) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].title, "Schriftstile bearbeiten");
     EXPECT_TRUE(w.isVisible());
-    EXPECT_NE(gStyles[2].Bold, before);
+    EXPECT_NE(styles_->Styles[2].Bold, before);
     DialogSeam::QueueButton(vbYes);
     w.cmdCancel_Click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(gStyles[2].Bold, before);
+    EXPECT_EQ(styles_->Styles[2].Bold, before);
     // Without a change Cancel asks nothing.
     DialogSeam::Clear();
     Open(QStringLiteral("DBEdit")).cmdCancel_Click();
@@ -449,8 +449,8 @@ TEST_F(StyleEditor, CancelAfterAChangeAsksAndNoKeepsTheWindow) {
 // Cancel reach that table and leave every other one as it was.
 TEST_F(StyleEditor, EditsReachOnlyTheTableTheEditorWasOpenedOn) {
     MakeLoadedFile({"amo"}, {"lieben"});
-    const StyleTable inUse = ProgramStyles();
-    StyleTable edited = ProgramStyles();
+    const StyleTable inUse = *styles_;
+    StyleTable edited = *styles_;
     frmStyle& w = Open(QStringLiteral("DBEdit"), edited);
     SelectStyle(w, 2, edited);
     w.chkStyle[0]->click();
@@ -461,8 +461,8 @@ TEST_F(StyleEditor, EditsReachOnlyTheTableTheEditorWasOpenedOn) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_NE(edited.Styles[2].Bold, inUse.Styles[2].Bold);
     EXPECT_EQ(edited.Count, inUse.Count + 1);
-    EXPECT_EQ(ProgramStyles().Styles[2].Bold, inUse.Styles[2].Bold);
-    EXPECT_EQ(ProgramStyles().Count, inUse.Count);
+    EXPECT_EQ(styles_->Styles[2].Bold, inUse.Styles[2].Bold);
+    EXPECT_EQ(styles_->Count, inUse.Count);
 
     // Opened again on it, a change taken back with Cancel leaves it as OK made it.
     const StyleTable committed = edited;
@@ -475,7 +475,7 @@ TEST_F(StyleEditor, EditsReachOnlyTheTableTheEditorWasOpenedOn) {
     again.cmdCancel_Click();
     EXPECT_EQ(edited.Styles[3].Italic, committed.Styles[3].Italic);
     EXPECT_EQ(edited.Count, committed.Count);
-    EXPECT_EQ(ProgramStyles().Styles[3].Italic, inUse.Styles[3].Italic);
+    EXPECT_EQ(styles_->Styles[3].Italic, inUse.Styles[3].Italic);
 }
 
 // At 800 x 600 the main window's work area beside the right panel is 629 x 516
