@@ -10,6 +10,7 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
@@ -47,7 +48,7 @@ std::vector<ConnectSource> MakeSources() {
 }
 
 void MakeLesson(Lesson& lesson) {
-    GroupReset(kOptGroupUnit);
+    GroupReset(CurrentSession().Opts, kOptGroupUnit);
     SetOptInt(Opt_TrainingType, 4);
     SetOptInt(Opt_UnitMode, 1);  // fixed screens: every round is built at once
     SetOptInt(Opt_ConPairs, kPairs);

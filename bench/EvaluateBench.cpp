@@ -48,7 +48,7 @@ constexpr int kFileEntries = 100000;
 // A lesson of n finished entries spread over the file, with different times and errors.
 std::vector<int32_t> MakeLesson(Lesson& lesson, int n) {
     std::vector<int32_t> vocs;
-    GroupReset(2);
+    GroupReset(CurrentSession().Opts, 2);
     SetOptInt(Opt_TrainingType, 3);
     SetOptLong(Opt_UnitCount, n);
     SetOptLong(Opt_UnitLearned, n);

@@ -130,7 +130,7 @@ void MakeFile(const QString& folder, int32_t fileEntries) {
 // A new lesson of `entries` entries spread over the file, all in the stock, in a
 // learning system of `boxes` boxes: right moves one box on, wrong goes back to box 1.
 void NewLesson(int16_t type, int32_t fileEntries, int32_t entries = kEntries, int boxes = 5) {
-    GroupReset(2);
+    GroupReset(CurrentSession().Opts, 2);
     SetOptInt(Opt_TrainingType, type);
     SetOptInt(Opt_UnitMode, 0);
     SetOptLong(Opt_UnitCount, entries);
@@ -435,7 +435,7 @@ CaseResult RunConnect(int16_t type, bool animate, int32_t fileEntries) {
 
 // A finished lesson of n entries: all learned, with different times and errors.
 void FinishedLesson(int32_t n, int32_t fileEntries) {
-    GroupReset(2);
+    GroupReset(CurrentSession().Opts, 2);
     SetOptInt(Opt_TrainingType, 3);
     SetOptLong(Opt_UnitCount, n);
     SetOptLong(Opt_UnitLearned, n);

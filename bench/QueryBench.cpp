@@ -6,6 +6,7 @@
 #include "RatioReporter.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -70,7 +71,7 @@ void MakeLesson(Lesson& lesson, const QString& folder, int32_t n) {
     lesson.VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     lesson.VocRs.SetIndex(gKeyField);
 
-    GroupReset(2);
+    GroupReset(CurrentSession().Opts, 2);
     SetOptInt(Opt_TrainingType, 3);
     SetOptLong(Opt_UnitCount, n);
     SetOptLong(Opt_UnitCount2, n);

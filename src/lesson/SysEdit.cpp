@@ -1,6 +1,7 @@
 #include "lesson/SysEdit.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -88,20 +89,21 @@ bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user,
 
     // The setups keep the row of the learning-system list. The current group is
     // kept aside while each stored setup is read and written through it.
-    const QString current = GroupToStr(kSetupGroup);
+    OptTable& opts = CurrentSession().Opts;
+    const QString current = GroupToStr(opts, kSetupGroup);
     for (int i = 1; i <= kLessonSetups; ++i) {
         QString& text = user.LessonSetups[size_t(i)];
         if (text.isEmpty()) continue;
-        GroupReset(kSetupGroup);
-        StrToGroup(kSetupGroup, text);
+        GroupReset(opts, kSetupGroup);
+        StrToGroup(opts, kSetupGroup, text);
         const int16_t row = GetOptInt(Opt_LearnSysRow);
         const int16_t renumbered = RenumberLearnSysRow(row, deletedNo);
         if (renumbered == row) continue;
         SetOptInt(Opt_LearnSysRow, renumbered);
-        text = GroupToStr(kSetupGroup);
+        text = GroupToStr(opts, kSetupGroup);
     }
-    GroupReset(kSetupGroup);
-    StrToGroup(kSetupGroup, current);
+    GroupReset(opts, kSetupGroup);
+    StrToGroup(opts, kSetupGroup, current);
     SetOptInt(Opt_LearnSysRow, RenumberLearnSysRow(GetOptInt(Opt_LearnSysRow), deletedNo));
 
     const int16_t unitNo = GetOptInt(Opt_UnitSysNo);

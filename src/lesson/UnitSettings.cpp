@@ -126,16 +126,17 @@ void FormToOpt(UnitForm& f) {
         // still does not fit leaves the rest of group 6 as it was.
     }
     if (f.TrainType >= kTrainingView && f.TrainType <= kTrainingCrossword)
-        f.SetupTexts[size_t(SetupTextNo(f.TrainType, f.UnitContent))] = GroupToStr(kOptGroupTypeSetup);
-    StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
+        f.SetupTexts[size_t(SetupTextNo(f.TrainType, f.UnitContent))] =
+            GroupToStr(CurrentSession().Opts, kOptGroupTypeSetup);
+    StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
     TypeFormToOpt(f);
-    f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
 }
 
 bool OptToForm(UnitForm& f, bool takeContent) {
     ++f.BusyDepth;
     const int t = f.TrainType;
-    StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
+    StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
     if (takeContent && t >= kTrainingView && t <= kTrainingCrossword)
         f.UnitContent = Clamp16(GetOptInt(52001 + t), 0, 1);
     f.optCont = {f.UnitContent == 0, f.UnitContent == 1};
@@ -182,7 +183,7 @@ bool OptToForm(UnitForm& f, bool takeContent) {
         default: break;
     }
     if (t >= kTrainingView && t <= kTrainingCrossword)
-        StrToGroup(kOptGroupTypeSetup, f.SetupTexts[size_t(SetupTextNo(t, c))]);
+        StrToGroup(CurrentSession().Opts, kOptGroupTypeSetup, f.SetupTexts[size_t(SetupTextNo(t, c))]);
     f.LearnMode = GetOptInt(62001);
     const int mode = std::clamp(int(f.LearnMode), 0, 1);
     f.optLearnMode = {mode == 0, mode == 1};
@@ -246,8 +247,9 @@ void RestoreTypeDefaults(UnitForm& f) {
         f.SetupTexts[size_t(n)] = !file.isEmpty() ? file : Program().Tables.Train.Texts[size_t(n)];
     }
     const QString fileDefaults = GetOptStr(Opt_UnitSetup0);
-    StrToGroup(kOptGroupSetupDefaults, !Blank(fileDefaults) ? fileDefaults : Program().Tables.Train.Texts[0]);
-    StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
+    StrToGroup(CurrentSession().Opts, kOptGroupSetupDefaults,
+               !Blank(fileDefaults) ? fileDefaults : Program().Tables.Train.Texts[0]);
+    StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
     auto copyInt = [](int key) { SetOptInt(key, GetOptInt(key - 52000 + 102000)); };
     auto copyBool = [](int key) { SetOptBool(key, GetOptBool(key - 51000 + 101000)); };
     copyInt(52001 + t);
@@ -278,19 +280,19 @@ void RestoreTypeDefaults(UnitForm& f) {
             break;
         default: break;
     }
-    f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
 }
 
 void StoreStartSettings(UnitForm& f, UserRec& user) {
     const int n = SetupTextNo(f.TrainType, f.UnitContent);
-    StrToGroup(kOptGroupSetup, GetOptStr(Opt_UnitSetupUser0));
+    StrToGroup(CurrentSession().Opts, kOptGroupSetup, GetOptStr(Opt_UnitSetupUser0));
     TypeFormToOpt(f);
-    SetOptStr(Opt_UnitSetupUser0, GroupToStr(kOptGroupSetup));
+    SetOptStr(Opt_UnitSetupUser0, GroupToStr(CurrentSession().Opts, kOptGroupSetup));
     SetOptStr(Opt_UnitSetupUser0 + n, f.SetupTexts[size_t(n)]);
     SetOptInt(Opt_LastTrainType, f.TrainType);
-    StrToGroup(kOptGroupSetup, user.LessonSetups[0]);
+    StrToGroup(CurrentSession().Opts, kOptGroupSetup, user.LessonSetups[0]);
     TypeFormToOpt(f);
-    user.LessonSetups[0] = GroupToStr(kOptGroupSetup);
+    user.LessonSetups[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
     user.LessonSetups[size_t(n)] = f.SetupTexts[size_t(n)];
     user.LastSetupIndex = int16_t(n);
     SaveUser(user);

@@ -253,7 +253,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
         Randomize();
         StoreStartSettings(f, CurrentSession().User);
         const bool isTut = GetOptBool(Opt_UnitIsTut);
-        GroupReset(kOptGroupUnit);
+        GroupReset(CurrentSession().Opts, kOptGroupUnit);
         SetOptBool(Opt_UnitIsTut, isTut);
         const int t = f.TrainType;
         const size_t mode = size_t(std::clamp(int(f.LearnMode), 0, 1));

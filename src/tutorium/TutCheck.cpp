@@ -50,17 +50,17 @@ void PutBack(V& all, const V& part, int type) {
     std::copy(part.begin(), part.end(), all.begin() + gOptStart[1][type] + 1);
 }
 
-GroupSnapshot TakeGroup1() {
-    return {Slice(gOptBool, optBool), Slice(gOptInt, optInt), Slice(gOptLong, optLong), Slice(gOptSng, optSng),
-            Slice(gOptStr, optStr)};
+GroupSnapshot TakeGroup1(const OptTable& opts) {
+    return {Slice(opts.Bools, optBool), Slice(opts.Ints, optInt), Slice(opts.Longs, optLong), Slice(opts.Sngs, optSng),
+            Slice(opts.Strs, optStr)};
 }
 
-void RestoreGroup1(const GroupSnapshot& g) {
-    PutBack(gOptBool, g.b, optBool);
-    PutBack(gOptInt, g.i, optInt);
-    PutBack(gOptLong, g.l, optLong);
-    PutBack(gOptSng, g.s, optSng);
-    PutBack(gOptStr, g.t, optStr);
+void RestoreGroup1(OptTable& opts, const GroupSnapshot& g) {
+    PutBack(opts.Bools, g.b, optBool);
+    PutBack(opts.Ints, g.i, optInt);
+    PutBack(opts.Longs, g.l, optLong);
+    PutBack(opts.Sngs, g.s, optSng);
+    PutBack(opts.Strs, g.t, optStr);
 }
 
 QString WithoutVt2(const QString& name) {
@@ -98,9 +98,11 @@ QString DrawRemark(const TutCodeValueTable& values, const std::vector<int16_t>& 
     return cands[size_t(pick - 1)];
 }
 
-void CheckFile(TutStatusTable& table, const QString& path, int32_t today, const QString& learner) {
-    GroupReset(1);
-    if (!GroupLoadReported(1, path, 2)) return;
+// Reads the file into group 1 of the session's options, which the Tutorium's
+// computations read.
+void CheckFile(OptTable& opts, TutStatusTable& table, const QString& path, int32_t today, const QString& learner) {
+    GroupReset(opts, 1);
+    if (!GroupLoadReported(opts, 1, path, 2)) return;
     // A plan longer than the day tables is read up to their end.
     const int32_t days = std::min<int32_t>(GetOptInt(Opt_TutDays), gTutDays - 1);
     if (!GetOptBool(Opt_FiTutRunning) || days <= 0) return;
@@ -197,7 +199,8 @@ void CheckTutsOn(TutStatusTable& table, int32_t today) {
     int32_t startDay = 0;
     float startSec = 0;
     GetStampNow(startDay, startSec);
-    const GroupSnapshot before = TakeGroup1();
+    OptTable& opts = CurrentSession().Opts;
+    const GroupSnapshot before = TakeGroup1(opts);
     table.Count = 0;
     const QString learner = LearnerName();
     QDir dir(CurrentSession().User.TrainingPath);
@@ -214,12 +217,12 @@ void CheckTutsOn(TutStatusTable& table, int32_t today) {
         const QString path = CurrentSession().User.TrainingPath + name;
         // One damaged file is reported silently and skipped; the others are read.
         try {
-            CheckFile(table, path, today, learner);
+            CheckFile(opts, table, path, today, learner);
         } catch (const RunTimeError& e) {
             ReportError(2, e.number(), QStringLiteral("modMain.CheckTuts"), path);
         }
     }
-    RestoreGroup1(before);
+    RestoreGroup1(opts, before);
     if (gTutBlinkHook) gTutBlinkHook(table.Count > 0);
     if (busy) SetMouseNormal();
 }

@@ -41,7 +41,7 @@ QString AllLanguagesName() {
     return QStringLiteral(" - ") + LocText(QStringLiteral("alle Sprachen")) + QStringLiteral(" - ");
 }
 
-std::vector<FolderStat> FolderStats(const QString& trainingPath, int32_t today) {
+std::vector<FolderStat> FolderStats(OptTable& opts, const QString& trainingPath, int32_t today) {
     std::vector<FolderStat> rows(1);
     if (trainingPath.isEmpty()) return rows;
     QString folder = trainingPath;
@@ -54,9 +54,9 @@ std::vector<FolderStat> FolderStats(const QString& trainingPath, int32_t today) 
         // The options file by the rule of every file the user owns: one that cannot
         // be read whole is named once, kept as it is and counts for nothing here.
         if (!ReadUsersFileWhole(folder + name,
-                                [](const QByteArray& bytes, const QString&) { GroupReadWhole(1, bytes); }))
+                                [&opts](const QByteArray& bytes, const QString&) { GroupReadWhole(opts, 1, bytes); }))
             continue;
-        const QString langFolder = GetOptStr(kOptFiFolder);
+        const QString langFolder = opts.Strs[size_t(GetOptSlot(kOptFiFolder, optStr))];
         size_t row = 0;
         for (size_t r = 1; r < rows.size(); ++r)
             if (rows[r].folder.compare(langFolder, Qt::CaseInsensitive) == 0) row = r;
@@ -65,7 +65,8 @@ std::vector<FolderStat> FolderStats(const QString& trainingPath, int32_t today) 
             row = rows.size() - 1;
         }
         FolderStat& s = rows[row];
-        s.available = int32_t(std::min<int64_t>(int64_t(s.available) + GetOptLong(kOptFiEntryCount), INT32_MAX));
+        const int32_t entries = opts.Longs[size_t(GetOptSlot(kOptFiEntryCount, optLong))];
+        s.available = int32_t(std::min<int64_t>(int64_t(s.available) + entries, INT32_MAX));
         ReadVocListFile(partner, 0);
         for (int32_t n = 1; n <= gVocListSize; ++n) {
             const int value = GetVocValue(n);

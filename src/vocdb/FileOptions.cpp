@@ -3,6 +3,7 @@
 #include "core/files/PathConfig.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
@@ -139,12 +140,12 @@ bool LoadProp(DbDatabase& db, bool second) {
         ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadProp"), QString());
         return false;
     }
-    StrToGroup(second ? 4 : 3, text);
+    StrToGroup(CurrentSession().Opts, second ? 4 : 3, text);
     return FixUpLoaded(second);
 }
 
 void SaveProp(DbDatabase& db) {
-    const QString text = GroupToStr(3);
+    const QString text = GroupToStr(CurrentSession().Opts, 3);
     bool inTrans = false;
     try {
         db.BeginTrans();

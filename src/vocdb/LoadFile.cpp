@@ -86,7 +86,7 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     file.MedFoldersChanged = false;
     // A file whose options are missing or cut short must not keep those of the file
     // loaded before: its identity would open that file's personal data.
-    GroupReset(3);
+    GroupReset(CurrentSession().Opts, 3);
     if (LoadProp(file.Db, false)) file.MedFoldersChanged = true;
     LoadStylesFromDB(file.Db, path, ProgramStyles());
 

@@ -7,6 +7,7 @@
 #include "core/settings/OptGroupLoad.h"
 #include "core/settings/OptGroupSnapshot.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -120,7 +121,7 @@ void FinishPairedSave(const OpenVocFile& file) {
 
 // The personal settings of a user who opens the file for the first time.
 void CreateFiOptions() {
-    GroupReset(1);
+    GroupReset(CurrentSession().Opts, 1);
     SetOptStr(Opt_FiKnownFields, GetOptStr(Opt_FieldList));
     for (int i = 0; i < kFileListCount; ++i) SetOptStr(Opt_FiSort + i, GetOptStr(Opt_Sort + i));
     if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-20]"));
@@ -241,12 +242,13 @@ void LoadOrCreateFi(OpenVocFile& file, Selection& selection) {
         // By the rule of every file the user owns: read whole or not at all; one that
         // cannot be is named and kept as it is, and SaveFi does not write over it.
         const bool read =
-            !file.FiPath.isEmpty() &&
-            ReadUsersFileWhole(file.FiPath, [](const QByteArray& bytes, const QString&) { GroupReadWhole(1, bytes); });
+            !file.FiPath.isEmpty() && ReadUsersFileWhole(file.FiPath, [](const QByteArray& bytes, const QString&) {
+                GroupReadWhole(CurrentSession().Opts, 1, bytes);
+            });
         if (read) {
             // A file read whole in the current form holds exactly these values.
             if (gFileFormat == kFileFormat && gFileVersion == kFileVersion)
-                FiOnDisk() = {file.FiPath, TakeGroupSnapshot(1)};
+                FiOnDisk() = {file.FiPath, TakeGroupSnapshot(CurrentSession().Opts, 1)};
             AdaptLoadedFiOptions();
         } else {
             CreateFiOptions();
@@ -278,7 +280,7 @@ void SaveFi(const OpenVocFile& file) {
     // Options that equal those in their file (a lesson booked changes only the list)
     // are not written again: the list alone is replaced whole, and the pair on the
     // disk stays a pair at every moment.
-    const OptGroupSnapshot options = TakeGroupSnapshot(1);
+    const OptGroupSnapshot options = TakeGroupSnapshot(CurrentSession().Opts, 1);
     FiOptionsOnDisk& onDisk = FiOnDisk();
     // An options file that could not be read is not written at all.
     const bool kept = IsKeptUnreadUsersFile(file.FiPath);
@@ -307,9 +309,9 @@ void SaveFi(const OpenVocFile& file) {
     }
     try {
         if (!listWritten) {
-            GroupSave(1, file.FiPath);
+            GroupSave(CurrentSession().Opts, 1, file.FiPath);
         } else {
-            GroupSave(1, optNew);
+            GroupSave(CurrentSession().Opts, 1, optNew);
             if (!FileExists(optNew)) RaiseError(errPathFileAccess, file.FiPath);
             if (!MoveInPlace(listNew, file.VocListPath)) {
                 fail(errPathFileAccess, file.VocListPath);

@@ -5,6 +5,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ErrorReport.h"
@@ -98,7 +99,7 @@ void BuildFile(DbDatabase& db, const QString& path, const QString& langFolder, c
         name1 = name1.left(62) + "_1";
         name2 = name2.left(62) + "_2";
     }
-    GroupReset(3);
+    GroupReset(CurrentSession().Opts, 3);
     SetOptStr(Opt_LangName1, name1);
     SetOptStr(Opt_LangName2, name2);
 

@@ -6,6 +6,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/FontPresence.h"
@@ -196,14 +197,14 @@ TEST_F(ShippedCfg, TrainingDefaultsStartEveryType) {
     EXPECT_GE(Program().Tables.Train.Type, 1);
     EXPECT_LE(Program().Tables.Train.Type, 9);
 
-    StrToGroup(10, Program().Tables.Train.Texts[0]);
+    StrToGroup(CurrentSession().Opts, 10, Program().Tables.Train.Texts[0]);
     EXPECT_EQ(GetOptInt(102023), 4);  // entries per screen of "Ansehen"
     EXPECT_EQ(GetOptInt(102032), 5);  // alternatives of a multiple-choice gap
     EXPECT_EQ(GetOptInt(102024), 300);
     // Multiple-choice gaps take generated misspellings only where the entry gives no alternatives.
     EXPECT_TRUE(GetOptBool(101004));
     EXPECT_TRUE(GetOptBool(101005));
-    StrToGroup(5, Program().Tables.Train.Texts[0]);  // the general setup also reads as group 5
+    StrToGroup(CurrentSession().Opts, 5, Program().Tables.Train.Texts[0]);  // the general setup also reads as group 5
     EXPECT_EQ(GetOptInt(52040), 4);
 
     for (int type = 1; type <= 9; ++type) {
@@ -211,7 +212,7 @@ TEST_F(ShippedCfg, TrainingDefaultsStartEveryType) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", content " << content);
             const QString text = Program().Tables.Train.Texts[2 * type - 1 + content];
             ASSERT_FALSE(text.trimmed().isEmpty());
-            StrToGroup(6, text);
+            StrToGroup(CurrentSession().Opts, 6, text);
             EXPECT_TRUE(GetOptBool(61002));              // the vocabulary part is learned
             EXPECT_EQ(GetOptBool(61003), content == 1);  // gaps with forms
             EXPECT_EQ(GetOptInt(62003), 1);              // a direction digit the lesson start knows

@@ -1,4 +1,5 @@
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
@@ -57,12 +58,14 @@ void FillDistinct() {
 
 QString Snapshot() {
     QString all;
-    for (int g = 1; g <= kOptGroups; ++g) all += GroupToStr(g) + "\n";
+    for (int g = 1; g <= kOptGroups; ++g) all += GroupToStr(CurrentSession().Opts, g) + "\n";
     return all;
 }
 
 class OptStoreTest : public testing::Test {
 protected:
+    // The session's table, which GetOpt* and SetOpt* read and write.
+    OptTable& opts_ = CurrentSession().Opts;
     KeptValue<int32_t> fileFormat_{gFileFormat};
     void SetUp() override {
         OptStore();
@@ -136,17 +139,17 @@ TEST_F(OptStoreTest, InvalidKeysChangeNothingAndReadNeutral) {
 
 TEST_F(OptStoreTest, GroupResetTouchesOnlyItsGroup) {
     FillDistinct();
-    const QString group2 = GroupToStr(2), group4 = GroupToStr(4);
-    GroupReset(3);
+    const QString group2 = GroupToStr(opts_, 2), group4 = GroupToStr(opts_, 4);
+    GroupReset(opts_, 3);
     EXPECT_FALSE(GetOptBool(Opt_EnterAuthor));
     EXPECT_EQ(GetOptInt(Opt_MainSty0), 0);
     EXPECT_EQ(GetOptLong(Opt_SavedVersion), 0);
     EXPECT_EQ(GetOptStr(Opt_FileId), QString());
-    EXPECT_EQ(GroupToStr(2), group2);
-    EXPECT_EQ(GroupToStr(4), group4);
+    EXPECT_EQ(GroupToStr(opts_, 2), group2);
+    EXPECT_EQ(GroupToStr(opts_, 4), group4);
     const QString all = Snapshot();
-    GroupReset(0);
-    GroupReset(11);
+    GroupReset(opts_, 0);
+    GroupReset(opts_, 11);
     EXPECT_EQ(Snapshot(), all);
 }
 
@@ -162,7 +165,7 @@ TEST_F(OptStoreTest, TextFormOfAGroup) {
       << "0"
       << "0"
       << "0";
-    EXPECT_EQ(GroupToStr(6), Fields(f, 2));
+    EXPECT_EQ(GroupToStr(opts_, 6), Fields(f, 2));
 
     // Group 2 has Singles: the number-text rule, no zero before the point.
     SetOptSng(Opt_UnitRating, 0.5f);
@@ -170,7 +173,7 @@ TEST_F(OptStoreTest, TextFormOfAGroup) {
     SetOptSng(Opt_SuperTime2, 1e20f);
     SetOptSng(Opt_SuperTime3, 1234.5f);
     SetOptStr(Opt_UnitAddedList, "a,b");
-    const QString text = GroupToStr(2);
+    const QString text = GroupToStr(opts_, 2);
     EXPECT_TRUE(text.contains(Fields({"6", ".5", "-.25", "1E+20", "1234.5", "0", "0", "3", "a,b"}, 1)))
         << text.toStdString();
     EXPECT_TRUE(text.startsWith(Fields({"20000", "5", "11"}, 1)));
@@ -192,7 +195,7 @@ TEST_F(OptStoreTest, SinglesOfAGroupTextFollowTheNumberRule) {
             values.push_back(v);
             SetOptSng(24000 + i, v);
         }
-        const QStringList fields = GroupToStr(2).split(QChar(1));
+        const QStringList fields = GroupToStr(opts_, 2).split(QChar(1));
         // Header, the Boolean count and run, then count and values of each type.
         qsizetype at = 2;
         at += fields[at].toInt() > 0 ? 2 : 1;
@@ -207,14 +210,14 @@ TEST_F(OptStoreTest, TextFormRoundTripsEveryGroup) {
     FillDistinct();
     SetOptStr(15001, "Zeile 1\r\nZeile 2 \"zitiert\" € ÿ");
     for (int g = 1; g <= kOptGroups; ++g) {
-        const QString text = GroupToStr(g);
-        GroupReset(g);
-        StrToGroup(g, text);
-        EXPECT_EQ(GroupToStr(g), text) << "group " << g;
+        const QString text = GroupToStr(opts_, g);
+        GroupReset(opts_, g);
+        StrToGroup(opts_, g, text);
+        EXPECT_EQ(GroupToStr(opts_, g), text) << "group " << g;
     }
     // Groups 5 and 10 share one layout: a text of one reads into the other.
-    StrToGroup(10, GroupToStr(5));
-    EXPECT_EQ(GroupToStr(10), GroupToStr(5));
+    StrToGroup(opts_, 10, GroupToStr(opts_, 5));
+    EXPECT_EQ(GroupToStr(opts_, 10), GroupToStr(opts_, 5));
 }
 
 TEST_F(OptStoreTest, EscapedStringsSurviveInGroupsOfEitherSeparator) {
@@ -222,26 +225,26 @@ TEST_F(OptStoreTest, EscapedStringsSurviveInGroupsOfEitherSeparator) {
     for (const int group : {1, 5}) {  // separators Chr(1) and Chr(2)
         const int32_t key = Key(group, optStr, 1);
         SetOptStr(key, nasty);
-        const QString text = GroupToStr(group);
+        const QString text = GroupToStr(opts_, group);
         // No raw control character of either separator, no quote, no Chr(0) or Chr(26).
         for (const int code : {0, 3, 26, 34}) EXPECT_FALSE(text.contains(C(code))) << code;
         EXPECT_FALSE(text.contains(C(group == 1 ? 2 : 1)));
         SetOptStr(key, "");
-        StrToGroup(group, text);
+        StrToGroup(opts_, group, text);
         EXPECT_EQ(GetOptStr(key), nasty) << "group " << group;
     }
     // A group-5 text nested as one string of a group-1 text comes back whole.
-    SetOptStr(Opt_UnitSetupUser0, GroupToStr(5));
-    const QString outer = GroupToStr(1);
+    SetOptStr(Opt_UnitSetupUser0, GroupToStr(opts_, 5));
+    const QString outer = GroupToStr(opts_, 1);
     const QString inner = GetOptStr(Opt_UnitSetupUser0);
     SetOptStr(Opt_UnitSetupUser0, "");
-    StrToGroup(1, outer);
+    StrToGroup(opts_, 1, outer);
     EXPECT_EQ(GetOptStr(Opt_UnitSetupUser0), inner);
 }
 
 TEST_F(OptStoreTest, ReadingToleratesOddEscapes) {
     // Chr(4) before an unknown character is dropped with it; at the very end alone.
-    StrToGroup(5, Fields({"20000", "5", "0", "0", "0", "0", "1", "a" + C(4) + "zb" + C(4)}, 2));
+    StrToGroup(opts_, 5, Fields({"20000", "5", "0", "0", "0", "0", "1", "a" + C(4) + "zb" + C(4)}, 2));
     EXPECT_EQ(GetOptStr(55001), "ab");
 }
 
@@ -252,7 +255,7 @@ TEST_F(OptStoreTest, SurplusValuesAreSkippedAndMissingOnesReset) {
     f << "0"
       << "0"
       << "0";
-    StrToGroup(6, Fields(f, 2));
+    StrToGroup(opts_, 6, Fields(f, 2));
     EXPECT_TRUE(GetOptBool(61001));
     EXPECT_FALSE(GetOptBool(61002));
     EXPECT_TRUE(GetOptBool(61004));
@@ -262,7 +265,7 @@ TEST_F(OptStoreTest, SurplusValuesAreSkippedAndMissingOnesReset) {
 
     // Fewer values: the missing indexes read back as False, 0 and "".
     FillDistinct();
-    StrToGroup(2, Fields({"20000", "5", "2", "11", "1", "-4", "0", "1", "2.5", "2", "x"}, 1));
+    StrToGroup(opts_, 2, Fields({"20000", "5", "2", "11", "1", "-4", "0", "1", "2.5", "2", "x"}, 1));
     EXPECT_TRUE(GetOptBool(Opt_UnitShowPho));
     EXPECT_FALSE(GetOptBool(Opt_UnitShowRestForms));
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), -4);
@@ -279,7 +282,7 @@ TEST_F(OptStoreTest, SurplusValuesAreSkippedAndMissingOnesReset) {
 TEST_F(OptStoreTest, TextEndingEarlyReadsTheRestAsNeutral) {
     FillDistinct();
     // The text stops in the middle of the Booleans.
-    StrToGroup(6, Fields({"20000", "5", "23"}, 2) + "11");
+    StrToGroup(opts_, 6, Fields({"20000", "5", "23"}, 2) + "11");
     EXPECT_TRUE(GetOptBool(61001));
     EXPECT_TRUE(GetOptBool(61002));
     EXPECT_FALSE(GetOptBool(61003));
@@ -292,7 +295,7 @@ TEST_F(OptStoreTest, FewerTypesKeepTheOthers) {
     FillDistinct();
     const float sng = GetOptSng(Opt_UnitRating);
     const QString str = GetOptStr(Opt_UnitAddedList);
-    StrToGroup(2, Fields({"20000", "3", "0", "0", "0"}, 1));
+    StrToGroup(opts_, 2, Fields({"20000", "3", "0", "0", "0"}, 1));
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTut) || GetOptBool(Opt_UnitShowRestForms));
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
     EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 0);
@@ -304,35 +307,35 @@ TEST_F(OptStoreTest, ValueOutOfRangeEndsTheReading) {
     FillDistinct();
     const int16_t second = GetOptInt(62002), third = GetOptInt(62003);
     // Integer 2 is beyond 16 bits: Integer 1 is kept, everything after keeps its value.
-    StrToGroup(6, Fields({"20000", "5", "0", "12", "5", "40000", "7"}, 2));
+    StrToGroup(opts_, 6, Fields({"20000", "5", "0", "12", "5", "40000", "7"}, 2));
     EXPECT_EQ(GetOptInt(62001), 5);
     EXPECT_EQ(GetOptInt(62002), second);
     EXPECT_EQ(GetOptInt(62003), third);
 }
 
 TEST_F(OptStoreTest, FormatNumberAndBadNumbers) {
-    StrToGroup(5, Fields({"19999", "5", "0", "3", "abc", "", "  12x"}, 2));
+    StrToGroup(opts_, 5, Fields({"19999", "5", "0", "3", "abc", "", "  12x"}, 2));
     EXPECT_EQ(gFileFormat, 19999);
     EXPECT_EQ(GetOptInt(52001), 0);
     EXPECT_EQ(GetOptInt(52002), 0);
     EXPECT_EQ(GetOptInt(52003), 12);
-    EXPECT_TRUE(GroupToStr(5).startsWith("19999" + C(2)));
+    EXPECT_TRUE(GroupToStr(opts_, 5).startsWith("19999" + C(2)));
     // Whole-number rule: halves to even; every form of the leading-number rule.
-    StrToGroup(5, Fields({"20000", "5", "0", "7", "2.5", "3.5", "&H10", "1e3", "-32768", "+5", "-"}, 2));
+    StrToGroup(opts_, 5, Fields({"20000", "5", "0", "7", "2.5", "3.5", "&H10", "1e3", "-32768", "+5", "-"}, 2));
     const int16_t expected[] = {2, 4, 16, 1000, -32768, 5, 0};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(GetOptInt(52001 + i), expected[i]) << i;
 }
 
 TEST_F(OptStoreTest, GroupWithoutBooleansReadsItsOwnText) {
     // Group 9 has no options; its text holds only counts and reads back without harm.
-    const QString nine = GroupToStr(9);
+    const QString nine = GroupToStr(opts_, 9);
     EXPECT_EQ(nine, Fields({"20000", "5", "0", "0", "0", "0", "0"}, 1));
-    StrToGroup(9, nine);
+    StrToGroup(opts_, 9, nine);
     // A text with a Boolean count of 0 goes straight on with the next count.
     FillDistinct();
     QStringList f = {"20000", "5", "0", "12"};
     for (int i = 1; i <= 12; ++i) f << QString::number(i);
-    StrToGroup(6, Fields(f, 2));
+    StrToGroup(opts_, 6, Fields(f, 2));
     EXPECT_FALSE(GetOptBool(61001) || GetOptBool(61003) || GetOptBool(61023));
     EXPECT_EQ(GetOptInt(62001), 1);
     EXPECT_EQ(GetOptInt(62012), 12);
@@ -341,14 +344,14 @@ TEST_F(OptStoreTest, GroupWithoutBooleansReadsItsOwnText) {
 TEST_F(OptStoreTest, HugeCountsEndWithTheText) {
     FillDistinct();
     // Booleans are read character by character: the run takes the rest of the text.
-    StrToGroup(1, Fields({"20000", "5", "2000000000"}, 1) + "11");
+    StrToGroup(opts_, 1, Fields({"20000", "5", "2000000000"}, 1) + "11");
     EXPECT_TRUE(GetOptBool(Opt_FiAdaptColWidth));
     EXPECT_TRUE(GetOptBool(Opt_FiEditFiltered));
     EXPECT_FALSE(GetOptBool(11003));
     EXPECT_EQ(GetOptInt(Opt_FiVal), 0);
     EXPECT_EQ(GetOptStr(Opt_TutSysText), QString());
     FillDistinct();
-    StrToGroup(6, Fields({"20000", "5", "0", "2000000000", "1", "2"}, 2));
+    StrToGroup(opts_, 6, Fields({"20000", "5", "0", "2000000000", "1", "2"}, 2));
     EXPECT_EQ(GetOptInt(62002), 2);
     EXPECT_EQ(GetOptInt(62003), 0);
 }
@@ -356,10 +359,10 @@ TEST_F(OptStoreTest, HugeCountsEndWithTheText) {
 TEST_F(OptStoreTest, GroupsOutsideTheRangeDoNothing) {
     FillDistinct();
     const QString all = Snapshot();
-    EXPECT_EQ(GroupToStr(0), QString());
-    EXPECT_EQ(GroupToStr(11), QString());
-    StrToGroup(0, GroupToStr(1));
-    StrToGroup(-3, GroupToStr(1));
+    EXPECT_EQ(GroupToStr(opts_, 0), QString());
+    EXPECT_EQ(GroupToStr(opts_, 11), QString());
+    StrToGroup(opts_, 0, GroupToStr(opts_, 1));
+    StrToGroup(opts_, -3, GroupToStr(opts_, 1));
     EXPECT_EQ(Snapshot(), all);
 }
 
@@ -380,7 +383,7 @@ protected:
     // Runs a load that must fail and returns the message shown.
     QString FailingLoad(int group, const QString& path) {
         DialogSeam::QueueButton(vbOK);
-        GroupLoad(group, path);
+        GroupLoad(opts_, group, path);
         EXPECT_EQ(DialogSeam::Shown().size(), 1u);
         return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().back().text;
     }
@@ -399,12 +402,12 @@ TEST_F(OptGroupFileTest, WritesTheRecordForm) {
     lines << "0"
           << "0"
           << "0";
-    GroupSave(6, Path("a/b/Gruppe6.dat"));  // missing folders are created
+    GroupSave(opts_, 6, Path("a/b/Gruppe6.dat"));  // missing folders are created
     EXPECT_EQ(prg.read("a/b/Gruppe6.dat"), Lines(lines));
 
     // Strings are escaped for the settings file and stand in quotes.
     SetOptStr(55001, "a\"b" + C(0) + Chr(255) + ", " + C(26) + "€");
-    GroupSave(5, Path("Gruppe5.dat"));
+    GroupSave(opts_, 5, Path("Gruppe5.dat"));
     const QByteArray bytes = prg.read("Gruppe5.dat");
     EXPECT_TRUE(
         bytes.endsWith(QByteArray("1\r\n\"a\xff"
@@ -421,12 +424,12 @@ TEST_F(OptGroupFileTest, RoundTripsByteForByte) {
     SetOptSng(84001, 0.1f);
     SetOptSng(84002, -1.5e-7f);
     for (int g = 1; g <= kOptGroups; ++g) {
-        const QString text = GroupToStr(g);
-        GroupSave(g, Path("eins.dat"));
-        GroupReset(g);
-        GroupLoad(g, Path("eins.dat"));
-        EXPECT_EQ(GroupToStr(g), text) << "group " << g;
-        GroupSave(g, Path("zwei.dat"));
+        const QString text = GroupToStr(opts_, g);
+        GroupSave(opts_, g, Path("eins.dat"));
+        GroupReset(opts_, g);
+        GroupLoad(opts_, g, Path("eins.dat"));
+        EXPECT_EQ(GroupToStr(opts_, g), text) << "group " << g;
+        GroupSave(opts_, g, Path("zwei.dat"));
         EXPECT_EQ(prg.read("zwei.dat"), prg.read("eins.dat")) << "group " << g;
     }
     EXPECT_EQ(gFileVersion, kFileVersion);
@@ -444,7 +447,7 @@ TEST_F(OptGroupFileTest, OlderFilesWithFewerOrMoreValues) {
           << "-8"
           << "0";
     prg.write("alt.dat", Lines(lines));
-    GroupLoad(2, Path("alt.dat"));
+    GroupLoad(opts_, 2, Path("alt.dat"));
     EXPECT_EQ(gFileVersion, 20011);
     EXPECT_TRUE(GetOptBool(Opt_UnitIsTut));
     EXPECT_FALSE(GetOptBool(Opt_UnitShowPho));
@@ -475,26 +478,26 @@ TEST_F(OptGroupFileTest, OldTutoriumSystemIsConverted) {
         {"20029", "", 12, "wie gelesen"},   // no old system: nothing to convert
     };
     for (const Case& c : cases) {
-        GroupReset(1);
+        GroupReset(opts_, 1);
         SetOptStr(Opt_TutSysOld, c.oldText);
         SetOptLong(Opt_TutSysNr, 12);
         SetOptStr(Opt_TutSysText, "wie gelesen");
-        GroupSave(1, Path("Lektion.tro"));
+        GroupSave(opts_, 1, Path("Lektion.tro"));
         QByteArray bytes = prg.read("Lektion.tro");
         bytes.replace("20000,20033", "20000," + QByteArray(c.version));
         prg.write("Lektion.tro", bytes);
-        GroupReset(1);
-        GroupLoad(1, Path("Lektion.tro"));
+        GroupReset(opts_, 1);
+        GroupLoad(opts_, 1, Path("Lektion.tro"));
         EXPECT_EQ(GetOptLong(Opt_TutSysNr), c.sysNr) << c.version;
         EXPECT_EQ(GetOptStr(Opt_TutSysText), c.sysText) << c.version;
         EXPECT_EQ(GetOptStr(Opt_TutSysOld), c.oldText);
     }
     // Only group 1 holds the Tutorium.
-    GroupSave(3, Path("Datei.dat"));
+    GroupSave(opts_, 3, Path("Datei.dat"));
     QByteArray bytes = prg.read("Datei.dat");
     prg.write("Datei.dat", bytes.replace("20000,20033", "20000,20029"));
     SetOptStr(Opt_TutSysText, "bleibt");
-    GroupLoad(3, Path("Datei.dat"));
+    GroupLoad(opts_, 3, Path("Datei.dat"));
     EXPECT_EQ(GetOptStr(Opt_TutSysText), "bleibt");
 }
 
@@ -508,28 +511,28 @@ TEST_F(OptGroupFileTest, FailuresAreReportedAndLeaveTheDefaults) {
                << "44";  // the file ends inside the Integers
     prg.write("kurz.dat", Lines(shortLines));
     prg.write("gross.dat", Lines({"20000,20033", "5", "0", "2", "1", "40000", "0"}));  // an Integer out of range
-    GroupReset(6);
-    const QString defaults = GroupToStr(6);
+    GroupReset(opts_, 6);
+    const QString defaults = GroupToStr(opts_, 6);
     for (const char* name : {"fehlt.dat", "kurz.dat", "gross.dat"}) {
         FillDistinct();
         DialogSeam::Clear();
         const QString msg = FailingLoad(6, Path(name));
         EXPECT_TRUE(msg.contains("[Routine modMain.GroupLoad]")) << msg.toStdString();
         EXPECT_TRUE(msg.contains("(" + Path(name) + ")")) << msg.toStdString();
-        EXPECT_EQ(GroupToStr(6), defaults) << name;
+        EXPECT_EQ(GroupToStr(opts_, 6), defaults) << name;
         EXPECT_EQ(GetOptInt(Opt_PosControlAbf), int16_t(72001 % 30000 - 15000)) << "other groups stay";
     }
 }
 
 TEST_F(OptGroupFileTest, SaveFailsSilentlyAndBadGroupsDoNothing) {
     prg.write("datei", "x");
-    GroupSave(1, Path("datei/OptWin.dat"));  // a file stands where a folder should be
+    GroupSave(opts_, 1, Path("datei/OptWin.dat"));  // a file stands where a folder should be
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    GroupSave(11, Path("elf.dat"));
+    GroupSave(opts_, 11, Path("elf.dat"));
     EXPECT_FALSE(QFile::exists(Path("elf.dat")));
     FillDistinct();
     const QString all = Snapshot();
-    GroupLoad(0, Path("fehlt.dat"));
+    GroupLoad(opts_, 0, Path("fehlt.dat"));
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(Snapshot(), all);
 }

@@ -44,7 +44,7 @@ protected:
 
     // Writes an option-group file of the given version from the group's present values.
     void WriteGroupFile(const QString& name, int group, int32_t version) {
-        const QString text = GroupToStr(group);
+        const QString text = GroupToStr(CurrentSession().Opts, group);
         QByteArray bytes = "20000," + QByteArray::number(version) + "\r\n\"";
         for (QChar c : EncodeDatText(text)) bytes += char(c.unicode());
         bytes += "\"\r\n";
@@ -69,7 +69,7 @@ protected:
 // changes; the test's keeper of the number puts it back at the end).
 QString GroupValues(const KeptValue<int32_t>& fileFormat, int group) {
     *fileFormat = kFileFormat;
-    return GroupToStr(group);
+    return GroupToStr(CurrentSession().Opts, group);
 }
 
 // Values that no migration gives, so that a migrated option shows.
@@ -715,7 +715,7 @@ TEST(ShippedSettings, HoldTheValuesThatOlderFilesAreGiven) {
         c.load(false);
         const QString shipped = GroupValues(fileFormat, c.group);
         QByteArray old = "20000,20010\r\n\"";
-        for (QChar ch : EncodeDatText(GroupToStr(c.group))) old += char(ch.unicode());
+        for (QChar ch : EncodeDatText(GroupToStr(CurrentSession().Opts, c.group))) old += char(ch.unicode());
         prg.write(QString("Data/Def/") + c.name, old + "\"\r\n");
         c.load(false);
         EXPECT_EQ(gFileVersion, 20010);

@@ -11,6 +11,8 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/settings/ConfigTables.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/TextHelpers.h"
 #include "files/NewVocFile.h"
 #include "mainwin/VocBrowser.h"
@@ -100,7 +102,7 @@ protected:
         ASSERT_TRUE(CreateVocFile(made, [charset] { SetOptInt(Opt_CharSet0, charset); }));
         CloseVocFile();
         LoadStylesDat(false, ProgramStyles());
-        GroupReset(3);
+        GroupReset(CurrentSession().Opts, 3);
         file_.File = OpenFileRec();
 
         OpenVFile(browser_, made.Folder, langFolder, StripSuffix(made.FileName, kVocExt), false);

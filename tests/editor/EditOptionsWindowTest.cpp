@@ -3,6 +3,7 @@
 #include "EditInputPageFixture.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/InputKeys.h"
 #include "editor/model/EditOptKeys.h"
 #include "render/styles/Styles.h"
@@ -138,7 +139,7 @@ TEST_F(EditOptionsWindowTest, SettingsComeBackAndANewFileStartsWithThem) {
     EXPECT_EQ(GetOptInt(Opt_FiEdVokLines), 3);
     EXPECT_EQ(GetOptInt(Opt_EdLayoutVok), 2);
     EXPECT_FLOAT_EQ(GetOptSng(Opt_FiEdLineFactor), 1.2f);
-    const QString fileA = GroupToStr(1);
+    const QString fileA = GroupToStr(CurrentSession().Opts, 1);
 
     // The same file again, in a newly loaded window.
     Reopen();
@@ -146,9 +147,9 @@ TEST_F(EditOptionsWindowTest, SettingsComeBackAndANewFileStartsWithThem) {
     ClickMenuItem(frmDBEdit::Default().menuBar, frmDBEdit::Default().mnuStructure, frmDBEdit::Default().mnuOK->text());
 
     // A file the user never opened gets the last settings as its starting ones.
-    GroupReset(1);
+    GroupReset(CurrentSession().Opts, 1);
     LoadOrCreateFi();
-    EXPECT_NE(GroupToStr(1), QString());
+    EXPECT_NE(GroupToStr(CurrentSession().Opts, 1), QString());
     Reopen();
     ExpectChosen(Open(), "new file");
 }

@@ -7,6 +7,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/StartTables.h"
 #include "files/FileInfoOpen.h"
 #include "files/frmFileInfo.h"
@@ -71,7 +72,7 @@ protected:
         }
         QString text;
         for (const auto& [n, part] : byNumber) text += part;
-        StrToGroup(4, text);
+        StrToGroup(CurrentSession().Opts, 4, text);
     }
     // The .vt2 files of a folder, and its hidden work files.
     static QStringList VocFiles(const QString& folder) {

@@ -5,6 +5,7 @@
 // to the dialog queue of the test mode and answered at once. Besides crashes,
 // memory faults and hangs it checks that the used positions never outgrow the file.
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "platform/Dialogs.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
@@ -43,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    GroupReset(1);
+    GroupReset(CurrentSession().Opts, 1);
     TutCourse course;
-    GroupLoad(1, path);
+    GroupLoad(CurrentSession().Opts, 1, path);
     LoadTutorium(course);
     DialogSeam::Clear();
     // Every used position takes at least two bytes of the file ("1/").

@@ -102,7 +102,7 @@ protected:
     // progress given: entry 1 in box 2, entry 2 drawn and waiting in the queue.
     QString Save(const QString& name, int16_t type, float progress, int daysAgo) {
         HoldLessonClock(today_ - daysAgo, kSaveSec + 0.5);
-        GroupReset(kOptGroupUnit);
+        GroupReset(CurrentSession().Opts, kOptGroupUnit);
         SetOptInt(Opt_TrainingType, type);
         SetOptInt(Opt_UnitMode, 0);
         SetOptLong(Opt_UnitCount, 3);
@@ -267,7 +267,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     Save("Cicero_002.tru", 5, 10, 0);
     chapText_->clear();
     // The running state is gone before the lesson is continued.
-    GroupReset(kOptGroupUnit);
+    GroupReset(CurrentSession().Opts, kOptGroupUnit);
     lesson->UnitList.assign(20, gEmptyEntry);
     lesson->UnitSys[0] = SysRec{};
     RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });

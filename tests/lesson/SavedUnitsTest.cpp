@@ -65,7 +65,7 @@ protected:
     // Writes a lesson file with SaveUnit, as a lesson interrupted at h's save time.
     QString Save(const QString& name, const Head& h) {
         HoldLessonClock(h.saveDay, h.saveSec + 0.25);
-        GroupReset(kOptGroupUnit);
+        GroupReset(CurrentSession().Opts, kOptGroupUnit);
         SetOptInt(Opt_TrainingType, h.type);
         SetOptBool(Opt_UnitIsTut, h.tut);
         SetOptLong(Opt_UnitCount, 1);

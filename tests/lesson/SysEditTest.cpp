@@ -1,6 +1,7 @@
 #include "lesson/SysEdit.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
@@ -109,17 +110,17 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
 
     // Setups keep the list row: row 13 is system 11, row 14 system 12, row 4 system 4.
     auto setupWithRow = [](int16_t row) {
-        GroupReset(6);
+        GroupReset(CurrentSession().Opts, 6);
         SetOptInt(62002, row);
         SetOptInt(62005, 77);
-        return GroupToStr(6);
+        return GroupToStr(CurrentSession().Opts, 6);
     };
     UserRec user = gUserTemplate;
     user.LessonSetups[3] = setupWithRow(13);
     user.LessonSetups[4] = setupWithRow(14);
     user.LessonSetups[5] = setupWithRow(4);
     const QString untouched = user.LessonSetups[5];
-    GroupReset(6);
+    GroupReset(CurrentSession().Opts, 6);
     SetOptInt(62002, 15);  // the current setup: system 13
     SetOptInt(62007, 9);
     SetOptInt(Opt_UnitLearnSys, 12);
@@ -136,11 +137,11 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
     EXPECT_EQ(GetOptInt(62002), 14);
     EXPECT_EQ(GetOptInt(62007), 9);  // the rest of the current setup stays
     EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 11);
-    const QString current = GroupToStr(6);
+    const QString current = GroupToStr(CurrentSession().Opts, 6);
 
     auto rowOf = [](const QString& text) {
-        GroupReset(6);
-        StrToGroup(6, text);
+        GroupReset(CurrentSession().Opts, 6);
+        StrToGroup(CurrentSession().Opts, 6, text);
         EXPECT_EQ(GetOptInt(62005), 77);
         return GetOptInt(62002);
     };
@@ -148,8 +149,8 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
     EXPECT_EQ(rowOf(user.LessonSetups[4]), 13);  // system 12 became 11
     EXPECT_EQ(user.LessonSetups[5], untouched);
     EXPECT_EQ(RenumberLearnSysRow(-1, 11), -1);
-    GroupReset(6);
-    StrToGroup(6, current);
+    GroupReset(CurrentSession().Opts, 6);
+    StrToGroup(CurrentSession().Opts, 6, current);
 }
 
 }  // namespace

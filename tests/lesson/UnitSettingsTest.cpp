@@ -63,9 +63,9 @@ TEST_F(UnitSettings, CategoryChoiceKeepsOtherFilesCategories) {
     f.TrainType = kTrainingChoice;
     f.lstCatMatch = {"A", "B"};
     f.lstCatSel = {true, true};
-    StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
+    StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
     SetOptStr(55001, "C/");
-    f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
     FormToOpt(f);
     EXPECT_EQ(GetOptStr(55001), "C/A/B/");
     f.lstCatSel = {false, true};
@@ -79,9 +79,9 @@ TEST_F(UnitSettings, CategoryChoiceKeepsOtherFilesCategories) {
 
 TEST_F(UnitSettings, LanguageOptionMinusOneShowsTheSecondButton) {
     f.TrainType = kTrainingQuery;
-    StrToGroup(kOptGroupSetup, QString());
+    StrToGroup(CurrentSession().Opts, kOptGroupSetup, QString());
     SetOptInt(52022, -1);
-    f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
     OptToForm(f, true);
     EXPECT_FALSE(f.optUKUS[0]);
     EXPECT_TRUE(f.optUKUS[1]);
@@ -141,22 +141,22 @@ TEST_F(UnitSettings, TrainingTypeByPrecedence) {
 }
 
 TEST_F(UnitSettings, ResetForDictationRestoresOnlyItsKeys) {
-    GroupReset(kOptGroupSetupDefaults);
+    GroupReset(CurrentSession().Opts, kOptGroupSetupDefaults);
     for (int k = 2001; k <= 2041; ++k) SetOptInt(100000 + k, 7);
     for (int k = 1001; k <= 1015; ++k) SetOptBool(100000 + k, true);
     ProgramDataScope texts([](ProgramData& d) {
-        d.Tables.Train.Texts[0] = GroupToStr(kOptGroupSetupDefaults);
+        d.Tables.Train.Texts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetupDefaults);
         d.Tables.Train.Texts[9] = "default 9";
         d.Tables.Train.Texts[10] = "default 10";
     });
     SetOptStr(Opt_UnitSetup0 + 10, "file 10");
-    GroupReset(kOptGroupSetup);
-    f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
+    GroupReset(CurrentSession().Opts, kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
     f.TrainType = kTrainingDictation;
     RestoreTypeDefaults(f);
     EXPECT_EQ(f.SetupTexts[9], "default 9");
     EXPECT_EQ(f.SetupTexts[10], "file 10");
-    StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
+    StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
     for (int k = 2001; k <= 2041; ++k) EXPECT_EQ(GetOptInt(50000 + k), (k == 2006 || k == 2022) ? 7 : 0) << k;
     for (int k = 1001; k <= 1015; ++k) EXPECT_FALSE(GetOptBool(50000 + k)) << k;
 }

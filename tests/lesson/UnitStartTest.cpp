@@ -188,7 +188,7 @@ TEST_F(UnitStart, SettingsAreStoredForTheNextTime) {
     EXPECT_EQ(GetOptInt(Opt_LastTrainType), 4);
     EXPECT_EQ(session->User.LastSetupIndex, n);
     EXPECT_EQ(session->User.LessonSetups[size_t(n)], f.SetupTexts[size_t(n)]);
-    StrToGroup(kOptGroupSetup, session->User.LessonSetups[0]);
+    StrToGroup(CurrentSession().Opts, kOptGroupSetup, session->User.LessonSetups[0]);
     EXPECT_EQ(GetOptInt(52034), 6);
 }
 

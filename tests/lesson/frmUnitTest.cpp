@@ -3,6 +3,8 @@
 #include "LessonFixture.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainState.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 #include "lesson/UnitSettings.h"
 #include "lesson/frmUnit.h"
@@ -121,7 +123,7 @@ TEST_F(UnitWindow, NumericFieldsKeepTheirBounds) {
     Leave(w.txtConWrongL, "10");
     EXPECT_EQ(w.txtConWrongL->text(), "5");
     EXPECT_FALSE(w.f3dMConnect->isHidden());
-    StrToGroup(kOptGroupSetup, w.F.SetupTexts[0]);
+    StrToGroup(CurrentSession().Opts, kOptGroupSetup, w.F.SetupTexts[0]);
     EXPECT_EQ(GetOptInt(52036), 5);
 
     w.SetTrain(2);

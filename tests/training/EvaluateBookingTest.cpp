@@ -58,7 +58,7 @@ protected:
     // A lesson of the given rows and training type; the options of the shares
     // give time share v and earlier share p, the rating value X.
     void Lesson(int16_t type, const std::vector<Row>& rows, int v = 10, int p = 60, int X = 200) {
-        GroupReset(2);
+        GroupReset(CurrentSession().Opts, 2);
         SetOptInt(Opt_TrainingType, type);
         SetOptLong(Opt_UnitCount, int32_t(rows.size()));
         // As the lesson leaves it: the rows that reached the learned box.

@@ -90,7 +90,7 @@ protected:
     // A lesson of the given type in which entries 1..finished reached the learned
     // box with equal times, and entries up to total did not.
     void Lesson(int16_t type, int finished, int total) {
-        GroupReset(2);
+        GroupReset(CurrentSession().Opts, 2);
         SetOptInt(Opt_TrainingType, type);
         SetOptLong(Opt_UnitCount, total);
         SetOptLong(Opt_UnitLearned, finished);

@@ -115,7 +115,7 @@ protected:
         OptStore();
         SetOptStr(15001, folder);
         SetOptLong(13018, count);
-        GroupSave(1, session_.User().TrainingPath + id + ".tro");
+        GroupSave(CurrentSession().Opts, 1, session_.User().TrainingPath + id + ".tro");
         ClearVocList();
         *maxVocNr_ = count;
         GrowVocList(count);
@@ -176,7 +176,7 @@ TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
     tro.close();
     for (int scan = 1; scan <= 2; ++scan) {
         if (scan == 1) DialogSeam::QueueButton(vbOK);
-        const std::vector<FolderStat> rows = FolderStats(session_.User().TrainingPath, Today());
+        const std::vector<FolderStat> rows = FolderStats(session_->Opts, session_.User().TrainingPath, Today());
         ASSERT_EQ(rows.size(), 2u) << scan;  // the sums and Latein alone
         EXPECT_EQ(rows[1].folder, "Latein");
         EXPECT_EQ(rows[0].available, 10);

@@ -4,6 +4,7 @@
 #include "QueryWindowSetup.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -62,7 +63,7 @@ protected:
     // A new lesson of n entries of the given type; a five-box system whose
     // boxes lead right to the next box and wrong to box 1, nothing queued again.
     void StartLesson(int16_t type, int32_t n = kEntries, bool exam = false) {
-        GroupReset(2);
+        GroupReset(CurrentSession().Opts, 2);
         SetOptInt(Opt_TrainingType, type);
         SetOptInt(Opt_UnitMode, exam ? 1 : 0);
         SetOptBool(Opt_UnitIsTest, exam);

@@ -6,6 +6,7 @@
 #include "MainWindowTeardown.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -80,7 +81,7 @@ inline void WriteEntries(Lesson& lesson, std::span<const EntrySides> entries) {
 // number `firstVocNr` on, all in the stock, one-word masks on both sides, in a
 // learning system of 5 boxes; the lesson list holds at least `listSize` rows.
 inline void StartQueryLesson(Lesson& lesson, int16_t type, int32_t n, int32_t listSize = 20, int32_t firstVocNr = 1) {
-    GroupReset(2);
+    GroupReset(CurrentSession().Opts, 2);
     SetOptInt(Opt_TrainingType, type);
     SetOptInt(Opt_UnitMode, 0);
     SetOptLong(Opt_UnitCount, n);

@@ -83,7 +83,7 @@ protected:
     // A running lesson of the type: three rows with awkward texts, a queue, box
     // counts, lesson keys, and the exam or matching part the type keeps.
     void MakeLesson(int16_t type, int16_t mode) {
-        GroupReset(kOptGroupUnit);
+        GroupReset(CurrentSession().Opts, kOptGroupUnit);
         SetOptInt(Opt_TrainingType, type);
         SetOptInt(Opt_UnitMode, mode);
         SetOptLong(Opt_UnitCount, 3);
@@ -175,7 +175,7 @@ protected:
 
     // Empties every table the file fills, so that a load has to bring it all back.
     void ClearLesson() {
-        GroupReset(kOptGroupUnit);
+        GroupReset(CurrentSession().Opts, kOptGroupUnit);
         lesson->UnitList.assign(1, gEmptyEntry);
         lesson->UnitQueue.assign(1, 0);
         lesson->UnitSys[0] = SysRec{};
@@ -244,13 +244,13 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         // The chosen chapters come back for the status line of the resumed lesson.
         *chapText_ = QStringLiteral("Verben: \"starke\", schwache");
         const QString path = SaveNew();
-        const QString group = GroupToStr(kOptGroupUnit);
+        const QString group = GroupToStr(CurrentSession().Opts, kOptGroupUnit);
 
         ClearLesson();
         chapText_->clear();
         const QFileInfo file(path);
         ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
-        EXPECT_EQ(GroupToStr(kOptGroupUnit), group);
+        EXPECT_EQ(GroupToStr(CurrentSession().Opts, kOptGroupUnit), group);
         for (size_t i = 1; i <= 3; ++i) ExpectEntryEqual(lesson->UnitList[i], list[i]);
         EXPECT_GE(UnitListCapacity(*lesson), 13);
         EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 4);
@@ -433,13 +433,13 @@ namespace {
 // the system text and view mode only where the version has them. links is the
 // count of matching links, after blankLines empty lines (which the reader skips).
 QByteArray OldMatchingFile(int32_t version, const char* links = "0", int blankLines = 0) {
-    GroupReset(kOptGroupUnit);
+    GroupReset(CurrentSession().Opts, kOptGroupUnit);
     SetOptInt(Opt_TrainingType, kTrainingView);
     SetOptLong(Opt_UnitCount, 0);
     QByteArray text = "20000," + QByteArray::number(version) + "\r\n";
     auto line = [&text](const QString& v) { text += v.toLatin1() + "\r\n"; };
     for (const char* v : {"46000", "100", "46000", "200", "1", "#FALSE#", "0", "0", "0"}) line(v);
-    line('"' + EncodeDatText(GroupToStr(kOptGroupUnit)) + '"');
+    line('"' + EncodeDatText(GroupToStr(CurrentSession().Opts, kOptGroupUnit)) + '"');
     line("0");                                // rows
     line("5");                                // boxes
     for (int i = 0; i < 5; ++i) line("10");   // old delays

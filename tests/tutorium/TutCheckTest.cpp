@@ -26,7 +26,7 @@ protected:
     // every second day, targets 5000 a day; traits as a "/"-list.
     void WriteTro(const QString& id, const QString& file, int32_t due1, int32_t due2, const QString& traits,
                   bool running = true) {
-        GroupReset(1);
+        GroupReset(CurrentSession().Opts, 1);
         SetOptStr(15001, QStringLiteral("Latein"));
         SetOptStr(15003, file);
         SetOptBool(Opt_FiTutRunning, running);
@@ -47,7 +47,7 @@ protected:
         }
         SetOptStr(Opt_TutDayMarks, marks);
         SetOptStr(Opt_TutDayTargets, targets);
-        GroupSave(1, CurrentSession().User.TrainingPath + id + QStringLiteral(".tro"));
+        GroupSave(CurrentSession().Opts, 1, CurrentSession().User.TrainingPath + id + QStringLiteral(".tro"));
     }
     static QString Traits(int chosen) {
         QString s;
@@ -69,15 +69,16 @@ TEST_F(TutCheckTest, RunningTutoriumsAreListedByUrgencyWithTheirRemarks) {
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
         broken.write("20000,20033\r\n5\r\n40\r\n");
     }
-    EXPECT_FALSE(GroupLoadReported(1, CurrentSession().User.TrainingPath + QStringLiteral("b3.tro"), 2));
+    EXPECT_FALSE(
+        GroupLoadReported(CurrentSession().Opts, 1, CurrentSession().User.TrainingPath + QStringLiteral("b3.tro"), 2));
     // Group 1 of the open file, which the check leaves as it was.
-    GroupReset(1);
+    GroupReset(CurrentSession().Opts, 1);
     SetOptStr(Opt_TutPic, QStringLiteral("mine"));
     SetOptLong(Opt_TutDue2, 7);
-    const QString before = GroupToStr(1);
+    const QString before = GroupToStr(CurrentSession().Opts, 1);
 
     CheckTutsOn(course->Statuses, kToday);
-    EXPECT_EQ(GroupToStr(1), before);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), before);
     ASSERT_EQ(course->Statuses.Count, 4);
     const TutStatusEntry& a = course->Statuses.Rows[1];
     EXPECT_EQ(a.FileName, QStringLiteral("Cicero"));

@@ -50,7 +50,7 @@ protected:
     // A type 3 lesson over the window's entries, every one through the lesson's
     // one-box system with equal times.
     void TrainedLesson(const std::vector<int32_t>& nrs) {
-        GroupReset(2);
+        GroupReset(CurrentSession().Opts, 2);
         SetOptInt(Opt_TrainingType, kTrainingQuery);
         SetOptBool(Opt_UnitIsTut, true);
         const int32_t n = int32_t(nrs.size());

@@ -5,6 +5,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "vocdb/VocDb.h"
@@ -246,7 +247,7 @@ TEST_F(TutRecordTest, ACourseThatFailsToLoadIsNeverSavedOver) {
     SetVocSysPos(1, 1);
     ASSERT_TRUE(SaveTutoriumOn(*course, 46001));
     SetOptLong(Opt_TutEndDate, 3000000);  // damaged by hand
-    const QString groupBefore = GroupToStr(1);
+    const QString groupBefore = GroupToStr(CurrentSession().Opts, 1);
 
     course->Rec.UnitSize = 99;  // a value of another course still in memory
     DialogSeam::QueueButton(vbOK);
@@ -256,7 +257,7 @@ TEST_F(TutRecordTest, ACourseThatFailsToLoadIsNeverSavedOver) {
     EXPECT_EQ(course->Rec.PlanDays, 0);
     EXPECT_FALSE(SaveTutoriumOn(*course, 46002));
     EXPECT_FALSE(SaveTutorium(*course));
-    EXPECT_EQ(GroupToStr(1), groupBefore);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), groupBefore);
     EXPECT_EQ(GetOptStr(Opt_TutDayMarks).left(6), QStringLiteral("3/0/2/"));
     EXPECT_EQ(GetOptLong(Opt_TutUnitSize), 25);
 

@@ -756,8 +756,8 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
     // the course's own values back.
     EXPECT_FALSE(SaveTutorium(*course));
     SaveFi();
-    GroupReset(1);
-    GroupLoad(1, file_.FiPath);
+    GroupReset(CurrentSession().Opts, 1);
+    GroupLoad(CurrentSession().Opts, 1, file_.FiPath);
     EXPECT_EQ(GetOptInt(Opt_TutDays), 10);
     EXPECT_EQ(GetOptLong(Opt_TutStartDate), 46000);
     EXPECT_EQ(GetOptLong(Opt_TutEndDate), 3000000);

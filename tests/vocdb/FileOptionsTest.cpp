@@ -5,7 +5,9 @@
 
 #include "VocLoadFixture.h"
 #include "core/files/PathConfig.h"
+#include "core/settings/OptStore.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "lesson/UnitSettings.h"
 #include "vocdb/SelectionGlobals.h"
@@ -20,10 +22,10 @@ constexpr int32_t kComment = 35011;  // a free text option to give the text its 
 // Sets the comment so that the text form of group 3 has exactly length characters.
 void MakeGroupTextLength(int length) {
     SetOptStr(kComment, QString());
-    const qsizetype base = GroupToStr(3).size();
+    const qsizetype base = GroupToStr(CurrentSession().Opts, 3).size();
     ASSERT_LE(base, length);
     SetOptStr(kComment, QString(length - base, QChar('c')));
-    ASSERT_EQ(GroupToStr(3).size(), length);
+    ASSERT_EQ(GroupToStr(CurrentSession().Opts, 3).size(), length);
 }
 
 QStringList ChunkNames() {
@@ -46,13 +48,13 @@ TEST_F(FileOptions, OptionsSavedInChunksLoadBackWhole) {
     SetOptStr(Opt_Author, QStringLiteral("Marcus \"Tullius\" ä\x01"));
     SetOptBool(Opt_EnterAuthor, true);
     SetOptLong(Opt_SavedVersion, 20033);
-    const QString saved = GroupToStr(3);
+    const QString saved = GroupToStr(CurrentSession().Opts, 3);
     SaveProp();
     EXPECT_TRUE(TakeShown().isEmpty());
 
     OptStore();
     EXPECT_FALSE(LoadProp(CurrentVocFile().Db, false));  // no folder on the installation medium
-    EXPECT_EQ(GroupToStr(3), saved);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), saved);
     EXPECT_EQ(GetOptStr(Opt_TrainTypes), "11110111100000000000");
     EXPECT_FALSE(GetOptStr(Opt_FileId).isEmpty());
 }
@@ -80,7 +82,7 @@ TEST_F(FileOptions, ChunkBoundaries) {
         EXPECT_EQ(Chunk(1).size(), std::min(c.length, 2000));
         OptStore();
         LoadProp(CurrentVocFile().Db, false);
-        EXPECT_EQ(GroupToStr(3).size(), c.length);
+        EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3).size(), c.length);
     }
     EXPECT_TRUE(TakeShown().isEmpty());
 }
@@ -91,13 +93,13 @@ TEST_F(FileOptions, StaleChunksOfAnOlderTextAreIgnored) {
     MakeOpenFile();
     MakeGroupTextLength(2500);
     SetOptStr(Opt_Author, QStringLiteral("new"));
-    const QString text = GroupToStr(3);
+    const QString text = GroupToStr(CurrentSession().Opts, 3);
     SaveProp();
     CurrentVocFile().Db.Properties().Create("Seq_3", dbMemo, DbValue(QString(1000, QChar('x')) + QChar(1) + "old"));
 
     OptStore();
     LoadProp(CurrentVocFile().Db, false);
-    EXPECT_EQ(GroupToStr(3), text);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), text);
     EXPECT_EQ(GetOptStr(Opt_Author), "new");
     EXPECT_TRUE(TakeShown().isEmpty());
 }

@@ -5,6 +5,8 @@
 
 #include "VocLoadFixture.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "editor/EntryListQuery.h"
@@ -118,15 +120,15 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
 
     SetVocValue(3, 80);
     SetOptInt(12020, 1);
-    const QString group1 = GroupToStr(1);
+    const QString group1 = GroupToStr(CurrentSession().Opts, 1);
     SaveFi();
     ASSERT_TRUE(QFileInfo::exists(CurrentVocFile().FiPath));
 
-    GroupReset(1);
+    GroupReset(CurrentSession().Opts, 1);
     ClearVocList();
     LoadOrCreateFi();
     EXPECT_TRUE(TakeShown().isEmpty());
-    EXPECT_EQ(GroupToStr(1), group1);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), group1);
     EXPECT_EQ(GetVocValue(3), 80);
 }
 
@@ -137,7 +139,7 @@ TEST_F(PersonalData, LoadedOptionsTakeTheFilesReferences) {
     SetOptStr(15003, QStringLiteral("old name"));
     SetOptStr(Opt_FiChapter, QString());
     SaveFi();
-    GroupReset(1);
+    GroupReset(CurrentSession().Opts, 1);
     file_.File.Name = QStringLiteral("Renamed");
     LoadOrCreateFi();
     EXPECT_EQ(GetOptStr(15003), "Renamed");
@@ -163,7 +165,7 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     tro.close();
     ASSERT_TRUE(tro.resize(bytes.size() / 2));
 
-    GroupReset(1);
+    GroupReset(CurrentSession().Opts, 1);
     const KeptValue<int32_t> listSize(gVocListSize, 0);
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
@@ -407,7 +409,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              ASSERT_TRUE(tro.open(QIODevice::WriteOnly | QIODevice::Truncate));
              tro.write(bytes);
              tro.close();
-             GroupReset(1);
+             GroupReset(CurrentSession().Opts, 1);
              LoadOrCreateFi();
          },
          true},
@@ -417,7 +419,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
          [&] {
              QFile tro(CurrentVocFile().FiPath);
              ASSERT_TRUE(tro.resize(tro.size() / 2));
-             GroupReset(1);
+             GroupReset(CurrentSession().Opts, 1);
              DialogSeam::QueueButton(vbOK);
              LoadOrCreateFi();
              TakeShown();
@@ -428,24 +430,24 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
     int32_t value = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GroupReset(1);
+        GroupReset(CurrentSession().Opts, 1);
         LoadOrCreateFi();
         SetOptStr(15011, QStringLiteral("alt"));
         SaveFi();  // the options file now holds what memory holds
         c.before();
         const ino_t options = inode(CurrentVocFile().FiPath);
-        const QString group1 = GroupToStr(1);
+        const QString group1 = GroupToStr(CurrentSession().Opts, 1);
         SetVocValue(2, ++value);
         SaveFi();
         EXPECT_TRUE(TakeShown().isEmpty());
         EXPECT_EQ(inode(CurrentVocFile().FiPath) != options, c.rewritten);
         EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().FiPath)));
 
-        GroupReset(1);
+        GroupReset(CurrentSession().Opts, 1);
         ClearVocList();
         LoadOrCreateFi();
         EXPECT_TRUE(TakeShown().isEmpty());
-        EXPECT_EQ(GroupToStr(1), group1);
+        EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), group1);
         EXPECT_EQ(GetVocValue(2), value);
     }
 }

@@ -9,6 +9,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/LegacyTables.h"
 #include "render/styles/Styles.h"
@@ -188,7 +189,7 @@ protected:
         EXPECT_EQ(S(TakeShown()), "");  // no missing font, no broken option
         if (!loaded) return c;
         SetOptLong(Opt_SavedVersion, 0);
-        c.options = GroupToStr(3);
+        c.options = GroupToStr(CurrentSession().Opts, 3);
         for (int32_t i = 1; i <= ProgramStyles().Count; ++i) {
             const StyleRec& s = ProgramStyles().Styles[size_t(i)];
             c.styles << QStringLiteral("%1|%2|%3|%4|%5|%6")

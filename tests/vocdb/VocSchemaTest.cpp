@@ -2,6 +2,8 @@
 // language column names, and categories of the four kinds with their list tables.
 #include "VocFileFixture.h"
 
+#include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "editor/EntryListQuery.h"
 #include "platform/db/DbNames.h"
@@ -240,7 +242,7 @@ TEST_F(NewTableTest, FourKindsWithListTablesAndTemplates) {
 TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
     const QStringList before = Columns("Voc");
     const QStringList tables = CurrentVocFile().Db.TableNames();
-    const QString options = GroupToStr(3);
+    const QString options = GroupToStr(CurrentSession().Opts, 3);
     NewTable(CurrentVocFile().Db, "Kapitel", 10, 2, 2, false);
     NewTable(CurrentVocFile().Db, "Kapitel", 15, 2, 2, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -257,7 +259,7 @@ TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
     }
     EXPECT_EQ(Columns("Voc"), before);
     EXPECT_EQ(CurrentVocFile().Db.TableNames(), tables);
-    EXPECT_EQ(GroupToStr(3), options);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), options);
     EXPECT_FALSE(NewListTable("Style", kKindLink) == false);
 }
 

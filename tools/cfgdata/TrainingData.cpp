@@ -7,6 +7,7 @@
 #include "CfgData.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 
 namespace {
 
@@ -119,15 +120,15 @@ void WriteTrainingDat(const QString& path) {
     gFileFormat = kFileFormat;
 
     QString texts[41];
-    GroupReset(10);
+    GroupReset(CurrentSession().Opts, 10);
     for (const OptValue& v : kGeneral) Apply(v);
     SetOptStr(105001, QString());  // no preferred categories
-    texts[0] = GroupToStr(10);
+    texts[0] = GroupToStr(CurrentSession().Opts, 10);
     for (int type = 1; type <= 9; ++type) {
         for (int content = 0; content <= 1; ++content) {
-            GroupReset(6);
+            GroupReset(CurrentSession().Opts, 6);
             for (const OptValue& v : TypeSetup(type, content)) Apply(v);
-            texts[2 * type - 1 + content] = GroupToStr(6);
+            texts[2 * type - 1 + content] = GroupToStr(CurrentSession().Opts, 6);
         }
     }
     // Texts 19 to 40 belong to no training type the window offers: empty.

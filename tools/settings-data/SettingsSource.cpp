@@ -56,7 +56,7 @@ int32_t Whole(const QString& path, const Line& line, const QString& text, double
 }  // namespace
 
 void ReadOptionSource(const QString& path, int group) {
-    GroupReset(group);
+    GroupReset(CurrentSession().Opts, group);
     QSet<int32_t> seen;
     for (const Line& line : ReadLines(path)) {
         if (line.fields.size() < 2) Fail(path, line, "expected key | value");

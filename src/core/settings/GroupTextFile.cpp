@@ -37,7 +37,7 @@ QString ReadWholeGroupText(QByteArray bytes, const QString& fsPath, int group, i
 
 }  // namespace
 
-void LoadGroupTextFile(bool useUserCopy, const QString& fileName, int group, const char* routine,
+void LoadGroupTextFile(OptTable& table, bool useUserCopy, const QString& fileName, int group, const char* routine,
                        void (*apply)(int32_t version), const QString& path) {
     QString text;
     int32_t version = 0;
@@ -46,20 +46,21 @@ void LoadGroupTextFile(bool useUserCopy, const QString& fileName, int group, con
         [&](const QByteArray& bytes, const QString& file) { text = ReadWholeGroupText(bytes, file, group, version); },
         path);
     if (taken != SettingsTaken::Nothing) {
-        StrToGroup(group, text);
+        StrToGroup(table, group, text);
         apply(version);
     } else if (useUserCopy && path.isEmpty()) {
         // A user gets no values of whoever was loaded before.
-        GroupReset(group);
+        GroupReset(table, group);
     }
 }
 
-void SaveGroupTextFile(bool useUserCopy, const QString& fileName, int group, const char* routine) {
+void SaveGroupTextFile(const OptTable& table, bool useUserCopy, const QString& fileName, int group,
+                       const char* routine) {
     QString file = SettingsSavePathForReport(useUserCopy, fileName);
     try {
         file = GetSettingsSaveFolder(useUserCopy) + fileName;
         if (IsKeptUnreadSettingsFile(useUserCopy, fileName, file)) return;
-        const QString text = GroupToStr(group);
+        const QString text = GroupToStr(table, group);
         SeqWriter out;
         out.Open(ToFsPath(file));
         out.Header();

@@ -24,10 +24,10 @@ constexpr int32_t kTutSysTextVersion = 20030;
 // The tutor system of a Tutorium as older versions kept it in Opt_TutSysOld: the
 // system number, the box count, eight pairs (old delay, lesson system) and the
 // name. It becomes Opt_TutSysNr and a full system text in Opt_TutSysText.
-void ConvertOldTutSys() {
-    QString old = GetOptStr(Opt_TutSysOld);
+void ConvertOldTutSys(OptTable& table) {
+    QString old = table.Strs[GetOptSlot(Opt_TutSysOld, optStr)];
     if (old.isEmpty()) return;
-    SetOptLong(Opt_TutSysNr, PopListInt(old));
+    table.Longs[GetOptSlot(Opt_TutSysNr, optLong)] = PopListInt(old);
     SysRec sys;
     sys.BoxCount = PopListLong(old);
     for (int box = 1; box <= 8; ++box) {
@@ -36,12 +36,12 @@ void ConvertOldTutSys() {
     }
     sys.Name = old;
     ConvertOldSysDelays(sys, 1, true);
-    SetOptStr(Opt_TutSysText, FormatSys(sys));
+    table.Strs[GetOptSlot(Opt_TutSysText, optStr)] = FormatSys(sys);
 }
 
 }  // namespace
 
-void GroupSave(int group, const QString& path) {
+void GroupSave(const OptTable& table, int group, const QString& path) {
     CreateFolderPath(path, true);
     if (group < 1 || group > kOptGroups) return;
     try {
@@ -58,11 +58,11 @@ void GroupSave(int group, const QString& path) {
             const int32_t s = start[type];
             for (int32_t i = 1; i <= n; ++i) {
                 switch (type) {
-                    case optBool: out.BoolOne(gOptBool[s + i]); break;
-                    case optInt: out.Int(gOptInt[s + i]); break;
-                    case optLong: out.Int(gOptLong[s + i]); break;
-                    case optSng: out.Sng(gOptSng[s + i]); break;
-                    default: out.Str(EncodeDatText(gOptStr[s + i])); break;
+                    case optBool: out.BoolOne(table.Bools[s + i]); break;
+                    case optInt: out.Int(table.Ints[s + i]); break;
+                    case optLong: out.Int(table.Longs[s + i]); break;
+                    case optSng: out.Sng(table.Sngs[s + i]); break;
+                    default: out.Str(EncodeDatText(table.Strs[s + i])); break;
                 }
                 out.EndRecord();
             }
@@ -73,7 +73,7 @@ void GroupSave(int group, const QString& path) {
     }
 }
 
-void GroupLoad(int group, const QString& path) { GroupLoadReported(group, path, 0); }
+void GroupLoad(OptTable& table, int group, const QString& path) { GroupLoadReported(table, group, path, 0); }
 
 namespace {
 
@@ -81,8 +81,8 @@ namespace {
 // on, into the group. Every value starts from its default: nothing of a group read
 // before stays beside a file of fewer values. Raises RunTimeError when a value is
 // missing or of the wrong kind.
-void ReadGroupValues(int group, SeqReader& in) {
-    GroupReset(group);
+void ReadGroupValues(OptTable& table, int group, SeqReader& in) {
+    GroupReset(table, group);
     in.Header();
     const int32_t types = std::min(in.Long(), int32_t(kOptTypes));
     const auto& start = gOptStart[group];
@@ -96,53 +96,53 @@ void ReadGroupValues(int group, SeqReader& in) {
                 continue;
             }
             switch (type) {
-                case optBool: gOptBool[s + i] = in.Bool(); break;
-                case optInt: gOptInt[s + i] = in.Int(); break;
-                case optLong: gOptLong[s + i] = in.Long(); break;
-                case optSng: gOptSng[s + i] = in.Sng(); break;
-                default: gOptStr[s + i] = DecodeDatText(in.Str()); break;
+                case optBool: table.Bools[s + i] = in.Bool(); break;
+                case optInt: table.Ints[s + i] = in.Int(); break;
+                case optLong: table.Longs[s + i] = in.Long(); break;
+                case optSng: table.Sngs[s + i] = in.Sng(); break;
+                default: table.Strs[s + i] = DecodeDatText(in.Str()); break;
             }
         }
     }
 }
 
 // What follows the values read: the older tutor system converted.
-void FinishGroupRead(int group) {
-    if (group == 1 && gFileVersion < kTutSysTextVersion) ConvertOldTutSys();
+void FinishGroupRead(OptTable& table, int group) {
+    if (group == 1 && gFileVersion < kTutSysTextVersion) ConvertOldTutSys(table);
 }
 
 }  // namespace
 
-bool GroupLoadReported(int group, const QString& path, int16_t reportLevel) {
+bool GroupLoadReported(OptTable& table, int group, const QString& path, int16_t reportLevel) {
     if (group < 1 || group > kOptGroups) return false;
     try {
         SeqReader in;
         in.Open(ToFsPath(path));
-        ReadGroupValues(group, in);
-        FinishGroupRead(group);
+        ReadGroupValues(table, group, in);
+        FinishGroupRead(table, group);
         return true;
     } catch (const RunTimeError& e) {
         // What was read before the damage is dropped as well: half a group (half a
         // Tutorium's state) does not fit the defaults of the other half.
-        GroupReset(group);
+        GroupReset(table, group);
         ReportError(reportLevel, e.number(), "modMain.GroupLoad", path);
         return false;
     }
 }
 
-void GroupReadWhole(int group, const QByteArray& bytes) {
+void GroupReadWhole(OptTable& table, int group, const QByteArray& bytes) {
     if (group < 1 || group > kOptGroups) RaiseError(errSubscriptOutOfRange);
     try {
         SeqReader in;
         in.OpenBytes(bytes);
-        ReadGroupValues(group, in);
+        ReadGroupValues(table, group, in);
         // A file cut inside its last value, or after it before its line end, may
         // have lost part of that value.
         if (!in.AtWholeEnd()) RaiseError(errInputPastEnd);
-        FinishGroupRead(group);
+        FinishGroupRead(table, group);
     } catch (...) {
         // Nothing of a file that is not whole stays: the group holds its defaults.
-        GroupReset(group);
+        GroupReset(table, group);
         throw;
     }
 }

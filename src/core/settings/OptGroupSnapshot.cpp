@@ -13,13 +13,13 @@ std::vector<T> Slots(const std::vector<T>& values, int group, int type) {
 
 }  // namespace
 
-OptGroupSnapshot TakeGroupSnapshot(int group) {
+OptGroupSnapshot TakeGroupSnapshot(const OptTable& table, int group) {
     OptGroupSnapshot s;
     if (group < 1 || group > kOptGroups) return s;
-    s.bools = Slots(gOptBool, group, optBool);
-    s.ints = Slots(gOptInt, group, optInt);
-    s.longs = Slots(gOptLong, group, optLong);
-    s.sngs = Slots(gOptSng, group, optSng);
-    s.strs = Slots(gOptStr, group, optStr);
+    s.bools = Slots(table.Bools, group, optBool);
+    s.ints = Slots(table.Ints, group, optInt);
+    s.longs = Slots(table.Longs, group, optLong);
+    s.sngs = Slots(table.Sngs, group, optSng);
+    s.strs = Slots(table.Strs, group, optStr);
     return s;
 }

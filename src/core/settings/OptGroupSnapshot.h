@@ -2,6 +2,8 @@
 // The values of one option group at one moment. A settings file holds nothing but
 // its group's values, so a group whose values equal those last read from or written
 // to its file needs no new writing of that file.
+#include "core/settings/OptTable.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -16,5 +18,5 @@ struct OptGroupSnapshot {
     bool operator==(const OptGroupSnapshot&) const = default;
 };
 
-// The current values of a group (empty for a group outside 1 to 10).
-OptGroupSnapshot TakeGroupSnapshot(int group);
+// The current values of a group of the table (empty for a group outside 1 to 10).
+OptGroupSnapshot TakeGroupSnapshot(const OptTable& table, int group);

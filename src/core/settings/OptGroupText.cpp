@@ -212,7 +212,7 @@ private:
 
 }  // namespace
 
-QString GroupToStr(int group) {
+QString GroupToStr(const OptTable& table, int group) {
     if (group < 1 || group > kOptGroups) return QString();
     const char16_t sep = GroupSeparator(group).unicode();
     const auto& count = gOptCount[group];
@@ -223,7 +223,7 @@ QString GroupToStr(int group) {
     qsizetype capacity = 64 + 24 * kOptTypes + std::max(count[optBool], int32_t(0)) +
                          21 * std::max(count[optInt] + count[optLong], int32_t(0)) +
                          17 * std::max(count[optSng], int32_t(0));
-    for (int32_t i = 1; i <= count[optStr]; ++i) capacity += 2 * gOptStr[start[optStr] + i].size() + 1;
+    for (int32_t i = 1; i <= count[optStr]; ++i) capacity += 2 * table.Strs[start[optStr] + i].size() + 1;
     GroupText out(capacity);
 
     out.Long(gFileFormat);
@@ -238,30 +238,30 @@ QString GroupToStr(int group) {
         const int32_t s = start[type];
         switch (type) {
             case optBool:
-                for (int32_t i = 1; i <= n; ++i) out.Put(gOptBool[s + i] ? u'1' : u'0');
+                for (int32_t i = 1; i <= n; ++i) out.Put(table.Bools[s + i] ? u'1' : u'0');
                 out.Put(sep);
                 break;
             case optInt:
                 for (int32_t i = 1; i <= n; ++i) {
-                    out.Long(gOptInt[s + i]);
+                    out.Long(table.Ints[s + i]);
                     out.Put(sep);
                 }
                 break;
             case optLong:
                 for (int32_t i = 1; i <= n; ++i) {
-                    out.Long(gOptLong[s + i]);
+                    out.Long(table.Longs[s + i]);
                     out.Put(sep);
                 }
                 break;
             case optSng:
                 for (int32_t i = 1; i <= n; ++i) {
-                    out.Sng(gOptSng[s + i]);
+                    out.Sng(table.Sngs[s + i]);
                     out.Put(sep);
                 }
                 break;
             default:
                 for (int32_t i = 1; i <= n; ++i) {
-                    out.Escaped(gOptStr[s + i]);
+                    out.Escaped(table.Strs[s + i]);
                     out.Put(sep);
                 }
                 break;
@@ -270,7 +270,7 @@ QString GroupToStr(int group) {
     return out.Take();
 }
 
-void StrToGroup(int group, const QString& text) {
+void StrToGroup(OptTable& table, int group, const QString& text) {
     if (group < 1 || group > kOptGroups) return;
     FieldReader in(text, GroupSeparator(group));
     const auto& start = gOptStart[group];
@@ -287,7 +287,7 @@ void StrToGroup(int group, const QString& text) {
                 if (i > have && in.AtEnd()) break;
                 if (type == optBool) {
                     const QChar c = in.NextChar();
-                    if (i <= have) gOptBool[s + i] = c >= u'1' && c <= u'9';
+                    if (i <= have) table.Bools[s + i] = c >= u'1' && c <= u'9';
                     continue;
                 }
                 if (i > have) {
@@ -296,16 +296,16 @@ void StrToGroup(int group, const QString& text) {
                 }
                 const QStringView field = in.NextRaw();
                 switch (type) {
-                    case optInt: gOptInt[s + i] = CInt(FieldNumber(field)); break;
-                    case optLong: gOptLong[s + i] = CLng(FieldNumber(field)); break;
-                    case optSng: gOptSng[s + i] = CSng(FieldNumber(field)); break;
-                    default: gOptStr[s + i] = Unescape(field); break;
+                    case optInt: table.Ints[s + i] = CInt(FieldNumber(field)); break;
+                    case optLong: table.Longs[s + i] = CLng(FieldNumber(field)); break;
+                    case optSng: table.Sngs[s + i] = CSng(FieldNumber(field)); break;
+                    default: table.Strs[s + i] = Unescape(field); break;
                 }
             }
             // The separator after a run of Booleans. A group without Booleans
             // writes no run and no separator, so nothing is skipped for it.
             if (type == optBool && written > 0) in.NextChar();
-            if (written < have) ResetOptTail(group, type, std::max(written, int32_t(0)) + 1);
+            if (written < have) ResetOptTail(table, group, type, std::max(written, int32_t(0)) + 1);
         }
     } catch (const RunTimeError&) {
         // A value out of range ends the reading; what was stored stays.

@@ -1,6 +1,7 @@
 #include "core/settings/OptStore.h"
 
 #include "core/settings/OptStoreDetail.h"
+#include "core/settings/Session.h"
 
 #include <algorithm>
 
@@ -50,20 +51,18 @@ const Table gOptCount = kCounts;
 const Table gOptStart = MakeStarts(kCounts);
 const std::array<int, kOptGroups + 1> gOptSepFlag = {0, 1, 1, 1, 1, 2, 2, 1, 1, 1, 2};
 
-// Sized from the start so that an access before OptStore() cannot run off the arrays.
-std::vector<bool> gOptBool(kCounts[0][optBool] + 1);
-std::vector<int16_t> gOptInt(kCounts[0][optInt] + 1);
-std::vector<int32_t> gOptLong(kCounts[0][optLong] + 1);
-std::vector<float> gOptSng(kCounts[0][optSng] + 1);
-std::vector<QString> gOptStr(kCounts[0][optStr] + 1);
+OptTable::OptTable()
+    : Bools(kCounts[0][optBool] + 1), Ints(kCounts[0][optInt] + 1), Longs(kCounts[0][optLong] + 1),
+      Sngs(kCounts[0][optSng] + 1), Strs(kCounts[0][optStr] + 1) {}
 
-void OptStore() {
-    gOptBool.assign(gOptCount[0][optBool] + 1, false);
-    gOptInt.assign(gOptCount[0][optInt] + 1, 0);
-    gOptLong.assign(gOptCount[0][optLong] + 1, 0);
-    gOptSng.assign(gOptCount[0][optSng] + 1, 0.0f);
-    gOptStr.assign(gOptCount[0][optStr] + 1, QString());
-}
+namespace {
+
+// The table GetOpt* and SetOpt* work on.
+OptTable& SessionOpts() { return CurrentSession().Opts; }
+
+}  // namespace
+
+void OptStore() { SessionOpts() = OptTable(); }
 
 int32_t GetOptSlot(int32_t key, int type) {
     if (key < 0) return -1;
@@ -78,70 +77,70 @@ int32_t GetOptSlot(int32_t key, int type) {
 
 bool GetOptBool(int32_t key) {
     const int32_t slot = GetOptSlot(key, optBool);
-    return slot < 0 ? false : bool(gOptBool[slot]);
+    return slot < 0 ? false : bool(SessionOpts().Bools[slot]);
 }
 
 int16_t GetOptInt(int32_t key) {
     const int32_t slot = GetOptSlot(key, optInt);
-    return slot < 0 ? int16_t(0) : gOptInt[slot];
+    return slot < 0 ? int16_t(0) : SessionOpts().Ints[slot];
 }
 
 int32_t GetOptLong(int32_t key) {
     const int32_t slot = GetOptSlot(key, optLong);
-    return slot < 0 ? 0 : gOptLong[slot];
+    return slot < 0 ? 0 : SessionOpts().Longs[slot];
 }
 
 float GetOptSng(int32_t key) {
     const int32_t slot = GetOptSlot(key, optSng);
-    return slot < 0 ? 0.0f : gOptSng[slot];
+    return slot < 0 ? 0.0f : SessionOpts().Sngs[slot];
 }
 
 QString GetOptStr(int32_t key) {
     const int32_t slot = GetOptSlot(key, optStr);
-    return slot < 0 ? QString() : gOptStr[slot];
+    return slot < 0 ? QString() : SessionOpts().Strs[slot];
 }
 
 void SetOptBool(int32_t key, bool value) {
     const int32_t slot = GetOptSlot(key, optBool);
-    if (slot >= 0) gOptBool[slot] = value;
+    if (slot >= 0) SessionOpts().Bools[slot] = value;
 }
 
 void SetOptInt(int32_t key, int16_t value) {
     const int32_t slot = GetOptSlot(key, optInt);
-    if (slot >= 0) gOptInt[slot] = value;
+    if (slot >= 0) SessionOpts().Ints[slot] = value;
 }
 
 void SetOptLong(int32_t key, int32_t value) {
     const int32_t slot = GetOptSlot(key, optLong);
-    if (slot >= 0) gOptLong[slot] = value;
+    if (slot >= 0) SessionOpts().Longs[slot] = value;
 }
 
 void SetOptSng(int32_t key, float value) {
     const int32_t slot = GetOptSlot(key, optSng);
-    if (slot >= 0) gOptSng[slot] = value;
+    if (slot >= 0) SessionOpts().Sngs[slot] = value;
 }
 
 void SetOptStr(int32_t key, const QString& value) {
     const int32_t slot = GetOptSlot(key, optStr);
-    if (slot >= 0) gOptStr[slot] = value;
+    if (slot >= 0) SessionOpts().Strs[slot] = value;
 }
 
-void GroupReset(int group) {
+void GroupReset(OptTable& table, int group) {
     if (group < 1 || group > kOptGroups) return;
-    for (int type = 1; type <= kOptTypes; ++type) ResetOptTail(group, type, 1);
+    for (int type = 1; type <= kOptTypes; ++type) ResetOptTail(table, group, type, 1);
 }
 
-void ResetOptTail(int group, int type, int32_t firstIndex) {
+void ResetOptTail(OptTable& table, int group, int type, int32_t firstIndex) {
     if (group < 1 || group > kOptGroups || type < 1 || type > kOptTypes) return;
     const int32_t start = gOptStart[group][type];
     for (int32_t i = std::max<int32_t>(firstIndex, 1); i <= gOptCount[group][type]; ++i) {
         const int32_t slot = start + i;
         switch (type) {
-            case optBool: gOptBool[slot] = false; break;
-            case optInt: gOptInt[slot] = 0; break;
-            case optLong: gOptLong[slot] = 0; break;
-            case optSng: gOptSng[slot] = 0.0f; break;
-            default: gOptStr[slot].clear(); break;
+            case optBool: SessionOpts().Bools[slot] = false; break;
+            case optInt: SessionOpts().Ints[slot] = 0; break;
+            case optLong: SessionOpts().Longs[slot] = 0; break;
+            case optSng: SessionOpts().Sngs[slot] = 0.0f; break;
+            default: SessionOpts().Strs[slot].clear(); break;
         }
     }
 }

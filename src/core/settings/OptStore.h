@@ -4,8 +4,12 @@
 // group*10000 + type*1000 + index.
 //   types: 1 Boolean, 2 Integer (16-bit), 3 Long (32-bit), 4 Single, 5 String
 //   groups: 1 to 10, each with a fixed count per type (see OptStore.cpp)
-// The table is sized once and never grows. Invalid keys are harmless: setters
-// ignore them and getters give False, 0, 0, 0 or "".
+// The values live in an OptTable; GetOpt* and SetOpt* work on the session's, the
+// group operations on the table they are given. A table is sized once and never
+// grows. Invalid keys are harmless: setters ignore them and getters give False, 0,
+// 0, 0 or "".
+#include "core/settings/OptTable.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -33,20 +37,14 @@ extern const std::array<std::array<int32_t, kOptTypes + 1>, kOptGroups + 1> gOpt
 // group's text form. Index 0 is unused.
 extern const std::array<int, kOptGroups + 1> gOptSepFlag;
 
-// The value arrays, slot 0 unused, slots 1 to the type's total.
-extern std::vector<bool> gOptBool;
-extern std::vector<int16_t> gOptInt;
-extern std::vector<int32_t> gOptLong;
-extern std::vector<float> gOptSng;
-extern std::vector<QString> gOptStr;
-
-// Creates the store at start-up: sizes the value arrays from the count table and
-// sets every value to False, 0, 0, 0, "". Calling it again empties the store.
+// Creates the session's store at start-up: every value False, 0, 0, 0, "".
+// Calling it again empties the store.
 void OptStore();
 
 // The slot of a key for the given type, or -1 when the key is not valid for it.
 int32_t GetOptSlot(int32_t key, int type);
 
+// The values of the session's table.
 bool GetOptBool(int32_t key);
 int16_t GetOptInt(int32_t key);
 int32_t GetOptLong(int32_t key);
@@ -59,20 +57,20 @@ void SetOptLong(int32_t key, int32_t value);
 void SetOptSng(int32_t key, float value);
 void SetOptStr(int32_t key, const QString& value);
 
-// Group operations; each does nothing for a group outside 1 to 10.
+// Group operations on the given table; each does nothing for a group outside 1 to 10.
 // Sets every option of the group to False, 0, 0, 0, "".
-void GroupReset(int group);
+void GroupReset(OptTable& table, int group);
 // The group's text form (fields separated by the group's separator character).
-QString GroupToStr(int group);
+QString GroupToStr(const OptTable& table, int group);
 // Reads a text form into the group; never fails (bad numbers read as 0, a value
 // out of range ends the reading with what was read kept). Sets gFileFormat.
-void StrToGroup(int group, const QString& text);
+void StrToGroup(OptTable& table, int group, const QString& text);
 // Writes the group as a settings file (header 20000, 20033); a failure ends the
 // save silently and leaves a former file in place. Missing folders of the path
 // are created first. Paths may be stored ("\") or file-system paths.
-void GroupSave(int group, const QString& path);
+void GroupSave(const OptTable& table, int group, const QString& path);
 // Reads a settings file written by GroupSave (also of older versions) into the group
 // from its defaults (False, 0, ""), which values the file lacks keep; a failure is
 // reported as "modMain.GroupLoad" with the path as detail and leaves the defaults.
 // A group 1 file older than 20030 gets the Tutorium's tutor system converted.
-void GroupLoad(int group, const QString& path);
+void GroupLoad(OptTable& table, int group, const QString& path);

@@ -6,6 +6,7 @@
 #include "core/files/SeqFile.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SysFiles.h"
 #include "core/window/ErrorReport.h"
@@ -65,9 +66,10 @@ void ApplyOptTrain(int32_t version) {
 }  // namespace
 
 void LoadOptTrain(bool useUserCopy, const QString& path) {
-    LoadGroupTextFile(useUserCopy, kOptTrainFile, kTrainGroup, "modMain.LoadOptTrain", &ApplyOptTrain, path);
+    LoadGroupTextFile(CurrentSession().Opts, useUserCopy, kOptTrainFile, kTrainGroup, "modMain.LoadOptTrain",
+                      &ApplyOptTrain, path);
 }
 
 void SaveOptTrain(bool useUserCopy) {
-    SaveGroupTextFile(useUserCopy, kOptTrainFile, kTrainGroup, "modMain.SaveOptTrain");
+    SaveGroupTextFile(CurrentSession().Opts, useUserCopy, kOptTrainFile, kTrainGroup, "modMain.SaveOptTrain");
 }

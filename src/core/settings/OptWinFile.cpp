@@ -6,6 +6,7 @@
 #include "core/files/SeqFile.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
@@ -73,10 +74,10 @@ void ConvertEvalShares() {
 }  // namespace
 
 void LoadOptWin(bool useUserCopy) {
-    LoadGroupTextFile(useUserCopy, kOptWinFile, kWinGroup, "modMain.LoadOptWin", &MigrateOptWin);
+    LoadGroupTextFile(CurrentSession().Opts, useUserCopy, kOptWinFile, kWinGroup, "modMain.LoadOptWin", &MigrateOptWin);
 }
 
 void SaveOptWin(bool useUserCopy) {
     ConvertEvalShares();
-    SaveGroupTextFile(useUserCopy, kOptWinFile, kWinGroup, "modMain.SaveOptWin");
+    SaveGroupTextFile(CurrentSession().Opts, useUserCopy, kOptWinFile, kWinGroup, "modMain.SaveOptWin");
 }

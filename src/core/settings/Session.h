@@ -1,8 +1,11 @@
 #pragma once
 // The session: the signed-in user's record, the counters and flags that last
-// from one sign-in to the next, and the user's learning and tutor systems. The
+// from one sign-in to the next, the user's learning and tutor systems, and the
+// option store (the user's settings, the open file's and the lesson's). The
 // sign-in fills it, the sign-out empties its user; code below the windows takes
-// the part it reads (UserRec&, SysTables&, PrinterSettings&) as a parameter.
+// the part it reads (UserRec&, SysTables&, PrinterSettings&, OptTable&) as a
+// parameter.
+#include "core/settings/OptTable.h"
 #include "core/settings/PrinterMargins.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UserRec.h"
@@ -27,6 +30,9 @@ struct Session {
     // windows with test aids show them at higher levels. Cleared at each sign-in
     // and sign-out.
     int16_t TesterLevel = 0;
+    // The values of the option store (OptStore.h): the user's settings loaded at
+    // the sign-in, the open file's groups loaded when it opens, the lesson's.
+    OptTable Opts;
 };
 
 // The session of this instance of the program, for the windows that are not yet

@@ -91,8 +91,9 @@ bool IsKeptUnreadSettingsFile(bool useUserCopy, const QString& fileName, const Q
 // either) with a message that names it, stays as it is and is not saved over. A
 // user without a copy of his own whose default file fails gets the empty group
 // too, never the values of whoever was loaded before.
-void LoadGroupTextFile(bool useUserCopy, const QString& fileName, int group, const char* routine,
+void LoadGroupTextFile(OptTable& table, bool useUserCopy, const QString& fileName, int group, const char* routine,
                        void (*apply)(int32_t version), const QString& path = QString());
 // Saves the group as one escaped text after the header; a failure is reported under
 // the routine's name. A user's file that could not be read is left as it is.
-void SaveGroupTextFile(bool useUserCopy, const QString& fileName, int group, const char* routine);
+void SaveGroupTextFile(const OptTable& table, bool useUserCopy, const QString& fileName, int group,
+                       const char* routine);

@@ -240,13 +240,13 @@ void frmHint::KeepLoginHintOff() {
     const QString file = QStringLiteral("OptWin.dat");
     if (Program().Paths.Def.isEmpty() || !QFileInfo(Program().Paths.Def + file).isFile()) return;
     if (IsKeptUnreadSettingsFile(false, file, Program().Paths.Def + file)) return;
-    const QString usersOptions = GroupToStr(kWindowOptionGroup);
+    const QString usersOptions = GroupToStr(CurrentSession().Opts, kWindowOptionGroup);
     LoadOptWin(false);
     if (HintAutoLeft(kLoginTopic) != 0) {
         SetHintAutoLeft(kLoginTopic, 0);
         SaveOptWin(false);
     }
-    StrToGroup(kWindowOptionGroup, usersOptions);
+    StrToGroup(CurrentSession().Opts, kWindowOptionGroup, usersOptions);
 }
 
 void frmHint::CloseHint() {

@@ -3,6 +3,7 @@
 #include "core/files/SeqFile.h"
 #include "core/hooks/TrainPanel.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
@@ -343,8 +344,8 @@ void ReadUnit(Lesson& lesson, const QString& fsPath) {
     in.Long();
     in.Sng();
     const QString group = ReadText(in);
-    GroupReset(kOptGroupUnit);
-    StrToGroup(kOptGroupUnit, group);
+    GroupReset(CurrentSession().Opts, kOptGroupUnit);
+    StrToGroup(CurrentSession().Opts, kOptGroupUnit, group);
 
     const int32_t n = ReadCount(in, kEntryValues);
     SetOptLong(Opt_UnitCount, n);
@@ -424,7 +425,7 @@ bool SaveUnit(Lesson& lesson, QString& path) {
         WriteLine(out, GetOptLong(Opt_UnitCount2));
         WriteLine(out, GetOptLong(Opt_UnitGameValue));
         WriteSng(out, GetOptSng(Opt_UnitRating));
-        WriteText(out, GroupToStr(kOptGroupUnit));
+        WriteText(out, GroupToStr(CurrentSession().Opts, kOptGroupUnit));
         const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
         WriteLine(out, n);
         for (int32_t i = 1; i <= n; ++i) WriteEntry(out, lesson.UnitList[size_t(i)]);

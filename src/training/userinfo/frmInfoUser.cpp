@@ -307,7 +307,7 @@ void frmInfoUser::StatCalc() {
         QApplication::processEvents();
         // The scan loads every file's personal data into the open file's places.
         if (fileOpen) SaveFi();
-        folders_ = FolderStats(session_.User.TrainingPath, int32_t(std::floor(TodayDayNumber())));
+        folders_ = FolderStats(session_.Opts, session_.User.TrainingPath, int32_t(std::floor(TodayDayNumber())));
         ++busyDepth_;
         cboFolder->clear();
         const int count = int(folders_.size()) - 1;

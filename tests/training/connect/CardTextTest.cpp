@@ -7,6 +7,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "render/PlainText.h"
@@ -40,7 +41,7 @@ protected:
     // A lesson of the type over the given (left, right) texts in list order.
     void Lesson(int16_t type, const std::vector<std::pair<QString, QString>>& pairs, int16_t perScreen) {
         const int n = int(pairs.size());
-        GroupReset(kOptGroupUnit);
+        GroupReset(CurrentSession().Opts, kOptGroupUnit);
         SetOptInt(Opt_TrainingType, type);
         SetOptInt(Opt_UnitMode, 1);
         SetOptInt(Opt_ConPairs, perScreen);

@@ -5,6 +5,7 @@
 // vocabulary file open, the lesson's entries 1 to 10 are read from the file.
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -34,7 +35,7 @@ inline frmConnect& StartConnectLesson(Lesson& lesson, const ConnectLessonStart& 
     OptStore();
     SetOptBool(kOptHintOff, true);  // no automatic short information (a modal box)
     Randomize(11);
-    GroupReset(kOptGroupUnit);
+    GroupReset(CurrentSession().Opts, kOptGroupUnit);
     SetOptInt(Opt_TrainingType, c.type);
     SetOptInt(Opt_UnitMode, c.mode);
     SetOptBool(Opt_UnitIsTest, c.mode == 1);

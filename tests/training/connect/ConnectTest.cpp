@@ -84,7 +84,7 @@ protected:
 
     // A lesson of the type over the first n entries of the file.
     void Lesson(int16_t type, int16_t mode, int n, int16_t pairs, int16_t wrongL, int16_t wrongR) {
-        GroupReset(kOptGroupUnit);
+        GroupReset(CurrentSession().Opts, kOptGroupUnit);
         SetOptInt(Opt_TrainingType, type);
         SetOptInt(Opt_UnitMode, mode);
         SetOptInt(Opt_ConPairs, pairs);
@@ -624,7 +624,7 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
         ADD_FAILURE() << routine.toStdString() << " " << n << " " << info.toStdString();
     });
     Randomize(3);
-    GroupReset(kOptGroupUnit);
+    GroupReset(CurrentSession().Opts, kOptGroupUnit);
     SetOptStr(Opt_FileId, "X");
     SetOptInt(Opt_TrainingType, kTrainingMatch);
     SetOptInt(Opt_UnitMode, 1);

@@ -116,7 +116,7 @@ protected:
         }
         rs.Close();
         ASSERT_EQ(int(nrs.size()), kPairs);
-        GroupReset(2);
+        GroupReset(CurrentSession().Opts, 2);
         SetOptInt(Opt_TrainingType, kTrainingMemo);
         SetOptLong(Opt_UnitCount, kPairs);
         SetOptLong(Opt_UnitCount2, kPairs);
