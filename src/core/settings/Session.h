@@ -5,6 +5,7 @@
 // the part it reads (UserRec&, SysTables&, PrinterSettings&) as a parameter.
 #include "core/settings/PrinterMargins.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TemplateTable.h"
 #include "core/settings/UserRec.h"
 
 #include <cstdint>
@@ -27,6 +28,9 @@ struct Session {
     // windows with test aids show them at higher levels. Cleared at each sign-in
     // and sign-out.
     int16_t TesterLevel = 0;
+
+    // The templates of Template.dat read at the sign-in: the user's, else the program's.
+    TemplateSet Templates;
 };
 
 // The session of this instance of the program, for the windows that are not yet
