@@ -95,13 +95,13 @@ bench::File BuildFile(const QString& prg, int entries) {
 }
 
 // The chapter tree's display styles: one font for every depth.
-void SetDirStyles() {
-    std::array<DirStyleRec, kDirStyleSlots> styles = gDirStyles;
+void SetDirStyles(ChapterDirectory& dir) {
+    std::array<DirStyleRec, kDirStyleSlots> styles = dir.Styles.Levels;
     for (DirStyleRec& s : styles) {
         s.FontName = QStringLiteral("DejaVu Sans");
         s.BaseSize = s.Size = 10;
     }
-    bench::UseDirStyles(styles, 2);
+    bench::UseDirStyles(dir, styles, 2);
 }
 
 // The personal values as plain arrays, for the baselines.
@@ -267,7 +267,7 @@ int main(int argc, char** argv) {
         dirs.push_back(std::make_unique<QTemporaryDir>());
         const bench::File f = BuildFile(dirs.back()->path() + "/", entries);
         bench::OpenAsTheUserDoes(f);
-        SetDirStyles();
+        SetDirStyles(chapters);
         const Personal personal = CopyPersonal(entries);
         const int32_t today = int32_t(TodayDayNumber());
         sqlite3* db = nullptr;

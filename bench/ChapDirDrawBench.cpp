@@ -65,7 +65,7 @@ void MakeDirectory(ChapterDirectory& dir, int32_t rows) {
 }
 
 // Two display styles: chapters bold, sections indented.
-void SetDirStyles() {
+void SetDirStyles(ChapterDirectory& dir) {
     std::array<DirStyleRec, kDirStyleSlots> styles;
     for (int i = 0; i < int(styles.size()); ++i) {
         DirStyleRec& s = styles[size_t(i)];
@@ -77,7 +77,7 @@ void SetDirStyles() {
         s.Indent = i == 0 ? 0 : 16;
         s.RowHeight = 20;
     }
-    bench::UseDirStyles(styles, 1);
+    bench::UseDirStyles(dir, styles, 1);
 }
 
 // The plain way: what the window drew last, drawn again with QPainter and QFont.
@@ -96,7 +96,7 @@ std::vector<PlainRow> PlainRows(const ChapterDirectory& dir, const ChapDirLayout
     const QString mark = ChapShortMark();
     for (const ChapDirHit& hit : dir.Hits) {
         const ChapDirRow& row = dir.Rows[size_t(hit.Row)];
-        const DirStyleRec& style = ChapRowStyle(row.Depth);
+        const DirStyleRec& style = ChapRowStyle(dir, row.Depth);
         PlainRow p;
         p.text = row.FitLen >= row.Text.size() ? row.Text : row.Text.left(row.FitLen) + mark;
         p.at = QPoint(row.DrawX, row.DrawY);
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     f.show();
     QApplication::processEvents();
     for (int t = 0; t < 5; ++t) f.cboStats[size_t(t)]->setCurrentIndex(kStatModes[size_t(t)]);
-    SetDirStyles();
+    SetDirStyles(chapters);
 
     for (const int32_t rows : {100, 100000}) {
         MakeDirectory(chapters, rows);

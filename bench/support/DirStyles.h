@@ -1,9 +1,10 @@
 #pragma once
 // The chapter tree's display styles for a benchmark: the tree code reads them from
-// the program's configuration tables, where DirStyle.dat puts them at start. The
-// benchmark builds its styles and hands them over here once, before anything is
-// timed.
+// the chapter directory it is handed, where the start puts those of DirStyle.dat.
+// The benchmark builds its styles and hands them to its directory here once,
+// before anything is timed.
 #include "core/settings/ConfigTables.h"
+#include "selection/ChapterDirectory.h"
 
 #include <array>
 #include <cstdint>
@@ -11,9 +12,10 @@
 namespace bench {
 
 // Styles 0 to highest are in use; a row deeper than highest takes style highest.
-inline void UseDirStyles(const std::array<DirStyleRec, kDirStyleSlots>& styles, int16_t highest) {
-    gDirStyles = styles;
-    gDirStyleMax = highest;
+inline void UseDirStyles(ChapterDirectory& dir, const std::array<DirStyleRec, kDirStyleSlots>& styles,
+                         int16_t highest) {
+    dir.Styles.Levels = styles;
+    dir.Styles.Max = highest;
 }
 
 }  // namespace bench

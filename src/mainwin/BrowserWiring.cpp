@@ -3,8 +3,8 @@
 #include "mainwin/BrowserWiring.h"
 #include "files/FileInfoOpen.h"
 
-#include "core/files/PathConfig.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/settings/ProgramData.h"
 #include "core/window/FormRegistry.h"
 #include "mainwin/MenuStates.h"
 #include "mainwin/StatusLine.h"
@@ -38,7 +38,7 @@ void WireBrowser(mdiFrame& frame) {
     frame.BrowserMenus = CreateBrowserMenus(&frame, browser);
     frame.Panel().Create(frame.f3dTrain, frame.lblShpTrain);
 
-    frame.DictOffered = gDictEnabled;
+    frame.DictOffered = Program().DictEnabled;
 
     TrainPanelCalls& t = frame.Panel().calls;
     t.setNavRequest = [](const QString& request) { CurrentMainState().NavRequest = request; };

@@ -36,6 +36,7 @@
 #include "print/PrintGlobals.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
+#include "selection/ChapterDirectory.h"
 #include "tutorium/TutHooks.h"
 #include "tutorium/TutorCharacters.h"
 #include "vocdb/EntryMarkup.h"
@@ -91,7 +92,7 @@ void StartLoadSettings() {
     Step("LoadOptTrain", [] { LoadOptTrain(false); });
     Step("LoadOptWin", [] { LoadOptWin(false); });
     Step("LoadPrinter", [] { LoadPrinter(CurrentSession().Printer, false); });
-    Step("LoadDirStyle", [] { LoadDirStyle(); });
+    Step("LoadDirStyle", [] { LoadDirStyle(CurrentChapters().Styles); });
     Step("LoadFontInst", [] { LoadProgramTable(LoadFontInst, &ProgramTables::FontInst); });
     Step("LoadLangInfo", [] { LoadProgramTable(LoadLangInfo, &ProgramTables::Langs); });
     Step("LoadTrain", [] { LoadProgramTable(LoadTrain, &ProgramTables::Train); });

@@ -154,7 +154,7 @@ struct CellWalk {
 void MeasureRows(ChapterDirectory& dir, ChapRowMeasure& measure) {
     int maxDepth = 0;
     for (int32_t r = 1; r <= dir.Count; ++r) maxDepth = std::max<int>(maxDepth, dir.Rows[size_t(r)].Depth);
-    const int highest = std::clamp<int>(gDirStyleMax, 0, kDirStyleSlots - 1);
+    const int highest = std::clamp<int>(dir.Styles.Max, 0, kDirStyleSlots - 1);
     // Texts repeat from chapter to chapter ("Lektion 3"): each is measured once per depth.
     std::vector<QHash<QString, int32_t>> known(size_t(maxDepth) + 1);
     const QString file = CurrentVocFile().File.Folder + CurrentVocFile().File.Name;
@@ -162,9 +162,10 @@ void MeasureRows(ChapterDirectory& dir, ChapRowMeasure& measure) {
         ChapDirRow& row = dir.Rows[size_t(r)];
         const int d = row.Depth;
         auto it = known[size_t(d)].constFind(row.Text);
-        if (it == known[size_t(d)].constEnd())
-            it = known[size_t(d)].insert(row.Text,
-                                         measure.KeptWidth(gDirStyles[size_t(std::min(d, highest))], row.Text, file));
+        if (it == known[size_t(d)].constEnd()) {
+            const DirStyleRec& style = dir.Styles.Levels[size_t(std::min(d, highest))];
+            it = known[size_t(d)].insert(row.Text, measure.KeptWidth(style, row.Text, file));
+        }
         row.TextWidth = *it;
     }
     dir.NameWidth = -1;

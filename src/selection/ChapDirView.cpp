@@ -35,8 +35,8 @@ FontSpec StyleFont(const DirStyleRec& style) {
 QColor SlotColor(int slot) { return PictureBox::ToQColor(SchemeColors()[size_t(slot)]); }
 }  // namespace
 
-DirStyleRec& ChapRowStyle(int depth) {
-    return gDirStyles[size_t(std::clamp<int>(depth, 0, std::max<int>(0, gDirStyleMax)))];
+const DirStyleRec& ChapRowStyle(const ChapterDirectory& dir, int depth) {
+    return dir.Styles.Levels[size_t(std::clamp<int>(depth, 0, std::max<int>(0, dir.Styles.Max)))];
 }
 
 void CalcChapColorLimits(ChapterDirectory& dir, int16_t strictness) {
@@ -86,7 +86,7 @@ void CalcChapDirPos(ChapterDirectory& dir, bool blnOnTutUnit) {
         ChapDirRow& row = RowRef(dir, r);
         row.PosY = total;
         if (blnOnTutUnit || row.Visible) {
-            total += ChapRowStyle(row.Depth).RowHeight;
+            total += ChapRowStyle(dir, row.Depth).RowHeight;
             shown.push_back(r);
         }
     }
@@ -176,7 +176,7 @@ ChapVsbPlan CalcChapVsb(const ChapterDirectory& dir, int32_t value, int32_t maxB
     ChapVsbPlan plan;
     plan.Value = value;
     plan.Max = maxBefore;
-    const int32_t limit = RoundEven(dir.Height - scaleHeight + ChapRowStyle(0).RowHeight);
+    const int32_t limit = RoundEven(dir.Height - scaleHeight + ChapRowStyle(dir, 0).RowHeight);
     int32_t max = 0, after = 0;
     for (int32_t r : dir.ShownRows) {
         if (RowAt(dir, r).PosY < limit) ++max;
@@ -254,7 +254,7 @@ ChapClick IconClick(ChapterDirectory& dir, int32_t r, int32_t& anchor) {
 int32_t ChapDirRowAt(const ChapterDirectory& dir, double y) {
     for (const ChapDirHit& hit : dir.Hits) {
         const ChapDirRow& row = RowAt(dir, hit.Row);
-        const DirStyleRec& style = ChapRowStyle(row.Depth);
+        const DirStyleRec& style = ChapRowStyle(dir, row.Depth);
         const int32_t dy = RoundEven(y - row.DrawY);
         if (dy + style.SpaceAbove > 0 && dy < style.RowHeight) return hit.Row;
     }
@@ -269,7 +269,7 @@ ChapClick ChapDirMouseRules(ChapterDirectory& dir, double x, double y, int shift
         const int32_t b = RoundEven(x - hit.X), c = RoundEven(y - hit.Y);
         if (b > 0 && b < 20 && c > 0 && c < 15) return IconClick(dir, r, anchor);
         const ChapDirRow& row = RowAt(dir, r);
-        const DirStyleRec& style = ChapRowStyle(row.Depth);
+        const DirStyleRec& style = ChapRowStyle(dir, row.Depth);
         const int32_t dy = RoundEven(y - row.DrawY);
         if (!(x >= layout.NameLeft && b <= 24) && dy + style.SpaceAbove > 0 && dy < style.RowHeight) {
             const bool value = !row.Marked;
@@ -322,7 +322,7 @@ int32_t DrawChapDir(ChapterDirectory& dir, PictureBox& pic, const ChapDrawOption
     for (int32_t r = first; r <= dir.Count && RowAt(dir, r).PosY <= bottom; ++r) {
         ChapDirRow& row = RowRef(dir, r);
         if (!(o.Tutorium || row.Visible)) continue;
-        const DirStyleRec& style = ChapRowStyle(row.Depth);
+        const DirStyleRec& style = ChapRowStyle(dir, row.Depth);
         const FontSpec font = StyleFont(style);
         row.DrawX = layout.NameLeft + style.Indent + 40;
         row.DrawY = row.PosY + style.SpaceAbove - top;

@@ -27,8 +27,8 @@ struct ChapDirHit {
 // Width of one statistic column in pixels.
 constexpr int kChapStatWidth = 45;
 
-// The display style of a row of that depth.
-DirStyleRec& ChapRowStyle(int depth);
+// The display style of the directory for a row of that depth.
+const DirStyleRec& ChapRowStyle(const ChapterDirectory& dir, int depth);
 
 // Fills GradeLimits and AgeLimits for a strictness 0..10 (clamped).
 void CalcChapColorLimits(ChapterDirectory& dir, int16_t strictness);

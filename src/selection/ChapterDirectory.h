@@ -2,6 +2,7 @@
 // The chapter directory of the open file's selection as one object: its rows, the
 // levels and match lists of the counting, and what the last drawing left for the
 // mouse. The selection window and the Tutorium's lesson window build and show it.
+#include "core/settings/ConfigTables.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapDirView.h"
 #include "selection/ChapLevels.h"
@@ -58,6 +59,10 @@ struct ChapterDirectory {
     // Grade thresholds A0..A5 (percent, falling) and B0..B5 (days, rising).
     std::array<int16_t, 6> GradeLimits = {100, 91, 80, 65, 46, 0};
     std::array<int16_t, 6> AgeLimits = {0, 10, 33, 105, 336, 9999};
+
+    // The display styles of the row levels: read from DirStyle.dat at start; the
+    // selection window sets their sizes and row heights from its options.
+    DirStyleTable Styles;
 };
 
 // The chapter directory of the open file, for the windows and functions that are not

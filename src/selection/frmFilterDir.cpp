@@ -179,7 +179,7 @@ void frmFilter::picChapDir_MouseMove(int button, int shift, double x, double y) 
     }
     const ChapDirRow& row = chapters_.Rows[size_t(r)];
     picChapDir->SetToolTipText(row.FitLen >= 0 && row.FitLen < row.Text.size() ? row.Text : QString());
-    const DirStyleRec& style = ChapRowStyle(row.Depth);
+    const DirStyleRec& style = ChapRowStyle(chapters_, row.Depth);
     const int32_t lineY = row.DrawY + style.RowHeight - style.SpaceBelow - 1;
     if (lineY == helpLineY_) return;
     if (helpLineY_ != 0) InvertChapHelpLine(*picChapDir, layout_, statsLeft, helpLineX_, helpLineY_);

@@ -66,8 +66,9 @@ void frmFilter::OptionsSet() {
 
 void frmFilter::ExecOptions() {
     const int sizeAdd = std::max(0, cboDirStyleSizeAdd->currentIndex());
-    for (int i = 0; i <= std::clamp<int>(gDirStyleMax, 0, kDirStyleSlots - 1); ++i) {
-        DirStyleRec& style = gDirStyles[size_t(i)];
+    DirStyleTable& styles = chapters_.Styles;
+    for (int i = 0; i <= std::clamp<int>(styles.Max, 0, kDirStyleSlots - 1); ++i) {
+        DirStyleRec& style = styles.Levels[size_t(i)];
         style.Size = ChapStyleSize(style, sizeAdd);
         FontSpec font;
         font.Name = style.FontName;

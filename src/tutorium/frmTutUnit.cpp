@@ -531,7 +531,7 @@ void frmTutUnit::picChapDir_MouseMove(int y) {
         for (const ChapDirHit& hit : CurrentChapters().Hits) {
             if (hit.Row < 1 || hit.Row > CurrentChapters().Count) continue;
             const ChapDirRow& row = CurrentChapters().Rows[size_t(hit.Row)];
-            const DirStyleRec& style = ChapRowStyle(row.Depth);
+            const DirStyleRec& style = ChapRowStyle(CurrentChapters(), row.Depth);
             const int dy = y - row.DrawY;
             if (dy + style.SpaceAbove > 0 && dy < style.RowHeight) {
                 if (row.FitLen >= 0 && row.FitLen < row.Text.size()) tip = row.Text;

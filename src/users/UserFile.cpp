@@ -87,7 +87,7 @@ void LoadUserSettings() {
     LoadOptTrain(true);
     LoadOptWin(true);
     LoadPrinter(CurrentSession().Printer, true);
-    LoadTemplates(true);
+    LoadTemplates(CurrentSession().Templates, CurrentSession().User.HiddenTemplates, true);
     LoadSys(CurrentSession().Systems, true, 0);
     LoadSys(CurrentSession().Systems, true, 1);
     if (CurrentVocFile().File.Name.isEmpty()) LoadStylesDat(true, ProgramStyles());

@@ -362,7 +362,7 @@ void frmOptions::OptionsGet() {
     for (const ColorBind& bind : colors_)
         for (int32_t key : bind.keys) SetOptLong(key, LabelColor(bind.label));
     TakeMusic();
-    CalcSysChangeFactor(GetOptInt(Opt_SysChangeGoal));
+    CalcSysChangeFactor(CurrentSession().Systems.Change, GetOptInt(Opt_SysChangeGoal));
     SetOptBool(kOptHighlightImportant, IsChecked(chkHighlight));
 }
 

@@ -47,11 +47,11 @@ protected:
     void SetUp() override {
         OptStore();
         // In the order of the start procedure, then the two loaded on demand.
-        AmendProgramData([](ProgramData& d) {
+        AmendProgramData([this](ProgramData& d) {
             ProgramTables& t = d.Tables;
             LoadStrings(t.Strings);
             LoadTutor(t.Tutor);
-            LoadDirStyle();
+            LoadDirStyle(dirStyles_);
             LoadFontInst(t.FontInst);
             LoadLangInfo(t.Langs);
             LoadTrain(t.Train);
@@ -63,6 +63,7 @@ protected:
     }
     void TearDown() override { OptStore(); }
     TempProgramFolder prg_;
+    DirStyleTable dirStyles_;  // the chapter tree's styles, which the start hands to the chapter directory
 };
 
 }  // namespace
@@ -122,13 +123,13 @@ TEST_F(ShippedCfg, TutorOffersFiveSizesAndTheFiveLevels) {
 }
 
 TEST_F(ShippedCfg, ChapterTreeStylesAndTheirFontsComeWithTheProgram) {
-    EXPECT_EQ(gDirStyleMax, 9);
-    for (int level = 0; level <= gDirStyleMax; ++level) {
-        const DirStyleRec& s = gDirStyles[level];
+    EXPECT_EQ(dirStyles_.Max, 9);
+    for (int level = 0; level <= dirStyles_.Max; ++level) {
+        const DirStyleRec& s = dirStyles_.Levels[level];
         EXPECT_GE(s.BaseSize, 6);
         EXPECT_TRUE(Program().Tables.FontInst.toLower().contains("###" + s.FontName.toLower() + "###"));
         if (level > 0) {
-            EXPECT_GT(s.Indent, gDirStyles[level - 1].Indent);
+            EXPECT_GT(s.Indent, dirStyles_.Levels[level - 1].Indent);
         }
     }
 }

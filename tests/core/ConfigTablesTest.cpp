@@ -54,6 +54,7 @@ QString DirStyleLevel(int level) {
 // and the full path; the start goes on (the loader returns).
 TEST(ConfigTables, BrokenFileOfEachKindIsReportedWithRoutineAndPath) {
     ProgramTables t;
+    DirStyleTable dirStyles;
     struct Case {
         const char* file;
         const char* routine;
@@ -61,7 +62,10 @@ TEST(ConfigTables, BrokenFileOfEachKindIsReportedWithRoutineAndPath) {
         QStringList truncated;  // a file that ends in the middle of its records
     };
     const Case cases[] = {
-        {"DirStyle.dat", "modMain.LoadDirStyle", LoadDirStyle, {kHeader, "1", DirStyleLevel(0), "\"Arial\",9,1"}},
+        {"DirStyle.dat",
+         "modMain.LoadDirStyle",
+         [&] { LoadDirStyle(dirStyles); },
+         {kHeader, "1", DirStyleLevel(0), "\"Arial\",9,1"}},
         {"Strings.dat", "modMain.LoadStrings", [&] { LoadStrings(t.Strings); }, {kHeader, "\"a\",\"b\",\"c\""}},
         {"Tutor.dat",
          "modMain.LoadTutor",
@@ -180,9 +184,11 @@ TEST(ConfigTables, DirStyleWithOneLevelServesEveryLevel) {
     TempProgramFolder prg(false);
     const QString esc = QString(Chr(255)) + "3";  // an escaped double quote in the font name
     WriteCfg(prg, "DirStyle.dat", {kHeader, "0", "\"Times" + esc + "\",10.5,-1,1,0,7,8,3,2,99,12"});
-    ExpectQuiet(LoadDirStyle);
-    EXPECT_EQ(gDirStyleMax, 0);
-    const DirStyleRec& s = gDirStyles[0];
+    DirStyleTable styles;
+    styles.Max = 4;
+    ExpectQuiet([&] { LoadDirStyle(styles); });
+    EXPECT_EQ(styles.Max, 0);
+    const DirStyleRec& s = styles.Levels[0];
     EXPECT_EQ(s.FontName, "Times\"");
     EXPECT_FLOAT_EQ(s.BaseSize, 10.5f);
     EXPECT_TRUE(s.Bold);
@@ -201,10 +207,11 @@ TEST(ConfigTables, DirStyleBeyondTenLevelsStoresTenThenFails) {
     QStringList lines = {kHeader, "10"};
     for (int level = 0; level <= 10; ++level) lines << DirStyleLevel(level);
     WriteCfg(prg, "DirStyle.dat", lines);
-    ExpectReport(LoadDirStyle, "modMain.LoadDirStyle", prg.file("Data/Cfg/DirStyle.dat"));
-    EXPECT_EQ(gDirStyleMax, 9);  // never past the ten slots
-    EXPECT_FLOAT_EQ(gDirStyles[9].BaseSize, 17);
-    EXPECT_EQ(gDirStyles[9].Indent, 144);
+    DirStyleTable styles;
+    ExpectReport([&] { LoadDirStyle(styles); }, "modMain.LoadDirStyle", prg.file("Data/Cfg/DirStyle.dat"));
+    EXPECT_EQ(styles.Max, 9);  // never past the ten slots
+    EXPECT_FLOAT_EQ(styles.Levels[9].BaseSize, 17);
+    EXPECT_EQ(styles.Levels[9].Indent, 144);
 }
 
 // ---------------------------------------------------------------- Strings.dat, FontInst.dat

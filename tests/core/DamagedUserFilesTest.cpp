@@ -59,7 +59,8 @@ const std::vector<Damage>& Damages() {
 QStringList Rows(int kind) {
     QStringList names;
     if (kind == 2) {
-        for (int32_t i = 1; i <= gTemplateCount; ++i) names << gTemplates[size_t(i)].Name;
+        const TemplateSet& templates = CurrentSession().Templates;
+        for (int32_t i = 1; i <= templates.Count; ++i) names << templates.Rows[size_t(i)].Name;
     } else {
         for (int32_t i = 1; i <= CurrentSession().Systems.Count[kind]; ++i) names << CurrentSession().Systems.Rows[kind][size_t(i)].Name;
     }
@@ -69,7 +70,7 @@ QStringList Rows(int kind) {
 QString FileOf(int kind) { return kind == 2 ? QStringLiteral("Template.dat") : SysFileName(kind); }
 
 void Load(int kind) {
-    if (kind == 2) LoadTemplates(true);
+    if (kind == 2) LoadTemplates(CurrentSession().Templates, CurrentSession().User.HiddenTemplates, true);
     else LoadSys(CurrentSession().Systems, true, kind);
 }
 
@@ -141,7 +142,7 @@ protected:
 
     QStringList ProgramRows(int kind) {
         session_.User() = gUserTemplate;
-        if (kind == 2) LoadTemplates(false);
+        if (kind == 2) LoadTemplates(session_->Templates, session_.User().HiddenTemplates, false);
         else LoadSys(session_->Systems, false, kind);
         return Rows(kind);
     }

@@ -37,7 +37,12 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
              LoadPrinter(printer, true);
          },
          true},
-        {"~/Data/Def/Template.dat", [] { LoadTemplates(true); }, true},
+        {"~/Data/Def/Template.dat",
+         [] {
+             TemplateSet templates;
+             LoadTemplates(templates, QString(), true);
+         },
+         true},
         {"~/Data/Def/LearnSys.dat", [] { LoadSys(CurrentSession().Systems, true, 0); }, true},
         {"~/Data/Def/Styles.dat", [] { LoadStylesDat(true, ProgramStyles()); }, true},
         {"~/Data/Def/Music.dat", [] { LoadMusic(); }, true},

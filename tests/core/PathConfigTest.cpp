@@ -194,7 +194,7 @@ TEST(PathConfig, ForceSuffixReplacesAnEndingOfAnyCase) {
 }
 
 TEST(PathConfig, EnableDictSwitchesTheDictionaryOn) {
-    const KeptValue<bool> dictEnabled(gDictEnabled, false);
+    const ProgramDataScope off([](ProgramData& d) { d.DictEnabled = false; });
     EnableDict();
-    EXPECT_TRUE(gDictEnabled);
+    EXPECT_TRUE(Program().DictEnabled);
 }

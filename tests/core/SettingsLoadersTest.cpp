@@ -34,7 +34,6 @@ class SettingsLoaders : public testing::Test {
 protected:
     TestSession session_;
     KeptValue<int32_t> fileFormat_{gFileFormat};
-    KeptValue<float> sysChangeDown_{gSysChangeDown};
     PrinterSettings printer_;  // the printer settings the loaders read into and save
     void SetUp() override {
         OptStore();
@@ -128,10 +127,10 @@ TEST_F(SettingsLoaders, OptTrainOfVersion20030GetsNoMigrationButTheFactors) {
     WriteGroupFile("OptTrain-A.dat", 7, 20030);
     const QString before = GroupValues(fileFormat_, 7);
     OptStore();
-    *sysChangeDown_ = 0;
+    session_->Systems.Change.Down = 0;
     LoadOptTrain(false);
     EXPECT_EQ(GroupValues(fileFormat_, 7), before);
-    EXPECT_NEAR(gSysChangeDown, 1 / std::pow(1.01, 3.0), 1e-6);
+    EXPECT_NEAR(session_->Systems.Change.Down, 1 / std::pow(1.01, 3.0), 1e-6);
 }
 
 TEST_F(SettingsLoaders, OldSoundPlayModeDecidesTwoSituations) {
@@ -190,7 +189,7 @@ TEST_F(SettingsLoaders, BrokenOptionFilesKeepTheGroupAndReport) {
             OptStore();
             SetOptInt(Opt_SysChangeGoal, 33);
             SetOptInt(Opt_DictMedPlay, 3);
-            *sysChangeDown_ = 0.5f;
+            session_->Systems.Change.Down = 0.5f;
             const QString train = GroupValues(fileFormat_, 7), win = GroupValues(fileFormat_, 8);
             DialogSeam::QueueButton(vbOK);
             if (QString(name) == "OptWin.dat") {
@@ -202,7 +201,7 @@ TEST_F(SettingsLoaders, BrokenOptionFilesKeepTheGroupAndReport) {
             }
             EXPECT_EQ(GroupValues(fileFormat_, 7), train);
             EXPECT_EQ(GroupValues(fileFormat_, 8), win);
-            EXPECT_EQ(gSysChangeDown, 0.5f);  // no factors without a file
+            EXPECT_EQ(session_->Systems.Change.Down, 0.5f);  // no factors without a file
         }
     }
 }
@@ -661,7 +660,7 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
 
     EXPECT_GE(GetOptInt(Opt_SysChangeGoal), 10);
     EXPECT_LE(GetOptInt(Opt_SysChangeGoal), 90);
-    EXPECT_LT(gSysChangeDown, 1.0f);
+    EXPECT_LT(session->Systems.Change.Down, 1.0f);
     EXPECT_EQ(GetOptInt(Opt_AutoSaveUnitMin), 2);
     EXPECT_EQ(GetOptInt(Opt_CmdKey1), 40);  // the solution key
     EXPECT_TRUE(GetOptBool(Opt_ConvEvalMisTime) && GetOptBool(Opt_ConvEvalThisPrev) &&

@@ -31,7 +31,8 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     LoadOptTrain(false);
     LoadOptWin(false);
     LoadPrinter(CurrentSession().Printer, false);
-    LoadDirStyle();
+    DirStyleTable dirStyles;
+    LoadDirStyle(dirStyles);
     LoadProgramTable(LoadFontInst, &ProgramTables::FontInst);
     LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
     LoadProgramTable(LoadTrain, &ProgramTables::Train);
@@ -39,7 +40,8 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     LoadProgramTable(LoadSpellWrong, &ProgramTables::Spell);
     LoadProgramTable(LoadConvert, &ProgramTables::Convert);
     LoadInstallPath(paths);
-    LoadTemplates(false);
+    TemplateSet templates;
+    LoadTemplates(templates, QString(), false);
     const PrinterPageSize page = SetPrinterOrient(1);
     EnableDict();
 

@@ -9,7 +9,6 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 
@@ -294,18 +293,16 @@ TEST(CalcSysChangeFactor, DownFactorKeepsTheTargetRate) {
         {40, 0.985185f},      {50, 1 / 1.01f},       {100, 1.0f},
         {0, 100.0f / 101.0f}, {-5, 100.0f / 101.0f}, {1e-30f, 100.0f / 101.0f},  // the power overflows
     };
-    const KeptValue<float> sysChangeUp(gSysChangeUp);
-    const KeptValue<float> sysChangeDown(gSysChangeDown);
     for (const Case& c : cases) {
-        *sysChangeUp = 0;
-        *sysChangeDown = 0;
-        CalcSysChangeFactor(c.goal);
-        EXPECT_FLOAT_EQ(gSysChangeUp, 1.01f) << c.goal;
-        EXPECT_NEAR(gSysChangeDown, c.down, 1e-6) << c.goal;
+        SysChangeFactors change{0, 0};
+        CalcSysChangeFactor(change, c.goal);
+        EXPECT_FLOAT_EQ(change.Up, 1.01f) << c.goal;
+        EXPECT_NEAR(change.Down, c.down, 1e-6) << c.goal;
     }
     // At the target rate 40 wrong and 60 right answers leave a delay unchanged.
-    CalcSysChangeFactor(40);
-    EXPECT_NEAR(std::pow(double(gSysChangeDown), 40) * std::pow(1.01, 60), 1.0, 1e-4);
+    SysChangeFactors change;
+    CalcSysChangeFactor(change, 40);
+    EXPECT_NEAR(std::pow(double(change.Down), 40) * std::pow(1.01, 60), 1.0, 1e-4);
 }
 
 TEST_F(SysFiles, SystemsFromAFileAreBoundedBeforeUse) {

@@ -7,7 +7,6 @@
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 
@@ -27,13 +26,10 @@ std::string Show(const QString& list) {
 class TemplateTable : public testing::Test {
 protected:
     TestSession session_;
-    KeptValue<std::vector<TemplateRec>> templates_{gTemplates};
-    KeptValue<int32_t> templateCount_{gTemplateCount};
-    void SetUp() override {
-        session_.User() = gUserTemplate;
-        templates_->assign(2, TemplateRec{});
-        *templateCount_ = 0;
-    }
+    // The table the test loads into, with the signed-in user's switched-off names.
+    TemplateSet templates_;
+    void SetUp() override { session_.User() = gUserTemplate; }
+    void Load(bool useUserCopy) { LoadTemplates(templates_, session_.User().HiddenTemplates, useUserCopy); }
 
     // Writes Template.dat into the program's settings folder.
     void WriteTemplates(const QList<QStringList>& rows) {
@@ -82,17 +78,17 @@ TEST(MakeCharList, ItemsStandBetweenMarks) {
 }
 
 TEST_F(TemplateTable, ShippedFileLoadsWithoutMessage) {
-    LoadTemplates(false);
+    Load(false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gTemplateCount, 0);
+    EXPECT_EQ(templates_.Count, 0);
     EXPECT_EQ(gFileVersion, kFileVersion);
 }
 
 TEST_F(TemplateTable, MissingFileGivesAnEmptyTableSilently) {
-    *templateCount_ = 3;
+    templates_.Count = 3;
     QFile::remove(Program().Paths.Def + "Template.dat");
-    LoadTemplates(true);
-    EXPECT_EQ(gTemplateCount, 0);
+    Load(true);
+    EXPECT_EQ(templates_.Count, 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -104,10 +100,10 @@ TEST_F(TemplateTable, TemplatesAreReadAndPrepared) {
     });
     // The user has switched the verbs off (the names are compared in lower case).
     session_.User().HiddenTemplates = Chr(129) + QString("VERBEN") + Chr(129);
-    LoadTemplates(false);
+    Load(false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    ASSERT_EQ(gTemplateCount, 3);
-    const TemplateRec& t = gTemplates[1];
+    ASSERT_EQ(templates_.Count, 3);
+    const TemplateRec& t = templates_.Rows[1];
     EXPECT_EQ(t.Name, "Nomen");
     EXPECT_TRUE(t.Flag1);
     EXPECT_FALSE(t.Flag2);
@@ -116,10 +112,10 @@ TEST_F(TemplateTable, TemplatesAreReadAndPrepared) {
     EXPECT_EQ(Show(t.List1), "|haus||hof||");
     EXPECT_EQ(Show(t.List2), "|der||die||");
     EXPECT_TRUE(t.Selected);
-    EXPECT_FALSE(gTemplates[2].Selected);
-    EXPECT_TRUE(gTemplates[2].Flag2);
-    EXPECT_EQ(gTemplates[2].Number, -7);
-    EXPECT_TRUE(gTemplates[3].Selected);
+    EXPECT_FALSE(templates_.Rows[2].Selected);
+    EXPECT_TRUE(templates_.Rows[2].Flag2);
+    EXPECT_EQ(templates_.Rows[2].Number, -7);
+    EXPECT_TRUE(templates_.Rows[3].Selected);
 }
 
 TEST_F(TemplateTable, UsersCopyIsReadWhenAsked) {
@@ -127,18 +123,18 @@ TEST_F(TemplateTable, UsersCopyIsReadWhenAsked) {
     session_.User().ShortName = "anna";
     SetUserFolders(session_.User());
     prg.write("Anwender/anna/Data/Def/Template.dat", "20000,20033\r\n1\r\n\"Eigene\",0,0,\"\",0,\"\",\"\"\r\n");
-    LoadTemplates(true);
-    ASSERT_EQ(gTemplateCount, 1);
-    EXPECT_EQ(gTemplates[1].Name, "Eigene");
-    LoadTemplates(false);
-    EXPECT_EQ(gTemplates[1].Name, "Programm");
+    Load(true);
+    ASSERT_EQ(templates_.Count, 1);
+    EXPECT_EQ(templates_.Rows[1].Name, "Eigene");
+    Load(false);
+    EXPECT_EQ(templates_.Rows[1].Name, "Programm");
 }
 
 TEST_F(TemplateTable, BrokenFilesAreReported) {
     struct Case {
         const char* name;
         QByteArray bytes;
-        int32_t count;  // gTemplateCount afterwards
+        int32_t count;  // templates_.Count afterwards
     };
     const Case cases[] = {
         {"truncated", "20000,20033\r\n2\r\n\"Nomen\",0,0,\"a,b\",0,\"\",\"\"\r\n\"Verben\",0\r\n", 0},
@@ -147,16 +143,16 @@ TEST_F(TemplateTable, BrokenFilesAreReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        *templateCount_ = 1;
-        (*templates_)[1].Name = "Vorher";  // nothing of a broken file mixes with what was loaded before
+        templates_.Count = 1;
+        templates_.Rows[1].Name = "Vorher";  // nothing of a broken file mixes with what was loaded before
         prg.write("Data/Def/Template.dat", c.bytes);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        LoadTemplates(false);
+        Load(false);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown().first().text.contains("[Routine modMain.LoadTemplates]"));
         EXPECT_TRUE(DialogSeam::Shown().first().text.contains(Program().Paths.Def + "Template.dat"));
-        EXPECT_EQ(gTemplateCount, c.count);
-        EXPECT_LT(gTemplates.size(), size_t(1000));  // nothing allocated for a refused count
+        EXPECT_EQ(templates_.Count, c.count);
+        EXPECT_LT(templates_.Rows.size(), size_t(1000));  // nothing allocated for a refused count
     }
 }

@@ -13,7 +13,6 @@
 #include "dict/frmDict.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/files/PathConfig.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
@@ -464,7 +463,7 @@ TEST_F(DictWindow, MainWindowMenuOpensTheWindow) {
     SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
     RegisterProgramForms();
     UnregisterForm("frmAskUser");
-    EnableDict();  // as the start does
+    const ProgramDataScope dictOn([](ProgramData& d) { d.DictEnabled = true; });  // as after the start
     mdiFrame& f = mdiFrame::Default();
     f.show();
     f.SetMenuStep(false, 1);

@@ -6,19 +6,15 @@
 #include "selection/ChapDir.h"
 #include "selection/ChapDirView.h"
 #include "selection/LevelSuggest.h"
-#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A chapter directory of the test's own, and the program's directory styles, put
-// back when a test ends.
+// A chapter directory of the test's own, with its display styles.
 class ChapDirView : public testing::Test {
 protected:
     ChapterDirectory dir_;
-    KeptValue<int16_t> dirStyleMax_{gDirStyleMax};
-    KeptValue<std::array<DirStyleRec, kDirStyleSlots>> dirStyles_{gDirStyles};
 
     // A directory from a depth key such as "0110": row r has depth key[r-1], is open,
     // visible and unmarked; each shown row is 20 pixels high and drawn at its place.
@@ -34,11 +30,11 @@ protected:
         }
         dir_.Rows[size_t(dir_.Count + 1)] = ChapDirRow{};
         dir_.Rows[size_t(dir_.Count + 1)].Depth = -1;
-        *dirStyleMax_ = 0;
-        (*dirStyles_)[0].RowHeight = 20;
-        (*dirStyles_)[0].SpaceAbove = 2;
-        (*dirStyles_)[0].SpaceBelow = 2;
-        (*dirStyles_)[0].Indent = 0;
+        dir_.Styles.Max = 0;
+        dir_.Styles.Levels[0].RowHeight = 20;
+        dir_.Styles.Levels[0].SpaceAbove = 2;
+        dir_.Styles.Levels[0].SpaceBelow = 2;
+        dir_.Styles.Levels[0].Indent = 0;
     }
 
     // The hit list of a drawing of the shown rows: text at y = PosY + 2, the icon's hot

@@ -10,7 +10,6 @@
 #include "platform/PictureBox.h"
 #include "selection/ChapDirView.h"
 #include "selection/frmFilter.h"
-#include "support/KeptValue.h"
 #include "support/UserInput.h"
 #include "vocdb/VocDb.h"
 
@@ -27,19 +26,19 @@ namespace {
 
 class FilterWindowTest : public ChapFixture {
 protected:
-    KeptValue<int16_t> dirStyleMax_{gDirStyleMax};
-    KeptValue<std::array<DirStyleRec, kDirStyleSlots>> dirStyles_{gDirStyles};
+    // The display styles of the program's directory, which the fixture puts back.
+    DirStyleTable& dirStyles_ = dir_.Styles;
     void SetUp() override {
         ChapFixture::SetUp();
-        *dirStyleMax_ = 1;
+        dirStyles_.Max = 1;
         for (int i = 0; i <= 1; ++i) {
-            (*dirStyles_)[size_t(i)] = DirStyleRec{};
-            (*dirStyles_)[size_t(i)].FontName = QStringLiteral("Arial");
-            (*dirStyles_)[size_t(i)].BaseSize = 10;
-            (*dirStyles_)[size_t(i)].Bold = i == 0;
-            (*dirStyles_)[size_t(i)].SpaceAbove = 2;
-            (*dirStyles_)[size_t(i)].SpaceBelow = 2;
-            (*dirStyles_)[size_t(i)].Indent = 20 * i;
+            dirStyles_.Levels[size_t(i)] = DirStyleRec{};
+            dirStyles_.Levels[size_t(i)].FontName = QStringLiteral("Arial");
+            dirStyles_.Levels[size_t(i)].BaseSize = 10;
+            dirStyles_.Levels[size_t(i)].Bold = i == 0;
+            dirStyles_.Levels[size_t(i)].SpaceAbove = 2;
+            dirStyles_.Levels[size_t(i)].SpaceBelow = 2;
+            dirStyles_.Levels[size_t(i)].Indent = 20 * i;
         }
         SetOptInt(FilterOpt::UserLevel, 3);
         SetOptLong(FilterOpt::LastSuggestion, 0);
@@ -304,14 +303,14 @@ TEST_F(FilterWindowTest, RestrictionBoxesAndFontSize) {
     }
 
     // "Große Schrift" moves 12 to 16, "Kleine Schrift" keeps 13 at 12.
-    (*dirStyles_)[0].BaseSize = 12;
-    (*dirStyles_)[1].BaseSize = 13;
+    dirStyles_.Levels[0].BaseSize = 12;
+    dirStyles_.Levels[1].BaseSize = 13;
     f.cboDirStyleSizeAdd->setCurrentIndex(1);
     f.ExecOptions();
-    EXPECT_EQ(gDirStyles[0].Size, 16);
+    EXPECT_EQ(dirStyles_.Levels[0].Size, 16);
     f.cboDirStyleSizeAdd->setCurrentIndex(0);
     f.ExecOptions();
-    EXPECT_EQ(gDirStyles[1].Size, 12);
+    EXPECT_EQ(dirStyles_.Levels[1].Size, 12);
 }
 
 TEST_F(FilterWindowTest, LevelComboStoresTheLevelTextAndRebuilds) {

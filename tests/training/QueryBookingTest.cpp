@@ -25,6 +25,7 @@ constexpr int32_t kSplitFate = 71028;
 constexpr int32_t kMisCountFirst = 72150;
 constexpr int32_t kRateLimitUse = 71025;
 constexpr int32_t kRateLimit = 72041;
+constexpr int32_t kSysChange = 71042;
 constexpr int32_t kPos = 12;  // the list row asked now
 
 class QueryBookingTest : public testing::Test {
@@ -98,12 +99,13 @@ protected:
     }
     BookingResult Judge(int16_t judgement) {
         MakeFate(q, lesson->Gaps, judgement, true, 0);
-        return ToDo(*lesson, q, lesson->Gaps, -1, false, false, hooks);
+        return ToDo(*lesson, q, lesson->Gaps, change, -1, false, false, hooks);
     }
     const UnitEntry& Row(int32_t pos = kPos) const { return lesson->UnitList[size_t(pos)]; }
 
     QueryLesson q;
     BookingHooks hooks;
+    SysChangeFactors change;  // the factors the booking is handed
     std::vector<std::pair<int32_t, int32_t>> queued;
     QStringList requeued;
     EntryWork work;  // the accepted answers typed gaps are graded against
@@ -171,7 +173,7 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
 TEST_F(QueryBookingTest, BoxChartClicks) {
     // The stock column puts the entry back: no queueing, its row joins the put-back list.
     SetOptStr(Opt_UnitAddedList, " 4 /");
-    PutIntoBox(*lesson, q, lesson->Gaps, 0, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, change, 0, hooks);
     EXPECT_EQ(Row().Box, 0);
     EXPECT_EQ(GetOptStr(Opt_UnitAddedList), " 4 / 12 /");
     EXPECT_EQ(GetOptLong(Opt_UnitAdded), 1);
@@ -181,7 +183,7 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
 
     // The entry's own box counts as wrong.
     SetUp();
-    PutIntoBox(*lesson, q, lesson->Gaps, 3, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, change, 3, hooks);
     EXPECT_EQ(Row().Box, 3);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), -1);
     EXPECT_EQ(Row().ErrSum, 100);
@@ -190,18 +192,39 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
 
     // A box above counts as right, n + 1 as learned.
     SetUp();
-    PutIntoBox(*lesson, q, lesson->Gaps, 5, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, change, 5, hooks);
     EXPECT_EQ(Row().Box, 5);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 1);
     SetUp();
-    PutIntoBox(*lesson, q, lesson->Gaps, 6, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, change, 6, hooks);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 2);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
 }
 
+// With the option on, the delays of the arrows into the entry's box grow by the
+// handed Up factor after a right answer and shrink by Down after a wrong one, never
+// below the least delay of a learning system (3).
+TEST_F(QueryBookingTest, TheSystemAdaptsByTheFactorsHandedIn) {
+    struct Case {
+        int16_t judgement;
+        float fromBox2Right;  // the right arrow 2 -> 3, 15 before
+        float fromBox4Wrong;  // the wrong arrow 4 -> 3, 3 before
+    };
+    const Case cases[] = {{1, 30, 6}, {-1, 7.5f, 3}};
+    for (const Case& c : cases) {
+        SetUp();
+        SetOptBool(kSysChange, true);
+        change = SysChangeFactors{2.0f, 0.5f};
+        Judge(c.judgement);
+        EXPECT_FLOAT_EQ(lesson->UnitSys[0].RightDelay[2], c.fromBox2Right) << c.judgement;
+        EXPECT_FLOAT_EQ(lesson->UnitSys[0].WrongDelay[4], c.fromBox4Wrong) << c.judgement;
+        EXPECT_FLOAT_EQ(lesson->UnitSys[0].RightDelay[3], 8) << "an arrow out of the box stays";
+    }
+}
+
 TEST_F(QueryBookingTest, DeletedEntryIsBookedSilentlyAsLearned) {
     Entry(3, true);
-    const BookingResult r = ToDo(*lesson, q, lesson->Gaps, -1, true, false, hooks);
+    const BookingResult r = ToDo(*lesson, q, lesson->Gaps, change, -1, true, false, hooks);
     EXPECT_EQ(Row().Box, 6);
     EXPECT_EQ(Row().AskCount, 1);
     EXPECT_EQ(Row().ErrSum, 0);
@@ -235,7 +258,7 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
     GapFirstGrade(lesson->Gaps.Recs[1]) = 80;
     FillInFate(lesson->Gaps, work.Choices, 1, false);
     GapFinished(lesson->Gaps.Recs[1]) = true;
-    ToDo(*lesson, q, lesson->Gaps, -1, false, false, hooks);
+    ToDo(*lesson, q, lesson->Gaps, change, -1, false, false, hooks);
     EXPECT_EQ(Row().Box, 4);
     EXPECT_EQ(Row().ErrSum, 20);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 10);  // 0.8 x (10 + 3) = 10.4
@@ -297,7 +320,7 @@ TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
         FillInFate(lesson->Gaps, work.Choices, 2, false);
         CalcTMFate(q, lesson->Gaps, false);
         EXPECT_EQ(q.EntryJudgement, c.judgement);
-        ToDo(*lesson, q, lesson->Gaps, -1, false, false, hooks);
+        ToDo(*lesson, q, lesson->Gaps, change, -1, false, false, hooks);
         EXPECT_EQ(Row().Box, c.toBox);
     }
 }
@@ -362,7 +385,7 @@ TEST_F(QueryBookingTest, SplitEntryKeepsTheRightWordsAndRequeuesTheWrongSentence
     GapFinished(lesson->Gaps.Recs[1]) = GapFinished(lesson->Gaps.Recs[2]) = true;
     GapResult(lesson->Gaps.Recs[1]) = 1;
     GapResult(lesson->Gaps.Recs[2]) = -1;
-    const BookingResult r = ToDo(*lesson, q, lesson->Gaps, -1, false, false, hooks);
+    const BookingResult r = ToDo(*lesson, q, lesson->Gaps, change, -1, false, false, hooks);
     EXPECT_EQ(requeued, QStringList{"w:r|w"});
     const int32_t wrongRow = kPos + 1;
     EXPECT_EQ(GetOptLong(Opt_UnitCount), wrongRow);

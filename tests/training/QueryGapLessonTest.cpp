@@ -2,6 +2,7 @@
 // Latin sample: typed, multiple-choice and cross-off gaps in one entry, each
 // answered in the query window, judged and booked.
 #include "QueryWindowSetup.h"
+#include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "lesson/LessonFixture.h"
 
@@ -131,7 +132,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     CalcTMFate(q, lesson->Gaps, true);
     EXPECT_EQ(q.EntryJudgement, 1);
     const int16_t before = lesson->UnitList[1].Box;
-    ToDo(*lesson, q, lesson->Gaps, -1, false, false, BookingHooks());
+    ToDo(*lesson, q, lesson->Gaps, SysChangeFactors(), -1, false, false, BookingHooks());
     EXPECT_GT(lesson->UnitList[1].Box, std::max<int16_t>(before, 0));
     EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
 }

@@ -11,8 +11,6 @@
 
 #include <QDir>
 
-bool gDictEnabled = false;
-
 namespace {
 
 // The root folder for a resolved UserPath.dat entry, in file-system form and
@@ -103,5 +101,3 @@ QString ExpandInstPath(const QString& path, bool* expanded) {
 }
 
 QString ForceSuffix(const QString& text, const QString& suffix) { return StripSuffix(text, suffix) + suffix; }
-
-void EnableDict() { gDictEnabled = true; }

@@ -1,14 +1,10 @@
 #pragma once
 // Where an installation keeps its users, public media and public vocabulary
 // (UserPath.dat in Data/Cfg/), which folder stored "0:" paths address
-// (InstallPath.dat in Data/), file-name endings, and the start switch of the
-// dictionary.
+// (InstallPath.dat in Data/) and file-name endings.
 #include <QString>
 
 struct ProgramPaths;
-
-// False until the start procedure has loaded all settings.
-extern bool gDictEnabled;
 
 // Reads UserPath.dat of paths.Cfg and moves the users, media and vocabulary roots
 // of paths to the folders it names. A missing file changes nothing; a broken one
@@ -32,6 +28,3 @@ QString ExpandInstPath(const QString& path, bool* expanded = nullptr);
 // The text ending in suffix: an ending equal to it in any case is replaced,
 // otherwise the suffix is appended.
 QString ForceSuffix(const QString& text, const QString& suffix);
-
-// Switches the dictionary on; called once the start has loaded every setting.
-void EnableDict();

@@ -1,11 +1,12 @@
 #pragma once
-// The read-only tables of Data/Cfg/: display styles of the chapter tree, nine
-// spare texts, the Tutorium's lesson sizes and strictness levels, the fonts that
-// come with the program, the language table, the last-resort lesson setup, the
-// letters allowed in puzzles, the misspelling rules and the conversion table of
-// the version-1 import; besides them the colour scheme (Colors-A.dat, read by
-// core/window/ColorScheme) and the list of keyboard maps (Data/Pic/, read by
-// media/FontMaps). The program never writes them.
+// The read-only tables of Data/Cfg/: nine spare texts, the Tutorium's lesson
+// sizes and strictness levels, the fonts that come with the program, the language
+// table, the last-resort lesson setup, the letters allowed in puzzles, the
+// misspelling rules and the conversion table of the version-1 import; besides them
+// the colour scheme (Colors-A.dat, read by core/window/ColorScheme) and the list
+// of keyboard maps (Data/Pic/, read by media/FontMaps). The program never writes
+// them. Apart from them the display styles of the chapter tree (DirStyle.dat): the
+// chapter directory holds them and sets their sizes at run time.
 //
 // Each loader reads its whole file from Program().Paths.Cfg into the table it is
 // given; the start gathers the tables in ProgramTables. A failure (missing file,
@@ -38,9 +39,12 @@ struct DirStyleRec {
     int32_t Indent = 0;
 };
 constexpr int kDirStyleSlots = 10;  // levels 0 to 9
-extern std::array<DirStyleRec, kDirStyleSlots> gDirStyles;
-extern int16_t gDirStyleMax;  // highest level described; a row of level L uses Min(L, gDirStyleMax)
-void LoadDirStyle();
+// The styles of the levels of the chapter tree.
+struct DirStyleTable {
+    std::array<DirStyleRec, kDirStyleSlots> Levels;
+    int16_t Max = 0;  // highest level described; a row of level L uses Levels[Min(L, Max)]
+};
+void LoadDirStyle(DirStyleTable& styles);
 
 // ---------------------------------------------------------------- Strings.dat
 

@@ -57,9 +57,10 @@ void MigrateOptTrain(int32_t version) {
     }
 }
 
-// The factors of the learning system follow the goal read; then the migrations.
+// The session's factors of the learning system follow the goal read; then the
+// migrations.
 void ApplyOptTrain(int32_t version) {
-    CalcSysChangeFactor(GetOptInt(Opt_SysChangeGoal));
+    CalcSysChangeFactor(CurrentSession().Systems.Change, GetOptInt(Opt_SysChangeGoal));
     MigrateOptTrain(version);
 }
 

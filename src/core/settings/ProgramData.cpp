@@ -12,3 +12,7 @@ void SetProgramData(ProgramData data) { gProgramData = std::move(data); }
 void SetProgramFolder(const QString& prgPath) {
     AmendProgramData([&](ProgramData& d) { d.Paths = FolderPathsOf(prgPath); });
 }
+
+void EnableDict() {
+    AmendProgramData([](ProgramData& d) { d.DictEnabled = true; });
+}

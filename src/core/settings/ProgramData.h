@@ -1,7 +1,8 @@
 #pragma once
 // What the start sets up once for the whole program and nobody changes after it:
-// the program's folders and the read-only tables of Data/Cfg/. The start builds it
-// and installs it; everyone else reads it through Program().
+// the program's folders, the read-only tables of Data/Cfg/ and whether the
+// dictionary is offered. The start builds it and installs it; everyone else reads
+// it through Program().
 #include "core/files/StartPaths.h"
 #include "core/settings/ConfigTables.h"
 
@@ -11,6 +12,9 @@
 struct ProgramData {
     ProgramPaths Paths;
     ProgramTables Tables;
+    // False until the start has loaded every setting; then the main window offers
+    // the dictionary.
+    bool DictEnabled = false;
 };
 
 // The program data the start installed (empty before the start).
@@ -37,6 +41,10 @@ void LoadProgramTable(void (*load)(Table&), Table ProgramTables::*part) {
 // Installs the folders of the program folder prgPath (with or without a trailing
 // "/") and keeps the rest of the program data.
 void SetProgramFolder(const QString& prgPath);
+
+// Switches the dictionary on in the installed program data; the start calls it once
+// it has loaded every setting.
+void EnableDict();
 
 // Installs program data for its lifetime and puts the data before it back: a test
 // or a benchmark sets up the program it runs in with it.

@@ -8,6 +8,7 @@
 #include "core/settings/OptTable.h"
 #include "core/settings/PrinterMargins.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TemplateTable.h"
 #include "core/settings/UserRec.h"
 
 #include <cstdint>
@@ -33,6 +34,9 @@ struct Session {
     // The values of the option store (OptStore.h): the user's settings loaded at
     // the sign-in, the open file's groups loaded when it opens, the lesson's.
     OptTable Opts;
+
+    // The templates of Template.dat read at the sign-in: the user's, else the program's.
+    TemplateSet Templates;
 };
 
 // The session of this instance of the program, for the windows that are not yet

@@ -11,9 +11,10 @@ struct PrinterSettings;
 struct UserRec;
 
 // Reads "OptTrain-A.dat" (or exactly the file at path, when one is given) into
-// option group 7, recomputes the adaptation factors from Opt_SysChangeGoal and
-// gives options that the file's version lacks their defaults. A failure is
-// reported as "modMain.LoadOptTrain"; the group then keeps what it held.
+// option group 7, recomputes the session's adaptation factors of the learning
+// system (SysTables::Change) from Opt_SysChangeGoal and gives options that the
+// file's version lacks their defaults. A failure is reported as
+// "modMain.LoadOptTrain"; the group then keeps what it held.
 void LoadOptTrain(bool useUserCopy, const QString& path = QString());
 // Writes option group 7 to "OptTrain-A.dat".
 void SaveOptTrain(bool useUserCopy);

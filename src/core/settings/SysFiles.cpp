@@ -12,9 +12,6 @@
 #include <cmath>
 #include <vector>
 
-float gSysChangeUp = 1.01f;
-float gSysChangeDown = 100.0f / 101.0f;
-
 namespace {
 
 // The short form holds the first 8 boxes of a system.
@@ -143,13 +140,12 @@ void SaveSys(const SysTables& systems, bool useUserCopy, int kind) {
     }
 }
 
-void CalcSysChangeFactor(float goal) {
-    gSysChangeUp = 1.01f;
-    gSysChangeDown = 100.0f / 101.0f;
+void CalcSysChangeFactor(SysChangeFactors& change, float goal) {
+    change = SysChangeFactors{};
     if (!(goal > 0)) return;
     const double power = std::pow(1.01, (100.0 - goal) / goal);
     const float down = float(1.0 / power);
     // A goal so small that the power overflows keeps the plain factor.
     if (!std::isfinite(power) || !std::isnormal(down)) return;
-    gSysChangeDown = down;
+    change.Down = down;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The files of the learning systems ("LearnSys.dat", kind 0) and the tutor
 // systems ("TutSys.dat", kind 1), and the two factors with which a running
-// lesson adapts its learning system.
+// lesson adapts its learning system (SysChangeFactors).
 //
 // A system file keeps every system twice: first in the old short form (name,
 // information, at most 8 boxes with one delay each), which earlier program
@@ -11,12 +11,6 @@
 
 #include <QString>
 #include <cstdint>
-
-// Adaptation factors of a learning system during a lesson: a delay is
-// multiplied by gSysChangeUp after a right answer and by gSysChangeDown after a
-// wrong one.
-extern float gSysChangeUp;
-extern float gSysChangeDown;
 
 // The file name of the systems of a kind: "LearnSys.dat" or "TutSys.dat".
 QString SysFileName(int kind);
@@ -39,4 +33,4 @@ void SaveSys(const SysTables& systems, bool useUserCopy, int kind);
 // Sets the adaptation factors from the target error rate in percent (the
 // training option Opt_SysChangeGoal): up is 1.01, and down is chosen so that at
 // the target rate the product of the factors over a run of answers stays 1.
-void CalcSysChangeFactor(float goal);
+void CalcSysChangeFactor(SysChangeFactors& change, float goal);

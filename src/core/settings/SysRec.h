@@ -31,6 +31,14 @@ struct SysRec {
     bool operator==(const SysRec&) const = default;
 };
 
+// The factors with which a running lesson adapts its learning system: a delay is
+// multiplied by Up after a right answer and by Down after a wrong one. The
+// training options set them from their target error rate (CalcSysChangeFactor).
+struct SysChangeFactors {
+    float Up = 1.01f;
+    float Down = 100.0f / 101.0f;
+};
+
 // The systems of both kinds: Rows[kind][no] for no = 1 .. Count[kind]; the
 // rows only grow (GrowSysTable) and rows beyond a count keep their contents.
 struct SysTables {
@@ -39,6 +47,8 @@ struct SysTables {
     std::array<int32_t, 2> Count{};
     // Number of leading built-in systems per kind, which cannot be deleted.
     std::array<int16_t, 2> BuiltinCount{};
+    // How a lesson adapts the learning system it runs with.
+    SysChangeFactors Change;
 };
 // Allowed delays per kind: learning systems 3 to 1000 queries, tutor systems 0.5
 // to 1000 Tutorium lessons.

@@ -2,10 +2,8 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
-#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFiles.h"
-#include "core/settings/UserRec.h"
 #include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
@@ -13,10 +11,6 @@
 
 #include <algorithm>
 #include <new>
-
-// The start procedure gives the table its first place.
-std::vector<TemplateRec> gTemplates(2);
-int32_t gTemplateCount = 0;
 
 namespace {
 
@@ -47,13 +41,13 @@ QString MakeCharList(const QString& text) {
     }
 }
 
-void PrepareTemplates() {
+void PrepareTemplates(TemplateSet& templates, const QString& hidden) {
     const QChar mark = Chr(129);
-    const QString hidden = CurrentSession().User.HiddenTemplates.toLower();
-    const int32_t last = std::min<int32_t>(gTemplateCount, int32_t(gTemplates.size()) - 1);
+    const QString off = hidden.toLower();
+    const int32_t last = std::min<int32_t>(templates.Count, int32_t(templates.Rows.size()) - 1);
     for (int32_t i = 1; i <= last; ++i) {
-        TemplateRec& t = gTemplates[size_t(i)];
-        t.Selected = !hidden.contains(mark + t.Name.toLower() + mark);
+        TemplateRec& t = templates.Rows[size_t(i)];
+        t.Selected = !off.contains(mark + t.Name.toLower() + mark);
         t.List2 = MakeCharList(t.Text2.toLower());
         t.List1 = MakeCharList(t.Text1.toLower());
     }
@@ -89,13 +83,13 @@ std::vector<TemplateRec> ReadWholeTemplateFile(const QByteArray& bytes) {
 
 }  // namespace
 
-void LoadTemplates(bool useUserCopy) {
+void LoadTemplates(TemplateSet& templates, const QString& hidden, bool useUserCopy) {
     const QString name = QStringLiteral("Template") + QStringLiteral(".dat");
     std::vector<TemplateRec> read;
     // A missing file gives an empty table and says nothing; a user's own damaged
     // file gives the program's templates (ReadSettingsWhole).
     if (SettingsFileMissing(useUserCopy, name)) {
-        gTemplateCount = 0;
+        templates.Count = 0;
         return;
     }
     const SettingsTaken taken =
@@ -106,13 +100,13 @@ void LoadTemplates(bool useUserCopy) {
     try {
         // The table is re-created before the count changes, so that the count never
         // names templates the table cannot hold (also when the allocation fails).
-        if (gTemplates.size() - 1 < read.size()) gTemplates.assign(read.size() + 1, TemplateRec{});
+        if (templates.Rows.size() - 1 < read.size()) templates.Rows.assign(read.size() + 1, TemplateRec{});
     } catch (const std::bad_alloc&) {
-        gTemplateCount = 0;
+        templates.Count = 0;
         ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadTemplates"), name);
         return;
     }
-    for (size_t i = 0; i < read.size(); ++i) gTemplates[i + 1] = std::move(read[i]);
-    gTemplateCount = int32_t(read.size());
-    PrepareTemplates();
+    for (size_t i = 0; i < read.size(); ++i) templates.Rows[i + 1] = std::move(read[i]);
+    templates.Count = int32_t(read.size());
+    PrepareTemplates(templates, hidden);
 }

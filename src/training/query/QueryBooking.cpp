@@ -2,7 +2,6 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
-#include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -29,11 +28,13 @@ constexpr int32_t kOptMisCountFirst = 72150;  // Integer: first wrong answer 0 f
 int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 
 struct Booking {
-    Booking(Lesson& unit, QueryLesson& judging, GapTable& table, const BookingHooks& h)
-        : lesson(unit), q(judging), gaps(table), hooks(h) {}
+    Booking(Lesson& unit, QueryLesson& judging, GapTable& table, const SysChangeFactors& factors,
+            const BookingHooks& h)
+        : lesson(unit), q(judging), gaps(table), change(factors), hooks(h) {}
     Lesson& lesson;
     QueryLesson& q;
     GapTable& gaps;  // the gap records of the entry
+    const SysChangeFactors& change;
     const BookingHooks& hooks;
     SysRec& sys = lesson.UnitSys[0];
     int32_t n = 0;       // query boxes
@@ -147,7 +148,7 @@ struct Booking {
                     }
                     break;
                 case 1:
-                    Adapt(gSysChangeUp);
+                    Adapt(change.Up);
                     if (typed) {
                         R += pGood / 100.0f * (10.0f + b);
                         lesson.CurEntry.ErrSum += 100 - Round(pGood);
@@ -158,7 +159,7 @@ struct Booking {
                     break;
                 case -1: {
                     if (first && countFirst == 0) break;
-                    Adapt(first && countFirst == 2 ? std::sqrt(gSysChangeDown) : gSysChangeDown);
+                    Adapt(first && countFirst == 2 ? std::sqrt(change.Down) : change.Down);
                     float w;
                     int32_t e;
                     if (typed) {
@@ -324,9 +325,9 @@ int32_t StockShown() {
            GetOptLong(Opt_UnitRemoved);
 }
 
-BookingResult ToDo(Lesson& lesson, QueryLesson& q, GapTable& gaps, int32_t target, bool silent, bool resumed,
-                   const BookingHooks& hooks) {
-    Booking booking(lesson, q, gaps, hooks);
+BookingResult ToDo(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change, int32_t target,
+                   bool silent, bool resumed, const BookingHooks& hooks) {
+    Booking booking(lesson, q, gaps, change, hooks);
     try {
         booking.Run(target, silent, resumed);
     } catch (const RunTimeError& e) {
@@ -337,10 +338,11 @@ BookingResult ToDo(Lesson& lesson, QueryLesson& q, GapTable& gaps, int32_t targe
 
 BookingResult ToDo(QueryLesson& q, GapTable& gaps, int32_t target, bool silent, bool resumed,
                    const BookingHooks& hooks) {
-    return ToDo(CurrentLesson(), q, gaps, target, silent, resumed, hooks);
+    return ToDo(CurrentLesson(), q, gaps, CurrentSession().Systems.Change, target, silent, resumed, hooks);
 }
 
-BookingResult PutIntoBox(Lesson& lesson, QueryLesson& q, GapTable& gaps, int32_t box, const BookingHooks& hooks) {
+BookingResult PutIntoBox(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change, int32_t box,
+                         const BookingHooks& hooks) {
     try {
         const int32_t n = lesson.UnitSys[0].BoxCount;
         if (box < 0 || box > n + 1) RaiseError(errSubscriptOutOfRange);
@@ -354,5 +356,5 @@ BookingResult PutIntoBox(Lesson& lesson, QueryLesson& q, GapTable& gaps, int32_t
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.PutIntoBox"), QString());
         return {};
     }
-    return ToDo(lesson, q, gaps, box, false, false, hooks);
+    return ToDo(lesson, q, gaps, change, box, false, false, hooks);
 }

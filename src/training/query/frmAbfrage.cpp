@@ -3,6 +3,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -84,7 +85,8 @@ PictureBox* MakePicture(QWidget* parent, const QString& name) {
 }  // namespace
 
 frmAbfrage& frmAbfrage::Default() {
-    return DefaultWindow<frmAbfrage>([] { return new frmAbfrage(CurrentLesson()); }, &frmAbfrage::Form_Load);
+    return DefaultWindow<frmAbfrage>(
+        [] { return new frmAbfrage(CurrentLesson(), CurrentSession().Systems.Change); }, &frmAbfrage::Form_Load);
 }
 
 bool frmAbfrage::Exists() { return WindowExists<frmAbfrage>(); }
@@ -93,7 +95,8 @@ frmAbfrage::~frmAbfrage() {
     ForgetWindow(this);
 }
 
-frmAbfrage::frmAbfrage(::Lesson& lesson, QWidget* parent) : QWidget(parent), Unit(lesson) {
+frmAbfrage::frmAbfrage(::Lesson& lesson, const SysChangeFactors& sysChange, QWidget* parent)
+    : QWidget(parent), Unit(lesson), SysChange(sysChange) {
     setObjectName(QStringLiteral("frmAbfrage"));
     setWindowTitle(QStringLiteral("Vokabel-Training"));
     BuildControls();

@@ -54,6 +54,7 @@ class RelaxBreak;
 class RichTextBox;
 class QDropEvent;
 struct BookingResult;
+struct SysChangeFactors;
 
 // Steps of the judgement, the answer box and the exam of the query window that
 // the window's parts call through its member Hooks (unset hooks do nothing).
@@ -158,6 +159,9 @@ public:
     // The lesson the window asks, handed in when the window is made.
     ::Lesson& Unit;
     GapTable& Gaps = Unit.Gaps;
+    // The factors with which a booking adapts the lesson's learning system (the
+    // session's), handed in when the window is made.
+    const SysChangeFactors& SysChange;
     SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
 
     // ---- Window events
@@ -377,7 +381,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmAbfrage(::Lesson& lesson, QWidget* parent = nullptr);
+    frmAbfrage(::Lesson& lesson, const SysChangeFactors& sysChange, QWidget* parent = nullptr);
     void BuildControls();
     void ShowRows();
     void PickNextEntry(bool& stop);

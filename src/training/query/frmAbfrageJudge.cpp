@@ -194,7 +194,7 @@ void frmAbfrage::PutIntoBox(int32_t box) {
     if (!EntryShown || Ending) return;
     SyncLesson();
     FillInFocus(0);
-    const BookingResult result = ::PutIntoBox(Unit, Lesson, Gaps, box, BookingHooksOf(*this));
+    const BookingResult result = ::PutIntoBox(Unit, Lesson, Gaps, SysChange, box, BookingHooksOf(*this));
     TakeLesson();
     AfterBooking(result, false);
 }
@@ -202,7 +202,7 @@ void frmAbfrage::PutIntoBox(int32_t box) {
 void frmAbfrage::ToDo(int32_t target, bool silent, bool resumed) {
     if (Ending) return;
     SyncLesson();
-    const BookingResult result = ::ToDo(Unit, Lesson, Gaps, target, silent, resumed, BookingHooksOf(*this));
+    const BookingResult result = ::ToDo(Unit, Lesson, Gaps, SysChange, target, silent, resumed, BookingHooksOf(*this));
     TakeLesson();
     AfterBooking(result, silent);
 }
