@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
         TutCourse course;  // the course the projection composes and books, kept from step to step
         Selection selection;  // the selection each composed lesson makes
         const auto project = [&] {
-            VocListRecords().Put(1, records.data() + 1, entries);
+            CurrentVocFile().List.Records().Put(1, records.data() + 1, entries);
             course.Rec.UnitSize = kUnitSize;
             course.Rec.UnitNo = 1;
             course.Rec.BasePos = 0;

@@ -68,7 +68,7 @@ void Baseline(const bench::File& f) {
 
 // Loads the file as the program's open file and closes it again.
 void Load(const bench::File& f, OpenVocFile& file) {
-    if (!LoadFile(f.folder, f.name, false, file) || gVocListSize != f.entries) bench::Fail("load failed");
+    if (!LoadFile(f.folder, f.name, false, file) || file.List.Size() != f.entries) bench::Fail("load failed");
     CloseVocDB(true, file);  // leaves the personal files as they are
     file.File = OpenFileRec();
 }

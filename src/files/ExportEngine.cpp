@@ -232,16 +232,17 @@ std::vector<QString> LanguageColumns(DbDatabase& db) {
 }
 
 void ExportEngine::SaveSourceList() {
-    SavedList.assign(size_t(gVocListSize) + 1, VocListEntry{});
-    for (int32_t n = 1; n <= gVocListSize; ++n) {
+    VocList& list = target_.List;
+    SavedList.assign(size_t(list.Size()) + 1, VocListEntry{});
+    for (int32_t n = 1; n <= list.Size(); ++n) {
         VocListEntry& e = SavedList[size_t(n)];
-        e.Selected = GetVocSel(n);
-        e.Bookmark = GetVocBook(n);
-        e.Value = GetVocValue(n);
-        e.RateCount = GetVocRateCount(n);
-        e.Rating = GetVocRating(n);
-        e.LastLearn = GetVocLastLearn(n);
-        e.SysPos = GetVocSysPos(n);
+        e.Selected = list.Sel(n);
+        e.Bookmark = list.Book(n);
+        e.Value = list.Value(n);
+        e.RateCount = list.RateCount(n);
+        e.Rating = list.Rating(n);
+        e.LastLearn = list.LastLearn(n);
+        e.SysPos = list.SysPos(n);
     }
 }
 
@@ -682,7 +683,7 @@ void ExportEngine::CopyEntriesByRecordset(const ExportSourceRows& src) {
 void ExportEngine::KeepResults(int32_t nr, int32_t sourceNr) {
     if (Choices.WithResults && nr > 0 && sourceNr > 0 && size_t(sourceNr) < SavedList.size()) {
         const VocListEntry& e = SavedList[size_t(sourceNr)];
-        SetVocListItem(nr, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
+        target_.List.SetItem(nr, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
     }
 }
 
@@ -724,7 +725,7 @@ void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatab
         LoadMaxVocNr(target_);
         int32_t more = 0;
         for (int32_t i = 1; i <= sel_.count; ++i) more += sel_.list[i] > 0 ? 1 : 0;
-        ReserveVocList(gVocListSize + more);
+        target_.List.Reserve(target_.List.Size() + more);
     }
     if (Cancel) return finish();
     Status(targetName, LocText(QStringLiteral("8. Vokabeln übertragen")));

@@ -45,7 +45,7 @@ bool OpenSource(OpenVocFile& file, DbDatabase& db, const QString& path) {
 // the target, so that closing it writes nothing of it.
 void ForgetTargetChanges(OpenVocFile& file) {
     if (LoadProp(file.Db, false)) file.MedFoldersChanged = true;
-    LoadVocList();
+    LoadVocList(file);
 }
 
 // Exports into the target, made the open file (file) for the time. True when the target
@@ -103,7 +103,7 @@ bool ExportInto(OpenVocFile& file, ExportEngine& engine, StyleTable& styles, con
             note.clear();
         } else {
             file.Db.CommitTrans();
-            if (engine.Choices.WithResults) SaveVocList();
+            if (engine.Choices.WithResults) SaveVocList(file);
             written = true;
         }
     } catch (const RunTimeError& e) {

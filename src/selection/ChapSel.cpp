@@ -293,7 +293,8 @@ bool ChapSelToVocSel(ChapterDirectory& dir, Selection& sel, bool countOnly, cons
     SaveChapState(dir);
     sel.chapText = chosenText;
     sel.list.Recreate(CurrentVocFile().MaxVocNr + 10);
-    for (int32_t n = 1; n <= gVocListSize; ++n) SetVocSel(n, 0);
+    VocList& flags = CurrentVocFile().List;
+    for (int32_t n = 1, last = flags.Size(); n <= last; ++n) flags.SetSel(n, 0);
     sel.count = 0;
     for (const int32_t nr : members) {
         SetVocSel(nr, 1);

@@ -80,7 +80,8 @@ void ApplyLimit(Selection& sel, const ChapState& state) {
         n = std::min(limit, n);
     }
     SortSelNetwork(sel.list, n, kLimitFirst);
-    for (int32_t nr = 1; nr <= std::max(CurrentVocFile().MaxVocNr, gVocListSize); ++nr) SetVocSel(nr, 0);
+    OpenVocFile& file = CurrentVocFile();
+    for (int32_t nr = 1, last = std::max(file.MaxVocNr, file.List.Size()); nr <= last; ++nr) file.List.SetSel(nr, 0);
     for (int32_t i = 1; i <= n; ++i) SetVocSel(sel.list[i], 1);
     sel.count = n;
 }

@@ -177,15 +177,14 @@ void frmSort::FillSortDialog(const QString& sortCur, const QString& sortPref, co
         cboSort[i]->addItem(gSortNameUserLastLearn);
         cboSort[i]->addItem(gSortNameUserBook);
     }
-    StrToSort(sortCur, true);
-    SortToDialog();
+    SortToDialog(StrToSort(sortCur, true));
 }
 
-void frmSort::SortToDialog() {
+void frmSort::SortToDialog(const SortOrder& order) {
     for (int i = 1; i <= 3; ++i) {
         cboSort[i]->setCurrentIndex(-1);
-        if (i <= gSortKeyCount) {
-            const QString shown = SortKeyDisplayName(gSortKeys[i].Name);
+        if (i <= order.Count) {
+            const QString shown = SortKeyDisplayName(order.Keys[i].Name);
             // The last equal item wins.
             for (int k = cboSort[i]->count() - 1; k >= 0; --k) {
                 if (cboSort[i]->itemText(k) == shown && shown != kSeparator) {
@@ -194,7 +193,7 @@ void frmSort::SortToDialog() {
                 }
             }
         }
-        chkDesc[i]->setChecked(i <= gSortKeyCount && gSortKeys[i].Desc);
+        chkDesc[i]->setChecked(i <= order.Count && order.Keys[i].Desc);
     }
 }
 
@@ -218,8 +217,7 @@ QString frmSort::SortFromDialog() const {
 }
 
 void frmSort::cmdSuggest_Click() {
-    StrToSort(sortPref_, true);
-    SortToDialog();
+    SortToDialog(StrToSort(sortPref_, true));
 }
 
 void frmSort::cmdOK_Click() {
@@ -233,8 +231,8 @@ void frmSort::cmdCancel_Click() {
 }
 
 void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine) {
-    StrToSort(sortStr, multiLine);
-    if (lblSortCapt) lblSortCapt->setText(gSortCaption);
+    const SortOrder order = StrToSort(sortStr, multiLine);
+    if (lblSortCapt) lblSortCapt->setText(order.Caption);
 }
 
 namespace {

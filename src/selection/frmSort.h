@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+struct SortOrder;
 
 class frmSort : public OkCancelDialog {
     Q_OBJECT
@@ -32,7 +33,7 @@ public:
     // Fills the three lists from the field choice and shows the start string.
     void FillSortDialog(const QString& sortCur, const QString& sortPref, const QString& sortChoice);
     // Selects the parsed keys in the lists.
-    void SortToDialog();
+    void SortToDialog(const SortOrder& order);
     // The sort string the lists and boxes give.
     QString SortFromDialog() const;
     // The sort string chosen in the dialog (the start string after a cancel).

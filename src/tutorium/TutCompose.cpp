@@ -77,8 +77,9 @@ private:
 // Entries new to the file join the stock with their entry numbers as ranks.
 bool TakeInNewEntries(TutCourse& course) {
     std::vector<int32_t> fresh;
-    if (CurrentVocFile().MaxVocNr > gVocListSize) GrowVocList(CurrentVocFile().MaxVocNr);
-    VocListRecords().ForEachPiece(1, CurrentVocFile().MaxVocNr, [&](const VocListStore::Piece& piece) {
+    OpenVocFile& file = CurrentVocFile();
+    if (file.MaxVocNr > file.List.Size()) file.List.Grow(file.MaxVocNr);
+    file.List.Records().ForEachPiece(1, file.MaxVocNr, [&](const VocListStore::Piece& piece) {
         for (int32_t nr = piece.first; nr <= piece.last; ++nr)
             if ((piece.records ? piece.records[nr - piece.first] : *piece.fill).SysPos == -1) fresh.push_back(nr);
     });

@@ -9,9 +9,10 @@
 // visit(nr, state) for every entry whose state is greater than 0.
 template <class Visit>
 void ForEachTutState(Visit visit) {
-    if (CurrentVocFile().MaxVocNr < 1) return;
-    if (CurrentVocFile().MaxVocNr > gVocListSize) GrowVocList(CurrentVocFile().MaxVocNr);
-    VocListRecords().ForEachPiece(1, CurrentVocFile().MaxVocNr, [&](const VocListStore::Piece& piece) {
+    OpenVocFile& file = CurrentVocFile();
+    if (file.MaxVocNr < 1) return;
+    if (file.MaxVocNr > file.List.Size()) file.List.Grow(file.MaxVocNr);
+    file.List.Records().ForEachPiece(1, file.MaxVocNr, [&](const VocListStore::Piece& piece) {
         if (!piece.records) {
             const int32_t s = piece.fill->SysPos;
             if (s > 0)
@@ -27,7 +28,8 @@ void ForEachTutState(Visit visit) {
 
 // Clears the selection flag of every entry 1 .. CurrentVocFile().MaxVocNr.
 inline void ClearTutSelection() {
-    if (CurrentVocFile().MaxVocNr < 1) return;
-    if (CurrentVocFile().MaxVocNr > gVocListSize) GrowVocList(CurrentVocFile().MaxVocNr);
-    VocListRecords().Update(1, CurrentVocFile().MaxVocNr, [](VocListEntry& e) { e.Selected = 0; });
+    OpenVocFile& file = CurrentVocFile();
+    if (file.MaxVocNr < 1) return;
+    if (file.MaxVocNr > file.List.Size()) file.List.Grow(file.MaxVocNr);
+    file.List.Records().Update(1, file.MaxVocNr, [](VocListEntry& e) { e.Selected = 0; });
 }

@@ -47,6 +47,8 @@ std::vector<FolderStat> FolderStats(OptTable& opts, const QString& trainingPath,
     QString folder = trainingPath;
     AddBackslash(folder);
     const QDir dir(ToFsPath(folder));
+    // Each file's list is read into this one in turn, not into the open file's.
+    VocList list;
     for (const QString& name :
          dir.entryList({QStringLiteral("*.tro")}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted)) {
         const QString partner = folder + name.left(name.size() - 4) + QStringLiteral(".trt");
@@ -67,14 +69,14 @@ std::vector<FolderStat> FolderStats(OptTable& opts, const QString& trainingPath,
         FolderStat& s = rows[row];
         const int32_t entries = opts.Longs[size_t(GetOptSlot(kOptFiEntryCount, optLong))];
         s.available = int32_t(std::min<int64_t>(int64_t(s.available) + entries, INT32_MAX));
-        ReadVocListFile(partner, 0);
-        for (int32_t n = 1; n <= gVocListSize; ++n) {
-            const int value = GetVocValue(n);
+        ReadVocListFile(partner, 0, list);
+        for (int32_t n = 1; n <= list.Size(); ++n) {
+            const int value = list.Value(n);
             if (value == 0) continue;
             ++s.learned;
             s.valueSum += value;
-            s.lessonSum += GetVocRateCount(n);
-            s.ageSum += today - GetVocLastLearn(n) / 8640;
+            s.lessonSum += list.RateCount(n);
+            s.ageSum += today - list.LastLearn(n) / 8640;
         }
     }
     if (rows.size() > 1) {

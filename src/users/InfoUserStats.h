@@ -31,9 +31,9 @@ QString AllLanguagesName();
 // Scans the ".tro" files of the training folder that have their ".trt" partner:
 // row 0 the sums (all zero without folders), rows 1.. one folder each in the
 // order first met, folder names compared without regard to letter case. Loads
-// option group 1 of opts and the personal list of each file in turn; an options
-// file that cannot be read whole is named once (ReadUsersFileWhole) and counts for
-// nothing.
+// option group 1 of opts for each file in turn and reads its personal list into a
+// list of its own (the open file's list stays as it is); an options file that
+// cannot be read whole is named once (ReadUsersFileWhole) and counts for nothing.
 std::vector<FolderStat> FolderStats(OptTable& opts, const QString& trainingPath, int32_t today);
 
 // The milestone to congratulate, the highest one passed since the last; 0 for none.

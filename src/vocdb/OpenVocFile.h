@@ -6,6 +6,7 @@
 // the windows that cannot receive it yet reach the program's open file through
 // CurrentVocFile().
 #include "platform/db/DbDatabase.h"
+#include "vocdb/VocListStore.h"
 
 #include <QString>
 #include <cstdint>
@@ -42,6 +43,10 @@ struct OpenVocFile {
     // empty with no user or when the file's identity cannot name them.
     QString FiPath;
     QString VocListPath;
+    // The signed-in user's learning results for the entries of this file, loaded from
+    // VocListPath while the file is open (VocList.h); it stays in memory after the
+    // file closes until the next file's list is loaded.
+    VocList List;
 };
 
 // The file the program has open (empty and closed when none is).

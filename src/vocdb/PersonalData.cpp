@@ -234,7 +234,7 @@ void LoadOrCreateFi(OpenVocFile& file, Selection& selection) {
         LoadVocList(file);
     } catch (const RunTimeError&) {
         // The list keeps what was read, sized to the file's highest entry number.
-        if (gVocListSize < file.MaxVocNr) GrowVocList(file.MaxVocNr);
+        if (file.List.Size() < file.MaxVocNr) file.List.Grow(file.MaxVocNr);
     } catch (const std::bad_alloc&) {
     }
     try {
@@ -338,7 +338,7 @@ namespace {
 
 // Builds User_Data anew on an open writable connection from the personal list, with
 // one row per entry numbered 1 to lastNr; throws when the engine fails.
-void BuildUserDataTable(DbDatabase& db, int32_t lastNr) {
+void BuildUserDataTable(DbDatabase& db, VocList& list, int32_t lastNr) {
     if (db.TableExists(gUserDataTable)) db.DeleteTable(gUserDataTable);
     db.CreateTable(UserDataDef());
     // One row per entry that exists, under the entry's number: a file whose numbers
@@ -347,7 +347,7 @@ void BuildUserDataTable(DbDatabase& db, int32_t lastNr) {
     // learned nor marked; then only the entries of the personal list that differ
     // from those are changed: a row handed over one by one costs more than the
     // engine's own copy.
-    InOneTransaction(db, [&db, lastNr] {
+    InOneTransaction(db, [&db, &list, lastNr] {
         const DbValue value(0), age(kNeverLearnedAge), book(QStringLiteral(" "));
         const QString nr = DbQuoteName(gKeyField);
         db.Execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) SELECT %2, ?, ?, ? FROM %6 "
@@ -359,10 +359,10 @@ void BuildUserDataTable(DbDatabase& db, int32_t lastNr) {
         DbCommand change = db.Prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = ?")
                                           .arg(DbQuoteName(gUserDataTable), DbQuoteName(gUserDataValueCol),
                                                DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol), nr));
-        const int32_t last = std::min(gVocListSize, lastNr);
+        const int32_t last = std::min(list.Size(), lastNr);
         for (int32_t n = 1; n <= last; ++n) {
-            const int v = GetVocValue(n), a = EntryAge(n);
-            const bool marked = GetVocBook(n) != 0;
+            const int v = list.Value(n), a = EntryAge(n);
+            const bool marked = list.Book(n) != 0;
             if (v == 0 && a == kNeverLearnedAge && !marked) continue;
             change.Run({DbValue(v), DbValue(a), marked ? DbValue(QStringLiteral("X")) : book, DbValue(n)});
         }
@@ -387,7 +387,7 @@ bool EnsureUserDataTable(OpenVocFile& file) {
     try {
         if (file.Db.TableExists(gUserDataTable)) return true;
         // Every entry the file holds now, also those added since the editor opened.
-        BuildUserDataTable(file.Db, std::numeric_limits<int32_t>::max());
+        BuildUserDataTable(file.Db, file.List, std::numeric_limits<int32_t>::max());
         return true;
     } catch (const RunTimeError&) {
     } catch (const std::bad_alloc&) {

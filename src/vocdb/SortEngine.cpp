@@ -44,7 +44,7 @@ constexpr int32_t kLearnTicksPerDay = 8640;
 
 const QString kSortColumn = QStringLiteral("Sort");
 
-// How one key of gSortKeys is read from a row of Voc.
+// How one key of the sort order is read from a row of Voc.
 struct KeyReader {
     int16_t kind = 0;
     int field = -1;  // the column in the table cursor, for the keys that read one
@@ -94,10 +94,10 @@ QString GlyphSortText(const QString& value, int part, const FontSpec& glyph) {
 // Sets up one reader and one work key per sort key. False when a key cannot be
 // read: a name that nothing has (kind -100), a kind the sort does not know, or a
 // column that the table lacks.
-bool PrepareKeys(const DbRecordset& rs, SortWork& work, std::vector<KeyReader>& readers) {
+bool PrepareKeys(const SortOrder& order, const DbRecordset& rs, SortWork& work, std::vector<KeyReader>& readers) {
     const bool langExact = GetCmpMode(GetOptInt(Opt_CharSet0)) == kCompareExact;
-    for (int i = 1; i <= gSortKeyCount; ++i) {
-        const SortKey& key = gSortKeys[size_t(i)];
+    for (int i = 1; i <= order.Count; ++i) {
+        const SortKey& key = order.Keys[size_t(i)];
         KeyReader r;
         r.kind = key.Kind;
         SortGroup group = SortGroup::Whole;
@@ -389,13 +389,15 @@ void WriteSortColumn(const Selection& sel) {
     }
 }
 
-bool HasCategoryKey() {
-    for (int i = 1; i <= gSortKeyCount; ++i)
-        if (gSortKeys[size_t(i)].Kind == kSortKindCategory) return true;
+bool HasCategoryKey(const SortOrder& order) {
+    for (int i = 1; i <= order.Count; ++i)
+        if (order.Keys[size_t(i)].Kind == kSortKindCategory) return true;
     return false;
 }
 
-bool OnlyNrAscending() { return gSortKeyCount == 1 && gSortKeys[1].Name == gKeyField && !gSortKeys[1].Desc; }
+bool OnlyNrAscending(const SortOrder& order) {
+    return order.Count == 1 && order.Keys[1].Name == gKeyField && !order.Keys[1].Desc;
+}
 
 // Reads the keys (and, for a sort of all entries, the list) inside one transaction,
 // so that the file is locked once for the whole reading.
@@ -415,12 +417,12 @@ void ReadList(Selection& sel, DbRecordset& rs, bool allEntries, bool listOnly, K
 
 // cleanList false: a sort that reads no key leaves the list as it is, numbers
 // without an entry included, and reads nothing (the caller skips those numbers).
-void RunSort(Selection& sel, DbRecordset& rs, bool& rsOpen, bool allEntries, bool cleanList) {
+void RunSort(const SortOrder& order, Selection& sel, DbRecordset& rs, bool& rsOpen, bool allEntries, bool cleanList) {
     // Without keys, and for a list already in ascending order that is sorted by
     // Nr alone, the list only loses the numbers without an entry: no value is
     // read and the generator is not seeded. A list of all entries counts as not
     // sorted.
-    const bool listOnly = gSortKeyCount == 0 || (!allEntries && OnlyNrAscending() && ListAscending(sel));
+    const bool listOnly = order.Count == 0 || (!allEntries && OnlyNrAscending(order) && ListAscending(sel));
     if (listOnly && !cleanList && !allEntries) return;
 
     rs = CurrentVocFile().Db.OpenTable(kVocTable);
@@ -429,7 +431,7 @@ void RunSort(Selection& sel, DbRecordset& rs, bool& rsOpen, bool allEntries, boo
 
     SortWork work;
     std::vector<KeyReader> readers;
-    const bool readable = PrepareKeys(rs, work, readers);
+    const bool readable = PrepareKeys(order, rs, work, readers);
     work.Resize(allEntries ? int32_t(std::min<int64_t>(rs.RecordCount(), INT32_MAX - 1))
                            : std::min(sel.count, sel.list.Capacity()));
     KeyReading reading(work, std::move(readers), readable);
@@ -459,13 +461,13 @@ void RunSort(Selection& sel, DbRecordset& rs, bool& rsOpen, bool allEntries, boo
 // SortVocs; cleanList as for RunSort. False when the file was found damaged.
 bool SortOrClean(Selection& sel, const QString& sortStr, bool allEntries, bool cleanList) {
     if (!allEntries && sel.count <= 0) return true;
-    StrToSort(sortStr, false);
+    const SortOrder order = StrToSort(sortStr, false);
     DbRecordset rs;
     bool rsOpen = false;
     int32_t damaged = 0;
     QString detail;
     try {
-        RunSort(sel, rs, rsOpen, allEntries, cleanList);
+        RunSort(order, sel, rs, rsOpen, allEntries, cleanList);
     } catch (const RunTimeError& e) {
         // Nothing is lost: the file is only read, and a failed write of column Sort is
         // rolled back whole. A damaged file is told, once the reading has ended.
@@ -477,7 +479,7 @@ bool SortOrClean(Selection& sel, const QString& sortStr, bool allEntries, bool c
         // Nothing is lost: the file is only read, and a failed write of column Sort is rolled back whole.
     }
     CloseRecordset(rs, rsOpen);
-    if (HasCategoryKey()) GetLinkedText(QString(), 0, QString(), true);
+    if (HasCategoryKey(order)) GetLinkedText(QString(), 0, QString(), true);
     if (damaged == 0) return true;
     ReportError(1, damaged, QStringLiteral("modSort.SortVocs"), detail);
     return false;

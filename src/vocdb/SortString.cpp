@@ -5,10 +5,6 @@
 #include "vocdb/SortKeyKind.h"
 #include "vocdb/VocDb.h"
 
-std::array<SortKey, kMaxSortKeys + 1> gSortKeys;
-int16_t gSortKeyCount = 0;
-QString gSortCaption;
-
 namespace {
 
 const QString kDesc = QStringLiteral(" DESC");
@@ -20,15 +16,15 @@ int16_t KindOf(const QString& name) {
     return TableExists(name) ? kSortKindCategory : kSortKindMissing;
 }
 
-QString Describe(bool multiLine) {
-    if (gSortKeyCount == 0) return LocText(QStringLiteral("(Keine)§so1001§"));
+QString Describe(const SortOrder& order, bool multiLine) {
+    if (order.Count == 0) return LocText(QStringLiteral("(Keine)§so1001§"));
     const QString then = multiLine ? LocText(QStringLiteral(", dann nach§so1002§")) + QStringLiteral("\r\n")
                                    : LocText(QStringLiteral(", dann nach§so1003§")) + QLatin1Char(' ');
     QString caption;
-    for (int i = 1; i <= gSortKeyCount; ++i) {
+    for (int i = 1; i <= order.Count; ++i) {
         if (i > 1) caption += then;
-        caption += SortKeyDisplayName(gSortKeys[i].Name);
-        if (gSortKeys[i].Desc) caption += QLatin1Char(' ') + LocText(QStringLiteral("(abwärts)§so1004§"));
+        caption += SortKeyDisplayName(order.Keys[i].Name);
+        if (order.Keys[i].Desc) caption += QLatin1Char(' ') + LocText(QStringLiteral("(abwärts)§so1004§"));
     }
     return caption;
 }
@@ -46,22 +42,22 @@ QString SortKeyDisplayName(const QString& name) {
     return name;
 }
 
-void StrToSort(const QString& sortStr, bool multiLine) {
-    for (int i = 1; i <= kMaxSortKeys; ++i) gSortKeys[i] = SortKey{};
-    gSortKeyCount = 0;
+SortOrder StrToSort(const QString& sortStr, bool multiLine) {
+    SortOrder order;
     QString rest = sortStr;
-    while (gSortKeyCount < kMaxSortKeys) {
+    while (order.Count < kMaxSortKeys) {
         const qsizetype close = rest.indexOf(QLatin1Char(']'));
         if (close < 0) break;
         // A "]" without a "[" before it is never written by the program: the key
         // list ends there.
         const qsizetype open = rest.indexOf(QLatin1Char('['));
         if (open < 0 || open > close) break;
-        SortKey& key = gSortKeys[++gSortKeyCount];
+        SortKey& key = order.Keys[++order.Count];
         key.Name = ColRefsToNames(rest.mid(open + 1, close - open - 1));
         key.Desc = QStringView(rest).mid(close + 1, kDesc.size()) == kDesc;
         key.Kind = KindOf(key.Name);
         rest = rest.mid(close + 1);
     }
-    gSortCaption = Describe(multiLine);
+    order.Caption = Describe(order, multiLine);
+    return order;
 }

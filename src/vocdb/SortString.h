@@ -1,9 +1,10 @@
 #pragma once
 // Sort strings and the sort-key table. A sort string holds up to three keys, each
 // a name in brackets, optionally followed directly by " DESC":
-// «{Voc.[1]}{Voc.[Edited] DESC}{[Rnd-Fix]}». StrToSort reads it into gSortKeys and
+// «{Voc.[1]}{Voc.[Edited] DESC}{[Rnd-Fix]}». StrToSort reads it into a SortOrder and
 // builds its description for the user ("Nr, dann nach Eingabedatum (abwärts)").
-// The sort engine (SortVocs) and the sort dialog read the table right after a parse.
+// The sort engine (SortVocs) and the sort dialog each parse the string they sort by
+// and keep the order for as long as they use it.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,18 +17,20 @@ struct SortKey {
 
 constexpr int kMaxSortKeys = 3;
 
-// Keys 1 to 3 (element 0 unused); the places beyond gSortKeyCount hold an empty
-// name, ascending, kind -1.
-extern std::array<SortKey, kMaxSortKeys + 1> gSortKeys;
-extern int16_t gSortKeyCount;
-// The description built by the last StrToSort.
-extern QString gSortCaption;
+// A parsed sort string.
+struct SortOrder {
+    // Keys 1 to 3 (element 0 unused); the places beyond Count hold an empty name,
+    // ascending, kind -1.
+    std::array<SortKey, kMaxSortKeys + 1> Keys;
+    int16_t Count = 0;
+    QString Caption;  // the description for the user
+};
 
-// Parses the sort string into gSortKeys and gSortKeyCount and sets gSortCaption;
-// with multiLine each further key of the description starts a new line. Names
+// Parses the sort string into its keys and their description; with multiLine each
+// further key of the description starts a new line. Names
 // are looked up in the open file (CurrentVocFile().Db): a column of Voc gets its kind, the name
 // of another table kind -6, any other name kind -100. Nothing is reported.
-void StrToSort(const QString& sortStr, bool multiLine);
+SortOrder StrToSort(const QString& sortStr, bool multiLine);
 
 // The name of a key as the user reads it: the built-in names for the special keys
 // and "Edited", else the name itself.

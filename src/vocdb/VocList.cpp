@@ -5,12 +5,7 @@
 
 #include <new>
 
-int32_t gVocListSize = 0;
-
 namespace {
-
-VocListStore gRecords;
-int32_t gCapacity = 0;
 
 // A byte field takes 0..255; anything else is an overflow, as a byte assignment was.
 uint8_t ToByte(int32_t v) {
@@ -18,136 +13,128 @@ uint8_t ToByte(int32_t v) {
     return static_cast<uint8_t>(v);
 }
 
-// The entry n for writing, the list grown to n when needed; nullptr below 1.
-VocListEntry* EntryToSet(int32_t n) {
-    if (n < 1) return nullptr;
-    if (n > gVocListSize) GrowVocList(n);
-    try {
-        return &gRecords.Mutable(n);
-    } catch (const std::bad_alloc&) {
-        RaiseError(errOutOfMemory);
-    }
-}
-
-// The entry n for reading, the list grown to n when needed; nullptr below 1.
-const VocListEntry* EntryToGet(int32_t n) {
-    if (n < 1) return nullptr;
-    if (n > gVocListSize) GrowVocList(n);
-    return &gRecords.Get(n);
-}
+VocList& OpenList() { return CurrentVocFile().List; }
 
 }  // namespace
 
-VocListStore& VocListRecords() { return gRecords; }
-
-void ReserveVocList(int32_t n) {
-    if (n > kMaxVocListSize) RaiseError(errOutOfMemory);
+VocListEntry* VocList::EntryToSet(int32_t n) {
+    if (n < 1) return nullptr;
+    if (n > size_) Grow(n);
     try {
-        gRecords.Cover(n);
+        return &records_.Mutable(n);
     } catch (const std::bad_alloc&) {
         RaiseError(errOutOfMemory);
     }
-    gCapacity = std::max(gCapacity, n);
 }
 
-int32_t VocListCapacity() { return gCapacity; }
-
-void ClearVocList() {
-    gRecords.Clear();
-    gCapacity = 0;
-    gVocListSize = 0;
+const VocListEntry* VocList::EntryToGet(int32_t n) {
+    if (n < 1) return nullptr;
+    if (n > size_) Grow(n);
+    return &records_.Get(n);
 }
 
-int64_t VocListBytesHeld() { return gRecords.BytesHeld(); }
+void VocList::Reserve(int32_t n) {
+    if (n > kMaxVocListSize) RaiseError(errOutOfMemory);
+    try {
+        records_.Cover(n);
+    } catch (const std::bad_alloc&) {
+        RaiseError(errOutOfMemory);
+    }
+    capacity_ = std::max(capacity_, n);
+}
 
-void GrowVocList(int32_t n) {
+void VocList::Clear() {
+    records_.Clear();
+    capacity_ = 0;
+    size_ = 0;
+}
+
+void VocList::Grow(int32_t n) {
     if (n < 1) return;
-    ReserveVocList(n);
-    if (gVocListSize < n) {
+    Reserve(n);
+    if (size_ < n) {
         try {
-            gRecords.Fill(gVocListSize + 1, n, kNewVocListEntry);
+            records_.Fill(size_ + 1, n, kNewVocListEntry);
         } catch (const std::bad_alloc&) {
             RaiseError(errOutOfMemory);
         }
-        gVocListSize = n;
+        size_ = n;
     }
 }
 
-void SetVocListItem(int32_t n, int32_t selected, int32_t value, int32_t rateCount, int32_t rating, int32_t lastLearn,
-                    int32_t sysPos, int32_t bookmark) {
+void VocList::SetItem(int32_t n, int32_t selected, int32_t value, int32_t rateCount, int32_t rating,
+                      int32_t lastLearn, int32_t sysPos, int32_t bookmark) {
     // Check every byte before anything changes, so a bad value leaves the entry whole.
     const VocListEntry e{ToByte(selected), ToByte(bookmark), ToByte(value), ToByte(rateCount),
                          ToByte(rating),   lastLearn,        sysPos};
     if (VocListEntry* p = EntryToSet(n)) *p = e;
 }
 
-void SetVocSel(int32_t n, int32_t flag) {
+void VocList::SetSel(int32_t n, int32_t flag) {
     const uint8_t b = ToByte(flag);
     if (VocListEntry* p = EntryToSet(n)) p->Selected = b;
 }
-uint8_t GetVocSel(int32_t n) {
+uint8_t VocList::Sel(int32_t n) {
     const VocListEntry* p = EntryToGet(n);
     return p ? p->Selected : 0;
 }
 
-void SetVocBook(int32_t n, int32_t flag) {
+void VocList::SetBook(int32_t n, int32_t flag) {
     const uint8_t b = ToByte(flag);
     if (VocListEntry* p = EntryToSet(n)) p->Bookmark = b;
 }
-uint8_t GetVocBook(int32_t n) {
+uint8_t VocList::Book(int32_t n) {
     const VocListEntry* p = EntryToGet(n);
     return p ? p->Bookmark : 0;
 }
 
-void SetVocValue(int32_t n, int32_t value) {
+void VocList::SetValue(int32_t n, int32_t value) {
     const uint8_t b = ToByte(value);
     if (VocListEntry* p = EntryToSet(n)) p->Value = b;
 }
-uint8_t GetVocValue(int32_t n) {
+uint8_t VocList::Value(int32_t n) {
     const VocListEntry* p = EntryToGet(n);
     return p ? p->Value : 0;
 }
 
-void SetVocRateCount(int32_t n, int32_t count) {
+void VocList::SetRateCount(int32_t n, int32_t count) {
     const uint8_t b = ToByte(count);
     if (VocListEntry* p = EntryToSet(n)) p->RateCount = b;
 }
-uint8_t GetVocRateCount(int32_t n) {
+uint8_t VocList::RateCount(int32_t n) {
     const VocListEntry* p = EntryToGet(n);
     return p ? p->RateCount : 0;
 }
 
-void SetVocRating(int32_t n, int32_t mean) {
+void VocList::SetRating(int32_t n, int32_t mean) {
     const uint8_t b = ToByte(mean);
     if (VocListEntry* p = EntryToSet(n)) p->Rating = b;
 }
-uint8_t GetVocRating(int32_t n) {
+uint8_t VocList::Rating(int32_t n) {
     const VocListEntry* p = EntryToGet(n);
     return p ? p->Rating : 0;
 }
 
-void SetVocLastLearn(int32_t n, int32_t time) {
+void VocList::SetLastLearn(int32_t n, int32_t time) {
     if (VocListEntry* p = EntryToSet(n)) p->LastLearn = time;
 }
-int32_t GetVocLastLearn(int32_t n) {
+int32_t VocList::LastLearn(int32_t n) {
     const VocListEntry* p = EntryToGet(n);
     return p ? p->LastLearn : 0;
 }
 
-void SetVocSysPos(int32_t n, int32_t state) {
+void VocList::SetSysPos(int32_t n, int32_t state) {
     if (VocListEntry* p = EntryToSet(n)) p->SysPos = state;
 }
-int32_t GetVocSysPos(int32_t n) {
+int32_t VocList::SysPos(int32_t n) {
     const VocListEntry* p = EntryToGet(n);
     return p ? p->SysPos : 0;
 }
 
-namespace {
-
-// The selected entries among 1..last; a page of one record counts at once.
-int32_t CountSelected(int32_t last) {
+int32_t VocList::CountSelected(int32_t last) const {
+    // A page of one record counts at once.
     int32_t count = 0;
-    gRecords.ForEachPiece(1, last, [&](const VocListStore::Piece& piece) {
+    records_.ForEachPiece(1, last, [&](const VocListStore::Piece& piece) {
         if (!piece.records) {
             if (piece.fill->Selected != 0) count += piece.count();
             return;
@@ -158,20 +145,11 @@ int32_t CountSelected(int32_t last) {
     return count;
 }
 
-}  // namespace
-
-int32_t CountSelVocs() {
-    LoadMaxVocNr();  // grows the list to CurrentVocFile().MaxVocNr
-    return CountSelected(CurrentVocFile().MaxVocNr);
-}
-
-int32_t CountSelListed() { return CountSelected(gVocListSize); }
-
-void ResetVocResults(int32_t last) {
-    last = std::min(last, gVocListSize);
+void VocList::ResetResults(int32_t last) {
+    last = std::min(last, size_);
     if (last < 1) return;
     try {
-        gRecords.Update(1, last, [](VocListEntry& e) {
+        records_.Update(1, last, [](VocListEntry& e) {
             e.Selected = 0;
             e.Value = 0;
             e.RateCount = 0;
@@ -182,3 +160,38 @@ void ResetVocResults(int32_t last) {
         RaiseError(errOutOfMemory);
     }
 }
+
+void ReserveVocList(int32_t n) { OpenList().Reserve(n); }
+int32_t VocListCapacity() { return OpenList().Capacity(); }
+void ClearVocList() { OpenList().Clear(); }
+int64_t VocListBytesHeld() { return OpenList().BytesHeld(); }
+void GrowVocList(int32_t n) { OpenList().Grow(n); }
+
+void SetVocListItem(int32_t n, int32_t selected, int32_t value, int32_t rateCount, int32_t rating, int32_t lastLearn,
+                    int32_t sysPos, int32_t bookmark) {
+    OpenList().SetItem(n, selected, value, rateCount, rating, lastLearn, sysPos, bookmark);
+}
+void SetVocSel(int32_t n, int32_t flag) { OpenList().SetSel(n, flag); }
+uint8_t GetVocSel(int32_t n) { return OpenList().Sel(n); }
+void SetVocBook(int32_t n, int32_t flag) { OpenList().SetBook(n, flag); }
+uint8_t GetVocBook(int32_t n) { return OpenList().Book(n); }
+void SetVocValue(int32_t n, int32_t value) { OpenList().SetValue(n, value); }
+uint8_t GetVocValue(int32_t n) { return OpenList().Value(n); }
+void SetVocRateCount(int32_t n, int32_t count) { OpenList().SetRateCount(n, count); }
+uint8_t GetVocRateCount(int32_t n) { return OpenList().RateCount(n); }
+void SetVocRating(int32_t n, int32_t mean) { OpenList().SetRating(n, mean); }
+uint8_t GetVocRating(int32_t n) { return OpenList().Rating(n); }
+void SetVocLastLearn(int32_t n, int32_t time) { OpenList().SetLastLearn(n, time); }
+int32_t GetVocLastLearn(int32_t n) { return OpenList().LastLearn(n); }
+void SetVocSysPos(int32_t n, int32_t state) { OpenList().SetSysPos(n, state); }
+int32_t GetVocSysPos(int32_t n) { return OpenList().SysPos(n); }
+
+int32_t CountSelVocs() {
+    OpenVocFile& file = CurrentVocFile();
+    LoadMaxVocNr(file);  // grows the list to the file's MaxVocNr
+    return file.List.CountSelected(file.MaxVocNr);
+}
+
+int32_t CountSelListed() { return OpenList().CountSelected(OpenList().Size()); }
+
+void ResetVocResults(int32_t last) { OpenList().ResetResults(last); }

@@ -13,43 +13,21 @@
 
 class DbDatabase;
 
-struct VocListEntry {
-    uint8_t Selected = 0;   // 1 when the entry belongs to the current selection
-    uint8_t Bookmark = 0;   // 1 when the user set a bookmark on it
-    uint8_t Value = 0;      // learning value 0..100
-    uint8_t RateCount = 0;  // number of evaluations, at most 255
-    uint8_t Rating = 0;     // running mean of the evaluations
-    int32_t LastLearn = 0;  // last learned, in 1/8640 day since day 0; 0 never
-    int32_t SysPos = 0;     // Tutorium state: -1 new, 0 not in it, else box * 100000000 + position
+// The list itself is a VocList (VocListStore.h) held by the open file as
+// OpenVocFile::List; the accessors below reach the list of the program's open file.
 
-    bool operator==(const VocListEntry&) const = default;
-};
-
-// The highest entry number the list holds; entries 1..gVocListSize are initialised.
-extern int32_t gVocListSize;
-
-// The most entries a list may hold. Entry numbers come from files; a number beyond
-// this raises error 7 (out of memory) instead of taking all memory.
-constexpr int32_t kMaxVocListSize = 10'000'000;
-
-// Makes the list hold entries 1..n; new entries get the defaults (all 0, Tutorium
-// state -1). n above kMaxVocListSize raises error 7.
+// Makes the open file's list hold entries 1..n (VocList::Grow).
 void GrowVocList(int32_t n);
-// Raises the capacity to at least n, keeping the contents; gVocListSize stays.
-// n above kMaxVocListSize raises error 7.
+// Raises the capacity of the open file's list to at least n (VocList::Reserve).
 void ReserveVocList(int32_t n);
-// The highest entry number the list has room for without growing; it never shrinks
-// while a file is open.
+// The room of the open file's list (VocList::Capacity).
 int32_t VocListCapacity();
-// Empties the list and gives back its memory: size and capacity become 0.
+// Empties the open file's list and gives back its memory.
 void ClearVocList();
-// Bytes the list's records take in memory.
+// Bytes the open file's list takes in memory.
 int64_t VocListBytesHeld();
 
-// Accessors by entry number n. Numbers below 1 address nothing: setters ignore
-// them and getters return 0. A number above gVocListSize grows the list first, for
-// setters and getters alike, so a value booked for an entry added after the list
-// was sized is kept. Byte fields take 0..255; other values raise error 6.
+// Accessors of the open file's list by entry number n, as VocList's.
 void SetVocListItem(int32_t n, int32_t selected, int32_t value, int32_t rateCount, int32_t rating, int32_t lastLearn,
                     int32_t sysPos, int32_t bookmark);
 void SetVocSel(int32_t n, int32_t flag);
@@ -76,7 +54,7 @@ int32_t ReadMaxVocNr(DbDatabase& db);
 // Refreshes the open file's MaxVocNr, then counts the selected entries among
 // 1..MaxVocNr.
 int32_t CountSelVocs();
-// Counts the selected entries among 1..gVocListSize.
+// Counts the selected entries among 1..the size of the open file's list.
 int32_t CountSelListed();
 // Resets the learning results of entries 1..last (within the list): selection,
 // value, rating count and mean, last-learned time. Bookmarks and Tutorium states stay.
@@ -84,19 +62,19 @@ void ResetVocResults(int32_t last);
 
 // The list file (VocListFile.cpp).
 //
-// Reads a list file into the list: record 0 gives the format number (into
-// gFileFormat), record i the entry with number i; gVocListSize becomes the number
-// of entry records read. The capacity becomes at least max(records, minimum).
+// Reads a list file into a list: record 0 gives the format number (into
+// gFileFormat), record i the entry with number i; the list's size becomes the
+// number of entry records read. The capacity becomes at least max(records, minimum).
 // Returns false when the file is broken: it could not be read, or it is shorter
 // than its records (no whole header record, or a last record cut short); the whole
 // records are read all the same. Never raises for a bad file.
-bool ReadVocListFile(const QString& path, int32_t minimum);
-// Loads the open file's list from its VocListPath, or makes a new one when there
+bool ReadVocListFile(const QString& path, int32_t minimum, VocList& list = CurrentVocFile().List);
+// Loads the file's list from its VocListPath, or makes a new one when there
 // is none (all entries 0, not new to the Tutorium) and saves it. Entries the file
 // lacks up to its MaxVocNr get the new-entry defaults. A broken file is reported to
 // the user, kept beside the list as a ".bak" copy, and its whole records are used.
-void LoadVocList(const OpenVocFile& file = CurrentVocFile());
-// Writes the list to the open file's VocListPath (nothing when it is empty),
+void LoadVocList(OpenVocFile& file = CurrentVocFile());
+// Writes the file's list to its VocListPath (nothing when it is empty),
 // creating missing folders. The new file replaces the old one only when it was written whole;
 // failures end silently. Every record sits at its place in the file, but runs of
 // records that are all zero bytes are left as holes (they read back as zeros and
@@ -106,10 +84,10 @@ void LoadVocList(const OpenVocFile& file = CurrentVocFile());
 // keeps a list of 120 MB length but only a few blocks on disk.
 // A failure leaves the old list file as it was and is silent here; the list in
 // memory keeps every change for the next save.
-void SaveVocList(const OpenVocFile& file = CurrentVocFile());
+void SaveVocList(OpenVocFile& file = CurrentVocFile());
 // The same save, raising the failure (70 when the Training folder or the list
 // leads out of the users folder, 75 when the list cannot be written) so that the
 // caller can tell the learner.
-void WriteVocList(const OpenVocFile& file = CurrentVocFile());
+void WriteVocList(OpenVocFile& file = CurrentVocFile());
 // The same, written to another path (the first half of a paired save).
-void WriteVocListTo(const QString& path);
+void WriteVocListTo(const QString& path, OpenVocFile& file = CurrentVocFile());

@@ -26,7 +26,7 @@ int32_t ReadMaxVocNr(DbDatabase& db) {
 
 void LoadMaxVocNr(OpenVocFile& file) {
     file.MaxVocNr = file.Db.IsOpen() ? ReadMaxVocNr(file.Db) : 0;
-    GrowVocList(file.MaxVocNr);
+    file.List.Grow(file.MaxVocNr);
 }
 
 bool ReadVocNumbers(std::vector<int32_t>& numbers) {

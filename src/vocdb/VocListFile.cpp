@@ -145,8 +145,8 @@ bool CopyKeepingHoles(const QString& from, const QString& to) {
 // Reads the entry records 1..entries into the list. Only the parts of the file that
 // hold data are read: a hole (left by SaveVocList for a long run of empty records)
 // reads as zero records without touching the disk. Stops at the first read error.
-bool ReadRecords(int fd, int32_t entries) {
-    VocListStore& store = VocListRecords();
+bool ReadRecords(int fd, int32_t entries, VocList& list) {
+    VocListStore& store = list.Records();
     constexpr int32_t kChunk = 16 * VocListStore::kPageLen;
     std::vector<uchar> bytes;
     std::vector<VocListEntry> decoded;
@@ -171,7 +171,7 @@ bool ReadRecords(int fd, int32_t entries) {
             const int32_t count = std::min(kChunk, lastData - n + 1);
             bytes.resize(size_t(count) * kRecordLen);
             if (!ReadAt(fd, bytes.data(), qint64(bytes.size()), qint64(n) * kRecordLen)) {
-                gVocListSize = n - 1;
+                list.TakeSize(n - 1);
                 return false;
             }
             decoded.resize(size_t(count));
@@ -206,12 +206,12 @@ PieceKind Classify(const VocListStore::Piece& piece) {
     return kind;
 }
 
-// Writes record 0 and the records 1..gVocListSize, each at its place. Pieces of
+// Writes record 0 and the records 1..list.Size(), each at its place. Pieces of
 // zero records and pages of numbers without an entry that hold only zero and
 // new-entry records are left as holes. Apart from such pages the file reads back
 // byte for byte as every record written in turn.
-bool WriteRecords(SaveWorkFile& file) {
-    const VocListStore& store = VocListRecords();
+bool WriteRecords(SaveWorkFile& file, const VocList& list) {
+    const VocListStore& store = list.Records();
     VocNumberProbe numbers;
 
     QByteArray run;    // records waiting to be written ...
@@ -231,7 +231,7 @@ bool WriteRecords(SaveWorkFile& file) {
     run[1] = static_cast<char>(kFileFormat >> 8);
     runAt = 0;
     bool ok = true;
-    store.ForEachPiece(1, gVocListSize, [&](const VocListStore::Piece& piece) {
+    store.ForEachPiece(1, list.Size(), [&](const VocListStore::Piece& piece) {
         if (!ok) return;
         bool hole = false;
         switch (Classify(piece)) {
@@ -258,12 +258,12 @@ bool WriteRecords(SaveWorkFile& file) {
     });
     if (!ok || !flush()) return false;
     // Holes at the end still count to the file's length.
-    return file.resize((qint64(gVocListSize) + 1) * kRecordLen);
+    return file.resize((qint64(list.Size()) + 1) * kRecordLen);
 }
 
 }  // namespace
 
-bool ReadVocListFile(const QString& path, int32_t minimum) {
+bool ReadVocListFile(const QString& path, int32_t minimum, VocList& list) {
     // Regular files only, opened without waiting: a pipe in the list's place must not
     // hold the program, and a link planted there is not followed.
     qint64 fileLen = 0;
@@ -280,7 +280,7 @@ bool ReadVocListFile(const QString& path, int32_t minimum) {
     // even); only whole records are read.
     try {
         const int32_t records = CLng(static_cast<double>(len) / kRecordLen);
-        ReserveVocList(std::max(std::min(records, kMaxVocListSize), minimum));
+        list.Reserve(std::max(std::min(records, kMaxVocListSize), minimum));
     } catch (const RunTimeError&) {
         return false;
     }
@@ -291,36 +291,36 @@ bool ReadVocListFile(const QString& path, int32_t minimum) {
         gFileFormat = header[0] + 256 * (header[1] > 127 ? 127 : header[1]);
     }
     try {
-        if (!ReadRecords(fd, entries)) return false;
+        if (!ReadRecords(fd, entries, list)) return false;
     } catch (const std::bad_alloc&) {
         return false;
     }
-    gVocListSize = entries;
+    list.TakeSize(entries);
     return whole;
 }
 
-void LoadVocList(const OpenVocFile& file) {
-    ClearVocList();
+void LoadVocList(OpenVocFile& file) {
+    file.List.Clear();
     // Whatever stands in the list's place counts, a dangling link too: it is reported
     // as a list that cannot be read, not taken for a missing list and saved over.
     if (!file.VocListPath.isEmpty() && PathEntryExists(ToFsPath(file.VocListPath))) {
-        if (!ReadVocListFile(file.VocListPath, file.MaxVocNr)) {
+        if (!ReadVocListFile(file.VocListPath, file.MaxVocNr, file.List)) {
             const QString copy = KeepBrokenCopy(file.VocListPath);
             ReportBrokenVocList(file.VocListPath, copy);
         }
-        if (gVocListSize < file.MaxVocNr) GrowVocList(file.MaxVocNr);
+        if (file.List.Size() < file.MaxVocNr) file.List.Grow(file.MaxVocNr);
         return;
     }
     // A list made from scratch: its entries are not new to the Tutorium.
-    GrowVocList(file.MaxVocNr);
-    if (file.MaxVocNr >= 1) VocListRecords().Fill(1, file.MaxVocNr, VocListEntry{});
-    gVocListSize = file.MaxVocNr;
-    SaveVocList();
+    file.List.Grow(file.MaxVocNr);
+    if (file.MaxVocNr >= 1) file.List.Records().Fill(1, file.MaxVocNr, VocListEntry{});
+    file.List.TakeSize(file.MaxVocNr);
+    SaveVocList(file);
 }
 
-void WriteVocList(const OpenVocFile& file) { WriteVocListTo(file.VocListPath); }
+void WriteVocList(OpenVocFile& file) { WriteVocListTo(file.VocListPath, file); }
 
-void WriteVocListTo(const QString& path) {
+void WriteVocListTo(const QString& path, OpenVocFile& file) {
     if (path.isEmpty()) return;
     // A link, a pipe or a device in the list's own place is refused as the reader
     // refuses it, and nothing is written (the list in memory stays); nor is a list
@@ -329,18 +329,18 @@ void WriteVocListTo(const QString& path) {
     if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
     try {
         CreateFolderPath(path, true);
-        LoadMaxVocNr();
+        LoadMaxVocNr(file);
         // Written beside the old list and moved over it only when whole.
-        SaveWorkFile file(ToFsPath(path));
-        const bool opened = file.open(QIODevice::WriteOnly);
-        const WorkFileHold hold(file);
-        if (!opened || !WriteRecords(file) || !file.commit()) RaiseError(errPathFileAccess, path);
+        SaveWorkFile out(ToFsPath(path));
+        const bool opened = out.open(QIODevice::WriteOnly);
+        const WorkFileHold hold(out);
+        if (!opened || !WriteRecords(out, file.List) || !out.commit()) RaiseError(errPathFileAccess, path);
     } catch (const std::bad_alloc&) {
         RaiseError(errOutOfMemory, path);
     }
 }
 
-void SaveVocList(const OpenVocFile& file) {
+void SaveVocList(OpenVocFile& file) {
     try {
         WriteVocList(file);
     } catch (const RunTimeError& e) {

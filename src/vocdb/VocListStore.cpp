@@ -1,5 +1,20 @@
 #include "vocdb/VocListStore.h"
 
+VocListStore::VocListStore(const VocListStore& other) : slots_(other.slots_.size()) {
+    for (size_t p = 0; p < slots_.size(); ++p) {
+        const Slot& from = other.slots_[p];
+        slots_[p].fill = from.fill;
+        if (!from.page) continue;
+        slots_[p].page = std::make_unique<VocListEntry[]>(kPageLen);
+        std::copy_n(from.page.get(), kPageLen, slots_[p].page.get());
+    }
+}
+
+VocListStore& VocListStore::operator=(const VocListStore& other) {
+    if (this != &other) *this = VocListStore(other);
+    return *this;
+}
+
 void VocListStore::Cover(int32_t n) {
     if (n <= Covered()) return;
     slots_.resize((size_t(n) >> kPageBits) + 1);

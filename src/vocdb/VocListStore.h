@@ -4,23 +4,27 @@
 // list whose highest entry number is far above its count of entries (a file with
 // one entry numbered 9,999,999) takes memory for the entries it has and not for
 // every number below the highest. Access stays constant-time: one page, one index.
-// The store knows nothing of the list's size: numbers above gVocListSize may hold
-// stale records, which growing the list overwrites.
+// The store knows nothing of the list's size: numbers above the size of its
+// VocList may hold stale records, which growing the list overwrites.
 #include "platform/db/DbDatabase.h"
-#include "vocdb/VocList.h"
+#include "vocdb/VocListEntry.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
 
-// The record of a new entry: all 0, new to the Tutorium.
-inline constexpr VocListEntry kNewVocListEntry{0, 0, 0, 0, 0, 0, -1};
-
 class VocListStore {
 public:
     static constexpr int kPageBits = 10;
     static constexpr int32_t kPageLen = int32_t{1} << kPageBits;
+
+    VocListStore() = default;
+    // A copy holds pages of its own (a test keeps the open file and puts it back).
+    VocListStore(const VocListStore& other);
+    VocListStore& operator=(const VocListStore& other);
+    VocListStore(VocListStore&&) noexcept = default;
+    VocListStore& operator=(VocListStore&&) noexcept = default;
 
     // Makes the numbers 0..n addressable; pages added hold the new-entry record.
     // May throw std::bad_alloc.
@@ -76,8 +80,68 @@ private:
     std::vector<Slot> slots_;
 };
 
-// The records of the open file's list (VocList.cpp); the list file reads and writes them.
-VocListStore& VocListRecords();
+// The personal list: the records of entries 1..Size() and the room held for more.
+// The open file owns one (OpenVocFile::List). Numbers below 1 address nothing:
+// setters ignore them and getters return 0. A number above Size() grows the list
+// first, for setters and getters alike, so a value booked for an entry added after
+// the list was sized is kept. Byte fields take 0..255; other values raise error 6.
+class VocList {
+public:
+    // The highest entry number the list holds; entries 1..Size() are initialised.
+    int32_t Size() const { return size_; }
+    // The highest entry number the list has room for without growing; it never
+    // shrinks until Clear.
+    int32_t Capacity() const { return capacity_; }
+    // Makes the list hold entries 1..n; new entries get the new-entry record. n above
+    // kMaxVocListSize raises error 7.
+    void Grow(int32_t n);
+    // Raises the capacity to at least n, keeping the contents; the size stays. n
+    // above kMaxVocListSize raises error 7.
+    void Reserve(int32_t n);
+    // Empties the list and gives back its memory: size and capacity become 0.
+    void Clear();
+    // Bytes the records take in memory.
+    int64_t BytesHeld() const { return records_.BytesHeld(); }
+
+    void SetItem(int32_t n, int32_t selected, int32_t value, int32_t rateCount, int32_t rating, int32_t lastLearn,
+                 int32_t sysPos, int32_t bookmark);
+    void SetSel(int32_t n, int32_t flag);
+    uint8_t Sel(int32_t n);
+    void SetBook(int32_t n, int32_t flag);
+    uint8_t Book(int32_t n);
+    void SetValue(int32_t n, int32_t value);
+    uint8_t Value(int32_t n);
+    void SetRateCount(int32_t n, int32_t count);
+    uint8_t RateCount(int32_t n);
+    void SetRating(int32_t n, int32_t mean);
+    uint8_t Rating(int32_t n);
+    void SetLastLearn(int32_t n, int32_t time);
+    int32_t LastLearn(int32_t n);
+    void SetSysPos(int32_t n, int32_t state);
+    int32_t SysPos(int32_t n);
+
+    // The selected entries among 1..last (within the room held).
+    int32_t CountSelected(int32_t last) const;
+    // Resets the learning results of entries 1..last (within the list): selection,
+    // value, rating count and mean, last-learned time. Bookmarks and Tutorium states stay.
+    void ResetResults(int32_t last);
+
+    // The records, for reading and writing whole ranges (the list file, the Tutorium).
+    VocListStore& Records() { return records_; }
+    const VocListStore& Records() const { return records_; }
+    // Sets the size after records 1..n were put into Records() directly (the list
+    // file's reader); n must be within the capacity.
+    void TakeSize(int32_t n) { size_ = n; }
+
+private:
+    // The entry n for writing or reading, the list grown to n when needed; nullptr below 1.
+    VocListEntry* EntryToSet(int32_t n);
+    const VocListEntry* EntryToGet(int32_t n);
+
+    VocListStore records_;
+    int32_t capacity_ = 0;
+    int32_t size_ = 0;
+};
 
 // The entry numbers of table Voc of the open vocabulary file CurrentVocFile().Db in ascending
 // order (VocListDb.cpp); false when no file is open or the table cannot be read.

@@ -131,7 +131,7 @@ protected:
     }
     static std::vector<int32_t> Flagged() {
         std::vector<int32_t> out;
-        for (int32_t n = 1; n <= gVocListSize; ++n)
+        for (int32_t n = 1; n <= CurrentVocFile().List.Size(); ++n)
             if (GetVocSel(n)) out.push_back(n);
         return out;
     }

@@ -18,7 +18,7 @@ protected:
         Reselect();
     }
     void Reselect() {
-        for (int32_t n = 1; n <= gVocListSize; ++n) SetVocSel(n, 0), SetVocBook(n, 0);
+        for (int32_t n = 1; n <= CurrentVocFile().List.Size(); ++n) SetVocSel(n, 0), SetVocBook(n, 0);
         sel_.list.Recreate(24);
         sel_.count = 0;
         for (const int32_t nr : kWalk) {

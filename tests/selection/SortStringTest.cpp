@@ -16,9 +16,9 @@ struct Key {
     int16_t kind;
 };
 
-std::vector<Key> Keys() {
+std::vector<Key> Keys(const SortOrder& order) {
     std::vector<Key> out;
-    for (int i = 1; i <= gSortKeyCount; ++i) out.push_back({gSortKeys[i].Name, gSortKeys[i].Desc, gSortKeys[i].Kind});
+    for (int i = 1; i <= order.Count; ++i) out.push_back({order.Keys[i].Name, order.Keys[i].Desc, order.Keys[i].Kind});
     return out;
 }
 
@@ -80,13 +80,13 @@ TEST_F(SortStringTest, ReadsKeysDirectionsKindsAndDescription) {
         {"{Voc.[Nr}", {}, "(Keine)"},
     };
     for (const Case& c : cases) {
-        StrToSort(QString::fromUtf8(c.sort), false);
-        EXPECT_EQ(Keys(), c.keys) << c.sort;
-        EXPECT_EQ(gSortCaption, QString::fromUtf8(c.caption)) << c.sort;
-        for (int i = gSortKeyCount + 1; i <= kMaxSortKeys; ++i) {
-            EXPECT_TRUE(gSortKeys[i].Name.isEmpty()) << c.sort;
-            EXPECT_FALSE(gSortKeys[i].Desc) << c.sort;
-            EXPECT_EQ(gSortKeys[i].Kind, kSortKindNone) << c.sort;
+        const SortOrder order = StrToSort(QString::fromUtf8(c.sort), false);
+        EXPECT_EQ(Keys(order), c.keys) << c.sort;
+        EXPECT_EQ(order.Caption, QString::fromUtf8(c.caption)) << c.sort;
+        for (int i = order.Count + 1; i <= kMaxSortKeys; ++i) {
+            EXPECT_TRUE(order.Keys[i].Name.isEmpty()) << c.sort;
+            EXPECT_FALSE(order.Keys[i].Desc) << c.sort;
+            EXPECT_EQ(order.Keys[i].Kind, kSortKindNone) << c.sort;
         }
     }
     EXPECT_TRUE(CurrentVocFile().Db.TableExists(kVocTable));
@@ -94,17 +94,15 @@ TEST_F(SortStringTest, ReadsKeysDirectionsKindsAndDescription) {
 }
 
 TEST_F(SortStringTest, MultiLineDescriptionPutsEachFurtherKeyOnANewLine) {
-    StrToSort(QStringLiteral("{Voc.[1]}{[Rnd-Var] DESC}{Voc.[Edited]}"), true);
-    EXPECT_EQ(gSortCaption,
+    EXPECT_EQ(StrToSort(QStringLiteral("{Voc.[1]}{[Rnd-Var] DESC}{Voc.[Edited]}"), true).Caption,
               QString::fromUtf8("Latein, dann nach\r\nZufall, wechselnd (abwärts), dann nach\r\nEingabedatum"));
-    StrToSort(QString(), true);
-    EXPECT_EQ(gSortCaption, QStringLiteral("(Keine)"));
+    EXPECT_EQ(StrToSort(QString(), true).Caption, QStringLiteral("(Keine)"));
 }
 
 TEST_F(SortStringTest, WithoutAnOpenFileOnlyTheSpecialKeysAreKnown) {
     CloseVocDB(true);
-    StrToSort(QStringLiteral("{Voc.[Nr]}{[Rnd-Fix]}{Wortart.[Wortart]}"), false);
-    EXPECT_EQ(Keys(), (std::vector<Key>{{"Nr", false, -100}, {"Rnd-Fix", false, -9}, {"Wortart", false, -100}}));
+    const SortOrder order = StrToSort(QStringLiteral("{Voc.[Nr]}{[Rnd-Fix]}{Wortart.[Wortart]}"), false);
+    EXPECT_EQ(Keys(order), (std::vector<Key>{{"Nr", false, -100}, {"Rnd-Fix", false, -9}, {"Wortart", false, -100}}));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     EXPECT_EQ(keptStyles_[1].StyleName, "Standard");
     EXPECT_EQ(CurrentVocFile().Count, 6);
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 6);
-    EXPECT_EQ(gVocListSize, 6);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 6);
     EXPECT_EQ(CurrentVocFile().FiPath, Training(".tro"));
     EXPECT_EQ(CurrentVocFile().VocListPath, Training(".trt"));
     EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));
@@ -155,7 +155,7 @@ TEST_F(LoadFileTest, FileWithABadIdentityOpensWithoutPersonalData) {
         EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
         EXPECT_EQ(CurrentVocFile().FiPath, "");
         EXPECT_EQ(CurrentVocFile().VocListPath, "");
-        EXPECT_EQ(gVocListSize, 3);  // the list lives in memory for the session
+        EXPECT_EQ(CurrentVocFile().List.Size(), 3);  // the list lives in memory for the session
         SetVocValue(1, 10);
         CloseVocFile();
         EXPECT_TRUE(TakeShown().isEmpty());

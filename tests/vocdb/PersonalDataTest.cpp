@@ -96,7 +96,7 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(CurrentVocFile().FiPath));
     EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));  // a new list is saved at once
-    EXPECT_EQ(gVocListSize, 5);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 5);
     EXPECT_EQ(GetVocSysPos(5), 0);  // not new to the Tutorium
 
     EXPECT_EQ(GetOptStr(Opt_FiKnownFields), GetOptStr(Opt_FieldList));
@@ -166,7 +166,7 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     ASSERT_TRUE(tro.resize(bytes.size() / 2));
 
     GroupReset(CurrentSession().Opts, 1);
-    const KeptValue<int32_t> listSize(gVocListSize, 0);
+    const KeptValue<VocList> list(CurrentVocFile().List, VocList());
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
     LoadOrCreateFi();
@@ -175,7 +175,7 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     EXPECT_TRUE(shown[1].contains(CurrentVocFile().FiPath) && shown[1].contains("wird nicht überschrieben"))
         << shown[1].toStdString();
     EXPECT_EQ(GetOptStr(15011), "");  // the options are the defaults
-    EXPECT_EQ(gVocListSize, 4);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 4);
     EXPECT_EQ(GetVocValue(1), 11);
     EXPECT_EQ(GetVocValue(4), 0);           // its record was cut
     EXPECT_EQ(GetOptStr(15003), "Cicero");  // the references are stored all the same

@@ -37,7 +37,6 @@ protected:
         OptStore();
         CurrentSession().User = gUserTemplate;
         CurrentVocFile() = OpenVocFile();
-        gVocListSize = 0;
     }
 
     // Makes folder_ & name with NewDatabase; no dialog may show.

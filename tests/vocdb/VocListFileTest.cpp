@@ -33,18 +33,18 @@ TEST_F(VocListFileTest, HighestEntryNumberComesFromTheFile) {
     AddEntries(1);  // numbers never come back: 1, 2, 3, 5
     LoadMaxVocNr();
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 5);
-    EXPECT_EQ(gVocListSize, 5);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 5);
 
     CurrentVocFile().Db.Execute(QStringLiteral("DROP TABLE Voc"));  // a failing query gives 0
     LoadMaxVocNr();
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 0);
-    EXPECT_EQ(gVocListSize, 5);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 5);
 }
 
 TEST_F(VocListFileTest, NewListIsMadeAndSavedWithEntriesNotNewToTheTutorium) {
     AddEntries(5);
     OpenList();
-    EXPECT_EQ(gVocListSize, 5);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 5);
     for (int32_t n = 1; n <= 5; ++n) EXPECT_EQ(GetVocSysPos(n), 0) << n;
     const QByteArray file = prg.read(listRel);
     ASSERT_EQ(file.size(), 72);
@@ -57,7 +57,7 @@ TEST_F(VocListFileTest, EntriesAddedLaterAreNewAndStoredAsTheHighestNumber) {
     OpenList();
     AddEntries(2);  // Nr 6 and 7
     OpenList();
-    EXPECT_EQ(gVocListSize, 7);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 7);
     EXPECT_EQ(GetVocSysPos(5), 0);
     EXPECT_EQ(GetVocSysPos(6), -1);
     EXPECT_EQ(GetVocSysPos(7), -1);
@@ -106,7 +106,7 @@ TEST_F(VocListFileTest, TheHighestByteOfANumberIsTakenAsAtMost127) {
                               0,  0,   0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_TRUE(ReadVocListFile(CurrentVocFile().VocListPath, 0));
     EXPECT_EQ(gFileFormat, 32 + 256 * 127);
-    EXPECT_EQ(gVocListSize, 1);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 1);
     EXPECT_EQ(GetVocLastLearn(1), 2147483647);
     EXPECT_EQ(GetVocSysPos(1), -1);
 }
@@ -119,7 +119,7 @@ TEST_F(VocListFileTest, AListLongerThanTheFileKeepsItsEntries) {
     SaveVocList();
     OpenList();
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 2);
-    EXPECT_EQ(gVocListSize, 6);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 6);
     EXPECT_EQ(GetVocValue(6), 30);
 }
 
@@ -158,7 +158,7 @@ TEST_F(VocListFileTest, BrokenListFilesAreReportedKeptAndTheirWholeRecordsUsed) 
         copies << copy;
         EXPECT_EQ(prg.read(listRel + copies.first()), cases[0].bytes);
 
-        EXPECT_EQ(gVocListSize, 4);
+        EXPECT_EQ(CurrentVocFile().List.Size(), 4);
         for (int32_t n = 1; n <= 4; ++n) {
             const bool read = n <= c.entriesRead;
             EXPECT_EQ(GetVocValue(n), read ? 42 : 0) << n;
@@ -174,7 +174,7 @@ TEST_F(VocListFileTest, ReadingTakesTheCapacityFromTheRoundedRecordCount) {
     // of which the two whole ones are read.
     prg.write(listRel, QByteArray(42, '\0'));
     EXPECT_FALSE(ReadVocListFile(CurrentVocFile().VocListPath, 0));
-    EXPECT_EQ(gVocListSize, 2);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 2);
     EXPECT_GE(VocListCapacity(), 4);
     EXPECT_FALSE(ReadVocListFile(prg.file("missing.trt"), 0));
 }
@@ -183,7 +183,7 @@ TEST_F(VocListFileTest, NothingIsSavedWithoutAPathAndAFailedSaveIsReported) {
     AddEntries(1);
     CurrentVocFile().VocListPath.clear();
     OpenList();  // no path: a new list in memory only
-    EXPECT_EQ(gVocListSize, 1);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 1);
     SaveVocList();
     EXPECT_FALSE(QFile::exists(prg.file(listRel)));
 

@@ -36,9 +36,8 @@ struct PlainList {
 
 class VocListPagesTest : public testing::Test {
 protected:
-    // The program's open file and list size, put back when the test ends.
+    // The program's open file with its list, put back when the test ends.
     KeptValue<OpenVocFile> vocFile_{CurrentVocFile()};
-    KeptValue<int32_t> vocListSize_{gVocListSize};
     void SetUp() override {
         ClearVocList();
         vocFile_->MaxVocNr = 0;
@@ -49,7 +48,7 @@ protected:
     }
 
     static void ExpectSame(PlainList& plain, const char* when) {
-        ASSERT_EQ(gVocListSize, plain.size) << when;
+        ASSERT_EQ(CurrentVocFile().List.Size(), plain.size) << when;
         for (int32_t n = 1; n <= plain.size; ++n) {
             const VocListEntry& e = plain.entries[size_t(n)];
             const VocListEntry got{GetVocSel(n),    GetVocBook(n),      GetVocValue(n), GetVocRateCount(n),
@@ -127,7 +126,8 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
                 case 8:
                     // Callers may drop the list's size; growing again starts those entries new.
                     if (rng() % 8 == 0) {
-                        *vocListSize_ = plain.size = std::min(plain.size, n);
+                        plain.size = std::min(plain.size, n);
+                        CurrentVocFile().List.TakeSize(plain.size);
                     }
                     break;
                 case 9:
@@ -159,7 +159,7 @@ TEST_F(VocListPagesTest, AHighEntryNumberTakesLittleMemory) {
     SetVocValue(3, 10);
     SetVocValue(kMaxVocListSize, 20);
     GrowVocList(kMaxVocListSize);
-    EXPECT_EQ(gVocListSize, kMaxVocListSize);
+    EXPECT_EQ(CurrentVocFile().List.Size(), kMaxVocListSize);
     EXPECT_LT(VocListBytesHeld(), 1 << 20);
     EXPECT_EQ(GetVocSysPos(5'000'000), -1);
     EXPECT_EQ(GetVocValue(kMaxVocListSize), 20);

@@ -60,7 +60,7 @@ protected:
         QByteArray out(12, '\0');
         out[0] = char(32);
         out[1] = char(78);
-        for (int32_t n = 1; n <= gVocListSize; ++n) {
+        for (int32_t n = 1; n <= CurrentVocFile().List.Size(); ++n) {
             const auto put32 = [&](int32_t v) {
                 const auto u = uint32_t(v);
                 for (int b = 0; b < 4; ++b) out.append(char((u >> (8 * b)) & 0xFF));
@@ -84,7 +84,7 @@ TEST_F(VocListSparseTest, OneVeryHighEntryNumberCostsNeitherDiskNorMemory) {
     AddEntries(29);
     AddEntryNumbered(kFar);
     OpenList();  // no list yet: a new one is made and saved
-    EXPECT_EQ(gVocListSize, kFar);
+    EXPECT_EQ(CurrentVocFile().List.Size(), kFar);
     EXPECT_EQ(Stat().st_size, (int64_t(kFar) + 1) * 12);
     const bool holes = HolesKept();
     if (holes) {
@@ -104,7 +104,7 @@ TEST_F(VocListSparseTest, OneVeryHighEntryNumberCostsNeitherDiskNorMemory) {
 
     ClearVocList();
     OpenList();
-    EXPECT_EQ(gVocListSize, kFar + 1);
+    EXPECT_EQ(CurrentVocFile().List.Size(), kFar + 1);
     EXPECT_EQ(GetVocValue(kFar), 80);
     EXPECT_EQ(GetVocSysPos(kFar), 200000007);
     EXPECT_EQ(GetVocLastLearn(kFar), 334368000);
@@ -136,7 +136,7 @@ TEST_F(VocListSparseTest, AFullyWrittenListOfAGappedFileBecomesSparse) {
     }
     prg.write(listRel, full);
     OpenList();
-    EXPECT_EQ(gVocListSize, kHigh);
+    EXPECT_EQ(CurrentVocFile().List.Size(), kHigh);
     EXPECT_LT(VocListBytesHeld(), 1 << 20);
     EXPECT_EQ(GetVocValue(29), 30);
     EXPECT_EQ(GetVocValue(kHigh), 1);
@@ -247,7 +247,7 @@ TEST_F(VocListSparseTest, APipeOrALinkInTheListsPlaceIsNeitherWaitedOnNorWritten
         EXPECT_FALSE(ReadVocListFile(CurrentVocFile().VocListPath, 3));
         OpenList();
         EXPECT_EQ(DialogSeam::Shown().size(), 1u);
-        EXPECT_EQ(gVocListSize, 3);
+        EXPECT_EQ(CurrentVocFile().List.Size(), 3);
         EXPECT_EQ(GetVocSysPos(1), -1);
 
         SetVocValue(2, 41);

@@ -23,14 +23,14 @@ protected:
 }  // namespace
 
 TEST_F(VocListTest, GrowingGivesNewEntriesAndKeepsTheOldOnes) {
-    EXPECT_EQ(gVocListSize, 5);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 5);
     SetVocValue(3, 40);
     GrowVocList(8);
-    EXPECT_EQ(gVocListSize, 8);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 8);
     EXPECT_EQ(GetVocValue(3), 40);
     for (int32_t n = 1; n <= 8; ++n) EXPECT_EQ(GetVocSysPos(n), -1) << n;  // new to the Tutorium
     GrowVocList(4);                                                        // never shrinks
-    EXPECT_EQ(gVocListSize, 8);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 8);
 }
 
 // A result booked for an entry added after the list was sized is kept: setters grow
@@ -54,11 +54,11 @@ TEST_F(VocListTest, EverySetterBeyondTheListGrowsItAndKeepsTheValue) {
         {"Item", [](int32_t n) { SetVocListItem(n, 1, 60, 2, 4, 86400, 0, 1); },
          [](int32_t n) { return GetVocValue(n); }, 60},
     };
-    int32_t n = gVocListSize;
+    int32_t n = CurrentVocFile().List.Size();
     for (const Case& c : cases) {
         n += 2;  // one entry in between stays new
         c.set(n);
-        EXPECT_EQ(gVocListSize, n) << c.name;
+        EXPECT_EQ(CurrentVocFile().List.Size(), n) << c.name;
         EXPECT_EQ(c.get(n), c.expected) << c.name;
         EXPECT_EQ(GetVocSysPos(n - 1), -1) << c.name;
         EXPECT_EQ(GetVocValue(n - 1), 0) << c.name;
@@ -67,7 +67,7 @@ TEST_F(VocListTest, EverySetterBeyondTheListGrowsItAndKeepsTheValue) {
 
 TEST_F(VocListTest, GetterBeyondTheListGrowsItWithDefaults) {
     EXPECT_EQ(GetVocValue(9), 0);
-    EXPECT_EQ(gVocListSize, 9);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 9);
     EXPECT_EQ(GetVocSysPos(9), -1);
 }
 
@@ -80,7 +80,7 @@ TEST_F(VocListTest, NumbersBelowOneAddressNothing) {
         EXPECT_EQ(GetVocValue(n), 0);
         EXPECT_EQ(GetVocSysPos(n), 0);
     }
-    EXPECT_EQ(gVocListSize, 5);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 5);
     EXPECT_EQ(GetVocValue(1), 10);
     for (int32_t n = 2; n <= 5; ++n) EXPECT_EQ(GetVocValue(n), 0) << n;  // nothing else was written
 }
@@ -97,13 +97,13 @@ TEST_F(VocListTest, ByteFieldsRefuseValuesOutsideAByte) {
     EXPECT_EQ(GetVocSysPos(2), 7);
     // A refused value for an entry beyond the list does not grow it.
     EXPECT_EQ(ErrorOf([] { SetVocRating(20, 256); }), errOverflow);
-    EXPECT_EQ(gVocListSize, 5);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 5);
 }
 
 TEST_F(VocListTest, AnEntryNumberBeyondTheLimitIsRefusedWithoutTakingMemory) {
     EXPECT_EQ(ErrorOf([] { SetVocValue(2147483647, 1); }), errOutOfMemory);
     EXPECT_EQ(ErrorOf([] { GetVocValue(kMaxVocListSize + 1); }), errOutOfMemory);
-    EXPECT_EQ(gVocListSize, 5);
+    EXPECT_EQ(CurrentVocFile().List.Size(), 5);
     EXPECT_LE(VocListCapacity(), 5);
     EXPECT_LT(VocListBytesHeld(), 1 << 20);
 }
