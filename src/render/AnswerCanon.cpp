@@ -53,8 +53,8 @@ QString ConvertMarkupText(const QString& markup, Convert convert) {
         }
         const QString tagText = markup.mid(tag, close - tag + 1);
         if (tagText.startsWith(QLatin1String("<sty "))) {
-            const int32_t style = FindStyleByShortcut(ProgramStyles(), tagText.mid(5, tagText.size() - 6));
-            font = StyleSpec(style, gLastCharset);
+            const StyleTagRef ref = ReadStyleTag(ProgramStyles(), tagText.mid(5, tagText.size() - 6));
+            font = StyleSpec(ref.style, ref.charset);
         }
         out += tagText;
         i = close + 1;
@@ -140,8 +140,8 @@ QString ShownHalfText(const QString& stored, bool keepTags, const FontSpec& keyF
         }
         flush();
         if (tag.startsWith(u"<sty ")) {
-            const int32_t style = FindStyleByShortcut(ProgramStyles(), tag.mid(5, tag.size() - 6).toString());
-            font = StyleSpec(style, gLastCharset);
+            const StyleTagRef ref = ReadStyleTag(ProgramStyles(), tag.mid(5, tag.size() - 6).toString());
+            font = StyleSpec(ref.style, ref.charset);
             other = ShowsOtherThan1252(font);
         }
         if (keepTags) out += tag;

@@ -1,11 +1,10 @@
 #pragma once
 // The program state a fuzz target hands to the code it drives where that code reads
 // it from the program rather than taking it: the style table, the user's folder for
-// temporary files, the reader of a lesson file's game part and the box buffer. A
-// target builds each as an object of its own and hands it over here, once at start
-// or once per input; nothing else of a target writes the program's state.
+// temporary files and the reader of a lesson file's game part. A target builds each
+// as an object of its own and hands it over here, once at start or once per input;
+// nothing else of a target writes the program's state.
 #include "core/settings/Session.h"
-#include "render/RtfBuffer.h"
 #include "render/styles/Styles.h"
 #include "training/services/UnitFile.h"
 
@@ -23,7 +22,5 @@ inline void UseTempFolder(const QString& folder) { CurrentSession().User.TempPat
 inline void UsePuzzleReader(std::function<bool(SeqReader&, int32_t maxCount)> reader) {
     gUnitFileParts.loadPuzzle = std::move(reader);
 }
-
-inline void UseBoxBuffer(RtfBuf buffer) { gRtfBuf = std::move(buffer); }
 
 }  // namespace fuzz
