@@ -300,7 +300,8 @@ void ReadRTF(RtfBuf& b, const QString& rtf) {
     if (tableEnd < 0) return;
     const QString table = rtf.mid(p, tableEnd - p);
     const RtfColourTable& colours = b.Colours;
-    if (!colours.valid || table != colours.tableText || colours.styleLimit != gStyAdd1) DecodeColourTable(b.Colours, table);
+    if (!colours.valid || table != colours.tableText || colours.styleLimit != gStyAdd1)
+        DecodeColourTable(b.Colours, table);
     p = tableEnd + 1;
     while (p < rtf.size() && (rtf[p] == QLatin1Char('\r') || rtf[p] == QLatin1Char('\n'))) ++p;
 

@@ -56,7 +56,7 @@ class RtfRoundTripTest : public testing::Test {
 protected:
     void SetUp() override { MakeRtfStyles(); }
     KeptStyleTable styles_;
-    RtfBuf buf;  // the buffer the boxes are read into
+    RtfBuf buf;          // the buffer the boxes are read into
     ParsedEntry parsed;  // the entry whose line the box edits
 };
 
@@ -67,7 +67,8 @@ TEST_F(RtfRoundTripTest, MarkupThroughTheBoxComesBackUnchanged) {
         VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
         const QString rtf = box.TextRTF();
         QString sep;
-        EXPECT_TRUE(Parse(buf, rtf) == Parse(buf, MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << markup.toStdString();
+        EXPECT_TRUE(Parse(buf, rtf) == Parse(buf, MarkupToRtf(markup, 0, 0, false, 0, false, sep)))
+            << markup.toStdString();
         Parse(buf, rtf);
         GapRepairs repairs;
         EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), markup) << rtf.toStdString();

@@ -67,7 +67,8 @@ TEST_F(RtfToMarkupTest, TagsAndEscapes) {
     for (const Case& c : cases) {
         SetBuffer(buf, c.buffer);
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), c.markup)
+            << c.markup.toStdString();
         EXPECT_FALSE(repairs.completed);
     }
 }
@@ -100,15 +101,17 @@ TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
     for (const Case& c : cases) {
         SetBuffer(buf, c.buffer);
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), c.markup)
+            << c.markup.toStdString();
         EXPECT_EQ(repairs.completed, c.repaired) << c.markup.toStdString();
         EXPECT_EQ(buf.StyleStr.size(), buf.Text.size());
     }
 }
 
 TEST_F(RtfToMarkupTest, WithoutGapsBracketsVanishButMarksStay) {
-    SetBuffer(buf, std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("a") + std::vector<Ch>{{']', 1, 2, 'E'}, {Chr(176), 1, 254}} +
-              Plain("b") + std::vector<Ch>{{Chr(149), 1, 255}});
+    SetBuffer(buf, std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("a") +
+                       std::vector<Ch>{{']', 1, 2, 'E'}, {Chr(176), 1, 254}} + Plain("b") +
+                       std::vector<Ch>{{Chr(149), 1, 255}});
     EXPECT_EQ(RtfBufToVocText(buf, false), "a<srt>b</med>");
 }
 
@@ -127,7 +130,7 @@ TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
     parsed.GapNumbers[2].Gap = 3;
 
     SetBuffer(buf, std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}} +
-              std::vector<Ch>{{'[', 1, 12, 'B'}} + Plain("z") + std::vector<Ch>{{']', 1, 12, 'E'}});
+                       std::vector<Ch>{{'[', 1, 12, 'B'}} + Plain("z") + std::vector<Ch>{{']', 1, 12, 'E'}});
     GapRepairs repairs;
     EXPECT_EQ(RtfBufToVocText(buf, parsed, 1, 2, false, &repairs), "<gap3>y</gap><gap4>z</gap>");
     EXPECT_EQ(repairs.renumbered, 2);
