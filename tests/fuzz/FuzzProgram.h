@@ -6,6 +6,7 @@
 // nothing else of a target writes the program's state.
 #include "core/settings/Session.h"
 #include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 
 #include <QString>
@@ -20,7 +21,10 @@ inline void UseStyleTable(StyleTable table) { ProgramStyles() = std::move(table)
 inline void UseTempFolder(const QString& folder) { CurrentSession().User.TempPath = folder; }
 
 inline void UsePuzzleReader(std::function<bool(SeqReader&, int32_t maxCount)> reader) {
-    gUnitFileParts.loadPuzzle = std::move(reader);
+    CurrentLesson().FileParts.loadPuzzle = std::move(reader);
 }
+
+// The parts of the program's lesson file that the memory game registers into.
+inline UnitFileParts& LessonFileParts() { return CurrentLesson().FileParts; }
 
 }  // namespace fuzz

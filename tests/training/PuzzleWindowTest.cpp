@@ -148,8 +148,6 @@ protected:
         CurrentPrinter().setOutputFormat(keptPrinterFormat_);
         CurrentPrinter().setOutputFileName(keptPrinterFile_);
         gShowEvaluation = keptEvaluation_;
-        gUnitFileParts.savePuzzle = nullptr;
-        gUnitFileParts.loadPuzzle = nullptr;
         if (frmCrossword::Exists()) delete &frmCrossword::Default();
         CloseQueryWindows();
         lesson->UnitFile.clear();
