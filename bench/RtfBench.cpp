@@ -70,6 +70,7 @@ struct Work {
     QTextDocument html, htmlBack;
     QString markup;
     ParsedEntry parsed;  // the entry whose line 1 of part 1 the box edits
+    RtfBuf buf;          // the box read back
 };
 
 Work& TheWork() {
@@ -89,10 +90,10 @@ Work& TheWork() {
 
 void RtfRoundTrip(Work& w) {
     VocTextToRtf(Entry(), nullptr, &w.box, 0, 0, false, 0, 0, false);
-    gRtfBuf.SourceRtf.clear();
-    ReadRTF(w.box.TextRTF());
+    w.buf.SourceRtf.clear();
+    ReadRTF(w.buf, w.box.TextRTF());
     // The entry's line 1 of part 1 is the line being edited.
-    w.markup = RtfBufToVocText(w.parsed, 1, 1, false);
+    w.markup = RtfBufToVocText(w.buf, w.parsed, 1, 1, false);
 }
 
 void HtmlRoundTrip(Work& w) {

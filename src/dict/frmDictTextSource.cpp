@@ -372,16 +372,17 @@ void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
         rtfSearch->setSelLength(0);
     }
     Style1Set();
-    bool refuse = false, readBack = false;
+    bool refuse = false;
     int32_t style = 1;
-    TypeRtfChar(*rtfSearch, keyAscii, refuse, style, 1, 0, readBack, 0);
+    TypeRtfChar(*rtfSearch, keyAscii, refuse, style, 1, 0, nullptr, 0);
     Style1Restore();
 }
 
 QString frmDict::SearchTermFromRtf(QString* shown) {
     Style1Set();
-    ReadRTF(rtfSearch->TextRTF());
-    const QString markup = "<ent>\r\n <wrd>\r\n  <lin>" + RtfBufToVocText(false) + "</lin>\r\n </wrd>\r\n</ent>";
+    RtfBuf typed;
+    ReadRTF(typed, rtfSearch->TextRTF());
+    const QString markup = "<ent>\r\n <wrd>\r\n  <lin>" + RtfBufToVocText(typed, false) + "</lin>\r\n </wrd>\r\n</ent>";
     int16_t charset = FolderLangIndex > 0 ? Program().Tables.Langs.Rows[size_t(FolderLangIndex)].Charset : 0,
             restart = 0;
     // The blank that keeps the field's format is no part of the term.

@@ -10,6 +10,7 @@
 #include "editor/model/PageArrange.h"
 #include "media/FontMaps.h"
 #include "render/EntryWork.h"
+#include "render/RtfBuffer.h"
 #include "render/SpecCharBar.h"
 
 #include <QPointer>
@@ -375,6 +376,9 @@ private:
     // The previews' composition, gap table and layouts. The entry itself stays in
     // the edit model's parsed entry, which the previews compose from.
     EntryWork preview_;
+    // The styled characters of the box read last; reading the same box again
+    // (one read per key) finds it parsed already.
+    RtfBuf rtfBuf_;
     BoxRef active_;  // the box that had the focus last
     // The line box and the info box whose selection stays shown while they have no
     // focus (the boxes marked before hide theirs).

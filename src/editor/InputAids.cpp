@@ -201,8 +201,8 @@ void EditInputPage::cboStyle_Click() {
     }
     const int32_t s = box->SelStart(), l = box->SelLength();
     const int32_t style = cboStyle->currentIndex() + 1;
-    ReadRTF(box->TextRTF());
-    const QString codes = gRtfBuf.CodeStr, marks = gRtfBuf.MarkStr;
+    ReadRTF(rtfBuf_, box->TextRTF());
+    const QString codes = rtfBuf_.CodeStr, marks = rtfBuf_.MarkStr;
     auto apply = [&](int32_t start, int32_t length, int16_t code) {
         box->setSelStart(start);
         box->setSelLength(length);
@@ -343,8 +343,8 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
             Sound(1);
             return true;
         }
-        ReadRTF(box->SelRTF());
-        user_.FuncKeyTexts[size_t(k)] = RtfBufToVocText(false);
+        ReadRTF(rtfBuf_, box->SelRTF());
+        user_.FuncKeyTexts[size_t(k)] = RtfBufToVocText(rtfBuf_, false);
         MarkFuncKeys();
         return true;
     }

@@ -164,9 +164,9 @@ void EditInputPage::cmdRemoveGap_Click() {
     RichTextBox* box = RichBox(active_);
     const int16_t part = view_.EditPart, line = view_.EditLine;
     int32_t p = box->SelStart(), l = box->SelLength();
-    ReadRTF(box->TextRTF());
-    const QString& marks = gRtfBuf.MarkStr;
-    const QString& codes = gRtfBuf.CodeStr;
+    ReadRTF(rtfBuf_, box->TextRTF());
+    const QString& marks = rtfBuf_.MarkStr;
+    const QString& codes = rtfBuf_.CodeStr;
     // Buffer positions from 1, in the box's order.
     const GapSpan gap = GapAroundCaret(marks, codes, p, l);
     const int32_t o = gap.First, e = gap.Last;

@@ -69,8 +69,8 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
         // A click in an info box: the media panel follows the caret's segment.
         if (again && ref.Kind == 1)
             if (RichTextBox* box = RichBox(ref)) {
-                ReadRTF(box->TextRTF());
-                SegmentAt(view_, box->SelStart());
+                ReadRTF(rtfBuf_, box->TextRTF());
+                SegmentAt(rtfBuf_, view_, box->SelStart());
             }
         return;
     }
@@ -88,8 +88,8 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
         // segment picks the media layer.
         if (view_.EditPart != 0) ShowInfoOwner(InfoPartOf(ref.Panel), ref.Panel);
         if (RichTextBox* box = RichBox(ref)) {
-            ReadRTF(box->TextRTF());
-            SegmentAt(view_, box->SelStart());
+            ReadRTF(rtfBuf_, box->TextRTF());
+            SegmentAt(rtfBuf_, view_, box->SelStart());
         }
     }
 }
@@ -119,11 +119,12 @@ void EditInputPage::ShowInfoOwner(int16_t part, int16_t panel) {
     RichTextBox* box = LineIntoView(part, int16_t(owner.Line));
     if (!box) return;
     // The owner stays marked while the info is typed: the gap's text, or the line.
-    const RtfBuf saved = SaveRtfBuf();
-    ReadRTF(box->TextRTF());
+    // The owner's box is read into a buffer of its own: the page's buffer keeps the
+    // info box being typed in.
+    RtfBuf ownerBuf;
+    ReadRTF(ownerBuf, box->TextRTF());
     int32_t start = 0, end = 0;
-    if (owner.GapNo >= 1) GapRange(start, end, owner.GapNo, -1, 0);
-    RestoreRtfBuf(saved);
+    if (owner.GapNo >= 1) GapRange(ownerBuf, start, end, owner.GapNo, -1, 0);
     // The owner's box is the marked line box now: its selection shows while the
     // info is typed, that of the line box marked before no longer.
     const BoxRef ownerBox = RefOf(box);
@@ -145,8 +146,8 @@ void EditInputPage::TrackCaret(const BoxRef& ref) {
     if (ref.Kind != 0 || view_.EditPart == 0) return;
     RichTextBox* box = RichBox(ref);
     if (!box) return;
-    ReadRTF(box->TextRTF());
-    TrackLineCaret(view_, box->SelStart());
+    ReadRTF(rtfBuf_, box->TextRTF());
+    TrackLineCaret(rtfBuf_, view_, box->SelStart());
 }
 
 void EditInputPage::FocusFirstBox() {

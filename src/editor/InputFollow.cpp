@@ -85,9 +85,9 @@ void EditInputPage::FocusGap(int16_t gap) {
     // The gap's text is selected instead of the whole line.
     RichTextBox* box = FocusLine(part, line);
     if (!box) return;
-    ReadRTF(box->TextRTF());
+    ReadRTF(rtfBuf_, box->TextRTF());
     int32_t start = 0, end = 0;
-    GapRange(start, end, gap, -1, 0);
+    GapRange(rtfBuf_, start, end, gap, -1, 0);
     if (end <= start) return;
     box->setSelStart(start);
     box->setSelLength(end - start);
@@ -104,8 +104,8 @@ void EditInputPage::ShowSelStyle(RichTextBox* box) {
         box->setSelLength(1);
         --showDepth_;
     }
-    ReadRTF(box->TextRTF());
-    const QString& styles = gRtfBuf.StyleStr;
+    ReadRTF(rtfBuf_, box->TextRTF());
+    const QString& styles = rtfBuf_.StyleStr;
     if (styles.isEmpty()) return;  // an empty box keeps the style chosen for it
     const int32_t s = box->SelStart(), l = box->SelLength();
     // The selection's characters, or at a caret the character it types after.

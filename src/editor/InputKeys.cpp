@@ -51,8 +51,7 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
         }
     }
     int32_t style = 0;
-    bool readBack = true;
-    TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, readBack, view_.EditPart);
+    TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, &rtfBuf_, view_.EditPart);
 }
 
 void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
@@ -80,8 +79,8 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
         TrackCaret(ref);
     } else {
         // The media panel shows the layer of the caret's segment.
-        ReadRTF(box->TextRTF());
-        SegmentAt(view_, box->SelStart());
+        ReadRTF(rtfBuf_, box->TextRTF());
+        SegmentAt(rtfBuf_, view_, box->SelStart());
     }
     AutoEmptyRow(ref);
     // Stored and previewed after every key when the settings ask for it.

@@ -28,7 +28,7 @@ void EditInputPage::InsertMarkAtCaret(RichTextBox* box, QChar mark, int16_t code
     box->setSelLength(0);
     int16_t plain = 0;
     SetRtfSelStyle(*box, s, plain, FontSizeFactor, 0);
-    ReadRTF(box->TextRTF());
+    ReadRTF(rtfBuf_, box->TextRTF());
     dirty_ = true;
 }
 

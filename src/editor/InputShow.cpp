@@ -213,11 +213,11 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
         const int16_t n = int16_t((bar.Visible ? bar.Value : 1) + ref.Row - 1);
         if (n >= 1 && n <= LineCount(view_.Parsed, part)) {
             RichTextBox* box = P.rtfVok[size_t(ref.Row - 1)];
-            ReadRTF(box->TextRTF());
+            ReadRTF(rtfBuf_, box->TextRTF());
             view_.EditPart = part;
             view_.EditLine = n;
             GapRepairs repairs;
-            const QString text = RtfBufToVocText(view_.Parsed, part, n, true, &repairs);
+            const QString text = RtfBufToVocText(rtfBuf_, view_.Parsed, part, n, true, &repairs);
             QLineEdit* cell = P.txtVok[size_t(ref.Row - 1)];
             QString& line = view_.Parsed[size_t(part)].Lines[size_t(n)].Text;
             line = StoreCellText(text, cell->text(), line);
@@ -247,9 +247,9 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
         const auto [kind, page] =
             PageOfRow(view_.Boxes.Results[size_t(part)], (bar.Visible ? bar.Value : 1) + ref.Row - 1);
         if (kind >= 0) {
-            ReadRTF(P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
+            ReadRTF(rtfBuf_, P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
             view_.EditPart = part;
-            const QString text = RtfBufToVocText(true);
+            const QString text = RtfBufToVocText(rtfBuf_, true);
             QString& pageText = view_.Boxes.Results[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
             pageText = StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text(), pageText);
             StoreAddText(view_, part);

@@ -36,6 +36,7 @@
 #include "training/connect/frmConnect.h"
 #include "training/evaluate/frmEvaluate.h"
 #include "training/puzzle/frmCrossword.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "training/evaluate/frmExamResult.h"
 #include "training/memory/MemoFile.h"
@@ -107,7 +108,9 @@ void RegisterProgramForms() {
     Bind("frmMemory", "cmdCheat_Click", &frmMemory::cmdCheat_Click);
     Bind("frmMemory", "cmdWmfOK_Click", &frmMemory::cmdWmfOK_Click);
     Bind("frmMemory", "cmdWmfCancel_Click", &frmMemory::cmdWmfCancel_Click);
-    RegisterMemoFilePart([]() -> MemoGame& { return frmMemory::Default().Game; });
+    // The program's lesson is made once; its file's game parts reach the windows' games.
+    UnitFileParts& parts = CurrentLesson().FileParts;
+    RegisterMemoFilePart(parts, []() -> MemoGame& { return frmMemory::Default().Game; });
     // The crossword and word search, its command-bar members and its lesson file part.
     RegisterForm("frmCrossword", [] { return &frmCrossword::Default(); });
     Bind("frmCrossword", "mnuCancel_Click", &frmCrossword::mnuCancel_Click);
@@ -120,8 +123,8 @@ void RegisterProgramForms() {
     Bind("frmCrossword", "cmdAutoFind_Click", &frmCrossword::cmdAutoFind_Click);
     Bind("frmCrossword", "cmdPrint_Click", &frmCrossword::cmdPrint_Click);
     Bind("frmCrossword", "cmdPrint2_Click", &frmCrossword::cmdPrint2_Click);
-    gUnitFileParts.savePuzzle = [](SeqWriter& out) { return frmCrossword::Default().SaveUnitCrwd(out); };
-    gUnitFileParts.loadPuzzle = [](SeqReader& in, int32_t maxCount) {
+    parts.savePuzzle = [](SeqWriter& out) { return frmCrossword::Default().SaveUnitCrwd(out); };
+    parts.loadPuzzle = [](SeqReader& in, int32_t maxCount) {
         return frmCrossword::Default().LoadUnitCrwd(in, maxCount);
     };
     Bind("frmNewUser", "cmdOK_Click", &frmNewUser::cmdOK_Click);

@@ -37,6 +37,7 @@
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
 #include "selection/ChapterDirectory.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutHooks.h"
 #include "tutorium/TutorCharacters.h"
 #include "vocdb/EntryMarkup.h"
@@ -87,7 +88,7 @@ void StartLoadSettings() {
     Step("LoadSys 1", [] { LoadSys(CurrentSession().Systems, false, 1); });
     Step("LoadTutor", [] { LoadProgramTable(LoadTutor, &ProgramTables::Tutor); });
     Step("LoadCharacter", [] { LoadCharacter(); });
-    Step("InstallTutoriumHooks", [] { InstallTutoriumHooks(); });
+    Step("InstallTutoriumHooks", [] { InstallTutoriumHooks(CurrentLesson().FileParts); });
     Step("InstallTutBlink", [] { InstallTutBlink(); });
     Step("LoadOptTrain", [] { LoadOptTrain(false); });
     Step("LoadOptWin", [] { LoadOptWin(false); });

@@ -57,8 +57,8 @@ QString ConvertMarkupText(const QString& markup, Convert convert) {
         }
         const QString tagText = markup.mid(tag, close - tag + 1);
         if (tagText.startsWith(QLatin1String("<sty "))) {
-            const int32_t style = FindStyleByShortcut(styles, tagText.mid(5, tagText.size() - 6));
-            font = StyleSpec(styles, style, gLastCharset);
+            const StyleTagRef ref = ReadStyleTag(styles, tagText.mid(5, tagText.size() - 6));
+            font = StyleSpec(styles, ref.style, ref.charset);
         }
         out += tagText;
         i = close + 1;
@@ -146,8 +146,8 @@ QString ShownHalfText(const QString& stored, bool keepTags, const FontSpec& keyF
         }
         flush();
         if (tag.startsWith(u"<sty ")) {
-            const int32_t style = FindStyleByShortcut(styles, tag.mid(5, tag.size() - 6).toString());
-            font = StyleSpec(styles, style, gLastCharset);
+            const StyleTagRef ref = ReadStyleTag(styles, tag.mid(5, tag.size() - 6).toString());
+            font = StyleSpec(styles, ref.style, ref.charset);
             other = ShowsOtherThan1252(font);
         }
         if (keepTags) out += tag;

@@ -76,12 +76,13 @@ QString Plain(const QString& text, StyledPlainText* styled) {
         addSegment(QStringView(text).mid(i, h - i));
         const qsizetype e = text.indexOf(QLatin1Char('>'), h);
         if (e < 0) break;  // an unclosed style tag drops the rest
-        const int32_t style = FindStyleByShortcut(styles, text.mid(h + 5, e - h - 5));
+        const StyleTagRef tag = ReadStyleTag(styles, text.mid(h + 5, e - h - 5));
+        const int32_t style = tag.style;
         if (style >= 1 && style <= styles.Count) {
             backwards = StyleBackwards(styles, style);
             if (withStyles) {
                 curStyle = QChar(ushort(style % 256));
-                curCharset = QChar(ushort((gLastCharset % 256 + 256) % 256));
+                curCharset = QChar(ushort((tag.charset % 256 + 256) % 256));
             }
         }
         i = e + 1;

@@ -9,20 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-RtfBuf gRtfBuf;
-
 namespace {
-
-// The colour table of the last parse and its decoded per-colour strings, kept so
-// that typing (one parse per key) does not decode an unchanged table again. The
-// decoding depends on the open file's number of styles too, so that is kept with it.
-struct ColourCache {
-    bool valid = false;
-    QString tableText;
-    int32_t styleLimit = 0;
-    QString styles, codes, kinds;
-};
-ColourCache gColours;
 
 constexpr int32_t kErrSubscript = 9;
 constexpr int32_t kErrIllegalCall = 5;
@@ -90,11 +77,11 @@ int32_t NumberBehind(const QString& entry, QLatin1String word) {
     return std::max(0, DigitsAt(entry, i + word.size(), 9));
 }
 
-void DecodeColourTable(const QString& table, int16_t styleLimit) {
-    gColours = ColourCache{};
-    gColours.valid = true;
-    gColours.tableText = table;
-    gColours.styleLimit = styleLimit;
+void DecodeColourTable(RtfColourTable& colours, const QString& table, int16_t styleLimit) {
+    colours = RtfColourTable{};
+    colours.valid = true;
+    colours.tableText = table;
+    colours.styleLimit = styleLimit;
     qsizetype p = 0;
     while (p < table.size()) {
         const qsizetype semi = table.indexOf(QLatin1Char(';'), p);
@@ -121,9 +108,9 @@ void DecodeColourTable(const QString& table, int16_t styleLimit) {
                 if (m < 254) kind = QLatin1Char('B');
             }
         }
-        gColours.styles += Chr(style);
-        gColours.codes += Chr(code);
-        gColours.kinds += kind;
+        colours.styles += Chr(style);
+        colours.codes += Chr(code);
+        colours.kinds += kind;
     }
 }
 
@@ -156,7 +143,8 @@ int HexDigit(QChar c) {
 
 class Parser {
 public:
-    Parser(const QString& rtf, std::vector<int> charsets) : rtf_(rtf), charsets_(std::move(charsets)) {}
+    Parser(RtfBuf& buf, const QString& rtf, std::vector<int> charsets)
+        : buf_(buf), rtf_(rtf), charsets_(std::move(charsets)) {}
 
     void Run(qsizetype p) {
         charset_ = charsets_.empty() ? 0 : charsets_[0];
@@ -221,14 +209,15 @@ private:
             }
             charset_ = charsets_[size_t(value)];
         } else if (word == QLatin1String("cf")) {
-            const int32_t k = std::min<int32_t>(value, int32_t(gColours.styles.size()) - 1);
+            const RtfColourTable& colours = buf_.Colours;
+            const int32_t k = std::min<int32_t>(value, int32_t(colours.styles.size()) - 1);
             if (k < 0) {
                 ReportError(0, kErrIllegalCall, QStringLiteral("modMain.ReadRTF"), QString());
                 return false;
             }
-            style_ = gColours.styles[k];
-            code_ = gColours.codes[k];
-            kind_ = gColours.kinds[k];
+            style_ = colours.styles[k];
+            code_ = colours.codes[k];
+            kind_ = colours.kinds[k];
         } else if (word == QLatin1String("tab")) Append(QString(Chr(9)));
         else if (word == QLatin1String("lquote")) Append(QString(Chr(145)));
         else if (word == QLatin1String("rquote")) Append(QString(Chr(146)));
@@ -254,7 +243,7 @@ private:
     }
 
     void Append(const QString& s) {
-        RtfBuf& b = gRtfBuf;
+        RtfBuf& b = buf_;
         b.Text += s;
         b.StyleStr += QString(s.size(), style_);
         b.CodeStr += QString(s.size(), code_);
@@ -262,6 +251,7 @@ private:
         b.CharsetStr += QString(s.size(), Chr(charset_));
     }
 
+    RtfBuf& buf_;
     const QString& rtf_;
     std::vector<int> charsets_;
     int charset_ = 0;
@@ -291,8 +281,7 @@ QString Reversed(const QString& s) {
 
 }  // namespace
 
-void ReadRTF(const QString& rtf) {
-    RtfBuf& b = gRtfBuf;
+void ReadRTF(RtfBuf& b, const QString& rtf) {
     if (rtf == b.SourceRtf) return;
     b.SourceRtf = rtf;
     b.Text.clear();
@@ -315,17 +304,17 @@ void ReadRTF(const QString& rtf) {
     // The colours stamp styles of the program's table: its text-kind styles start
     // where the user styles end.
     const int16_t styleLimit = ProgramStyles().Add1;
-    if (!gColours.valid || table != gColours.tableText || gColours.styleLimit != styleLimit)
-        DecodeColourTable(table, styleLimit);
+    const RtfColourTable& colours = b.Colours;
+    if (!colours.valid || table != colours.tableText || colours.styleLimit != styleLimit)
+        DecodeColourTable(b.Colours, table, styleLimit);
     p = tableEnd + 1;
     while (p < rtf.size() && (rtf[p] == QLatin1Char('\r') || rtf[p] == QLatin1Char('\n'))) ++p;
 
-    Parser(rtf, std::move(charsets)).Run(p);
+    Parser(b, rtf, std::move(charsets)).Run(p);
 }
 
-void InsertStyledText(int32_t pos, const QString& text, const QString& styles, const QString& codes,
+void InsertStyledText(RtfBuf& b, int32_t pos, const QString& text, const QString& styles, const QString& codes,
                       const QString& marks, const QString& charsets) {
-    RtfBuf& b = gRtfBuf;
     const qsizetype at = std::clamp<qsizetype>(qsizetype(pos) - 1, 0, b.Text.size());
     b.Text.insert(at, text);
     b.StyleStr.insert(at, styles);
@@ -335,8 +324,7 @@ void InsertStyledText(int32_t pos, const QString& text, const QString& styles, c
     b.SourceRtf.clear();
 }
 
-void ReverseBackRuns(bool apply) {
-    RtfBuf& b = gRtfBuf;
+void ReverseBackRuns(RtfBuf& b, bool apply) {
     b.FlipText.clear();
     b.FlipStyleStr.clear();
     b.FlipCodeStr.clear();

@@ -4,7 +4,19 @@
 // per character, its style number, mark code, mark kind and the character set of
 // its font. The style and the mark come from the colour identity code of the run's
 // colour (RtfColourCode.h); fonts, sizes and attributes are never trusted.
+// Each owner (a window reading its boxes, a test) keeps its own buffer and hands it
+// to the functions that fill and read it.
 #include <QString>
+
+// The colour table of a buffer's last parse and its decoded per-colour strings, kept
+// so that typing (one parse per key) does not decode an unchanged table again. The
+// decoding depends on the open file's number of styles too, so that is kept with it.
+struct RtfColourTable {
+    bool valid = false;
+    QString tableText;
+    int32_t styleLimit = 0;
+    QString styles, codes, kinds;
+};
 
 struct RtfBuf {
     QString Text;
@@ -15,22 +27,21 @@ struct RtfBuf {
     QString SourceRtf;   // the RTF parsed last; "" makes the next ReadRTF parse again
     bool Reversed = false;
     QString FlipText, FlipStyleStr, FlipCodeStr, FlipMarkStr, FlipCharsetStr;
+    RtfColourTable Colours;
 };
 
-extern RtfBuf gRtfBuf;
-
-// Parses the RTF text of a box into gRtfBuf; does nothing when it equals SourceRtf.
+// Parses the RTF text of a box into buf; does nothing when it equals SourceRtf.
 // RTF without a font table or a colour table leaves the buffer empty. A "\f" with a
 // font number the font table does not have is reported ("modMain.ReadRTF") and
 // ends the parse, keeping what was read so far.
-void ReadRTF(const QString& rtf);
+void ReadRTF(RtfBuf& buf, const QString& rtf);
 
 // Inserts the five equal-length strings before the 1-based position pos of the
-// buffer's strings (length + 1 appends) and invalidates SourceRtf.
-void InsertStyledText(int32_t pos, const QString& text, const QString& styles, const QString& codes,
+// strings of buf (length + 1 appends) and invalidates SourceRtf.
+void InsertStyledText(RtfBuf& buf, int32_t pos, const QString& text, const QString& styles, const QString& codes,
                       const QString& marks, const QString& charsets);
 
 // Builds the work copy (Flip*): every run of characters in a backwards style
 // reversed, each of the five strings on its own. With apply the buffer takes the
 // work copy and Reversed flips. Always invalidates SourceRtf.
-void ReverseBackRuns(bool apply);
+void ReverseBackRuns(RtfBuf& buf, bool apply);

@@ -99,7 +99,7 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
 }
 
 void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor, int16_t sizeDelta,
-                 bool& readBack, int16_t mainPart) {
+                 RtfBuf* readBack, int16_t mainPart) {
     if (keyAscii < 32) return;
     if (refuse) {
         Sound(1);
@@ -112,8 +112,8 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     const StyleTable& styles = ProgramStyles();
 
     if (style == 0 && readBack) {
-        ReadRTF(box.TextRTF());
-        const RtfBuf& b = gRtfBuf;
+        ReadRTF(*readBack, box.TextRTF());
+        const RtfBuf& b = *readBack;
         // The style in force at the caret is what the box enters the character in:
         // a style picked from the list before typing (also in an empty box) is
         // typed in its own direction from the first letter on.
@@ -188,5 +188,5 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
         SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta);
     }
     // The entry editor notes the selection here once it exists.
-    if (readBack) ReadRTF(box.TextRTF());
+    if (readBack) ReadRTF(*readBack, box.TextRTF());
 }

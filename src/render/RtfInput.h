@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class RichTextBox;
+struct RtfBuf;
 
 // Formats the box's selection (or the caret, for what is typed next) in the style
 // (limited to 1-255); code is a mark code (0 for ordinary text), limited to 1-511.
@@ -15,10 +16,11 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
 
 // Called with every key pressed in a box; keyAscii becomes 0 when the key was
 // typed here. refuse answers the key with the error signal and empties the box.
-// style 0 takes the style at the caret (with readBack, from the box's RTF) or the
-// main style of mainPart (the editor's current part; 0 none).
+// style 0 takes the style at the caret (with readBack, from the box's RTF read
+// into it) or the main style of mainPart (the editor's current part; 0 none).
+// readBack, when given, holds the box as typed afterwards.
 void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor, int16_t sizeDelta,
-                 bool& readBack, int16_t mainPart);
+                 RtfBuf* readBack, int16_t mainPart);
 
 // The vowel rule of "bwhebb": the character c typed with n right of the caret
 // (Null when there is none); moves tells whether the character goes behind n.

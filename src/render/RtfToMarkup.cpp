@@ -15,14 +15,14 @@ bool IsMarkChar(QChar c) { return c == QLatin1Char('[') || c == QLatin1Char(']')
 
 int Code(const QString& s, qsizetype i1) { return Asc(s[i1 - 1]); }
 
-void InsertMark(GapRepairs& repairs, qsizetype at, QChar bracket, QChar kind, int code, int style, int charset) {
-    InsertStyledText(int32_t(at), QString(bracket), QString(Chr(style)), QString(Chr(code)), QString(kind),
+void InsertMark(RtfBuf& b, GapRepairs& repairs, qsizetype at, QChar bracket, QChar kind, int code, int style,
+                int charset) {
+    InsertStyledText(b, int32_t(at), QString(bracket), QString(Chr(style)), QString(Chr(code)), QString(kind),
                      QString(Chr(charset)));
     repairs.completed = true;
 }
 
-void ClearStrayMarks(QChar kind) {
-    RtfBuf& b = gRtfBuf;
+void ClearStrayMarks(RtfBuf& b, QChar kind) {
     for (qsizetype i = 0; i < b.MarkStr.size() && i < b.Text.size(); ++i) {
         if (b.MarkStr[i] == kind && !IsMarkChar(b.Text[i])) {
             b.CodeStr[i] = Chr(0);
@@ -40,11 +40,10 @@ qsizetype NextMark(const RtfBuf& b, qsizetype i) {
 
 // An opening mark at i (0-based) without its end: the gap ends before the next
 // mark after it, or right behind its opening bracket when no mark follows.
-void CloseGapAt(GapRepairs& repairs, qsizetype i) {
-    const RtfBuf& b = gRtfBuf;
+void CloseGapAt(RtfBuf& b, GapRepairs& repairs, qsizetype i) {
     const qsizetype next = NextMark(b, i);
     const qsizetype at = next < 0 ? i + 1 : next;  // 0-based place of the new end
-    InsertMark(repairs, at + 1, QLatin1Char(']'), QLatin1Char('E'), Code(b.CodeStr, i + 1), Code(b.StyleStr, at),
+    InsertMark(b, repairs, at + 1, QLatin1Char(']'), QLatin1Char('E'), Code(b.CodeStr, i + 1), Code(b.StyleStr, at),
                Code(b.CharsetStr, i + 1));
 }
 
@@ -52,11 +51,10 @@ void CloseGapAt(GapRepairs& repairs, qsizetype i) {
 // closes the innermost open gap of its number, so a gap inside a gap keeps both.
 // Each round mends the first fault met (an end without a begin gets an empty gap
 // before it; a gap left open is closed before the next mark) and looks again.
-void CompleteGapBrackets(GapRepairs& repairs) {
+void CompleteGapBrackets(RtfBuf& b, GapRepairs& repairs) {
     std::vector<qsizetype> open;
     // Every round pairs one more mark, so the rounds are bounded by the marks.
-    for (qsizetype round = 2 * gRtfBuf.MarkStr.size() + 2; round > 0; --round) {
-        const RtfBuf& b = gRtfBuf;
+    for (qsizetype round = 2 * b.MarkStr.size() + 2; round > 0; --round) {
         open.clear();
         bool mended = false;
         for (qsizetype i = 0; i < b.MarkStr.size() && !mended; ++i) {
@@ -69,18 +67,18 @@ void CompleteGapBrackets(GapRepairs& repairs) {
             qsizetype j = qsizetype(open.size()) - 1;
             while (j >= 0 && b.CodeStr[open[size_t(j)]] != code) --j;
             if (j < 0) {
-                InsertMark(repairs, i + 1, QLatin1Char('['), QLatin1Char('B'), Code(b.CodeStr, i + 1),
+                InsertMark(b, repairs, i + 1, QLatin1Char('['), QLatin1Char('B'), Code(b.CodeStr, i + 1),
                            Code(b.StyleStr, i + 1), Code(b.CharsetStr, i + 1));
                 mended = true;
             } else if (j + 1 < qsizetype(open.size())) {
-                CloseGapAt(repairs, open[size_t(j + 1)]);
+                CloseGapAt(b, repairs, open[size_t(j + 1)]);
                 mended = true;
             } else {
                 open.pop_back();
             }
         }
         if (!mended && !open.empty()) {
-            CloseGapAt(repairs, open.front());
+            CloseGapAt(b, repairs, open.front());
             mended = true;
         }
         if (!mended) return;
@@ -114,8 +112,7 @@ bool GapTagUsed(const ParsedEntry& parsed, int16_t editPart, int16_t editLine, c
 
 QString GapTag(int n) { return QStringLiteral("<gap") + QString::number(n) + QLatin1Char('>'); }
 
-void RenumberDuplicateGaps(ParsedEntry& parsed, int16_t editPart, int16_t editLine, GapRepairs& repairs) {
-    RtfBuf& b = gRtfBuf;
+void RenumberDuplicateGaps(RtfBuf& b, ParsedEntry& parsed, int16_t editPart, int16_t editLine, GapRepairs& repairs) {
     if (editPart < 0 || editPart >= kParsedSlots) return;
     QString tags;
     for (qsizetype i = 0; i < b.MarkStr.size(); ++i) {
@@ -185,8 +182,7 @@ int TextStyle(const RtfBuf& b, qsizetype i) {
     return s == 0 ? 1 : s;
 }
 
-QString Convert(const StyleTable& styles, bool withGaps, bool dropLoneBlank) {
-    const RtfBuf& b = gRtfBuf;
+QString Convert(const StyleTable& styles, const RtfBuf& b, bool withGaps, bool dropLoneBlank) {
     QString out;
     int style = 1, charset = 0;
     qsizetype i = (b.Text == QLatin1String(" ") && dropLoneBlank) ? 1 : 0;
@@ -223,33 +219,33 @@ namespace {
 
 // The buffer in the entry markup; with parsed, gaps too (their numbers checked
 // against the entry's, the buffer being line editLine of part editPart).
-QString BufToVocText(ParsedEntry* parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
+QString BufToVocText(RtfBuf& b, ParsedEntry* parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
                      GapRepairs& repairs) {
     const bool withGaps = parsed != nullptr;
     // The buffer holds styles of the program's table.
     const StyleTable& styles = ProgramStyles();
-    if (styles.Back) ReverseBackRuns(true);
-    ClearStrayMarks(QLatin1Char('B'));
-    ClearStrayMarks(QLatin1Char('E'));
+    if (styles.Back) ReverseBackRuns(b, true);
+    ClearStrayMarks(b, QLatin1Char('B'));
+    ClearStrayMarks(b, QLatin1Char('E'));
     repairs = GapRepairs();
     if (withGaps) {
-        CompleteGapBrackets(repairs);
-        RenumberDuplicateGaps(*parsed, editPart, editLine, repairs);
+        CompleteGapBrackets(b, repairs);
+        RenumberDuplicateGaps(b, *parsed, editPart, editLine, repairs);
     }
-    const QString out = Convert(styles, withGaps, dropLoneBlank);
-    if (styles.Back) ReverseBackRuns(true);
+    const QString out = Convert(styles, b, withGaps, dropLoneBlank);
+    if (styles.Back) ReverseBackRuns(b, true);
     return out;
 }
 
 }  // namespace
 
-QString RtfBufToVocText(ParsedEntry& parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
+QString RtfBufToVocText(RtfBuf& buf, ParsedEntry& parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
                         GapRepairs* repairs) {
     GapRepairs made;
-    return BufToVocText(&parsed, editPart, editLine, dropLoneBlank, repairs ? *repairs : made);
+    return BufToVocText(buf, &parsed, editPart, editLine, dropLoneBlank, repairs ? *repairs : made);
 }
 
-QString RtfBufToVocText(bool dropLoneBlank) {
+QString RtfBufToVocText(RtfBuf& buf, bool dropLoneBlank) {
     GapRepairs none;
-    return BufToVocText(nullptr, 0, 0, dropLoneBlank, none);
+    return BufToVocText(buf, nullptr, 0, 0, dropLoneBlank, none);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 struct ParsedEntry;
+struct RtfBuf;
 
 // What RtfBufToVocText did to the gap marks of the buffer.
 struct GapRepairs {
@@ -16,11 +17,11 @@ struct GapRepairs {
     int16_t renumbered = 0;  // how many gaps got a new number
 };
 
-// The markup of gRtfBuf with gap tags, keeping the gap tables of the parsed entry
+// The markup of buf with gap tags, keeping the gap tables of the parsed entry
 // (its parts 1 and 2; the buffer holds line editLine of part editPart) in step with
 // new gap numbers. dropLoneBlank turns a box holding one blank into "". Leaves the
 // buffer cleaned and in the box's order; repairs, when given, gets what was mended.
-QString RtfBufToVocText(ParsedEntry& parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
+QString RtfBufToVocText(RtfBuf& buf, ParsedEntry& parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
                         GapRepairs* repairs = nullptr);
 // The same without gaps: their brackets vanish.
-QString RtfBufToVocText(bool dropLoneBlank);
+QString RtfBufToVocText(RtfBuf& buf, bool dropLoneBlank);

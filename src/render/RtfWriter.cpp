@@ -253,8 +253,9 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
     };
     auto setStyle = [&](const QString& tag) {
         flush(0);
-        style = FindStyleByShortcut(t, tag.mid(5, tag.size() - 6));
-        charset = gLastCharset;
+        const StyleTagRef ref = ReadStyleTag(t, tag.mid(5, tag.size() - 6));
+        style = ref.style;
+        charset = ref.charset;
         backwards = StyleOf(t, style).Backwards;
     };
     auto bracketFont = [&]() {
@@ -319,9 +320,8 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
     return Assemble(fontTable, colourTable, body + backBody);
 }
 
-QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks) {
+QString BufferToRtf(RtfBuf& b, float scale, int16_t steps, const QString& spellMarks) {
     RtfLists lists;
-    RtfBuf& b = gRtfBuf;
     const qsizetype n = b.Text.size();
     if (b.StyleStr.size() < n) b.StyleStr += QString(n - b.StyleStr.size(), Chr(1));
     if (b.CharsetStr.size() < n) b.CharsetStr += QString(n - b.CharsetStr.size(), Chr(0));

@@ -14,6 +14,7 @@ struct ParsedEntry;
 class QLineEdit;
 struct StyleTable;
 class RichTextBox;
+struct RtfBuf;
 
 // What the separator cell shows of a text's lead separator ("<sep>" at its start up
 // to the first "</sep>"): a paragraph mark as character 182, a table column step as
@@ -75,8 +76,9 @@ QString MarkupToRtf(const QString& text, float scale, int16_t steps, bool useCol
 QString MarkupToRtf(const QString& text, float scale, int16_t steps, bool useColumnStyle, int32_t column,
                     bool fontBrackets, QString& sepText, StyleTable& styles);
 // The RTF document of the styled-character buffer with the characters that
-// spellMarks marks "x" in red ("" for an empty buffer).
-QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks);
+// spellMarks marks "x" in red ("" for an empty buffer). Style and character-set
+// strings shorter than the text are first filled up with style 1 and set 0.
+QString BufferToRtf(RtfBuf& buf, float scale, int16_t steps, const QString& spellMarks);
 
 // True when media link number1 of column1 and number2 of column2 of the parsed
 // entry agree in line, kind, part number and media number.

@@ -73,10 +73,8 @@ bool LoadTutPos(TutCourse& course, SeqReader& in, int32_t maxCount) {
     return true;
 }
 
-void InstallTutoriumHooks() {
+void InstallTutoriumHooks(UnitFileParts& parts) {
     gSaveTutoriumHook = [] { SaveTutorium(CurrentTutorium()); };
-    gUnitFileParts.saveTutPos = [](SeqWriter& out) { SaveTutPos(CurrentTutorium(), out); };
-    gUnitFileParts.loadTutPos = [](SeqReader& in, int32_t maxCount) {
-        return LoadTutPos(CurrentTutorium(), in, maxCount);
-    };
+    parts.saveTutPos = [](SeqWriter& out) { SaveTutPos(CurrentTutorium(), out); };
+    parts.loadTutPos = [](SeqReader& in, int32_t maxCount) { return LoadTutPos(CurrentTutorium(), in, maxCount); };
 }

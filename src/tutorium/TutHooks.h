@@ -8,11 +8,12 @@ class SeqReader;
 class SeqWriter;
 struct Lesson;
 struct TutCourse;
+struct UnitFileParts;
 
-// Sets the hooks that are function objects (the lesson file's parts, the
-// training windows' saver), each on the program's course; the start calls it,
-// and tests that need them.
-void InstallTutoriumHooks();
+// Sets the hooks that are function objects (the Tutorium part of the lesson
+// file, given as the lesson's parts, and the training windows' saver), each on
+// the program's course; the start calls it, and tests that need them.
+void InstallTutoriumHooks(UnitFileParts& parts);
 
 // The evaluation's OK for a Tutorium lesson: adds the lesson's points, books the
 // lesson's results (repeat: only recounts the boxes) and saves the record.

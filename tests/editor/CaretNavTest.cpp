@@ -6,7 +6,6 @@
 #include "render/RtfBuffer.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
-#include "support/KeptValue.h"
 #include "support/NoWindowFrontend.h"
 #include "vocdb/EntryParser.h"
 
@@ -36,15 +35,15 @@ protected:
     std::vector<MedCall> medCalls;
     EditView view{*this};
 
-    // The styles and the buffer the caret code reads, put back after the test.
+    // The styles the caret code reads, put back after the test, and the buffer it reads.
     KeptStyleTable styles_;
-    KeptValue<RtfBuf> buf_{gRtfBuf, RtfBuf()};
+    RtfBuf buf_;
 
     void SetUp() override { styles_->Back = false; }
     // Fills the buffer: text, per character mark code (0 none) and gap mark ("B", "E", " ").
     void SetBuf(const QString& text, const std::vector<int>& codes = {}, const QString& marks = QString(),
                 const std::vector<int>& styles = {}) {
-        RtfBuf& b = *buf_;
+        RtfBuf& b = buf_;
         b = RtfBuf();
         b.Text = text;
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -69,13 +68,13 @@ TEST_F(CaretNavTest, SegmentsRunBetweenTheMediaMarks) {
     const int expected[][2] = {{0, 3}, {4, 8}, {9, 12}};
     for (int n = 1; n <= 3; ++n) {
         int32_t s = -1, e = -1;
-        SegRange(s, e, n);
+        SegRange(buf_, s, e, n);
         EXPECT_EQ(s, expected[n - 1][0]) << n;
         EXPECT_EQ(e, expected[n - 1][1]) << n;
     }
     SetBuf(QStringLiteral("plain"));
     int32_t s = -1, e = -1;
-    SegRange(s, e, 1);
+    SegRange(buf_, s, e, 1);
     EXPECT_EQ(s, 0);
     EXPECT_EQ(e, 5);
 }
@@ -84,23 +83,23 @@ TEST_F(CaretNavTest, AMarkInsideAGapStartsNoLineSegment) {
     // a [ b * c ] d * e : the gap's brackets carry code 5.
     SetBuf(QStringLiteral("a[b*c]d*e"), {0, 5, 0, 255, 0, 5, 0, 255, 0}, QStringLiteral(" B    E  "));
     int32_t s = 0, e = 0;
-    LineSegRange(s, e, 2);
+    LineSegRange(buf_, s, e, 2);
     EXPECT_EQ(s, 8);
     EXPECT_EQ(e, 9);
-    SegRange(s, e, 2);
+    SegRange(buf_, s, e, 2);
     EXPECT_EQ(s, 4);
     EXPECT_EQ(e, 7);
-    GapRange(s, e, 5, 0, 0);
+    GapRange(buf_, s, e, 5, 0, 0);
     EXPECT_EQ(s, 2);
     EXPECT_EQ(e, 5);
-    GapRange(s, e, 5, -1, 2);  // the second segment inside the gap
+    GapRange(buf_, s, e, 5, -1, 2);  // the second segment inside the gap
     EXPECT_EQ(s, 4);
     EXPECT_EQ(e, 5);
     SetBuf(QStringLiteral("x[]"), {0, 7, 7}, QStringLiteral(" BE"));
-    GapRange(s, e, 7, 0, 0);  // an empty gap
+    GapRange(buf_, s, e, 7, 0, 0);  // an empty gap
     EXPECT_EQ(s, 0);
     EXPECT_EQ(e, 0);
-    GapRange(s, e, 9, 0, 0);  // a missing one
+    GapRange(buf_, s, e, 9, 0, 0);  // a missing one
     EXPECT_EQ(s, 0);
     EXPECT_EQ(e, 0);
 }
@@ -111,32 +110,32 @@ TEST_F(CaretNavTest, RightToLeftPositionsAreMirroredInsideTheirRun) {
     SetBuf(QStringLiteral("abcdefghi"), {}, QString(), {2, 2, 2, 2, 1, 1, 2, 2, 2});
     // In the run that begins at position 1: mirrored, and lowered by one for a
     // right-to-left character.
-    EXPECT_EQ(MapRtlPos(1), 3);
-    EXPECT_EQ(MapRtlPos(4), 0);
-    EXPECT_EQ(MapRtlPos(5), 5);
-    EXPECT_EQ(MapRtlPos(0), 4);
-    EXPECT_EQ(MapRtlPos(12), 12);
+    EXPECT_EQ(MapRtlPos(buf_, 1), 3);
+    EXPECT_EQ(MapRtlPos(buf_, 4), 0);
+    EXPECT_EQ(MapRtlPos(buf_, 5), 5);
+    EXPECT_EQ(MapRtlPos(buf_, 0), 4);
+    EXPECT_EQ(MapRtlPos(buf_, 12), 12);
     // A later run is mirrored inside itself and stays in range.
-    EXPECT_EQ(MapRtlPos(7), 8);
-    EXPECT_EQ(MapRtlPos(9), 6);
+    EXPECT_EQ(MapRtlPos(buf_, 7), 8);
+    EXPECT_EQ(MapRtlPos(buf_, 9), 6);
     for (int32_t p = 0; p <= 9; ++p) {
-        const int32_t m = MapRtlPos(p);
+        const int32_t m = MapRtlPos(buf_, p);
         EXPECT_GE(m, 0) << p;
         EXPECT_LE(m, 9) << p;
     }
     SetBuf(QString());
-    EXPECT_EQ(MapRtlPos(3), 0);
+    EXPECT_EQ(MapRtlPos(buf_, 3), 0);
 }
 
 TEST_F(CaretNavTest, TheSegmentOfTheCaretCountsTheMarkBeforeIt) {
     SetBuf(QStringLiteral("ab*cd"), {0, 0, 255});
     view.CurPanel = 0;
-    SegmentAt(view, 2);
+    SegmentAt(buf_, view, 2);
     EXPECT_EQ(view.CurSeg, 1);
-    SegmentAt(view, 3);
+    SegmentAt(buf_, view, 3);
     EXPECT_EQ(view.CurSeg, 2);
     SetBuf(QString());
-    SegmentAt(view, 0);
+    SegmentAt(buf_, view, 0);
     EXPECT_EQ(view.CurSeg, 0);
 }
 
@@ -145,17 +144,6 @@ TEST_F(CaretNavTest, AColoursStyleDropsTheMarkBits) {
     EXPECT_EQ(PlainStyleOfColour(0x010103), 37);
     EXPECT_EQ(PlainStyleOfColour(0), 1);
     EXPECT_EQ(PlainStyleOfColour(0x383839), 1);  // mark bits only
-}
-
-TEST_F(CaretNavTest, SaveAndRestoreKeepTheBuffer) {
-    SetBuf(QStringLiteral("keep"), {0, 255});
-    buf_->SourceRtf = QStringLiteral("{rtf}");
-    const RtfBuf saved = SaveRtfBuf();
-    SetBuf(QStringLiteral("other"));
-    RestoreRtfBuf(saved);
-    EXPECT_EQ(gRtfBuf.Text, QStringLiteral("keep"));
-    EXPECT_EQ(gRtfBuf.CodeStr[1].unicode(), 255);
-    EXPECT_EQ(gRtfBuf.SourceRtf, QStringLiteral("{rtf}"));
 }
 
 TEST_F(CaretNavTest, StepKeysScrollInTheOuterHalfAndMoveOtherwise) {
@@ -228,7 +216,7 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
     };
     for (const Case& c : cases) {
         medCalls.clear();
-        TrackLineCaret(view, c.Caret);
+        TrackLineCaret(buf_, view, c.Caret);
         ASSERT_EQ(medCalls.size(), 1u) << c.Caret;
         EXPECT_EQ(medCalls[0].OwnerKind, c.Kind) << c.Caret;
         EXPECT_EQ(medCalls[0].Ref, c.Owner) << c.Caret;
@@ -238,7 +226,7 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
     // An empty line: segment 0, the line's link.
     SetBuf(QString());
     medCalls.clear();
-    TrackLineCaret(view, 0);
+    TrackLineCaret(buf_, view, 0);
     EXPECT_EQ(view.CurSeg, 0);
     ASSERT_EQ(medCalls.size(), 1u);
     EXPECT_EQ(medCalls[0].OwnerKind, 0);
@@ -280,7 +268,7 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
         view.Parsed.GapNumbers[3].Slot = c.GapSlot;
         infoCalls.clear();
         medCalls.clear();
-        TrackLineCaret(view, c.Caret);
+        TrackLineCaret(buf_, view, c.Caret);
         ASSERT_EQ(infoCalls.size(), 1u);
         EXPECT_EQ(infoCalls[0].Part, 1);
         EXPECT_EQ(infoCalls[0].Entry, c.Entry);

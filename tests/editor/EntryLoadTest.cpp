@@ -91,8 +91,9 @@ TEST_F(EntryLoadTest, TheEditorsOwnGapFormInAStoredLineShowsAsText) {
         SCOPED_TRACE(line);
         ParseEntryForEdit(view.Parsed, Column({QString::fromUtf8(line)}), Column({}), false);
         QString sep;
-        ReadRTF(MarkupToRtf(view.Parsed[1].Lines[1].Text, 1.0f, 0, true, 1, false, sep));
-        const QString shown = gRtfBuf.Text;
+        RtfBuf buf;
+        ReadRTF(buf, MarkupToRtf(view.Parsed[1].Lines[1].Text, 1.0f, 0, true, 1, false, sep));
+        const QString shown = buf.Text;
         const qsizetype at = QString::fromUtf8(line).indexOf(QStringLiteral("<gap"), 1);
         EXPECT_TRUE(shown.contains(QString::fromUtf8(line).mid(at, 6))) << shown.toStdString();
     }

@@ -76,10 +76,11 @@ TEST_F(EditInputPageTest, AStyleMenuItemSelectsItsStyle) {
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(page.cboStyle->currentIndex(), item - 1);
-        ReadRTF(box->TextRTF());
-        ASSERT_EQ(gRtfBuf.StyleStr.size(), 2);
-        EXPECT_EQ(int(gRtfBuf.StyleStr.at(0).unicode()), item);
-        EXPECT_EQ(int(gRtfBuf.StyleStr.at(1).unicode()), item);
+        RtfBuf shown;
+        ReadRTF(shown, box->TextRTF());
+        ASSERT_EQ(shown.StyleStr.size(), 2);
+        EXPECT_EQ(int(shown.StyleStr.at(0).unicode()), item);
+        EXPECT_EQ(int(shown.StyleStr.at(1).unicode()), item);
     }
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }

@@ -237,8 +237,9 @@ TEST_F(InputArrangeTest, SpecialCharacterBarInsertsInTheColumnsCharacterSet) {
     // Cell 4: the first character of language 2, in its character set.
     clickCell(4, Qt::NoModifier);
     EXPECT_EQ(box->Text(), QString::fromLatin1("x\xe1"));
-    ReadRTF(box->TextRTF());
-    EXPECT_EQ(int(gRtfBuf.CharsetStr.at(1).unicode()), 161);
+    RtfBuf typed;
+    ReadRTF(typed, box->TextRTF());
+    EXPECT_EQ(int(typed.CharsetStr.at(1).unicode()), 161);
     // Right of the last cell: the last character; Shift upper-cases a Greek letter.
     QTest::mouseClick(bar, Qt::LeftButton, Qt::ShiftModifier, QPoint(bar->width() - 2, bar->height() / 2));
     EXPECT_EQ(box->Text().size(), 3);
@@ -274,12 +275,13 @@ TEST_F(InputArrangeTest, AStyleChosenOverAGapKeepsBothBracketCodes) {
     ClickInto(box->viewport());
     SelectByKeys(4, 8);  // " [Dach] "
     ClickListItem(page.cboStyle, 1);
-    ReadRTF(box->TextRTF());
-    const int32_t open = int32_t(gRtfBuf.MarkStr.indexOf(QLatin1Char('B')));
-    const int32_t close = int32_t(gRtfBuf.MarkStr.indexOf(QLatin1Char('E')));
+    RtfBuf styled;
+    ReadRTF(styled, box->TextRTF());
+    const int32_t open = int32_t(styled.MarkStr.indexOf(QLatin1Char('B')));
+    const int32_t close = int32_t(styled.MarkStr.indexOf(QLatin1Char('E')));
     ASSERT_GE(open, 0);
     ASSERT_GT(close, open);
-    EXPECT_EQ(int(gRtfBuf.StyleStr.at(open + 1).unicode()), 2);
+    EXPECT_EQ(int(styled.StyleStr.at(open + 1).unicode()), 2);
     EXPECT_EQ(box->SelStart(), 4);
     EXPECT_EQ(box->SelLength(), 8);
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);

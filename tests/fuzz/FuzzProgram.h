@@ -1,12 +1,12 @@
 #pragma once
 // The program state a fuzz target hands to the code it drives where that code reads
 // it from the program rather than taking it: the style table, the user's folder for
-// temporary files, the reader of a lesson file's game part and the box buffer. A
-// target builds each as an object of its own and hands it over here, once at start
-// or once per input; nothing else of a target writes the program's state.
+// temporary files and the reader of a lesson file's game part. A target builds each
+// as an object of its own and hands it over here, once at start or once per input;
+// nothing else of a target writes the program's state.
 #include "core/settings/Session.h"
-#include "render/RtfBuffer.h"
 #include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 
 #include <QString>
@@ -21,9 +21,10 @@ inline void UseStyleTable(StyleTable table) { ProgramStyles() = std::move(table)
 inline void UseTempFolder(const QString& folder) { CurrentSession().User.TempPath = folder; }
 
 inline void UsePuzzleReader(std::function<bool(SeqReader&, int32_t maxCount)> reader) {
-    gUnitFileParts.loadPuzzle = std::move(reader);
+    CurrentLesson().FileParts.loadPuzzle = std::move(reader);
 }
 
-inline void UseBoxBuffer(RtfBuf buffer) { gRtfBuf = std::move(buffer); }
+// The parts of the program's lesson file that the memory game registers into.
+inline UnitFileParts& LessonFileParts() { return CurrentLesson().FileParts; }
 
 }  // namespace fuzz

@@ -154,11 +154,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!BoxesHold(view.Parsed[size_t(p)].Lines[size_t(i)].Text)) continue;
             view.EditPart = p;
             QString sep;
-            ReadRTF(MarkupToRtf(view.Parsed[size_t(p)].Lines[size_t(i)].Text, 1.0f, 0, true, p, false, sep));
+            RtfBuf lineBuf;
+            ReadRTF(lineBuf, MarkupToRtf(view.Parsed[size_t(p)].Lines[size_t(i)].Text, 1.0f, 0, true, p, false, sep));
             // The box may give a gap a new number; the writer maps numbers, so the
             // text, brackets, marks and separator are what must come back.
             static const QRegularExpression number(QStringLiteral("<gap\\d+>"));
-            QString back = StoreCellText(RtfBufToVocText(view.Parsed, view.EditPart, view.EditLine, true), sep,
+            QString back = StoreCellText(RtfBufToVocText(lineBuf, view.Parsed, view.EditPart, view.EditLine, true), sep,
                                          view.Parsed[size_t(p)].Lines[size_t(i)].Text);
             back.replace(number, QStringLiteral("<gap>"));
             QString line = view.Parsed[size_t(p)].Lines[size_t(i)].Text;
@@ -194,8 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const QString& page = box.Parts[size_t(k)][size_t(r)].Text;
                 if (!BoxesHold(page)) continue;
                 QString sep;
-                ReadRTF(MarkupToRtf(page, 1.0f, 0, true, p, false, sep));
-                const QString back = StoreCellText(RtfBufToVocText(true), sep, page);
+                RtfBuf pageBuf;
+                ReadRTF(pageBuf, MarkupToRtf(page, 1.0f, 0, true, p, false, sep));
+                const QString back = StoreCellText(RtfBufToVocText(pageBuf, true), sep, page);
                 if (back != page)
                     std::fprintf(stderr, "page: %s\nback: %s\n", page.toUtf8().constData(), back.toUtf8().constData());
                 Check(back == page, "an info page comes back from its box as it went in");
@@ -257,15 +259,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         buffer.CharsetStr += QChar(0);
     }
     const auto bl = int32_t(buffer.Text.size());
-    fuzz::UseBoxBuffer(std::move(buffer));
-    SegRange(s, e, 1 + pick % 4);
+    SegRange(buffer, s, e, 1 + pick % 4);
     CheckRange(s, e, bl, "segment range");
-    LineSegRange(s, e, 1 + pick % 4);
+    LineSegRange(buffer, s, e, 1 + pick % 4);
     CheckRange(s, e, bl, "line segment range");
-    GapRange(s, e, pick % 5, flags & 1 ? -1 : 0, 1 + pick % 3);
+    GapRange(buffer, s, e, pick % 5, flags & 1 ? -1 : 0, 1 + pick % 3);
     CheckRange(s, e, bl, "gap caret range");
-    const int32_t m = MapRtlPos(pick % (bl + 1));
+    const int32_t m = MapRtlPos(buffer, pick % (bl + 1));
     Check(m >= 0 && m <= bl, "mirrored position");
-    SegmentAt(view, pick);
+    SegmentAt(buffer, view, pick);
     return 0;
 }

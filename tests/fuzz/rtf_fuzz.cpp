@@ -67,15 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t flags = data[0];
     const QString rtf = DecodeCp1252(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
 
-    ReadRTF(rtf);
-    const RtfBuf& b = gRtfBuf;
+    // The buffer is kept from input to input, as a window keeps its own.
+    static RtfBuf b;
+    ReadRTF(b, rtf);
     auto sameLength = [&] {
         return b.StyleStr.size() == b.Text.size() && b.CodeStr.size() == b.Text.size() &&
                b.MarkStr.size() == b.Text.size() && b.CharsetStr.size() == b.Text.size();
     };
     Check(sameLength(), "buffer strings of one length");
     if (flags & 1) {
-        ReverseBackRuns(false);
+        ReverseBackRuns(b, false);
         Check(b.FlipText.size() == b.Text.size(), "work copy of the buffer's length");
     }
     if (flags & 2) {
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static ParsedEntry parsed;
         if (parsed.GapCounter > 1000) parsed.GapCounter = 0;
         // The buffer is line 1 of the part the flags pick.
-        flags & 4 ? RtfBufToVocText(parsed, int16_t(flags >> 6), 1, flags & 8) : RtfBufToVocText(flags & 8);
+        flags & 4 ? RtfBufToVocText(b, parsed, int16_t(flags >> 6), 1, flags & 8) : RtfBufToVocText(b, flags & 8);
         Check(sameLength(), "buffer strings of one length after the conversion");
     }
     DialogSeam::Clear();

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     OptStore();
     DialogSeam::SetTestMode(true);
     // The memory part reads into a game of its own, without the window.
-    RegisterMemoFilePart([]() -> MemoGame& {
+    RegisterMemoFilePart(fuzz::LessonFileParts(), []() -> MemoGame& {
         static MemoGame game;
         return game;
     });

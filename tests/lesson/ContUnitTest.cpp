@@ -52,11 +52,10 @@ class ContUnit : public VocFileFixture {
 protected:
     TestLesson lesson;
     TestSession session_;
-    // The main window's step, the chosen chapters' text and the parts a lesson file
-    // holds, put back after the test.
+    // The main window's step and the chosen chapters' text, put back after the
+    // test; the test's lesson starts without the parts the windows own.
     KeptValue<MainState> main_{CurrentMainState()};
     KeptValue<QString> chapText_{CurrentSelection().chapText};
-    KeptValue<UnitFileParts> parts_{gUnitFileParts, {}};
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));

@@ -44,9 +44,9 @@ class SavedUnits : public testing::Test {
 protected:
     TestLesson lesson;
     TestSession session_;
-    // The lesson file path and the parts a lesson file holds, put back after the test.
+    // The lesson file path, put back after the test; the test's lesson starts
+    // without the parts the windows own.
     KeptValue<QString> fiPath_{CurrentVocFile().FiPath};
-    KeptValue<UnitFileParts> parts_{gUnitFileParts, {}};
     void SetUp() override {
         OptStore();
         DialogSeam::SetTestMode(true);
@@ -56,7 +56,7 @@ protected:
         *fiPath_ = session_->User.TrainingPath + "Cicero.tro";
         SetOptStr(Opt_FileId, "Cicero");
         // The memory game writes nothing of its own in these heads.
-        parts_->saveMemo = [](SeqWriter&) { return true; };
+        lesson->FileParts.saveMemo = [](SeqWriter&) { return true; };
     }
     void TearDown() override {
         ReleaseLessonClock();

@@ -7,7 +7,6 @@
 #include "platform/Win1252.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfColourCode.h"
-#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +29,8 @@ QString Codes(const QString& s) {
 
 class RtfBufferTest : public testing::Test {
 protected:
-    void SetUp() override {
-        MakeRtfStyles();
-        ClearBuffer();
-    }
-    KeptValue<RtfBuf> buf_{gRtfBuf};
+    void SetUp() override { MakeRtfStyles(); }
+    RtfBuf buf;  // the buffer the test reads into
 };
 
 TEST_F(RtfBufferTest, ColourTableGivesStyleAndMarkPerCharacter) {
@@ -47,8 +43,8 @@ TEST_F(RtfBufferTest, ColourTableGivesStyleAndMarkPerCharacter) {
                                 .arg(gapBegin & 255)
                                 .arg((gapBegin >> 8) & 255)
                                 .arg((gapBegin >> 16) & 255);
-    ReadRTF(Doc(kArial, colours, "\\cf0 a\\cf1 b\\cf2 c\\cf3 d\\cf4 e\\cf5 [\\cf99 f"));
-    const RtfBuf& b = gRtfBuf;
+    ReadRTF(buf, Doc(kArial, colours, "\\cf0 a\\cf1 b\\cf2 c\\cf3 d\\cf4 e\\cf5 [\\cf99 f"));
+    const RtfBuf& b = buf;
     EXPECT_EQ(b.Text, "abcde[f");
     EXPECT_EQ(Codes(b.StyleStr), "0 5 1 0 0 2 2");
     EXPECT_EQ(Codes(b.CodeStr), "0 0 0 44 254 12 12");
@@ -72,74 +68,74 @@ TEST_F(RtfBufferTest, ControlSymbolsWordsAndGroups) {
         {"\\unknown12 x\\fs-5,5.5 y", "xy"},
     };
     for (const Case& c : cases) {
-        ClearBuffer();
-        ReadRTF(Doc(kArial, ";", QString::fromLatin1(c.body)));
-        EXPECT_EQ(gRtfBuf.Text, c.text) << c.body;
-        EXPECT_EQ(gRtfBuf.StyleStr.size(), gRtfBuf.Text.size()) << c.body;
+        buf = RtfBuf{};
+        ReadRTF(buf, Doc(kArial, ";", QString::fromLatin1(c.body)));
+        EXPECT_EQ(buf.Text, c.text) << c.body;
+        EXPECT_EQ(buf.StyleStr.size(), buf.Text.size()) << c.body;
     }
 }
 
 TEST_F(RtfBufferTest, TextAfterTheLastDelimiterIsDropped) {
-    ReadRTF("{{\\fonttbl" + kArial + "}{\\colortbl;}\\plain ab\\cf0 cd");
-    EXPECT_EQ(gRtfBuf.Text, "ab");
+    ReadRTF(buf, "{{\\fonttbl" + kArial + "}{\\colortbl;}\\plain ab\\cf0 cd");
+    EXPECT_EQ(buf.Text, "ab");
 }
 
 TEST_F(RtfBufferTest, FontTableCharsets) {
     const QString fonts = QStringLiteral(
         "{\\f0\\fcharset0 Arial;}{\\f1\\fcharset161 Times New Roman;}{\\f2 Bwhebb;}"
         "{\\f3{\\*\\panose 0}\\fcharset177 Late;}{\\f4\\fcharset177 A\\{b;}");
-    ReadRTF(Doc(fonts, ";", "\\f1 a\\f2 b\\f3 c\\f4 d\\f0 e"));
-    EXPECT_EQ(gRtfBuf.Text, "abcde");
+    ReadRTF(buf, Doc(fonts, ";", "\\f1 a\\f2 b\\f3 c\\f4 d\\f0 e"));
+    EXPECT_EQ(buf.Text, "abcde");
     // A charset behind a nested group does not count.
-    EXPECT_EQ(Codes(gRtfBuf.CharsetStr), "161 0 0 177 0");
+    EXPECT_EQ(Codes(buf.CharsetStr), "161 0 0 177 0");
 }
 
 TEST_F(RtfBufferTest, MissingTablesGiveAnEmptyBuffer) {
-    ReadRTF("{\\colortbl;}\\plain abc}");
-    EXPECT_EQ(gRtfBuf.Text, "");
-    ReadRTF("{{\\fonttbl" + kArial + "}\\plain abc}");
-    EXPECT_EQ(gRtfBuf.Text, "");
+    ReadRTF(buf, "{\\colortbl;}\\plain abc}");
+    EXPECT_EQ(buf.Text, "");
+    ReadRTF(buf, "{{\\fonttbl" + kArial + "}\\plain abc}");
+    EXPECT_EQ(buf.Text, "");
 }
 
 TEST_F(RtfBufferTest, FontBeyondTheTableIsReportedAndKeepsWhatWasRead) {
     DialogSeam::QueueButton(1);
-    ReadRTF(Doc(kArial, ";", "ab\\f7 cd"));
-    EXPECT_EQ(gRtfBuf.Text, "ab");
+    ReadRTF(buf, Doc(kArial, ";", "ab\\f7 cd"));
+    EXPECT_EQ(buf.Text, "ab");
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("modMain.ReadRTF"));
 }
 
 TEST_F(RtfBufferTest, SameTextIsNotParsedAgainUntilTheBufferChanges) {
     const QString rtf = Doc(kArial, ";", "abc");
-    ReadRTF(rtf);
-    buf_->Text = "changed";
-    ReadRTF(rtf);
-    EXPECT_EQ(gRtfBuf.Text, "changed");
-    InsertStyledText(1, "x", QString(Chr(1)), QString(Chr(0)), " ", QString(Chr(0)));
-    EXPECT_EQ(gRtfBuf.Text, "xchanged");
-    ReadRTF(rtf);
-    EXPECT_EQ(gRtfBuf.Text, "abc");
-    ReverseBackRuns(false);
-    ReadRTF(rtf);
-    EXPECT_EQ(gRtfBuf.SourceRtf, rtf);
+    ReadRTF(buf, rtf);
+    buf.Text = "changed";
+    ReadRTF(buf, rtf);
+    EXPECT_EQ(buf.Text, "changed");
+    InsertStyledText(buf, 1, "x", QString(Chr(1)), QString(Chr(0)), " ", QString(Chr(0)));
+    EXPECT_EQ(buf.Text, "xchanged");
+    ReadRTF(buf, rtf);
+    EXPECT_EQ(buf.Text, "abc");
+    ReverseBackRuns(buf, false);
+    ReadRTF(buf, rtf);
+    EXPECT_EQ(buf.SourceRtf, rtf);
 }
 
 TEST_F(RtfBufferTest, ReverseBackRunsIsAnInvolution) {
-    RtfBuf& b = *buf_;
+    RtfBuf& b = buf;
     b.Text = "ab[cd]ef";
     b.StyleStr = QString(2, Chr(kBase)) + QString(4, Chr(kHebrew)) + QString(2, Chr(kBase));
     b.CodeStr = QString(2, Chr(0)) + Chr(3) + Chr(0) + Chr(0) + Chr(3) + QString(2, Chr(0));
     b.MarkStr = "  B  E  ";
     b.CharsetStr = QString(8, Chr(0));
     const RtfBuf before = b;
-    ReverseBackRuns(false);
+    ReverseBackRuns(buf, false);
     EXPECT_EQ(b.FlipText, "ab]dc[ef");
     EXPECT_EQ(b.FlipMarkStr, "  E  B  ");
     EXPECT_EQ(b.Text, before.Text);
-    ReverseBackRuns(true);
+    ReverseBackRuns(buf, true);
     EXPECT_EQ(b.Text, "ab]dc[ef");
     EXPECT_TRUE(b.Reversed);
-    ReverseBackRuns(true);
+    ReverseBackRuns(buf, true);
     EXPECT_EQ(b.Text, before.Text);
     EXPECT_EQ(b.StyleStr, before.StyleStr);
     EXPECT_EQ(b.CodeStr, before.CodeStr);

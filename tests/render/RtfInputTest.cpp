@@ -31,12 +31,12 @@ protected:
     KeptStyleTable styles_;
     void SetUp() override {
         MakeRtfStyles();
-        ClearBuffer();
         MakeEditedLine(parsed, QString(), 20);
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
     }
     ParsedEntry parsed;  // the entry whose line the box edits
+    RtfBuf buf;          // the boxes are read into it
 };
 
 TEST(BwhebbVowelTest, VowelRule) {
@@ -69,8 +69,8 @@ TEST_F(RtfInputTest, SelectionStyleIsStampedIntoTheColour) {
     EXPECT_EQ(StyleOfColour(colour), kBold);
     EXPECT_EQ(colour & 0xF8F8F8, RgbColor(0x35, 0x67, 0xA9) & 0xF8F8F8);
     EXPECT_EQ(box.SelBold(), true);
-    ReadRTF(box.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "h<sty b>ell<sty 0>o");
+    ReadRTF(buf, box.TextRTF());
+    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "h<sty b>ell<sty 0>o");
 }
 
 // A style number the open file does not have reads as the base style, also when the
@@ -83,12 +83,13 @@ TEST_F(RtfInputTest, StylesBeyondTheOpenFilesTableReadAsTheBaseStyle) {
     int16_t code = 0;
     SetRtfSelStyle(box, kSysCol, code, 0, 0);
     const QString rtf = box.TextRTF();
-    ReadRTF(rtf);
-    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "h<sty r>ell<sty 0>o");
+    ReadRTF(buf, rtf);
+    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "h<sty r>ell<sty 0>o");
     styletest::MakeStyles(kSysCol - 1, 0);
-    ClearBuffer();
-    ReadRTF(rtf);
-    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "hello");
+    // Read again; the buffer still holds the colour table it decoded for the old styles.
+    buf.SourceRtf.clear();
+    ReadRTF(buf, rtf);
+    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "hello");
 }
 
 TEST_F(RtfInputTest, StyleAndCodeLimits) {
@@ -140,9 +141,9 @@ TEST_F(RtfInputTest, BackwardsTypingKeepsTheCaretLeftOfTheNewCharacter) {
     box.setSelStart(3);
     for (char key : {'a', 'b'}) {
         int16_t keyAscii = key;
-        bool refuse = false, readBack = false;
+        bool refuse = false;
         int32_t style = kCodePage;
-        TypeRtfChar(box, keyAscii, refuse, style, 0, 0, readBack, kEditedPart);
+        TypeRtfChar(box, keyAscii, refuse, style, 0, 0, nullptr, kEditedPart);
         EXPECT_EQ(keyAscii, 0);
         EXPECT_EQ(box.SelStart(), 3);
     }
@@ -152,9 +153,9 @@ TEST_F(RtfInputTest, BackwardsTypingKeepsTheCaretLeftOfTheNewCharacter) {
 TEST_F(RtfInputTest, ForwardStylesAreLeftToTheBox) {
     RichTextBox box;
     int16_t keyAscii = 'a';
-    bool refuse = false, readBack = true;
+    bool refuse = false;
     int32_t style = 0;
-    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, readBack, kEditedPart);
+    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, &buf, kEditedPart);
     EXPECT_EQ(keyAscii, 'a');
     EXPECT_EQ(style, 1);
 }
@@ -163,9 +164,9 @@ TEST_F(RtfInputTest, RefusedKeyEmptiesTheBoxWithTheErrorSignal) {
     RichTextBox box;
     VocTextToRtf("abc", nullptr, &box, 0, 0, false, 0, 0, false);
     int16_t keyAscii = 'x';
-    bool refuse = true, readBack = false;
+    bool refuse = true;
     int32_t style = 1;
-    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, readBack, kEditedPart);
+    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, nullptr, kEditedPart);
     EXPECT_EQ(keyAscii, 0);
     EXPECT_EQ(box.Text(), "");
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
@@ -176,14 +177,15 @@ class TypingBox : public RichTextBox {
 public:
     explicit TypingBox(int32_t style) : style_(style) {
         connect(this, &RichTextBox::KeyPress, this, [this](int16_t& keyAscii) {
-            bool refuse = false, readBack = true;
+            bool refuse = false;
             int32_t style = style_;
-            TypeRtfChar(*this, keyAscii, refuse, style, 0, 0, readBack, kEditedPart);
+            TypeRtfChar(*this, keyAscii, refuse, style, 0, 0, &typed_, kEditedPart);
         });
     }
 
 private:
     int32_t style_;
+    RtfBuf typed_;  // the box as the typing reads it back
 };
 
 TEST_F(RtfInputTest, TypingHebrewRightToLeftWithTheVowelRule) {
@@ -205,8 +207,8 @@ TEST_F(RtfInputTest, TypingHebrewRightToLeftWithTheVowelRule) {
         QTest::keyClicks(&box, QString::fromLatin1(c.keys));
         EXPECT_EQ(box.Text(), QString::fromLatin1(c.box)) << c.keys;
         EXPECT_EQ(box.SelStart(), 0) << c.keys;
-        ReadRTF(box.TextRTF());
-        const QString markup = RtfBufToVocText(parsed, kEditedPart, kEditedLine, false);
+        ReadRTF(buf, box.TextRTF());
+        const QString markup = RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false);
         EXPECT_EQ(markup, QString::fromLatin1(c.markup)) << c.keys;
         // Written back, the box shows the drawn order again.
         RichTextBox shown;
@@ -221,8 +223,8 @@ TEST_F(RtfInputTest, TypedCharactersTakeTheStyleAtTheCaret) {
     VocTextToRtf("a<sty b>b", nullptr, &box, 0, 0, false, 0, 0, false);
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, "cd");
-    ReadRTF(box.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "a<sty b>bcd");
+    ReadRTF(buf, box.TextRTF());
+    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "a<sty b>bcd");
 }
 
 TEST_F(RtfInputTest, CharactersWithoutACodeAreRefused) {

@@ -27,10 +27,9 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot Parse(const QString& rtf) {
-    gRtfBuf.SourceRtf.clear();
-    ReadRTF(rtf);
-    const RtfBuf& b = gRtfBuf;
+Snapshot Parse(RtfBuf& b, const QString& rtf) {
+    b.SourceRtf.clear();
+    ReadRTF(b, rtf);
     return {b.Text, b.StyleStr, b.CodeStr, b.MarkStr, b.CharsetStr};
 }
 
@@ -55,11 +54,9 @@ const QString kEntries[] = {
 
 class RtfRoundTripTest : public testing::Test {
 protected:
-    void SetUp() override {
-        MakeRtfStyles();
-        ClearBuffer();
-    }
+    void SetUp() override { MakeRtfStyles(); }
     KeptStyleTable styles_;
+    RtfBuf buf;          // the buffer the boxes are read into
     ParsedEntry parsed;  // the entry whose line the box edits
 };
 
@@ -70,10 +67,11 @@ TEST_F(RtfRoundTripTest, MarkupThroughTheBoxComesBackUnchanged) {
         VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
         const QString rtf = box.TextRTF();
         QString sep;
-        EXPECT_TRUE(Parse(rtf) == Parse(MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << markup.toStdString();
-        Parse(rtf);
+        EXPECT_TRUE(Parse(buf, rtf) == Parse(buf, MarkupToRtf(markup, 0, 0, false, 0, false, sep)))
+            << markup.toStdString();
+        Parse(buf, rtf);
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false, &repairs), markup) << rtf.toStdString();
+        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), markup) << rtf.toStdString();
         EXPECT_FALSE(repairs.completed) << markup.toStdString();
         EXPECT_EQ(repairs.renumbered, 0) << markup.toStdString();
     }
@@ -91,8 +89,8 @@ TEST_F(RtfRoundTripTest, CanonicalForms) {
     for (const Case& c : cases) {
         MakeEditedLine(parsed, c.markup, 20);
         VocTextToRtf(c.markup, nullptr, &box, 0, 0, false, 0, 0, false);
-        Parse(box.TextRTF());
-        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, c.dropLoneBlank), c.canonical)
+        Parse(buf, box.TextRTF());
+        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, c.dropLoneBlank), c.canonical)
             << c.markup.toStdString();
     }
 }
@@ -106,8 +104,8 @@ TEST_F(RtfRoundTripTest, CopyAndPasteBetweenTwoBoxesKeepsStylesAndMarks) {
         from.selectAll();
         from.copy();
         to.paste();
-        Parse(to.TextRTF());
-        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), markup) << markup.toStdString();
+        Parse(buf, to.TextRTF());
+        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), markup) << markup.toStdString();
     }
 }
 
@@ -122,8 +120,8 @@ TEST_F(RtfRoundTripTest, PastedPartKeepsItsColours) {
     from.copy();
     to.setSelStart(1);
     to.paste();
-    Parse(to.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "x<sty b>d<gap3>ef</gap><sty 0>y");
+    Parse(buf, to.TextRTF());
+    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "x<sty b>d<gap3>ef</gap><sty 0>y");
 }
 
 // A right-to-left code-page run of a Backwards style: the box shows it in reading
@@ -156,9 +154,9 @@ TEST_F(BackwardsCodePageTest, RunKeepsItsCodesAndShowsInReadingOrder) {
     EXPECT_EQ(box.toPlainText(), QString::fromUtf8("abבּ\u05B8ר\u05B8אcd"));
     const QString rtf = box.TextRTF();
     QString sep;
-    EXPECT_TRUE(Parse(rtf) == Parse(MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << rtf.toStdString();
-    Parse(rtf);
-    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), markup);
+    EXPECT_TRUE(Parse(buf, rtf) == Parse(buf, MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << rtf.toStdString();
+    Parse(buf, rtf);
+    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), markup);
     // Positions count codes as the program holds them.
     box.setSelStart(3);
     box.setSelLength(2);

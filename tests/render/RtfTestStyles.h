@@ -59,6 +59,4 @@ inline void MakeEditedLine(ParsedEntry& parsed, const QString& line, int32_t gap
     GrowGapNumbers(parsed, gapCounter);
 }
 
-inline void ClearBuffer() { gRtfBuf = RtfBuf{}; }
-
 }  // namespace rtftest

@@ -29,10 +29,10 @@ std::vector<Ch> Plain(const QString& s, int style = 1, int charset = 0) {
     return out;
 }
 
-void SetBuffer(const std::vector<Ch>& chars) {
-    ClearBuffer();
+void SetBuffer(RtfBuf& b, const std::vector<Ch>& chars) {
+    b = RtfBuf{};
     for (const Ch& ch : chars)
-        InsertStyledText(int32_t(gRtfBuf.Text.size()) + 1, QString(ch.c), QString(Chr(ch.style)), QString(Chr(ch.code)),
+        InsertStyledText(b, int32_t(b.Text.size()) + 1, QString(ch.c), QString(Chr(ch.style)), QString(Chr(ch.code)),
                          QString(QChar(ch.kind)), QString(Chr(ch.charset)));
 }
 
@@ -48,6 +48,7 @@ protected:
         MakeEditedLine(parsed, QString(), 20);
     }
     ParsedEntry parsed;  // the entry whose line the buffer holds
+    RtfBuf buf;
 };
 
 TEST_F(RtfToMarkupTest, TagsAndEscapes) {
@@ -64,17 +65,18 @@ TEST_F(RtfToMarkupTest, TagsAndEscapes) {
         {Plain("ab", 0) + Plain("c", kBold), "ab<sty b>c"},
     };
     for (const Case& c : cases) {
-        SetBuffer(c.buffer);
+        SetBuffer(buf, c.buffer);
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false, &repairs), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), c.markup)
+            << c.markup.toStdString();
         EXPECT_FALSE(repairs.completed);
     }
 }
 
 TEST_F(RtfToMarkupTest, LoneBlank) {
-    SetBuffer(Plain(" "));
-    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, true), "");
-    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), " ");
+    SetBuffer(buf, Plain(" "));
+    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, true), "");
+    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), " ");
 }
 
 TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
@@ -97,18 +99,20 @@ TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
          "<gap2>a</gap><gap5></gap>", true},
     };
     for (const Case& c : cases) {
-        SetBuffer(c.buffer);
+        SetBuffer(buf, c.buffer);
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false, &repairs), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), c.markup)
+            << c.markup.toStdString();
         EXPECT_EQ(repairs.completed, c.repaired) << c.markup.toStdString();
-        EXPECT_EQ(gRtfBuf.StyleStr.size(), gRtfBuf.Text.size());
+        EXPECT_EQ(buf.StyleStr.size(), buf.Text.size());
     }
 }
 
 TEST_F(RtfToMarkupTest, WithoutGapsBracketsVanishButMarksStay) {
-    SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("a") + std::vector<Ch>{{']', 1, 2, 'E'}, {Chr(176), 1, 254}} +
-              Plain("b") + std::vector<Ch>{{Chr(149), 1, 255}});
-    EXPECT_EQ(RtfBufToVocText(false), "a<srt>b</med>");
+    SetBuffer(buf, std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("a") +
+                       std::vector<Ch>{{']', 1, 2, 'E'}, {Chr(176), 1, 254}} + Plain("b") +
+                       std::vector<Ch>{{Chr(149), 1, 255}});
+    EXPECT_EQ(RtfBufToVocText(buf, false), "a<srt>b</med>");
 }
 
 TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
@@ -125,10 +129,10 @@ TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
     parsed.GapNumbers[2].Slot = 1;
     parsed.GapNumbers[2].Gap = 3;
 
-    SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}} +
-              std::vector<Ch>{{'[', 1, 12, 'B'}} + Plain("z") + std::vector<Ch>{{']', 1, 12, 'E'}});
+    SetBuffer(buf, std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}} +
+                       std::vector<Ch>{{'[', 1, 12, 'B'}} + Plain("z") + std::vector<Ch>{{']', 1, 12, 'E'}});
     GapRepairs repairs;
-    EXPECT_EQ(RtfBufToVocText(parsed, 1, 2, false, &repairs), "<gap3>y</gap><gap4>z</gap>");
+    EXPECT_EQ(RtfBufToVocText(buf, parsed, 1, 2, false, &repairs), "<gap3>y</gap><gap4>z</gap>");
     EXPECT_EQ(repairs.renumbered, 2);
     EXPECT_EQ(parsed.GapCounter, 4);
     EXPECT_EQ(parsed[1].GapCount, 5);
@@ -138,15 +142,15 @@ TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
     EXPECT_EQ(parsed.GapNumbers[3].Gap, 4);
     EXPECT_EQ(parsed.GapNumbers[3].Slot, 1);
     // The buffer carries the new numbers at both brackets.
-    EXPECT_EQ(Asc(gRtfBuf.CodeStr[0]), 3);
-    EXPECT_EQ(Asc(gRtfBuf.CodeStr[2]), 3);
+    EXPECT_EQ(Asc(buf.CodeStr[0]), 3);
+    EXPECT_EQ(Asc(buf.CodeStr[2]), 3);
 }
 
 TEST_F(RtfToMarkupTest, BackwardsTextIsWrittenInReadingOrderAndTheBufferKeepsTheBoxOrder) {
-    SetBuffer(Plain("x") + Plain("cba", kHebrew) + Plain("y"));
-    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "x<sty h>abc<sty 0>y");
-    EXPECT_EQ(gRtfBuf.Text, "xcbay");
-    EXPECT_FALSE(gRtfBuf.Reversed);
+    SetBuffer(buf, Plain("x") + Plain("cba", kHebrew) + Plain("y"));
+    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "x<sty h>abc<sty 0>y");
+    EXPECT_EQ(buf.Text, "xcbay");
+    EXPECT_FALSE(buf.Reversed);
 }
 
 }  // namespace
@@ -174,9 +178,9 @@ TEST_F(RtfToMarkupTest, DuplicateGapIsRenumberedUpToTheLastGapNumber) {
         parsed[1].Lines[1].Text = "<gap2>x</gap>";
         parsed[1].Lines[2].Text = "";
         parsed.GapCounter = c.counter;
-        SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}});
+        SetBuffer(buf, std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}});
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(parsed, 1, 2, false, &repairs), c.markup) << c.counter;
+        EXPECT_EQ(RtfBufToVocText(buf, parsed, 1, 2, false, &repairs), c.markup) << c.counter;
         EXPECT_EQ(repairs.completed, c.repaired) << c.counter;
         EXPECT_EQ(repairs.renumbered, c.renumbered) << c.counter;
         EXPECT_EQ(parsed.GapCounter, c.counterAfter) << c.counter;
@@ -188,8 +192,8 @@ TEST_F(RtfToMarkupTest, TheLastGapNumberIsKeptAsItStands) {
     ResetEntryParser(parsed);
     parsed[1].LineCount = 1;
     parsed.GapCounter = kMaxGapNumber;
-    SetBuffer(std::vector<Ch>{{'[', 1, 253, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 253, 'E'}});
+    SetBuffer(buf, std::vector<Ch>{{'[', 1, 253, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 253, 'E'}});
     GapRepairs repairs;
-    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false, &repairs), "<gap253>y</gap>");
+    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), "<gap253>y</gap>");
     EXPECT_EQ(repairs.renumbered, 0);
 }

@@ -9,7 +9,6 @@
 #include "render/RtfWriter.h"
 #include "render/composer/SpellCheck.h"
 #include "support/KeptStyleTable.h"
-#include "support/KeptValue.h"
 
 #include <QTextCursor>
 
@@ -21,22 +20,19 @@ using namespace rtftest;
 
 class RtfWriterTest : public testing::Test {
 protected:
-    void SetUp() override {
-        MakeRtfStyles();
-        ClearBuffer();
-    }
+    void SetUp() override { MakeRtfStyles(); }
     KeptStyleTable styles_;  // the table MakeRtfStyles sets, put back after the test
-    KeptValue<RtfBuf> buf_{gRtfBuf};  // the buffer the buffer mode writes from
+    RtfBuf buf;              // the buffer the buffer mode writes from
     RtfLists lists;  // of the document the steps below write
     static QString Rtf(const QString& markup, bool fontBrackets = false) {
         QString sep;
         return MarkupToRtf(markup, 0, 0, false, 0, fontBrackets, sep);
     }
     // The buffer ReadRTF makes of a written document.
-    static const RtfBuf& Read(const QString& rtf) {
-        gRtfBuf.SourceRtf.clear();
-        ReadRTF(rtf);
-        return gRtfBuf;
+    const RtfBuf& Read(const QString& rtf) {
+        buf.SourceRtf.clear();
+        ReadRTF(buf, rtf);
+        return buf;
     }
 };
 
@@ -217,9 +213,9 @@ TEST_F(RtfWriterTest, BufferModeShowsErrorsInRed) {
         {"    x", {{"ab c", false}, {"_", true}}},
     };
     for (const Case& c : cases) {
-        *buf_ = RtfBuf{};
-        buf_->Text = "ab c";
-        const RtfDocument doc = ParseRtfDocument(BufferToRtf(0, 0, QString::fromLatin1(c.marks)));
+        buf = RtfBuf{};
+        buf.Text = "ab c";
+        const RtfDocument doc = ParseRtfDocument(BufferToRtf(buf, 0, 0, QString::fromLatin1(c.marks)));
         ASSERT_EQ(doc.paragraphs.size(), 1u);
         const std::vector<RtfRun>& runs = doc.paragraphs[0].runs;
         ASSERT_EQ(runs.size(), c.runs.size()) << c.marks;
@@ -231,8 +227,8 @@ TEST_F(RtfWriterTest, BufferModeShowsErrorsInRed) {
             EXPECT_EQ(DecodeColourStyle(red, (runs[i].format.colour >> 8) & 255, runs[i].format.colour >> 16), 1);
         }
     }
-    *buf_ = RtfBuf{};
-    EXPECT_EQ(BufferToRtf(0, 0, "x"), "");
+    buf = RtfBuf{};
+    EXPECT_EQ(BufferToRtf(buf, 0, 0, "x"), "");
 }
 
 // In a glyph font "_" is a Greek or Hebrew sign (bwgrkl shows a breathing with an
@@ -251,10 +247,10 @@ TEST_F(RtfWriterTest, BufferModeWritesTheGapSignReadably) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marks);
-        *buf_ = RtfBuf{};
-        buf_->Text = "lo go";
-        buf_->StyleStr = QString(5, QChar(c.style));
-        const RtfDocument doc = ParseRtfDocument(BufferToRtf(0, 0, QString::fromLatin1(c.marks)));
+        buf = RtfBuf{};
+        buf.Text = "lo go";
+        buf.StyleStr = QString(5, QChar(c.style));
+        const RtfDocument doc = ParseRtfDocument(BufferToRtf(buf, 0, 0, QString::fromLatin1(c.marks)));
         ASSERT_EQ(doc.paragraphs.size(), 1u);
         const std::vector<RtfRun>& runs = doc.paragraphs[0].runs;
         ASSERT_EQ(runs.size(), c.runs.size());
@@ -265,15 +261,15 @@ TEST_F(RtfWriterTest, BufferModeWritesTheGapSignReadably) {
             EXPECT_EQ(DecodeColourStyle(colour & 255, (colour >> 8) & 255, colour >> 16), c.style);
         }
     }
-    *buf_ = RtfBuf{};
+    buf = RtfBuf{};
 }
 
 TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
     RichTextBox box;
     VocTextToRtf("old", nullptr, &box, 0, 0, false, 0, 0, false);
-    *buf_ = RtfBuf{};
-    buf_->Text = "ab c";
-    box.setTextRTF(BufferToRtf(0, 0, "  x"));
+    buf = RtfBuf{};
+    buf.Text = "ab c";
+    box.setTextRTF(BufferToRtf(buf, 0, 0, "  x"));
     EXPECT_EQ(box.Text(), "ab_c");
     const QTextCharFormat red = [&] {
         QTextCursor c(box.document());
@@ -281,8 +277,8 @@ TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
         return c.charFormat();
     }();
     EXPECT_GE(red.foreground().color().red(), 248);
-    *buf_ = RtfBuf{};
-    box.setTextRTF(BufferToRtf(0, 0, "  x"));
+    buf = RtfBuf{};
+    box.setTextRTF(BufferToRtf(buf, 0, 0, "  x"));
     EXPECT_EQ(box.Text(), "");
 }
 

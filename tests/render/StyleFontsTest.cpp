@@ -7,7 +7,6 @@
 #include "platform/Dialogs.h"
 #include "platform/fonts/FontPresence.h"
 #include "render/styles/Styles.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -63,11 +62,11 @@ TEST(StyleShortcuts, FindStyleByShortcutLooksAtUserStylesOnly) {
         {"x-1-2", 4, 1},   {"x-abc", 4, 0}, {"h-99999", 2, 32767},
     };
     const StyleTable table = ShortcutTable();
-    KeptValue<int16_t> lastCharset(gLastCharset);  // where the search leaves the character set it read
     for (const Case& c : cases) {
-        *lastCharset = -9;
+        const StyleTagRef tag = ReadStyleTag(table, c.param);
+        EXPECT_EQ(tag.style, c.style) << c.param.toStdString();
+        EXPECT_EQ(tag.charset, c.charset) << c.param.toStdString();
         EXPECT_EQ(FindStyleByShortcut(table, c.param), c.style) << c.param.toStdString();
-        EXPECT_EQ(*lastCharset, c.charset) << c.param.toStdString();
     }
 }
 

@@ -152,8 +152,6 @@ protected:
     void TearDown() override {
         CurrentPrinter().setOutputFormat(keptPrinterFormat_);
         CurrentPrinter().setOutputFileName(keptPrinterFile_);
-        gUnitFileParts.savePuzzle = nullptr;
-        gUnitFileParts.loadPuzzle = nullptr;
         if (frmCrossword::Exists()) delete &frmCrossword::Default();
         CloseQueryWindows();
         lesson->UnitFile.clear();

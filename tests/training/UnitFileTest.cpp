@@ -58,10 +58,9 @@ class UnitFileTest : public testing::Test {
 protected:
     TestLesson lesson;
     TestSession session;
-    // The lesson file path, the parts a lesson file holds and the chosen chapters'
-    // text, put back after the test.
+    // The lesson file path and the chosen chapters' text, put back after the test.
+    // The test's lesson starts without the parts the windows own.
     KeptValue<QString> fiPath_{CurrentVocFile().FiPath};
-    KeptValue<UnitFileParts> parts_{gUnitFileParts, {}};
     KeptValue<QString> chapText_{CurrentSelection().chapText};
     void SetUp() override {
         OptStore();
@@ -349,7 +348,7 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
     f.close();
 
     SetOptInt(Opt_TrainingType, kTrainingMemo);  // memory game: its writer fails
-    parts_->saveMemo = [](SeqWriter& out) {
+    lesson->FileParts.saveMemo = [](SeqWriter& out) {
         out.Int(1);
         return false;
     };
@@ -358,7 +357,7 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
     SetOptLong(Opt_UnitSaveTime, 2);
     QString same = path;
     EXPECT_FALSE(SaveUnit(*lesson, same));
-    parts_->saveMemo = nullptr;  // no writer at all: reported, nothing written
+    lesson->FileParts.saveMemo = nullptr;  // no writer at all: reported, nothing written
     EXPECT_FALSE(SaveUnit(*lesson, same));
     EXPECT_EQ(gReports, QStringList{"modMain.SaveUnit"});
     // Neither failure marks the lesson saved.

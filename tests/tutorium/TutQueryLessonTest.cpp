@@ -30,7 +30,7 @@ protected:
         session->StartCount = session->User.Sessions;
         file_.FiPath = prg_.file("Anwender/anna/Training/t.tro");
         file_.VocListPath = prg_.file("Anwender/anna/Training/t.trt");
-        InstallTutoriumHooks();
+        InstallTutoriumHooks(lesson->FileParts);
         // A new Tutorium of the three entries: a tutor system of four boxes, one
         // box up after two lessons when right, box 1 after one lesson when wrong.
         SysRec tutor;

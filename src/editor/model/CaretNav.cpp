@@ -31,19 +31,19 @@ int32_t NextMark(const QString& marks, int32_t after, QChar which) {
     return p < 0 ? Len(marks) + 1 : int32_t(p) + 1;
 }
 
-bool IsBackwards(const StyleTable& styles, int32_t pos) {
-    const QString& st = gRtfBuf.StyleStr;
+bool IsBackwards(const StyleTable& styles, const RtfBuf& buf, int32_t pos) {
+    const QString& st = buf.StyleStr;
     if (pos < 1 || pos > Len(st)) return false;
     const int32_t s = CodeAt(st, pos);
     return s >= 1 && s <= styles.Count && size_t(s) < styles.Styles.size() && styles.Styles[size_t(s)].Backwards;
 }
 
 // Mirrors a range through the right-to-left runs and keeps it in 0..length.
-void MapRange(int32_t& start, int32_t& end) {
+void MapRange(const RtfBuf& buf, int32_t& start, int32_t& end) {
     if (!ProgramStyles().Back) return;
-    int32_t s = MapRtlPos(start + 1), e = MapRtlPos(end);
+    int32_t s = MapRtlPos(buf, start + 1), e = MapRtlPos(buf, end);
     if (e < s) std::swap(s, e);
-    const int32_t len = Len(gRtfBuf.Text);
+    const int32_t len = Len(buf.Text);
     start = std::clamp(s - 1, 0, std::max(len, 0));
     end = std::clamp(e, start, std::max(len, start));
 }
@@ -75,8 +75,8 @@ int32_t InfoEntryAt(const ParsedEntry& parsed, int16_t part, int32_t line, int32
     return entry != 0 ? entry : LineInfoEntry(parsed, part, line);
 }
 
-void SegRange(int32_t& start, int32_t& end, int32_t n) {
-    const QString& codes = gRtfBuf.CodeStr;
+void SegRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n) {
+    const QString& codes = buf.CodeStr;
     const int32_t len = Len(codes);
     start = 0;
     end = 0;
@@ -89,12 +89,12 @@ void SegRange(int32_t& start, int32_t& end, int32_t n) {
     end = std::max(end - 1, start);
     start = std::min(start, len);
     end = std::min(end, len);
-    MapRange(start, end);
+    MapRange(buf, start, end);
 }
 
-void LineSegRange(int32_t& start, int32_t& end, int32_t n) {
-    const QString& codes = gRtfBuf.CodeStr;
-    const QString& marks = gRtfBuf.MarkStr;
+void LineSegRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n) {
+    const QString& codes = buf.CodeStr;
+    const QString& marks = buf.MarkStr;
     const int32_t len = Len(codes);
     start = 0;
     end = 0;
@@ -110,18 +110,18 @@ void LineSegRange(int32_t& start, int32_t& end, int32_t n) {
     end = std::max(end - 1, start);
     start = std::min(start, len);
     end = std::min(end, len);
-    MapRange(start, end);
+    MapRange(buf, start, end);
 }
 
-void GapRange(int32_t& start, int32_t& end, int32_t gap, int32_t mode, int32_t n) {
-    const QString& codes = gRtfBuf.CodeStr;
+void GapRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t gap, int32_t mode, int32_t n) {
+    const QString& codes = buf.CodeStr;
     start = 0;
     end = 0;
     if (gap < 1 || gap > 253) return;
     const int32_t a = NextCode(codes, 0, gap);
     const int32_t b = a == 0 ? 0 : NextCode(codes, a, gap);
     if (b - a < 2) {
-        MapRange(start, end);
+        MapRange(buf, start, end);
         return;
     }
     start = a;
@@ -136,11 +136,11 @@ void GapRange(int32_t& start, int32_t& end, int32_t gap, int32_t mode, int32_t n
         }
         end = std::max(d - 1, start);
     }
-    MapRange(start, end);
+    MapRange(buf, start, end);
 }
 
-int32_t MapRtlPos(int32_t pos) {
-    const int32_t len = Len(gRtfBuf.StyleStr);
+int32_t MapRtlPos(const RtfBuf& buf, int32_t pos) {
+    const int32_t len = Len(buf.StyleStr);
     if (len == 0) return 0;
     if (pos > len) return pos;
     if (pos < 0) return 0;
@@ -149,32 +149,32 @@ int32_t MapRtlPos(int32_t pos) {
     int32_t c = pos;
     bool forward;
     if (pos != 0) {
-        forward = !IsBackwards(styles, c);
+        forward = !IsBackwards(styles, buf, c);
     } else {
         c = 1;
-        forward = IsBackwards(styles, 1);
+        forward = IsBackwards(styles, buf, 1);
     }
     int32_t result = c;
-    if (IsBackwards(styles, c)) {
+    if (IsBackwards(styles, buf, c)) {
         // Mirrored inside the run that holds c, so the result stays in that run.
         int32_t r1 = c, r2 = c;
-        while (r1 > 1 && IsBackwards(styles, r1 - 1)) --r1;
-        while (r2 < len && IsBackwards(styles, r2 + 1)) ++r2;
+        while (r1 > 1 && IsBackwards(styles, buf, r1 - 1)) --r1;
+        while (r2 < len && IsBackwards(styles, buf, r2 + 1)) ++r2;
         result = r2 + r1 - c;
     }
     if (!forward) --result;
     return std::clamp(result, 0, len);
 }
 
-void SegmentAt(EditView& view, int32_t caret) {
+void SegmentAt(RtfBuf& buf, EditView& view, int32_t caret) {
     int32_t seg = 0;
-    const QString* codes = &gRtfBuf.CodeStr;
+    const QString* codes = &buf.CodeStr;
     if (ProgramStyles().Back) {
-        ReverseBackRuns(false);
-        caret = MapRtlPos(caret);
-        codes = &gRtfBuf.FlipCodeStr;
+        ReverseBackRuns(buf, false);
+        caret = MapRtlPos(buf, caret);
+        codes = &buf.FlipCodeStr;
     }
-    if (!gRtfBuf.CodeStr.isEmpty()) {
+    if (!buf.CodeStr.isEmpty()) {
         seg = 1;
         const int32_t upto = std::min(caret, Len(*codes));
         for (int32_t i = 1; i <= upto; ++i)
@@ -187,15 +187,15 @@ void SegmentAt(EditView& view, int32_t caret) {
     }
 }
 
-void TrackLineCaret(EditView& view, int32_t caret) {
-    const QString* codes = &gRtfBuf.CodeStr;
-    const QString* marks = &gRtfBuf.MarkStr;
+void TrackLineCaret(RtfBuf& buf, EditView& view, int32_t caret) {
+    const QString* codes = &buf.CodeStr;
+    const QString* marks = &buf.MarkStr;
     caret = std::clamp(caret, 0, Len(*codes));
     if (ProgramStyles().Back) {
-        ReverseBackRuns(false);
-        caret = MapRtlPos(caret);
-        codes = &gRtfBuf.FlipCodeStr;
-        marks = &gRtfBuf.FlipMarkStr;
+        ReverseBackRuns(buf, false);
+        caret = MapRtlPos(buf, caret);
+        codes = &buf.FlipCodeStr;
+        marks = &buf.FlipMarkStr;
     }
     const int32_t n = std::min(Len(*codes), Len(*marks));
     auto markAt = [&](int32_t i) { return (*marks)[i - 1]; };
@@ -256,28 +256,6 @@ void ReapplySelStyle(RichTextBox* box, float sizeFactor) {
     if (!colour) return;
     int16_t code = 0;
     SetRtfSelStyle(*box, PlainStyleOfColour(*colour), code, sizeFactor, 0);
-}
-
-RtfBuf SaveRtfBuf() {
-    RtfBuf saved;
-    saved.Text = gRtfBuf.Text;
-    saved.StyleStr = gRtfBuf.StyleStr;
-    saved.CodeStr = gRtfBuf.CodeStr;
-    saved.MarkStr = gRtfBuf.MarkStr;
-    saved.CharsetStr = gRtfBuf.CharsetStr;
-    saved.SourceRtf = gRtfBuf.SourceRtf;
-    saved.Reversed = gRtfBuf.Reversed;
-    return saved;
-}
-
-void RestoreRtfBuf(const RtfBuf& saved) {
-    gRtfBuf.Text = saved.Text;
-    gRtfBuf.StyleStr = saved.StyleStr;
-    gRtfBuf.CodeStr = saved.CodeStr;
-    gRtfBuf.MarkStr = saved.MarkStr;
-    gRtfBuf.CharsetStr = saved.CharsetStr;
-    gRtfBuf.SourceRtf = saved.SourceRtf;
-    gRtfBuf.Reversed = saved.Reversed;
 }
 
 namespace {

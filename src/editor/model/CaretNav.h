@@ -1,11 +1,11 @@
 #pragma once
 // Caret positions in a line or info box, read from the styled-character buffer
-// gRtfBuf (render/RtfBuffer.h) after the box's RTF was read: the ranges of text
-// segments (cut by media marks, code 255) and of gaps (brackets carrying the gap
-// number), the mirroring of positions in right-to-left runs, the save area of the
-// buffer, and the step rules of the arrow and Tab keys and the cell boxes' key
-// filter. A range is (start, end) in carets: start characters before it, end after
-// it, so SelStart = start and SelLength = end - start. Positions stay in 0..length.
+// (render/RtfBuffer.h) the box's RTF was read into: the ranges of text segments
+// (cut by media marks, code 255) and of gaps (brackets carrying the gap number),
+// the mirroring of positions in right-to-left runs, and the step rules of the
+// arrow and Tab keys and the cell boxes' key filter. A range is (start, end) in
+// carets: start characters before it, end after it, so SelStart = start and
+// SelLength = end - start. Positions stay in 0..length.
 #include <cstdint>
 
 class RichTextBox;
@@ -15,22 +15,22 @@ struct RtfBuf;
 struct ScrollBarRec;
 
 // Segment n of the buffer, counting every media mark.
-void SegRange(int32_t& start, int32_t& end, int32_t n);
+void SegRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n);
 // Segment n of a line: media marks inside a gap do not count.
-void LineSegRange(int32_t& start, int32_t& end, int32_t n);
+void LineSegRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n);
 // The text of gap number gap, or segment n inside it when mode < 0 and n > 0;
 // (0, 0) for a missing or empty gap.
-void GapRange(int32_t& start, int32_t& end, int32_t gap, int32_t mode, int32_t n);
+void GapRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t gap, int32_t mode, int32_t n);
 // The 1-based position mirrored inside the right-to-left run that holds it.
-int32_t MapRtlPos(int32_t pos);
-// Sets the view's CurSeg from the caret of the focused info box and lets the media
-// panel show that layer.
-void SegmentAt(EditView& view, int32_t caret);
-// The caret of the focused line box (the box read into the styled-character
-// buffer): the gap and the media segment under it; the info panel shows the gap's
-// info entry (the line's own outside gaps), the view's CurSeg is set and the media
-// panel shows the link of that gap, or of the current line outside gaps.
-void TrackLineCaret(EditView& view, int32_t caret);
+int32_t MapRtlPos(const RtfBuf& buf, int32_t pos);
+// Sets the view's CurSeg from the caret of the focused info box (read into buf)
+// and lets the media panel show that layer.
+void SegmentAt(RtfBuf& buf, EditView& view, int32_t caret);
+// The caret of the focused line box (the box read into buf): the gap and the
+// media segment under it; the info panel shows the gap's info entry (the line's
+// own outside gaps), the view's CurSeg is set and the media panel shows the link
+// of that gap, or of the current line outside gaps.
+void TrackLineCaret(RtfBuf& buf, EditView& view, int32_t caret);
 // The info entry a place of a line shows: the entry of gap `gap` when that entry is
 // listed in the info order, else the line's own entry (0 none).
 int32_t InfoEntryAt(const ParsedEntry& parsed, int16_t part, int32_t line, int32_t gap);
@@ -39,9 +39,6 @@ int32_t PlainStyleOfColour(int32_t colour);
 // Gives the selection of the box the plain form of its style (nothing when the
 // selection has mixed colours), so that typing next to a mark carries no code.
 void ReapplySelStyle(RichTextBox* box, float sizeFactor);
-// Keep the buffer while another box is read, and put it back.
-RtfBuf SaveRtfBuf();
-void RestoreRtfBuf(const RtfBuf& saved);
 
 // What a step key asks of the key handler that called the rule.
 struct NavResult {

@@ -61,11 +61,9 @@ QString DropStackedStyles(QString q) {
 // other codes show a full stop or a question mark.
 // Whether the style the tag parameter names has a glyph font; glyph tells it by
 // style, found once for the file's styles rather than from the font name at
-// every separator of every entry. gLastCharset is left as it was.
+// every separator of every entry.
 bool GlyphStyle(const StyleTable& styles, const std::vector<bool>& glyph, const QString& param) {
-    const int16_t keptCharset = gLastCharset;
     const int32_t st = FindStyleByShortcut(styles, param);
-    gLastCharset = keptCharset;
     return st >= 1 && size_t(st) < glyph.size() && glyph[size_t(st)];
 }
 
@@ -81,11 +79,7 @@ bool EndsLikeSentence(const QString& q, const StyleTable& styles, const std::vec
         const QString plain = StripTags(text.mid(from, end - from));
         const bool glyph = GlyphStyle(styles, glyphStyles, param);
         QString font;
-        if (glyph) {
-            const int16_t keptCharset = gLastCharset;
-            font = styles.Styles[size_t(FindStyleByShortcut(styles, param))].FontName;
-            gLastCharset = keptCharset;
-        }
+        if (glyph) font = styles.Styles[size_t(FindStyleByShortcut(styles, param))].FontName;
         for (qsizetype i = plain.size() - 1; i >= 0; --i) {
             const QChar c = plain[i];
             if (glyph ? c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' : c.isSpace()) continue;

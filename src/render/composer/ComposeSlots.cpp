@@ -272,8 +272,9 @@ void EmitStyledText(CompState& comp) {
         if (h < 0) break;
         const qsizetype e = text.indexOf(QLatin1Char('>'), h);
         if (e < 0) break;  // an unclosed style tag drops the rest
-        comp.run.style = int16_t(FindStyleByShortcut(comp.styles, text.mid(h + 5, e - h - 5)));
-        comp.run.charset = gLastCharset;
+        const StyleTagRef tag = ReadStyleTag(comp.styles, text.mid(h + 5, e - h - 5));
+        comp.run.style = int16_t(tag.style);
+        comp.run.charset = tag.charset;
         pos = e + 1;
         if (pos >= text.size() && !(comp.run.gapIndex != 0 && !comp.run.runEmitted)) break;
     }

@@ -14,8 +14,6 @@
 
 #include <algorithm>
 
-int16_t gLastCharset = 0;
-
 namespace {
 
 int32_t LastStyle(const StyleTable& t) { return std::min(t.Count, t.Capacity()); }
@@ -104,10 +102,10 @@ void CheckStyleFonts(StyleTable& t) {
            LocText(QStringLiteral("Fehler§xm101E§")));
 }
 
-int32_t FindStyleByShortcut(const StyleTable& t, const QString& param) {
+StyleTagRef ReadStyleTag(const StyleTable& t, const QString& param) {
+    StyleTagRef ref;
     QString shortcut = param;
     const qsizetype dash = param.indexOf(QChar('-'));
-    gLastCharset = 0;
     if (dash >= 0) {
         shortcut = param.left(dash);
         // The number behind the dash; a value beyond the Integer range stands at its limit.
@@ -117,18 +115,22 @@ int32_t FindStyleByShortcut(const StyleTable& t, const QString& param) {
         } catch (const RunTimeError&) {
             // A number too large even for a Double ("1e999") stands at the limit too.
         }
-        gLastCharset = CInt(std::clamp(charset, -32768.0, 32767.0));
+        ref.charset = CInt(std::clamp(charset, -32768.0, 32767.0));
     }
     const int32_t last = LastUserStyle(t);
-    for (int32_t i = 1; i <= last; ++i)
-        if (t.Styles[size_t(i)].Shortcut == shortcut) return i;
-    return 1;
+    for (int32_t i = 1; i <= last; ++i) {
+        if (t.Styles[size_t(i)].Shortcut == shortcut) {
+            ref.style = i;
+            break;
+        }
+    }
+    return ref;
 }
 
+int32_t FindStyleByShortcut(const StyleTable& t, const QString& param) { return ReadStyleTag(t, param).style; }
+
 bool StyleInGlyphFont(const StyleTable& t, const QString& param) {
-    const int16_t keptCharset = gLastCharset;
     const int32_t st = FindStyleByShortcut(t, param);
-    gLastCharset = keptCharset;
     return st >= 1 && st <= LastStyle(t) && IsLegacyGlyphFont(t.Styles[size_t(st)].FontName);
 }
 

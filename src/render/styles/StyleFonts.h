@@ -8,23 +8,27 @@
 struct StyleTable;
 #include <cstdint>
 
-// The character set of the last style-tag parameter read by FindStyleByShortcut
-// (0 when it gave none).
-extern int16_t gLastCharset;
-
 // Checks the font of every style. A missing font that came with the program
 // stays; any other missing font is replaced by the first screen font. The missing
 // fonts are named once in one warning.
 void CheckStyleFonts(StyleTable& table);
 
-// The user style named by a style-tag parameter (a shortcut, optionally "-" and a
-// character-set number, which goes to gLastCharset); 1 when no user style has
-// that shortcut (case counts). Text-kind styles are never found.
+// What a style-tag parameter (a shortcut, optionally "-" and a character-set
+// number) names: the user style with that shortcut, 1 when no user style has it
+// (case counts; text-kind styles are never found), and the character set behind
+// the dash (0 without one; a number beyond the 16-bit range stands at its limit).
+struct StyleTagRef {
+    int32_t style = 1;
+    int16_t charset = 0;
+};
+StyleTagRef ReadStyleTag(const StyleTable& table, const QString& param);
+
+// The style alone of ReadStyleTag.
 int32_t FindStyleByShortcut(const StyleTable& table, const QString& param);
 
 // Whether the style named by a style-tag parameter (as FindStyleByShortcut reads
 // it) is written in a legacy glyph font. There "," ";" and the like are codes of
-// accents and vowel points, not punctuation. gLastCharset is left as it was.
+// accents and vowel points, not punctuation.
 bool StyleInGlyphFont(const StyleTable& table, const QString& param);
 
 // The shortcuts of styles 1 to the table's count, joined in order.

@@ -148,9 +148,9 @@ bool LoadUnitMemo(MemoGame& g, SeqReader& in, int32_t pairs, int32_t maxCount) {
     }
 }
 
-void RegisterMemoFilePart(const std::function<MemoGame&()>& game) {
-    gUnitFileParts.saveMemo = [game](SeqWriter& out) { return SaveUnitMemo(game(), out); };
-    gUnitFileParts.loadMemo = [game](SeqReader& in, int32_t maxCount) {
+void RegisterMemoFilePart(UnitFileParts& parts, const std::function<MemoGame&()>& game) {
+    parts.saveMemo = [game](SeqWriter& out) { return SaveUnitMemo(game(), out); };
+    parts.loadMemo = [game](SeqReader& in, int32_t maxCount) {
         return LoadUnitMemo(game(), in, GetOptLong(Opt_UnitCount), maxCount);
     };
 }

@@ -9,6 +9,7 @@
 class SeqReader;
 class SeqWriter;
 struct MemoGame;
+struct UnitFileParts;
 
 // Writes the part of g; false (reported as "frmMemory.SaveUnitMemo") on failure.
 bool SaveUnitMemo(const MemoGame& g, SeqWriter& out);
@@ -17,6 +18,6 @@ bool SaveUnitMemo(const MemoGame& g, SeqWriter& out);
 // the part is short, malformed or holds a value outside its range.
 bool LoadUnitMemo(MemoGame& g, SeqReader& in, int32_t pairs, int32_t maxCount);
 
-// Sets the lesson file's hooks to the two above for the running game, which
-// game() hands out when a lesson file is written or read.
-void RegisterMemoFilePart(const std::function<MemoGame&()>& game);
+// Sets the lesson file's memory part (parts, the lesson's) to the two above for
+// the running game, which game() hands out when a lesson file is written or read.
+void RegisterMemoFilePart(UnitFileParts& parts, const std::function<MemoGame&()>& game);

@@ -32,6 +32,7 @@
 #include "training/query/QueryTiming.h"
 #include "training/query/SpecialPalette.h"
 #include "render/EntryWork.h"
+#include "render/RtfBuffer.h"
 
 #include <QWidget>
 // QueryPause and StampRef of the Superlearning and break block below.
@@ -291,6 +292,7 @@ public:
     bool MarkBusy = false;           // the marking step is running
     bool RecordKeyHeld = false;      // the recording key is held down
     QString MarkedRtf, UnmarkedRtf;  // the answer box as the marking step wrote it, and without the marks
+    RtfBuf AnswerBuf;                // the answer box's styled characters as read last
     QueryLesson Lesson;              // judgement state shared with the booking
     QueryHooks Hooks;                // the lesson's own hooks (RegisterLessonHooks)
     QueryPause PauseState;           // what a pause keeps

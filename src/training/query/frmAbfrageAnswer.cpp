@@ -101,10 +101,9 @@ namespace {
 
 // The codes of the answer box with the font each is typed in; empty when the
 // box's buffer and its text disagree (positions could not be trusted).
-std::vector<TypedCode> AnswerCodes(RichTextBox& box, const StyleTable& styles) {
+std::vector<TypedCode> AnswerCodes(RichTextBox& box, const StyleTable& styles, RtfBuf& b) {
     const QString text = box.Text();
-    ReadRTF(box.TextRTF());
-    const RtfBuf& b = gRtfBuf;
+    ReadRTF(b, box.TextRTF());
     if (b.Text != text || b.StyleStr.size() != text.size()) return {};
     std::vector<TypedCode> codes;
     codes.reserve(size_t(text.size()));
@@ -148,7 +147,7 @@ bool TypeInScriptOf(frmAbfrage& w, QChar letter) {
 void frmAbfrage::FinalSigmaBeforeKey(QChar key) {
     const int32_t caret = rtfInput->SelStart();
     if (rtfInput->SelLength() != 0 || caret < 2) return;
-    std::vector<TypedCode> codes = AnswerCodes(*rtfInput, ProgramStyles());
+    std::vector<TypedCode> codes = AnswerCodes(*rtfInput, ProgramStyles(), AnswerBuf);
     if (int32_t(codes.size()) < caret) return;
     // The key is typed in the font of the code before it.
     codes.resize(size_t(caret));
@@ -161,16 +160,16 @@ void frmAbfrage::FinalSigmaBeforeKey(QChar key) {
 }
 
 void frmAbfrage::FinalSigmasOfAnswer() {
-    const std::vector<TypedCode> codes = AnswerCodes(*rtfInput, ProgramStyles());
+    const std::vector<TypedCode> codes = AnswerCodes(*rtfInput, ProgramStyles(), AnswerBuf);
     for (const int32_t pos : WordEndSigmas(codes)) WriteFinalSigma(*rtfInput, codes[size_t(pos)], pos);
 }
 
 void frmAbfrage::rtfInput_KeyPress(int16_t& keyAscii) {
     if (keyAscii >= 32) FinalSigmaBeforeKey(Chr(keyAscii & 255));
     const GapRec* g = GapAt(Gaps, Unit.FocusGap);
-    bool refuse = false, readBack = false;
+    bool refuse = false;
     int32_t style = InputStyle;
-    TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), readBack, 0);
+    TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), nullptr, 0);
 }
 
 // The marks show a wrong blank as "_" and something missing at the end as one
@@ -237,9 +236,9 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
                 }
                 rtfInput->update();
             } else if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
-                ReadRTF(rtfInput->TextRTF());
-                const SpellGrade grade = SpellCheck(Gaps, Work.Choices, gRtfBuf.Text, gRtfBuf.StyleStr,
-                                                    gRtfBuf.CharsetStr, Unit.FocusGap, GapSide(*g));
+                ReadRTF(AnswerBuf, rtfInput->TextRTF());
+                const SpellGrade grade = SpellCheck(Gaps, Work.Choices, AnswerBuf.Text, AnswerBuf.StyleStr,
+                                                    AnswerBuf.CharsetStr, Unit.FocusGap, GapSide(*g));
                 ShowRating = true;
                 // A gap without a first grade yet shows the grade just computed.
                 if (GapFirstGrade(*g) < 0 && GapKind(*g) > 0)
@@ -301,18 +300,18 @@ void frmAbfrage::ShowSpellCheck() {
         GapRec* g = GapAt(Gaps, Unit.FocusGap);
         if (g && (GapKind(*g) == 1 || GapKind(*g) == 4)) {
             const int32_t selStart = rtfInput->SelStart(), selLength = rtfInput->SelLength();
-            ReadRTF(rtfInput->TextRTF());
-            if (gRtfBuf.Text != LastCheckedText) {
-                const QString plain = gRtfBuf.Text;
-                const SpellGrade grade = SpellCheck(Gaps, Work.Choices, plain, gRtfBuf.StyleStr, gRtfBuf.CharsetStr,
+            ReadRTF(AnswerBuf, rtfInput->TextRTF());
+            if (AnswerBuf.Text != LastCheckedText) {
+                const QString plain = AnswerBuf.Text;
+                const SpellGrade grade = SpellCheck(Gaps, Work.Choices, plain, AnswerBuf.StyleStr, AnswerBuf.CharsetStr,
                                                     Unit.FocusGap, GapSide(*g));
                 if (GapFirstGrade(*g) < 0) {
                     GapFirstGrade(*g) = grade.score < 0 ? int16_t(101) : int16_t(std::floor(grade.score + 0.5f));
                     GapGraded(*g) = 0;
                     if (GapResult(*g) == 0) ::FillInFate(Gaps, Work.Choices, Unit.FocusGap, false);
                 }
-                UnmarkedRtf = BufferToRtf(0, GapSizeStep(*g), QString());
-                rtfInput->setTextRTF(BufferToRtf(0, GapSizeStep(*g), grade.marks));
+                UnmarkedRtf = BufferToRtf(AnswerBuf, 0, GapSizeStep(*g), QString());
+                rtfInput->setTextRTF(BufferToRtf(AnswerBuf, 0, GapSizeStep(*g), grade.marks));
                 MarkedRtf = rtfInput->TextRTF();
                 if (rtfInput->isVisible()) {
                     rtfInput->setSelStart(selStart);

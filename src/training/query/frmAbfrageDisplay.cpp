@@ -183,8 +183,8 @@ void frmAbfrage::FillInFocus(int32_t gap) {
             if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
                 // A box showing its error marks is read as it stands.
                 if (MarkedRtf.isEmpty()) FinalSigmasOfAnswer();
-                ReadRTF(rtfInput->TextRTF());
-                const QString typed = RtfBufToVocText(false);
+                ReadRTF(AnswerBuf, rtfInput->TextRTF());
+                const QString typed = RtfBufToVocText(AnswerBuf, false);
                 if (typed != GapTypedText(*g)) {
                     GapTypedText(*g) = typed;
                     CalcPart(1, false, -1, true);

@@ -39,8 +39,8 @@ void frmAbfrage::PreserveData() {
         if (Gaps.Count > 0) {
             if (rtfInput->isVisible() && Unit.FocusGap > 0) {
                 if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
-                    ReadRTF(rtfInput->TextRTF());
-                    GapTypedText(*g) = RtfBufToVocText(false);
+                    ReadRTF(AnswerBuf, rtfInput->TextRTF());
+                    GapTypedText(*g) = RtfBufToVocText(AnswerBuf, false);
                 }
             }
             share = GradeKeptGaps(Gaps, Work.Choices, Gaps.Base, Gaps.Count);

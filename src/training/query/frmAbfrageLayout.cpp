@@ -429,8 +429,8 @@ void frmAbfrage::vsbText_Change(int index) {
     if (index == 0 && Unit.FocusGap > 0) {
         GapRec* g = GapAt(Gaps, Unit.FocusGap);
         if (g && rtfInput->isVisible()) {
-            ReadRTF(rtfInput->TextRTF());
-            const QString typed = RtfBufToVocText(false);
+            ReadRTF(AnswerBuf, rtfInput->TextRTF());
+            const QString typed = RtfBufToVocText(AnswerBuf, false);
             if (typed != GapTypedText(*g)) {
                 GapTypedText(*g) = typed;
                 CalcPart(1, false, -1, true);

@@ -66,8 +66,8 @@ int32_t FirstHiddenInfo(const EntryWork& work, int side) {
 QString frmAbfrage::AnswerMarkup() {
     UnmarkAnswerBox();
     FinalSigmasOfAnswer();
-    ReadRTF(rtfInput->TextRTF());
-    return RtfBufToVocText(false);
+    ReadRTF(AnswerBuf, rtfInput->TextRTF());
+    return RtfBufToVocText(AnswerBuf, false);
 }
 
 void frmAbfrage::cmdSolve_Click() {
@@ -102,7 +102,7 @@ void frmAbfrage::cmdSolve_Click() {
         if (rtfInput->isVisible() && Unit.FocusGap > 0) {
             if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
                 const QString markup = AnswerMarkup();
-                SpellCheck(Gaps, Work.Choices, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, Unit.FocusGap,
+                SpellCheck(Gaps, Work.Choices, AnswerBuf.Text, AnswerBuf.StyleStr, AnswerBuf.CharsetStr, Unit.FocusGap,
                            GapSide(*g));
                 if (markup != GapTypedText(*g)) {
                     GapTypedText(*g) = markup;
@@ -216,8 +216,8 @@ void frmAbfrage::SolveChar(bool wholeWord) {
     }
     // The blank that stands for an empty box is no part of the answer.
     UnmarkAnswerBox();
-    ReadRTF(rtfInput->TextRTF());
-    const QString answer = RtfBufToVocText(true);
+    ReadRTF(AnswerBuf, rtfInput->TextRTF());
+    const QString answer = RtfBufToVocText(AnswerBuf, true);
     const HintResult hint = RevealHint(answer, GapSolutionText(*g), GetColStyleTag(GapSide(*g)), wholeWord);
     if (!hint.revealed) Sound(1);
     VocTextToRtf(RemoveRedundantSty(hint.answer), nullptr, rtfInput, -1, GapSizeStep(*g), true, GapSide(*g), 0, false);

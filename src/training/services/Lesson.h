@@ -16,6 +16,7 @@
 #include "render/RunRec.h"
 #include "training/services/LearnClock.h"
 #include "training/services/LessonRecords.h"
+#include "training/services/UnitFileParts.h"
 
 #include <QString>
 #include <array>
@@ -72,6 +73,9 @@ struct Lesson {
     bool PartsRebuilt = false;
     // How long the learner has been looking at the current question.
     LearnClock Clock;
+    // How the lesson file writes and reads the parts the game windows and the
+    // Tutorium own; the program sets them once at start.
+    UnitFileParts FileParts;
 };
 
 // The lesson of this instance of the program, for the windows that are not yet

@@ -28,8 +28,6 @@
 #include <algorithm>
 #include <cmath>
 
-UnitFileParts gUnitFileParts;
-
 namespace {
 
 // Versions from which a part of the file exists.
@@ -355,7 +353,8 @@ void ReadUnit(Lesson& lesson, const QString& fsPath) {
     const int16_t type = GetOptInt(Opt_TrainingType);
     const int32_t maxCount = int32_t(std::min<int64_t>(in.BytesLeft() / kMinValueBytes, INT32_MAX));
     if (IsGameType(type)) {
-        const auto& reader = type == kTrainingMemo ? gUnitFileParts.loadMemo : gUnitFileParts.loadPuzzle;
+        const UnitFileParts& parts = lesson.FileParts;
+        const auto& reader = type == kTrainingMemo ? parts.loadMemo : parts.loadPuzzle;
         if (!reader) RaiseError(errBadFileMode, "game part");
         if (!reader(in, maxCount)) throw RunTimeError(0);  // reported by the reader
     } else {
@@ -363,8 +362,8 @@ void ReadUnit(Lesson& lesson, const QString& fsPath) {
     }
     if (HasExamPart(type)) ReadExamPart(in, lesson, type, version);
     if (GetOptBool(Opt_UnitIsTut)) {
-        if (gUnitFileParts.loadTutPos) {
-            if (!gUnitFileParts.loadTutPos(in, maxCount)) throw RunTimeError(0);
+        if (lesson.FileParts.loadTutPos) {
+            if (!lesson.FileParts.loadTutPos(in, maxCount)) throw RunTimeError(0);
         } else {
             const int32_t m = ReadCount(in, 2);
             for (int32_t i = 0; i < m; ++i) {
@@ -430,7 +429,8 @@ bool SaveUnit(Lesson& lesson, QString& path) {
         WriteLine(out, n);
         for (int32_t i = 1; i <= n; ++i) WriteEntry(out, lesson.UnitList[size_t(i)]);
         if (IsGameType(type)) {
-            const auto& writer = type == kTrainingMemo ? gUnitFileParts.saveMemo : gUnitFileParts.savePuzzle;
+            const UnitFileParts& parts = lesson.FileParts;
+            const auto& writer = type == kTrainingMemo ? parts.saveMemo : parts.savePuzzle;
             // Without the game's writer the lesson cannot be kept; the old file stays.
             if (!writer) RaiseError(errBadFileMode, path);
             if (!writer(out)) {  // reported by the writer; the unclosed file is dropped
@@ -442,7 +442,7 @@ bool SaveUnit(Lesson& lesson, QString& path) {
         }
         if (HasExamPart(type)) WriteExamPart(out, lesson, type);
         if (GetOptBool(Opt_UnitIsTut)) {
-            if (gUnitFileParts.saveTutPos) gUnitFileParts.saveTutPos(out);
+            if (lesson.FileParts.saveTutPos) lesson.FileParts.saveTutPos(out);
             else WriteLine(out, 0);
         }
         if (!IsGameType(type)) {

@@ -6,28 +6,14 @@
 // later. The file is outside input when it is read: every count is checked against
 // the bytes that follow it and the tables' limits before a table grows, and a
 // damaged file is refused with a message, never a crash.
+// The parts that windows above own are written and read through the lesson's
+// FileParts (UnitFileParts.h).
+#include "training/services/UnitFileParts.h"
+
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 struct Lesson;
-class SeqReader;
-class SeqWriter;
-
-// The parts of the file that other windows own: the game part of types 7 to 9
-// and the Tutorium positions. A writer or reader returns false on failure (it has
-// reported it). maxCount bounds what a reader may grow its tables to: no count
-// read from the file may exceed it. Empty hooks: a game lesson cannot be saved or
-// loaded, and a Tutorium lesson keeps no positions (0 written, stored ones skipped).
-struct UnitFileParts {
-    std::function<bool(SeqWriter&)> saveMemo;
-    std::function<bool(SeqReader&, int32_t maxCount)> loadMemo;
-    std::function<bool(SeqWriter&)> savePuzzle;
-    std::function<bool(SeqReader&, int32_t maxCount)> loadPuzzle;
-    std::function<void(SeqWriter&)> saveTutPos;
-    std::function<bool(SeqReader&, int32_t maxCount)> loadTutPos;
-};
-extern UnitFileParts gUnitFileParts;
 
 // Writes the lesson to path. An empty path or one holding "*" is replaced
 // by a new name (GetUnitFileName) and the caller's variable receives it. The new

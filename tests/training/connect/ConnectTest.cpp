@@ -610,9 +610,9 @@ TEST_F(ConnectTest, LessonRunsToItsEndByTheLearningSystem) {
 TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     TestLesson lesson;
     TestSession session;
-    // The lesson file path and the parts a lesson file holds, put back at the end.
+    // The lesson file path, put back at the end; the test's lesson starts without
+    // the parts the windows own.
     const KeptValue<QString> fiPath(CurrentVocFile().FiPath);
-    const KeptValue<UnitFileParts> parts(gUnitFileParts, {});
     OptStore();
     DialogSeam::SetTestMode(true);
     TempProgramFolder prg;

@@ -352,13 +352,13 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
     const auto [p4, q4] = PairOf(4);
     Click(w, p4);  // ends the turn of the second pair, then one card open
     const MemoGame before = w.Game;
-    const KeptValue<UnitFileParts> parts(gUnitFileParts, {});
-    RegisterMemoFilePart([&w]() -> MemoGame& { return w.Game; });
+    UnitFileParts parts;
+    RegisterMemoFilePart(parts, [&w]() -> MemoGame& { return w.Game; });
     const QString path = QDir::tempPath() + "/memo-part.txt";
     {
         SeqWriter out;
         out.Open(path);
-        ASSERT_TRUE(gUnitFileParts.saveMemo(out));
+        ASSERT_TRUE(parts.saveMemo(out));
         out.Close();
     }
     w.hide();
@@ -366,7 +366,7 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
     {
         SeqReader in;
         in.Open(path);
-        ASSERT_TRUE(gUnitFileParts.loadMemo(in, 100000));
+        ASSERT_TRUE(parts.loadMemo(in, 100000));
     }
     QFile::remove(path);
     lesson->UnitResumed = true;
@@ -388,8 +388,8 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
 // game of the window that then continues it, and the window's first start keeps
 // the board that was read.
 TEST_F(MemoryWindow, AGameReadBeforeTheWindowExistsIsContinued) {
-    const KeptValue<UnitFileParts> parts(gUnitFileParts, {});
-    RegisterProgramForms();
+    RegisterProgramForms();  // sets the parts of the test's lesson
+    const UnitFileParts& parts = lesson->FileParts;
     const QString path = QDir::tempPath() + "/memo-part-fresh.txt";
     MemoGame before;
     {
@@ -401,7 +401,7 @@ TEST_F(MemoryWindow, AGameReadBeforeTheWindowExistsIsContinued) {
         before = w.Game;
         SeqWriter out;
         out.Open(path);
-        ASSERT_TRUE(gUnitFileParts.saveMemo(out));
+        ASSERT_TRUE(parts.saveMemo(out));
         out.Close();
         delete &w;
     }
@@ -409,7 +409,7 @@ TEST_F(MemoryWindow, AGameReadBeforeTheWindowExistsIsContinued) {
     {
         SeqReader in;
         in.Open(path);
-        ASSERT_TRUE(gUnitFileParts.loadMemo(in, 100000));
+        ASSERT_TRUE(parts.loadMemo(in, 100000));
     }
     QFile::remove(path);
     lesson->UnitResumed = true;
