@@ -1,7 +1,6 @@
 // The text form of the largest option group (group 8, window and program
 // options): GroupToStr and StrToGroup beside a plain copy of the same text, timed in
 // turns; the median ratio and the time per group are printed.
-#include "core/files/SeqFile.h"
 #include "core/settings/OptStore.h"
 
 #include "RatioReporter.h"
@@ -18,7 +17,6 @@ constexpr int kGroup = 8;
 // numbers, fractions, folder paths and texts, some with characters to escape.
 void FillGroup() {
     OptStore();
-    gFileFormat = kFileFormat;
     const auto& count = gOptCount[kGroup];
     for (int i = 1; i <= count[optBool]; ++i) SetOptBool(kGroup * 10000 + 1000 + i, i % 3 == 0);
     for (int i = 1; i <= count[optInt]; ++i) SetOptInt(kGroup * 10000 + 2000 + i, int16_t(i * 37 - 500));

@@ -84,8 +84,8 @@ void ResetVocResults(int32_t last);
 
 // The list file (VocListFile.cpp).
 //
-// Reads a list file into the list: record 0 gives the format number (into
-// gFileFormat), record i the entry with number i; gVocListSize becomes the number
+// Reads a list file into the list: record 0 holds the format number (read, not
+// tested), record i the entry with number i; gVocListSize becomes the number
 // of entry records read. The capacity becomes at least max(records, minimum).
 // Returns false when the file is broken: it could not be read, or it is shorter
 // than its records (no whole header record, or a last record cut short); the whole

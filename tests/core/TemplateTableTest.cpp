@@ -85,7 +85,6 @@ TEST_F(TemplateTable, ShippedFileLoadsWithoutMessage) {
     LoadTemplates(false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gTemplateCount, 0);
-    EXPECT_EQ(gFileVersion, kFileVersion);
 }
 
 TEST_F(TemplateTable, MissingFileGivesAnEmptyTableSilently) {

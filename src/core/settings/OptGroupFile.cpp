@@ -81,9 +81,9 @@ namespace {
 // on, into the group. Every value starts from its default: nothing of a group read
 // before stays beside a file of fewer values. Raises RunTimeError when a value is
 // missing or of the wrong kind.
-void ReadGroupValues(int group, SeqReader& in) {
+SeqHeader ReadGroupValues(int group, SeqReader& in) {
     GroupReset(group);
-    in.Header();
+    const SeqHeader header = in.Header();
     const int32_t types = std::min(in.Long(), int32_t(kOptTypes));
     const auto& start = gOptStart[group];
     for (int type = 1; type <= types; ++type) {
@@ -104,11 +104,13 @@ void ReadGroupValues(int group, SeqReader& in) {
             }
         }
     }
+    return header;
 }
 
-// What follows the values read: the older tutor system converted.
-void FinishGroupRead(int group) {
-    if (group == 1 && gFileVersion < kTutSysTextVersion) ConvertOldTutSys();
+// What follows the values read from a file of the given version: the older tutor
+// system converted.
+void FinishGroupRead(int group, int32_t version) {
+    if (group == 1 && version < kTutSysTextVersion) ConvertOldTutSys();
 }
 
 }  // namespace
@@ -118,8 +120,7 @@ bool GroupLoadReported(int group, const QString& path, int16_t reportLevel) {
     try {
         SeqReader in;
         in.Open(ToFsPath(path));
-        ReadGroupValues(group, in);
-        FinishGroupRead(group);
+        FinishGroupRead(group, ReadGroupValues(group, in).version);
         return true;
     } catch (const RunTimeError& e) {
         // What was read before the damage is dropped as well: half a group (half a
@@ -130,16 +131,17 @@ bool GroupLoadReported(int group, const QString& path, int16_t reportLevel) {
     }
 }
 
-void GroupReadWhole(int group, const QByteArray& bytes) {
+SeqHeader GroupReadWhole(int group, const QByteArray& bytes) {
     if (group < 1 || group > kOptGroups) RaiseError(errSubscriptOutOfRange);
     try {
         SeqReader in;
         in.OpenBytes(bytes);
-        ReadGroupValues(group, in);
+        const SeqHeader header = ReadGroupValues(group, in);
         // A file cut inside its last value, or after it before its line end, may
         // have lost part of that value.
         if (!in.AtWholeEnd()) RaiseError(errInputPastEnd);
-        FinishGroupRead(group);
+        FinishGroupRead(group, header.version);
+        return header;
     } catch (...) {
         // Nothing of a file that is not whole stays: the group holds its defaults.
         GroupReset(group);

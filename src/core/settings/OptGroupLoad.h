@@ -2,6 +2,8 @@
 // Loading an option group from a settings file with the level of its report: the
 // check of all Tutoriums reads every personal settings file of the user and
 // reports an unreadable one silently (level 2), then goes on with the next.
+#include "core/files/SeqFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -11,6 +13,6 @@
 bool GroupLoadReported(int group, const QString& path, int16_t reportLevel);
 
 // Reads the group from the bytes of a whole settings file of its form: the header,
-// the values, and nothing cut (the last value ends with its line end). Raises
-// RunTimeError when they are not; the group then holds its defaults.
-void GroupReadWhole(int group, const QByteArray& bytes);
+// the values, and nothing cut (the last value ends with its line end); returns the
+// header. Raises RunTimeError when they are not; the group then holds its defaults.
+SeqHeader GroupReadWhole(int group, const QByteArray& bytes);
