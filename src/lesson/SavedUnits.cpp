@@ -83,12 +83,8 @@ bool ReadUnitHeader(const QString& folder, const QString& name, SavedUnitInfo& r
     try {
         SeqReader in;
         in.Open(ToFsPath(folder + name));
-        int32_t format = 0, version = 0;
-        in.Header(format, version);
-        gFileFormat = format;
-        gFileVersion = version;
         // Every settings file starts with the format number; anything else is no lesson file.
-        if (format != kFileFormat) return false;
+        if (in.Header().format != kFileFormat) return false;
         rec.StartDate = in.Long();
         rec.StartTime = in.Long();
         rec.SaveDate = in.Long();

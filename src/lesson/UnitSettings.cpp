@@ -1,7 +1,6 @@
 #include "lesson/UnitSettings.h"
 #include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
-#include "lesson/TutLessonLink.h"
 
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
@@ -133,7 +132,7 @@ void FormToOpt(UnitForm& f) {
     f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
 }
 
-bool OptToForm(UnitForm& f, bool takeContent) {
+bool OptToForm(UnitForm& f, bool takeContent, int32_t tutLessonSys) {
     ++f.BusyDepth;
     const int t = f.TrainType;
     StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
@@ -188,7 +187,7 @@ bool OptToForm(UnitForm& f, bool takeContent) {
     const int mode = std::clamp(int(f.LearnMode), 0, 1);
     f.optLearnMode = {mode == 0, mode == 1};
     int row = GetOptInt(62002);
-    if (GetOptBool(Opt_UnitIsTut)) row = SysNoToList(0, int16_t(gTutLessonSys));
+    if (GetOptBool(Opt_UnitIsTut)) row = SysNoToList(0, int16_t(tutLessonSys));
     row = std::clamp(row, -1, f.cboLearnSysCount - 1);
     const bool sysChanged = row != f.cboLearnSys;
     f.cboLearnSys = row;

@@ -27,9 +27,11 @@ void FormToOpt(UnitForm& f);
 // The content and the frame of the current type on page 4 -> group 5. Stops
 // silently at a value that does not fit (the keys written before stay).
 void TypeFormToOpt(UnitForm& f);
-// SetupTexts(0) and the type's group-6 text -> controls. Returns true when the
-// row of the learning-system list changed (the window then handles its click).
-bool OptToForm(UnitForm& f, bool takeContent);
+// SetupTexts(0) and the type's group-6 text -> controls. For a Tutorium lesson the
+// learning system is tutLessonSys, the one the Tutorium proposes (the lesson's
+// TutLessonSys). Returns true when the row of the learning-system list changed
+// (the window then handles its click).
+bool OptToForm(UnitForm& f, bool takeContent, int32_t tutLessonSys);
 
 // Activation: the training type by precedence (12011, 32009, the user record's
 // last type, the program default), limited to 1..9.

@@ -224,7 +224,7 @@ void frmUnit::ShowElements() {
 void frmUnit::SetTrain(int type) {
     PullForm();
     F.TrainType = int16_t(type);
-    if (OptToForm(F, true)) {
+    if (OptToForm(F, true, Unit.TutLessonSys)) {
         PushForm();
         cboLearnSys_Click();
     }
@@ -262,7 +262,7 @@ void frmUnit::Form_Activate() {
     }
     F.cboLearnSysCount = cboLearnSys->count();
     FillCategoryList();
-    const bool sysChanged = OptToForm(F, true);
+    const bool sysChanged = OptToForm(F, true, Unit.TutLessonSys);
     PushForm();
     if (sysChanged) cboLearnSys_Click();
     if (!GetOptBool(Opt_UnitIsTut)) Unit.SkipRequest = false;
@@ -334,7 +334,7 @@ void frmUnit::cmdDirec_Click(int i) {
 void frmUnit::cmdPrefs_Click() {
     PullForm();
     RestoreTypeDefaults(F);
-    if (OptToForm(F, true)) {
+    if (OptToForm(F, true, Unit.TutLessonSys)) {
         PushForm();
         cboLearnSys_Click();
     }
@@ -439,7 +439,7 @@ void frmUnit::Connect() {
             if (F.BusyDepth > 0 || optCont[size_t(i)]->isHidden()) return;
             PullForm();
             F.UnitContent = int16_t(i);
-            OptToForm(F, false);
+            OptToForm(F, false, Unit.TutLessonSys);
             PushForm();
             ShowElements();
         });

@@ -109,8 +109,7 @@ constexpr int kMusicInfoValues = 6;
 std::vector<MusicRec> ReadWholeMusicInfo(const QByteArray& bytes) {
     SeqReader in;
     in.OpenBytes(bytes);
-    in.Header();
-    if (gFileFormat != kFileFormat) RaiseError(errTypeMismatch);
+    if (in.Header().format != kFileFormat) RaiseError(errTypeMismatch);
     std::vector<MusicRec> recs;
     while (!in.AtWholeEnd()) {
         if (in.ValuesOnLine() != kMusicInfoValues) RaiseError(errInputPastEnd);

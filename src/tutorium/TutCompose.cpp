@@ -329,9 +329,10 @@ TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selecti
     int32_t c = D;
     for (int32_t b = C; b >= D; --b)
         if (counts[size_t(b)] > counts[size_t(c)]) c = b;
-    gTutLessonSys =
+    lesson.TutLessonSys =
         ClampLong(lesson.UnitSys[1].LessonSys[size_t(ClampLong(c, 1, n))], 1, std::max<int32_t>(systems.Count[0], 1));
-    if (size_t(gTutLessonSys) < systems.Rows[0].size()) lesson.UnitSys[0] = systems.Rows[0][size_t(gTutLessonSys)];
+    if (size_t(lesson.TutLessonSys) < systems.Rows[0].size())
+        lesson.UnitSys[0] = systems.Rows[0][size_t(lesson.TutLessonSys)];
     for (int32_t b = 1; b < kBoxCountBoxes; ++b) lesson.BoxCount[0][size_t(b)] = 0;
 
     view.Description = TutUnitDescription(course, lesson, mode, view.Letter);

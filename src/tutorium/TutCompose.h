@@ -3,7 +3,6 @@
 // filled with the entries due there and topped up from the stock, moved on when it
 // is used up; then the sub-lesson to train now, its learning system, the selection
 // and the description are worked out. The lesson window shows the result.
-#include "lesson/TutLessonLink.h"
 
 #include <QString>
 #include <cstdint>

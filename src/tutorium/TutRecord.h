@@ -116,7 +116,7 @@ struct TutCourse {
     // Rows 0 .. PosMax; row r stands for position Rec.BasePos + r.
     std::vector<TutPosRow> Pos = std::vector<TutPosRow>(11);
     int32_t PosMax = 10;
-    // The entries of the composed sub-lesson (its learning system: gTutLessonSys).
+    // The entries of the composed sub-lesson (its learning system: Lesson::TutLessonSys).
     int32_t UnitCount = 0;
     // True after a failed LoadTutorium, until a course loads or a new one is begun:
     // the damaged course in group 1 is never saved over.

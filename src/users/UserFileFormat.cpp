@@ -132,9 +132,7 @@ void WriteUserFile(const UserRec& rec, const QString& path, const QString* score
 void ReadUserFile(UserRec& rec, const QString& path, QString& storedScoreDigest) {
     SeqReader in;
     in.Open(path);
-    in.Header();
-    const int32_t format = gFileFormat;
-    const int32_t version = gFileVersion;
+    const auto [format, version] = in.Header();
     auto text = [&in]() { return DecodeUserText(in.Str()); };
 
     rec.UserId = in.Long();

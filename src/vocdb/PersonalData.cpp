@@ -241,13 +241,14 @@ void LoadOrCreateFi(OpenVocFile& file, Selection& selection) {
         FiOnDisk().path.clear();
         // By the rule of every file the user owns: read whole or not at all; one that
         // cannot be is named and kept as it is, and SaveFi does not write over it.
-        const bool read =
-            !file.FiPath.isEmpty() && ReadUsersFileWhole(file.FiPath, [](const QByteArray& bytes, const QString&) {
-                GroupReadWhole(CurrentSession().Opts, 1, bytes);
-            });
+        SeqHeader header;
+        const bool read = !file.FiPath.isEmpty() &&
+                          ReadUsersFileWhole(file.FiPath, [&header](const QByteArray& bytes, const QString&) {
+                              header = GroupReadWhole(CurrentSession().Opts, 1, bytes);
+                          });
         if (read) {
             // A file read whole in the current form holds exactly these values.
-            if (gFileFormat == kFileFormat && gFileVersion == kFileVersion)
+            if (header.format == kFileFormat && header.version == kFileVersion)
                 FiOnDisk() = {file.FiPath, TakeGroupSnapshot(CurrentSession().Opts, 1)};
             AdaptLoadedFiOptions();
         } else {

@@ -62,9 +62,9 @@ void ResetVocResults(int32_t last);
 
 // The list file (VocListFile.cpp).
 //
-// Reads a list file into a list: record 0 gives the format number (into
-// gFileFormat), record i the entry with number i; the list's size becomes the
-// number of entry records read. The capacity becomes at least max(records, minimum).
+// Reads a list file into the list: record 0 holds the format number (read, not
+// tested), record i the entry with number i; the list's size becomes the number
+// of entry records read. The capacity becomes at least max(records, minimum).
 // Returns false when the file is broken: it could not be read, or it is shorter
 // than its records (no whole header record, or a last record cut short); the whole
 // records are read all the same. Never raises for a bad file.

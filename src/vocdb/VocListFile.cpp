@@ -285,10 +285,11 @@ bool ReadVocListFile(const QString& path, int32_t minimum, VocList& list) {
         return false;
     }
     const int32_t entries = static_cast<int32_t>(std::max<qint64>(len / kRecordLen - 1, 0));
+    // The first record holds the format number, which nothing of the reading
+    // depends on; a file whose first record cannot be read is broken.
     if (len >= kRecordLen) {
         uchar header[kRecordLen];
         if (!ReadAt(fd, header, kRecordLen, 0)) return false;
-        gFileFormat = header[0] + 256 * (header[1] > 127 ? 127 : header[1]);
     }
     try {
         if (!ReadRecords(fd, entries, list)) return false;

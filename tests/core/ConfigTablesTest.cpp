@@ -4,7 +4,6 @@
 #include "core/settings/ConfigTables.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -216,17 +215,13 @@ TEST(ConfigTables, DirStyleBeyondTenLevelsStoresTenThenFails) {
 
 // ---------------------------------------------------------------- Strings.dat, FontInst.dat
 
-TEST(ConfigTables, StringsKeepsTheSettingsHeaderAndDecodesNineTexts) {
+TEST(ConfigTables, StringsDecodesNineTextsAfterTheSettingsHeader) {
     ProgramTables t;
     TempProgramFolder prg(false);
     QStringList texts;
     for (int i = 1; i <= 9; ++i) texts << QString("\"Text %1%2\"").arg(i).arg(i == 5 ? QString(Chr(255)) + "3" : "");
     WriteCfg(prg, "Strings.dat", {"20000,20011", texts.join(",")});
-    const KeptValue<int32_t> fileFormat(gFileFormat, 1);
-    const KeptValue<int32_t> fileVersion(gFileVersion, 2);
     ExpectQuiet([&] { LoadStrings(t.Strings); });
-    EXPECT_EQ(gFileFormat, 1);
-    EXPECT_EQ(gFileVersion, 2);
     EXPECT_EQ(t.Strings[1], "Text 1");
     EXPECT_EQ(t.Strings[5], "Text 5\"");
     EXPECT_EQ(t.Strings[9], "Text 9");
@@ -238,7 +233,6 @@ TEST(ConfigTables, FontInstTextIsDecoded) {
     WriteCfg(prg, "FontInst.dat", {kHeader, "\"###bwhebb###, ###bwgrkl###\""});
     ExpectQuiet([&] { LoadFontInst(t.FontInst); });
     EXPECT_EQ(t.FontInst, "###bwhebb###, ###bwgrkl###");
-    EXPECT_EQ(gFileVersion, 20033);
 }
 
 // ---------------------------------------------------------------- Tutor.dat

@@ -5,6 +5,7 @@
 #include "core/text/NumberRules.h"
 
 #include "core/files/SeqFile.h"
+#include "core/settings/OptGroupLoad.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/SettingsFiles.h"
 #include "dict/DictOptions.h"
@@ -13,7 +14,6 @@
 #include "lesson/UnitSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryOptions.h"
 #include "vocdb/VocDb.h"
@@ -66,11 +66,7 @@ class OptStoreTest : public testing::Test {
 protected:
     // The session's table, which GetOpt* and SetOpt* read and write.
     OptTable& opts_ = CurrentSession().Opts;
-    KeptValue<int32_t> fileFormat_{gFileFormat};
-    void SetUp() override {
-        OptStore();
-        *fileFormat_ = kFileFormat;
-    }
+    void SetUp() override { OptStore(); }
 };
 
 }  // namespace
@@ -315,11 +311,11 @@ TEST_F(OptStoreTest, ValueOutOfRangeEndsTheReading) {
 
 TEST_F(OptStoreTest, FormatNumberAndBadNumbers) {
     StrToGroup(opts_, 5, Fields({"19999", "5", "0", "3", "abc", "", "  12x"}, 2));
-    EXPECT_EQ(gFileFormat, 19999);
     EXPECT_EQ(GetOptInt(52001), 0);
     EXPECT_EQ(GetOptInt(52002), 0);
     EXPECT_EQ(GetOptInt(52003), 12);
-    EXPECT_TRUE(GroupToStr(opts_, 5).startsWith("19999" + C(2)));
+    // The text is written in the current form whatever form was read.
+    EXPECT_TRUE(GroupToStr(opts_, 5).startsWith("20000" + C(2)));
     // Whole-number rule: halves to even; every form of the leading-number rule.
     StrToGroup(opts_, 5, Fields({"20000", "5", "0", "7", "2.5", "3.5", "&H10", "1e3", "-32768", "+5", "-"}, 2));
     const int16_t expected[] = {2, 4, 16, 1000, -32768, 5, 0};
@@ -432,7 +428,40 @@ TEST_F(OptGroupFileTest, RoundTripsByteForByte) {
         GroupSave(opts_, g, Path("zwei.dat"));
         EXPECT_EQ(prg.read("zwei.dat"), prg.read("eins.dat")) << "group " << g;
     }
-    EXPECT_EQ(gFileVersion, kFileVersion);
+}
+
+// A group-1 file older than the tutor system's full text holds the system in its
+// old short form, which reading the file converts, by GroupLoad and read whole
+// alike; a newer file keeps its full text.
+TEST_F(OptGroupFileTest, OlderGroupOneFilesConvertTheOldTutorSystem) {
+    struct Case {
+        const char* version;
+        bool converted;
+    } cases[] = {{"20029", true}, {"20030", false}, {"20033", false}};
+    for (const Case& c : cases) {
+        for (const bool whole : {false, true}) {
+            OptStore();
+            SetOptStr(Opt_TutSysOld, "3/2/0.5/1/1/2");  // number, boxes, then delay and system per box
+            SetOptStr(Opt_TutSysText, "kept");
+            SetOptLong(Opt_TutSysNr, 0);
+            GroupSave(1, Path("g1.dat"));
+            QByteArray bytes = prg.read("g1.dat");
+            ASSERT_TRUE(bytes.startsWith("20000,20033\r\n"));
+            bytes.replace(0, 11, QByteArray("20000,") + c.version);
+            OptStore();
+            if (whole) {
+                const SeqHeader header = GroupReadWhole(1, bytes);
+                EXPECT_EQ(header.format, kFileFormat);
+                EXPECT_EQ(QByteArray::number(header.version), c.version);
+            } else {
+                prg.write("g1.dat", bytes);
+                ASSERT_TRUE(GroupLoadReported(1, Path("g1.dat"), 0));
+            }
+            const std::string what = std::string(c.version) + (whole ? " whole" : " loaded");
+            EXPECT_EQ(GetOptLong(Opt_TutSysNr), c.converted ? 3 : 0) << what;
+            EXPECT_EQ(GetOptStr(Opt_TutSysText) != "kept", c.converted) << what;
+        }
+    }
 }
 
 TEST_F(OptGroupFileTest, OlderFilesWithFewerOrMoreValues) {
@@ -448,7 +477,6 @@ TEST_F(OptGroupFileTest, OlderFilesWithFewerOrMoreValues) {
           << "0";
     prg.write("alt.dat", Lines(lines));
     GroupLoad(opts_, 2, Path("alt.dat"));
-    EXPECT_EQ(gFileVersion, 20011);
     EXPECT_TRUE(GetOptBool(Opt_UnitIsTut));
     EXPECT_FALSE(GetOptBool(Opt_UnitShowPho));
     EXPECT_TRUE(GetOptBool(Opt_UnitIsForms));

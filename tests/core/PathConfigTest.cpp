@@ -18,12 +18,6 @@ void WriteLines(const TempProgramFolder& prg, const QString& relative, const QSt
     prg.write(relative, EncodeCp1252(lines.join("\r\n") + "\r\n"));
 }
 
-// Puts the file version back around each test.
-class PathConfigInstall : public testing::Test {
-protected:
-    KeptValue<int32_t> fileVersion_{gFileVersion};
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------- UserPath.dat
@@ -52,7 +46,6 @@ TEST(PathConfig, UserPathMovesTheThreeRootsAndCreatesThem) {
     EXPECT_TRUE(QFileInfo(paths.UserRoot).isDir());
     EXPECT_TRUE(QFileInfo(paths.Media).isDir());
     EXPECT_TRUE(QFileInfo(paths.Voc).isDir());
-    EXPECT_EQ(gFileVersion, 20033);
 }
 
 TEST(PathConfig, UserPathBefore20022TakesOnlyTheUsersFolder) {
@@ -118,15 +111,13 @@ TEST(PathConfig, DriveLetterUsersFolderKeepsTheDefault) {
 
 // ---------------------------------------------------------------- InstallPath.dat, "0:" paths
 
-TEST_F(PathConfigInstall, InstallPathFlagFromVersion20014) {
+TEST(PathConfigInstall, InstallPathFlagFromVersion20014) {
     TempProgramFolder prg(false);
     ProgramPaths paths = Program().Paths;
-    *fileVersion_ = 7;
     WriteLines(prg, "Data/InstallPath.dat", {"20000,20014", "\"/media/cdrom\"", "1,2,3,4", "1"});
     LoadInstallPath(paths);
     EXPECT_EQ(paths.Install, "/media/cdrom");
     EXPECT_TRUE(paths.InstallIsPrg);
-    EXPECT_EQ(gFileVersion, 7);  // its header is its own
 
     paths.InstallIsPrg = false;
     WriteLines(prg, "Data/InstallPath.dat", {"20000,20013", "\"/media/cd2\"", "1,2,3,4", "1"});
@@ -135,7 +126,7 @@ TEST_F(PathConfigInstall, InstallPathFlagFromVersion20014) {
     EXPECT_FALSE(paths.InstallIsPrg);
 }
 
-TEST_F(PathConfigInstall, MissingOrBrokenInstallPathEmptiesThePathQuietly) {
+TEST(PathConfigInstall, MissingOrBrokenInstallPathEmptiesThePathQuietly) {
     TempProgramFolder prg(false);
     ProgramPaths paths = Program().Paths;
     paths.Install = "/old";
@@ -151,7 +142,7 @@ TEST_F(PathConfigInstall, MissingOrBrokenInstallPathEmptiesThePathQuietly) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
-TEST_F(PathConfigInstall, ExpandInstPathBases) {
+TEST(PathConfigInstall, ExpandInstPathBases) {
     struct Case {
         QString install;
         bool isPrg;

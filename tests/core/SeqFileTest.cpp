@@ -1,7 +1,6 @@
 #include "core/files/SeqFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include "support/ErrorOf.h"
@@ -81,8 +80,6 @@ std::vector<int> ErrorsAsOrdinaryUser(const std::vector<std::function<void()>>& 
 
 class SeqFileTest : public testing::Test {
 protected:
-    KeptValue<int32_t> fileFormat_{gFileFormat};
-    KeptValue<int32_t> fileVersion_{gFileVersion};
     TempProgramFolder prg{false};
     QString Path(const QString& name) const { return prg.file(name); }
 };
@@ -138,12 +135,11 @@ TEST_F(SeqFileTest, ValuesRoundTrip) {
         w.Bool(true);
         w.Close();
     }
-    *fileFormat_ = *fileVersion_ = 0;
     SeqReader r;
     r.Open(Path("r.dat"));
-    r.Header();
-    EXPECT_EQ(gFileFormat, 20000);
-    EXPECT_EQ(gFileVersion, 20033);
+    const SeqHeader header = r.Header();
+    EXPECT_EQ(header.format, 20000);
+    EXPECT_EQ(header.version, 20033);
     EXPECT_EQ(r.Str(), all);
     EXPECT_EQ(r.Str(), "a, b, c");
     EXPECT_EQ(r.Str(), "  blanks kept  ");
@@ -228,11 +224,9 @@ TEST_F(SeqFileTest, LineReadsWholeLines) {
     SeqReader r;
     r.OpenBytes("20000,20033\r\n  so, wie \"es\" steht  \r\n\r\n1,rest of it\nlast");
     int32_t format = 0, version = 0;
-    *fileFormat_ = *fileVersion_ = 1;
     r.Header(format, version);
     EXPECT_EQ(format, 20000);
     EXPECT_EQ(version, 20033);
-    EXPECT_EQ(gFileFormat, 1);  // the globals stay as they were
     EXPECT_EQ(r.Line(), "  so, wie \"es\" steht  ");
     EXPECT_EQ(r.Line(), "");
     EXPECT_EQ(r.Int(), 1);

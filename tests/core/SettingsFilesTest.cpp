@@ -6,7 +6,6 @@
 #include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 
@@ -85,13 +84,11 @@ TEST(SettingsFiles, EscapedTextsRoundTripThroughAFileByteForByte) {
     for (const QString& t : texts) expected += '"' + EncodeCp1252(EncodeDatText(t)) + "\"\r\n";
     EXPECT_EQ(prg.read("Esc.dat"), expected);
 
-    const KeptValue<int32_t> fileFormat(gFileFormat, 0);
-    const KeptValue<int32_t> fileVersion(gFileVersion, 0);
     SeqReader r;
     r.Open(path);
-    r.Header();
-    EXPECT_EQ(gFileFormat, kFileFormat);
-    EXPECT_EQ(gFileVersion, kFileVersion);
+    const SeqHeader header = r.Header();
+    EXPECT_EQ(header.format, kFileFormat);
+    EXPECT_EQ(header.version, kFileVersion);
     for (const QString& t : texts) EXPECT_EQ(DecodeDatText(r.Str()), t) << Hex(t);
     EXPECT_TRUE(r.AtEnd());
 }

@@ -33,7 +33,6 @@ namespace {
 class SettingsLoaders : public testing::Test {
 protected:
     TestSession session_;
-    KeptValue<int32_t> fileFormat_{gFileFormat};
     PrinterSettings printer_;  // the printer settings the loaders read into and save
     void SetUp() override {
         OptStore();
@@ -63,13 +62,6 @@ protected:
 
     TempProgramFolder prg{false};
 };
-
-// The values of a group as one text (its format number fixed, which every file read
-// changes; the test's keeper of the number puts it back at the end).
-QString GroupValues(const KeptValue<int32_t>& fileFormat, int group) {
-    *fileFormat = kFileFormat;
-    return GroupToStr(CurrentSession().Opts, group);
-}
 
 // Values that no migration gives, so that a migrated option shows.
 void FillTrainGroupWithMarkers() {
@@ -117,7 +109,6 @@ TEST_F(SettingsLoaders, OptTrainOfVersion20010GetsEveryMigration) {
     EXPECT_EQ(GetOptInt(Opt_FrmMedShowPos), 0);
     EXPECT_EQ(GetOptInt(Opt_FrmMedShowSize), 25);
     EXPECT_TRUE(GetOptBool(Opt_RateAccents));
-    EXPECT_EQ(gFileVersion, 20010);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -125,11 +116,11 @@ TEST_F(SettingsLoaders, OptTrainOfVersion20030GetsNoMigrationButTheFactors) {
     FillTrainGroupWithMarkers();
     SetOptInt(Opt_SysChangeGoal, 25);
     WriteGroupFile("OptTrain-A.dat", 7, 20030);
-    const QString before = GroupValues(fileFormat_, 7);
+    const QString before = GroupToStr(7);
     OptStore();
     session_->Systems.Change.Down = 0;
     LoadOptTrain(false);
-    EXPECT_EQ(GroupValues(fileFormat_, 7), before);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 7), before);
     EXPECT_NEAR(session_->Systems.Change.Down, 1 / std::pow(1.01, 3.0), 1e-6);
 }
 
@@ -190,7 +181,7 @@ TEST_F(SettingsLoaders, BrokenOptionFilesKeepTheGroupAndReport) {
             SetOptInt(Opt_SysChangeGoal, 33);
             SetOptInt(Opt_DictMedPlay, 3);
             session_->Systems.Change.Down = 0.5f;
-            const QString train = GroupValues(fileFormat_, 7), win = GroupValues(fileFormat_, 8);
+            const QString train = GroupToStr(CurrentSession().Opts, 7), win = GroupToStr(CurrentSession().Opts, 8);
             DialogSeam::QueueButton(vbOK);
             if (QString(name) == "OptWin.dat") {
                 LoadOptWin(false);
@@ -199,8 +190,8 @@ TEST_F(SettingsLoaders, BrokenOptionFilesKeepTheGroupAndReport) {
                 LoadOptTrain(false);
                 ExpectReported("modMain.LoadOptTrain", name);
             }
-            EXPECT_EQ(GroupValues(fileFormat_, 7), train);
-            EXPECT_EQ(GroupValues(fileFormat_, 8), win);
+            EXPECT_EQ(GroupToStr(CurrentSession().Opts, 7), train);
+            EXPECT_EQ(GroupToStr(CurrentSession().Opts, 8), win);
             EXPECT_EQ(session_->Systems.Change.Down, 0.5f);  // no factors without a file
         }
     }
@@ -240,16 +231,14 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
         SetOptBool(Opt_ConvEvalMisTime2, true);
         SetOptInt(Opt_SysChangeGoal, int16_t(20 + marker));
     };
-    const auto fields = [this](int group) {
-        return GroupValues(fileFormat_, group).split(QChar(char16_t(gOptSepFlag[group])));
-    };
+    const auto fields = [](int group) { return GroupToStr(group).split(QChar(char16_t(gOptSepFlag[group]))); };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         fill(k.group, 1);
         k.save(false);
         fill(k.group, 1);
         k.load(false);
-        const QString defaults = GroupValues(fileFormat_, k.group);
+        const QString defaults = GroupToStr(k.group);
         SignIn("bea");
         fill(k.group, 2);
         k.save(true);
@@ -299,7 +288,7 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
             ++refused;
             ASSERT_EQ(DialogSeam::Shown().size(), 1);
             EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(userFile)) << DialogSeam::Shown()[0].text.toStdString();
-            EXPECT_EQ(GroupValues(fileFormat_, k.group), defaults);
+            EXPECT_EQ(GroupToStr(k.group), defaults);
             // Loaded again (a dialog cancelled): no second message.
             k.load(true);
             EXPECT_EQ(DialogSeam::Shown().size(), 1);
@@ -536,7 +525,7 @@ TEST_F(SettingsLoaders, NewUserStartsFromTheProgramsDefaults) {
     SetOptBool(Opt_ConvEvalMisTime2, true);
     SaveOptTrain(false);
     SaveOptWin(false);
-    const QString train = GroupValues(fileFormat_, 7), win = GroupValues(fileFormat_, 8);
+    const QString train = GroupToStr(7), win = GroupToStr(8);
 
     // The user signed in before has personal copies with other values.
     SignIn("dora");
@@ -550,8 +539,8 @@ TEST_F(SettingsLoaders, NewUserStartsFromTheProgramsDefaults) {
     session_->StartCount = 4;
 
     ResetUserDefaults(session_.User());
-    EXPECT_EQ(GroupValues(fileFormat_, 7), train);
-    EXPECT_EQ(GroupValues(fileFormat_, 8), win);
+    EXPECT_EQ(GroupToStr(7), train);
+    EXPECT_EQ(GroupToStr(8), win);
     EXPECT_TRUE(session_.User().ShortName.isEmpty());
     EXPECT_EQ(session_.User().DayIndex, 1);
     EXPECT_GT(session_.User().CreatedAt, 40000);
@@ -637,7 +626,6 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     LoadOptWin(false);
     LoadPrinter(session->Printer, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gFileVersion, kFileVersion);
 
     ASSERT_EQ(session->Systems.Count[0], 10);
     ASSERT_EQ(session->Systems.Count[1], 12);
@@ -674,20 +662,19 @@ TEST(ShippedSettings, SavingThemChangesNoByte) {
     TempProgramFolder prg;
     OptStore();
     const TestSession session;
-    const KeptValue<int32_t> fileFormat(gFileFormat);
     LoadSys(session->Systems, false, 0);
     LoadSys(session->Systems, false, 1);
     LoadOptTrain(false);
     LoadOptWin(false);
     LoadPrinter(session->Printer, false);
-    const QString win = GroupValues(fileFormat, 8);
+    const QString win = GroupToStr(8);
     SaveSys(session->Systems, false, 0);
     SaveSys(session->Systems, false, 1);
     SaveOptTrain(false);
     SaveOptWin(false);  // its one-time conversions are done already
     SavePrinter(session->Printer, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(GroupValues(fileFormat, 8), win);
+    EXPECT_EQ(GroupToStr(8), win);
     for (const char* name : {"LearnSys.dat", "TutSys.dat", "OptTrain-A.dat", "OptWin.dat", "Printer.dat"}) {
         const QByteArray shipped = ShippedFile(name);
         EXPECT_FALSE(shipped.isEmpty()) << name;
@@ -703,7 +690,6 @@ TEST(ShippedSettings, HoldTheValuesThatOlderFilesAreGiven) {
     TempProgramFolder prg;
     OptStore();
     const TestSession session;
-    const KeptValue<int32_t> fileFormat(gFileFormat);
     struct Case {
         const char* name;
         int group;
@@ -712,13 +698,13 @@ TEST(ShippedSettings, HoldTheValuesThatOlderFilesAreGiven) {
     const auto loadTrain = [](bool user) { LoadOptTrain(user); };
     for (const Case& c : {Case{"OptTrain-A.dat", 7, loadTrain}, Case{"OptWin.dat", 8, LoadOptWin}}) {
         c.load(false);
-        const QString shipped = GroupValues(fileFormat, c.group);
+        const QString shipped = GroupToStr(c.group);
         QByteArray old = "20000,20010\r\n\"";
         for (QChar ch : EncodeDatText(GroupToStr(CurrentSession().Opts, c.group))) old += char(ch.unicode());
         prg.write(QString("Data/Def/") + c.name, old + "\"\r\n");
+        GroupReset(c.group);  // what the group holds next comes from the older file
         c.load(false);
-        EXPECT_EQ(gFileVersion, 20010);
-        EXPECT_EQ(GroupValues(fileFormat, c.group), shipped) << c.name;
+        EXPECT_EQ(GroupToStr(c.group), shipped) << c.name;
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }

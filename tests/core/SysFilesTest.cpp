@@ -118,8 +118,7 @@ TEST_F(SysFiles, SaveAndLoadKeepEverySystemWhole) {
     // The short form holds only the first 8 boxes; tutor delays there are 20 times larger.
     SeqReader in;
     in.Open(prg.file("Data/Def/LearnSys.dat"));
-    in.Header();
-    EXPECT_EQ(gFileVersion, kFileVersion);
+    EXPECT_EQ(in.Header().version, kFileVersion);
     EXPECT_EQ(in.Long(), 2);
     in.Int();
     for (int i = 0; i < 19; ++i) in.Str();  // system 1's short form

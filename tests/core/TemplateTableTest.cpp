@@ -81,7 +81,6 @@ TEST_F(TemplateTable, ShippedFileLoadsWithoutMessage) {
     Load(false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(templates_.Count, 0);
-    EXPECT_EQ(gFileVersion, kFileVersion);
 }
 
 TEST_F(TemplateTable, MissingFileGivesAnEmptyTableSilently) {

@@ -128,10 +128,8 @@ TEST_F(SavedUnits, HeadOfASavedLessonReadsBack) {
     Head h;
     h.tut = true;
     Save("Cicero_001.tru", h);
-    const KeptValue<int32_t> fileVersion(gFileVersion, 0);
     SavedUnitInfo rec;
     ASSERT_TRUE(ReadUnitHeader(session_->User.TrainingPath, "Cicero_001.tru", rec));
-    EXPECT_EQ(*fileVersion, kFileVersion);
     EXPECT_EQ(rec.FileName, "Cicero_001.tru");
     EXPECT_EQ(rec.StartDate, h.startDay);
     EXPECT_EQ(rec.StartTime, h.startSec);

@@ -3,6 +3,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
+#include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "lesson/UnitSettings.h"
 #include "support/TestSession.h"
@@ -14,6 +15,8 @@ namespace {
 
 class UnitSettings : public testing::Test {
 protected:
+    // The Tutorium proposes no learning system: none of these lessons is a Tutorium's.
+    static constexpr int32_t kNoTutSys = 0;
     void SetUp() override {
         OptStore();
         f.cboLearnSysCount = 13;
@@ -34,7 +37,7 @@ TEST_F(UnitSettings, TextsAbsentEverywhereShowEverythingClear) {
     f.txtConPairs = "9";
     f.optUKUS = {false, true};
     LoadSetupTexts(f);
-    OptToForm(f, true);
+    OptToForm(f, true, kNoTutSys);
     EXPECT_EQ(f.UnitContent, 0);
     EXPECT_EQ(f.LearnMode, 0);
     EXPECT_TRUE(f.optCont[0]);
@@ -48,13 +51,30 @@ TEST_F(UnitSettings, TextsAbsentEverywhereShowEverythingClear) {
     EXPECT_EQ(f.txtTimeSent[0], "0");
 }
 
+// A Tutorium lesson shows the learning system the Tutorium proposes (its row in the
+// list, past the separator rows, at most the list's last row); any other lesson the
+// one of its setup text.
+TEST_F(UnitSettings, ATutoriumLessonShowsTheProposedLearningSystem) {
+    struct Case {
+        bool tut;
+        int32_t proposed;
+        int row;
+    } cases[] = {{false, 5, 0}, {true, 2, 1}, {true, 5, 5}, {true, 11, 12}};
+    for (const Case& c : cases) {
+        SetOptBool(Opt_UnitIsTut, c.tut);
+        f.TrainType = kTrainingQuery;
+        OptToForm(f, true, c.proposed);
+        EXPECT_EQ(f.cboLearnSys, c.row) << c.tut << " " << c.proposed;
+    }
+}
+
 TEST_F(UnitSettings, SuperlearningTimesStoreHundredthsAndShowWithoutLeadingZero) {
     f.TrainType = kTrainingSuper;
     f.txtSuperTime[3] = "0.5";
     FormToOpt(f);
     EXPECT_EQ(GetOptInt(52027), 50);
     f.txtSuperTime[3] = "9";
-    OptToForm(f, true);
+    OptToForm(f, true, kNoTutSys);
     EXPECT_EQ(f.txtSuperTime[3], ".5");
     EXPECT_DOUBLE_EQ(FieldValue(f.txtSuperTime[3]), 0.5);
 }
@@ -73,7 +93,7 @@ TEST_F(UnitSettings, CategoryChoiceKeepsOtherFilesCategories) {
     EXPECT_EQ(GetOptStr(55001), "C/B/");
     // The list shows what the text holds.
     f.lstCatSel = {true, true};
-    OptToForm(f, true);
+    OptToForm(f, true, kNoTutSys);
     EXPECT_EQ(f.lstCatSel, (std::vector<bool>{false, true}));
 }
 
@@ -82,7 +102,7 @@ TEST_F(UnitSettings, LanguageOptionMinusOneShowsTheSecondButton) {
     StrToGroup(CurrentSession().Opts, kOptGroupSetup, QString());
     SetOptInt(52022, -1);
     f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
-    OptToForm(f, true);
+    OptToForm(f, true, kNoTutSys);
     EXPECT_FALSE(f.optUKUS[0]);
     EXPECT_TRUE(f.optUKUS[1]);
 }
@@ -97,11 +117,11 @@ TEST_F(UnitSettings, ContentSwitchKeepsTheTypeFrameAndLoadsTheOtherText) {
     f.chkModusUse = {true, true};
     FormToOpt(f);
     f.UnitContent = 0;
-    OptToForm(f, false);
+    OptToForm(f, false, kNoTutSys);
     EXPECT_EQ(f.chkModusUse, (Pair{true, false}));
     EXPECT_EQ(f.hsbGapPerc, (std::array<int16_t, 3>{2, 1, 1}));
     f.UnitContent = 1;
-    OptToForm(f, false);
+    OptToForm(f, false, kNoTutSys);
     EXPECT_EQ(f.chkModusUse, (Pair{true, true}));
 }
 
@@ -121,7 +141,7 @@ TEST_F(UnitSettings, SetupTextsComeFromTheFirstPlaceThatHoldsOneAndUnusedOnesPas
     EXPECT_EQ(f.SetupTexts[30], "learner 30");
     f.TrainType = kTrainingQuery;
     FormToOpt(f);
-    OptToForm(f, true);
+    OptToForm(f, true, kNoTutSys);
     for (int k = 19; k <= 40; ++k)
         EXPECT_EQ(f.SetupTexts[size_t(k)], k == 30 ? QString("learner 30") : QStringLiteral("program %1").arg(k));
 }

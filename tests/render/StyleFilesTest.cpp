@@ -85,7 +85,6 @@ TEST_F(StyleFiles, ShippedStylesDatLoadsAndSavesByteForByte) {
         EXPECT_GE(styles_->ParaFact[size_t(i)], 1) << i;
         EXPECT_LE(styles_->ParaFact[size_t(i)], 10) << i;
     }
-    EXPECT_EQ(gFileVersion, kFileVersion);
 
     SaveStyles(prg.file("Copy/Styles.dat"), *styles_);  // also creates the folder
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());

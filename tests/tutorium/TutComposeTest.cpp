@@ -50,7 +50,7 @@ TEST_F(TutComposeTest, ANewTutoriumGivesLessonOneThenLessonTwoAfterBooking) {
     EXPECT_EQ(course->UnitCount, 25);
     EXPECT_EQ(GetVocSel(1), 1);
     EXPECT_EQ(GetVocSel(26), 0);
-    EXPECT_EQ(gTutLessonSys, 1);
+    EXPECT_EQ(lesson->TutLessonSys, 1);
 
     // Entries 1 .. 12 fail (back to box 1, one lesson later), 13 .. 25 pass (box 2,
     // two lessons later).
@@ -113,7 +113,7 @@ TEST_F(TutComposeTest, ModeOneGivesTheTitleAndTheDescriptionOfSubLessonA) {
     EXPECT_FALSE(b.ChangeTutVisible);
     EXPECT_EQ(course->UnitCount, 15);
     // Box 1 holds 8 of the 15: its learning system is proposed.
-    EXPECT_EQ(gTutLessonSys, 1);
+    EXPECT_EQ(lesson->TutLessonSys, 1);
 }
 
 TEST_F(TutComposeTest, EachBoxModeOffersOneLetterPerBoxInTurn) {
@@ -131,7 +131,7 @@ TEST_F(TutComposeTest, EachBoxModeOffersOneLetterPerBoxInTurn) {
         const TutUnitView v = Compose(kTutSubEachBox);
         EXPECT_EQ(v.Letter, QLatin1String(letters[k]));
         EXPECT_EQ(course->UnitCount, counts[k]);
-        EXPECT_EQ(gTutLessonSys, k == 0 ? 1 : (k == 1 ? 2 : 5));
+        EXPECT_EQ(lesson->TutLessonSys, k == 0 ? 1 : (k == 1 ? 2 : 5));
         UseSubLesson();
     }
 }

@@ -98,14 +98,12 @@ TEST_F(VocListFileTest, EveryFieldSurvivesASaveAndALoad) {
         EXPECT_EQ(GetVocLastLearn(n), e.LastLearn) << n;
         EXPECT_EQ(GetVocSysPos(n), e.SysPos) << n;
     }
-    EXPECT_EQ(gFileFormat, 20000);
 }
 
 TEST_F(VocListFileTest, TheHighestByteOfANumberIsTakenAsAtMost127) {
     prg.write(listRel, Bytes({32, 200, 0, 0, 0,    0,    0,    0,    0,    0,    0,    0,  //
                               0,  0,   0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_TRUE(ReadVocListFile(CurrentVocFile().VocListPath, 0));
-    EXPECT_EQ(gFileFormat, 32 + 256 * 127);
     EXPECT_EQ(CurrentVocFile().List.Size(), 1);
     EXPECT_EQ(GetVocLastLearn(1), 2147483647);
     EXPECT_EQ(GetVocSysPos(1), -1);

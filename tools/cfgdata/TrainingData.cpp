@@ -115,9 +115,8 @@ void Apply(const OptValue& v) {
 }  // namespace
 
 void WriteTrainingDat(const QString& path) {
-    // The store is used as a scratch pad; its text form starts with gFileFormat.
+    // The store is used as a scratch pad; its text form starts with kFileFormat.
     OptStore();
-    gFileFormat = kFileFormat;
 
     QString texts[41];
     GroupReset(CurrentSession().Opts, 10);

@@ -4,7 +4,6 @@
 // temporary folder and compares them with the shipped files.
 #include "SettingsSource.h"
 
-#include "core/files/SeqFile.h"
 #include "core/settings/Session.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
@@ -50,7 +49,6 @@ bool Generate(const QString& sourceDir, const QString& defDir) {
 
     QDir().mkpath(defDir);
     AmendProgramData([&](ProgramData& d) { d.Paths.Def = QDir(defDir).absolutePath() + '/'; });
-    gFileFormat = kFileFormat;
     DialogSeam::Clear();
     SaveSys(CurrentSession().Systems, false, 0);
     SaveSys(CurrentSession().Systems, false, 1);

@@ -49,10 +49,9 @@ void LoadUserPath(ProgramPaths& paths) {
     try {
         SeqReader in;
         in.Open(ToFsPath(path));
-        int32_t dropped = 0;
-        in.Header(dropped, gFileVersion);
+        const int32_t version = in.Header().version;
         users = in.Str();
-        if (!in.AtEnd() && gFileVersion >= 20022) {
+        if (!in.AtEnd() && version >= 20022) {
             media = in.Str();
             voc = in.Str();
         }

@@ -431,7 +431,11 @@ int32_t SeqReader::Long() { return CLng(Dbl()); }
 float SeqReader::Sng() { return CSng(Dbl()); }
 bool SeqReader::Bool() { return Dbl() != 0; }
 
-void SeqReader::Header() { Header(gFileFormat, gFileVersion); }
+SeqHeader SeqReader::Header() {
+    SeqHeader header;
+    Header(header.format, header.version);
+    return header;
+}
 
 void SeqReader::Header(int32_t& format, int32_t& version) {
     format = Long();

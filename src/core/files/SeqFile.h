@@ -15,9 +15,13 @@
 // The header of every settings file: format number and program version.
 constexpr int32_t kFileFormat = 20000;
 constexpr int32_t kFileVersion = 20033;
-// Header of the last settings file read (the loaders store it here).
-extern int32_t gFileFormat;
-extern int32_t gFileVersion;
+
+// The header of a file as read: its readers branch on the version, and the
+// readers of settings files refuse a file whose format is not kFileFormat.
+struct SeqHeader {
+    int32_t format = 0;
+    int32_t version = 0;
+};
 
 // Writes a file of records. The file is written beside its target and moved over
 // it by Close(), so a failed write never leaves a half-written settings file; a
@@ -103,9 +107,9 @@ public:
     float Sng();
     double Dbl();
     bool Bool();  // any non-zero number is True
-    // Reads the header into gFileFormat and gFileVersion.
-    void Header();
-    // Reads the header into the given variables, leaving the globals alone.
+    // Reads the header: two numbers, the format and the version.
+    SeqHeader Header();
+    // Reads the header into the given variables.
     void Header(int32_t& format, int32_t& version);
     // The rest of the current line as it stands (Line Input #).
     QString Line();

@@ -17,7 +17,7 @@ void DeriveFlags(LangInfoRec& rec) {
 void LoadLangInfo(LangInfoTable& langs) {
     const bool ok = RunCfgLoader("LangInfo.dat", "modMain.LoadLangInfo", [&](CfgFile& f) {
         SeqReader& in = f.in();
-        in.Header();
+        const SeqHeader header = in.Header();
         const int32_t count = in.Long();
         if (count <= 0) {  // an empty table, nothing to report
             langs.Count = 0;
@@ -28,7 +28,7 @@ void LoadLangInfo(LangInfoTable& langs) {
         // count reuses it.
         if (size_t(count) + 1 > langs.Rows.size()) langs.Rows.assign(size_t(count) + 1, LangInfoRec{});
         langs.Count = count;
-        const bool withFlags = gFileVersion >= 20022;
+        const bool withFlags = header.version >= 20022;
         for (int32_t i = 1; i <= count; ++i) {
             LangInfoRec& rec = langs.Rows[size_t(i)];
             rec.Names = f.Text();

@@ -30,8 +30,6 @@ QString ReadWholeGroupText(QByteArray bytes, const QString& fsPath, int group, i
     if (!tail.isEmpty() && tail != "\r\n" && tail != "\n") RaiseError(errTypeMismatch, fsPath);
     const QString text = DecodeDatText(DecodeCp1252(bytes.constData() + quote + 1, close - quote - 1));
     if (!GroupTextIsWhole(group, text)) RaiseError(errTypeMismatch, fsPath);
-    gFileFormat = format;
-    gFileVersion = version;
     return text;
 }
 

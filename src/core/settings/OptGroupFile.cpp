@@ -81,9 +81,9 @@ namespace {
 // on, into the group. Every value starts from its default: nothing of a group read
 // before stays beside a file of fewer values. Raises RunTimeError when a value is
 // missing or of the wrong kind.
-void ReadGroupValues(OptTable& table, int group, SeqReader& in) {
+SeqHeader ReadGroupValues(OptTable& table, int group, SeqReader& in) {
     GroupReset(table, group);
-    in.Header();
+    const SeqHeader header = in.Header();
     const int32_t types = std::min(in.Long(), int32_t(kOptTypes));
     const auto& start = gOptStart[group];
     for (int type = 1; type <= types; ++type) {
@@ -104,11 +104,13 @@ void ReadGroupValues(OptTable& table, int group, SeqReader& in) {
             }
         }
     }
+    return header;
 }
 
-// What follows the values read: the older tutor system converted.
-void FinishGroupRead(OptTable& table, int group) {
-    if (group == 1 && gFileVersion < kTutSysTextVersion) ConvertOldTutSys(table);
+// What follows the values read from a file of the given version: the older tutor
+// system converted.
+void FinishGroupRead(OptTable& table, int group, int32_t version) {
+    if (group == 1 && version < kTutSysTextVersion) ConvertOldTutSys(table);
 }
 
 }  // namespace
@@ -118,8 +120,7 @@ bool GroupLoadReported(OptTable& table, int group, const QString& path, int16_t 
     try {
         SeqReader in;
         in.Open(ToFsPath(path));
-        ReadGroupValues(table, group, in);
-        FinishGroupRead(table, group);
+        FinishGroupRead(table, group, ReadGroupValues(table, group, in).version);
         return true;
     } catch (const RunTimeError& e) {
         // What was read before the damage is dropped as well: half a group (half a
@@ -130,16 +131,17 @@ bool GroupLoadReported(OptTable& table, int group, const QString& path, int16_t 
     }
 }
 
-void GroupReadWhole(OptTable& table, int group, const QByteArray& bytes) {
+SeqHeader GroupReadWhole(OptTable& table, int group, const QByteArray& bytes) {
     if (group < 1 || group > kOptGroups) RaiseError(errSubscriptOutOfRange);
     try {
         SeqReader in;
         in.OpenBytes(bytes);
-        ReadGroupValues(table, group, in);
+        const SeqHeader header = ReadGroupValues(table, group, in);
         // A file cut inside its last value, or after it before its line end, may
         // have lost part of that value.
         if (!in.AtWholeEnd()) RaiseError(errInputPastEnd);
-        FinishGroupRead(table, group);
+        FinishGroupRead(table, group, header.version);
+        return header;
     } catch (...) {
         // Nothing of a file that is not whole stays: the group holds its defaults.
         GroupReset(table, group);

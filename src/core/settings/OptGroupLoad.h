@@ -2,6 +2,7 @@
 // Loading an option group from a settings file with the level of its report: the
 // check of all Tutoriums reads every personal settings file of the user and
 // reports an unreadable one silently (level 2), then goes on with the next.
+#include "core/files/SeqFile.h"
 #include "core/settings/OptTable.h"
 
 #include <QByteArray>
@@ -13,6 +14,6 @@
 bool GroupLoadReported(OptTable& table, int group, const QString& path, int16_t reportLevel);
 
 // Reads the group from the bytes of a whole settings file of its form: the header,
-// the values, and nothing cut (the last value ends with its line end). Raises
-// RunTimeError when they are not; the group then holds its defaults.
-void GroupReadWhole(OptTable& table, int group, const QByteArray& bytes);
+// the values, and nothing cut (the last value ends with its line end); returns the
+// header. Raises RunTimeError when they are not; the group then holds its defaults.
+SeqHeader GroupReadWhole(OptTable& table, int group, const QByteArray& bytes);

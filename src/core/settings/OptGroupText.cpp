@@ -226,7 +226,8 @@ QString GroupToStr(const OptTable& table, int group) {
     for (int32_t i = 1; i <= count[optStr]; ++i) capacity += 2 * table.Strs[start[optStr] + i].size() + 1;
     GroupText out(capacity);
 
-    out.Long(gFileFormat);
+    // The text is always written in the current form, so it says so.
+    out.Long(kFileFormat);
     out.Put(sep);
     out.Put(u'5');
     out.Put(sep);
@@ -275,7 +276,9 @@ void StrToGroup(OptTable& table, int group, const QString& text) {
     FieldReader in(text, GroupSeparator(group));
     const auto& start = gOptStart[group];
     try {
-        gFileFormat = ReadLong(in.NextRaw());
+        // The format number: the number of types that follows says what the text
+        // holds. A number out of range ends the reading like every other value.
+        ReadLong(in.NextRaw());
         const int32_t types = std::min(ReadLong(in.NextRaw()), int32_t(kOptTypes));
         for (int type = 1; type <= types; ++type) {
             const int32_t written = ReadLong(in.NextRaw());

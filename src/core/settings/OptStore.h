@@ -60,10 +60,11 @@ void SetOptStr(int32_t key, const QString& value);
 // Group operations on the given table; each does nothing for a group outside 1 to 10.
 // Sets every option of the group to False, 0, 0, 0, "".
 void GroupReset(OptTable& table, int group);
-// The group's text form (fields separated by the group's separator character).
+// The group's text form (fields separated by the group's separator character),
+// headed by the format number kFileFormat.
 QString GroupToStr(const OptTable& table, int group);
 // Reads a text form into the group; never fails (bad numbers read as 0, a value
-// out of range ends the reading with what was read kept). Sets gFileFormat.
+// out of range ends the reading with what was read kept).
 void StrToGroup(OptTable& table, int group, const QString& text);
 // Writes the group as a settings file (header 20000, 20033); a failure ends the
 // save silently and leaves a former file in place. Missing folders of the path

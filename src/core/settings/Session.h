@@ -23,6 +23,9 @@ struct Session {
     bool FirstPrintCard = false;
     bool FirstPrintList = false;
     bool FirstTextSave = false;
+    // Set once a user was taken over from a version-1 installation in this run: a
+    // further take-over adds no statistics.
+    bool V1UserTakenOver = false;
     // The learning systems (kind 0) and tutor systems (kind 1) the user works with.
     SysTables Systems;
     // The printer settings: the program's at start, the user's from the sign-in.

@@ -1,16 +1,11 @@
 #include "core/settings/SettingsFiles.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/SeqFile.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
-
-// The header of the last settings file read.
-int32_t gFileFormat = 0;
-int32_t gFileVersion = 0;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Settings files: the escape of their string values, the header that heads each
-// of them (kFileFormat, kFileVersion, gFileFormat and gFileVersion in
-// core/files/SeqFile.h, written and read by SeqWriter::Header and SeqReader::Header),
-// and the rule that picks the folder of a settings file.
+// of them (kFileFormat, kFileVersion and SeqHeader in core/files/SeqFile.h,
+// written and read by SeqWriter::Header and SeqReader::Header), and the rule that
+// picks the folder of a settings file.
 #include <QString>
 
 // Escapes the characters 0, 255, 26 and the double quote as character 255

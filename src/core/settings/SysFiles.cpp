@@ -60,9 +60,9 @@ struct SysFileRows {
 SysFileRows ReadWholeSysFile(const QByteArray& bytes, int kind) {
     SeqReader in;
     in.OpenBytes(bytes);
-    in.Header();
+    const SeqHeader header = in.Header();
     // A file without the settings header is no system file.
-    if (gFileFormat != kFileFormat) RaiseError(errTypeMismatch);
+    if (header.format != kFileFormat) RaiseError(errTypeMismatch);
     SysFileRows file;
     file.count = in.Long();
     file.builtIn = in.Int();
@@ -70,7 +70,7 @@ SysFileRows ReadWholeSysFile(const QByteArray& bytes, int kind) {
     if (file.count < 0 || file.count > kMaxSystems || file.count > bytes.size()) RaiseError(errInputPastEnd);
     file.rows.reserve(size_t(file.count));
     for (int32_t i = 1; i <= file.count; ++i) file.rows.push_back(ReadShortForm(in, kind));
-    if (gFileVersion >= kFullTextVersion) {
+    if (header.version >= kFullTextVersion) {
         for (SysRec& row : file.rows) {
             ParseSys(row, DecodeDatText(in.Str()));
             NormalizeSys(row, kind);

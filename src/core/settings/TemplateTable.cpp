@@ -60,9 +60,8 @@ namespace {
 std::vector<TemplateRec> ReadWholeTemplateFile(const QByteArray& bytes) {
     SeqReader in;
     in.OpenBytes(bytes);
-    in.Header();
     // A file without the settings header is no template file.
-    if (gFileFormat != kFileFormat) RaiseError(errTypeMismatch);
+    if (in.Header().format != kFileFormat) RaiseError(errTypeMismatch);
     const int32_t count = in.Long();
     // Every template takes several bytes of the file: a larger count is no real
     // file and is refused before anything is allocated for it.

@@ -31,8 +31,6 @@
 
 #include <algorithm>
 
-bool gUserConverted = false;
-
 namespace {
 
 constexpr int32_t kMinUserFormat = 30;
@@ -102,14 +100,15 @@ void ApplyOptions(const std::array<int16_t, 73>& v, const std::array<float, 5>& 
     SetOptBool(Opt_ShowChapter, B(72));
 }
 
-// Reads one option block; takes it over into *user when one is given.
-void ReadBlock(SeqReader& in, UserRec* user) {
+// Reads one option block; takes it over into *user when one is given, the
+// statistics only with addStatistics.
+void ReadBlock(SeqReader& in, UserRec* user, bool addStatistics) {
     const bool apply = user != nullptr;
     const int32_t s1 = in.Long(), s2 = in.Long(), s3 = in.Long();
     const int32_t s4 = in.Long(), s5 = in.Long(), s6 = in.Long();
     in.Long();
     const int32_t e1 = in.Long(), e2 = in.Long();
-    if (apply && !gUserConverted) {
+    if (apply && addStatistics) {
         user->Sessions = Sum(user->Sessions, s1);
         const int32_t values = Clamp32(int64_t(s5) * 80);
         AddTrainStats(*user, s2, s3, s4, values, s6, true, false, false, false, false, 0);
@@ -186,10 +185,10 @@ void RememberTakenOver(const UserRec& user, const QString& mark) {
 
 }  // namespace
 
-void ReadUserOptions(SeqReader& in, UserRec& user) { ReadBlock(in, &user); }
-void SkipUserOptions(SeqReader& in) { ReadBlock(in, nullptr); }
+void ReadUserOptions(SeqReader& in, UserRec& user, bool addStatistics) { ReadBlock(in, &user, addStatistics); }
+void SkipUserOptions(SeqReader& in) { ReadBlock(in, nullptr, false); }
 
-bool ConvertUser(UserRec& user, const QString& folder) {
+bool ConvertUser(UserRec& user, bool& takenOver, const QString& folder) {
     const QString path = JoinPath(folder, QStringLiteral("Users.dat"));
     const QString mark = FileMark(path);
     QStringList taken;
@@ -218,7 +217,6 @@ bool ConvertUser(UserRec& user, const QString& folder) {
                              {path}));
             return false;
         }
-        gFileFormat = format;
         const int16_t count = in.Int();
         CheckCount(in, count, 3 + kBlockValues, kMaxUsers);
         // The whole file is read before anything is taken over, so a broken file
@@ -245,8 +243,8 @@ bool ConvertUser(UserRec& user, const QString& folder) {
             again.Long();
             again.Str();
             again.Str();
-            ReadUserOptions(again, user);
-            gUserConverted = true;
+            ReadUserOptions(again, user, !takenOver);
+            takenOver = true;
             found = true;
             SaveUser(user);
             SaveOptTrain(true);
@@ -270,7 +268,7 @@ bool ConvertLearn(SysTables& systems, const QString& path, bool given, bool own)
         LoadSys(systems, true, kind);
         SeqReader in;
         in.Open(ToFsPath(path));
-        gFileFormat = in.Long();
+        in.Long();  // the format number; nothing of the reading depends on it
         const int32_t n = in.Long();
         CheckCount(in, n, 11, kMaxSystems);
         // Everything is read first, so that a broken file changes nothing.

@@ -12,15 +12,15 @@ class SeqReader;
 struct SysTables;
 struct UserRec;
 
-// Set once the current user was found in a "Users.dat" and taken over (this run).
-extern bool gUserConverted;
-
 // Takes over the signed-in user from folder + "Users.dat" into user and saves it.
 // True when taken over. A file of this content that was taken over before is
-// refused with a message.
-bool ConvertUser(UserRec& user, const QString& folder);
-// Reads one option block and takes it over into user (statistics and options).
-void ReadUserOptions(SeqReader& in, UserRec& user);
+// refused with a message. The statistics are added only while takenOver is false
+// (the session's V1UserTakenOver); a take-over sets it, so that a second one in
+// the same run takes the options and leaves the statistics alone.
+bool ConvertUser(UserRec& user, bool& takenOver, const QString& folder);
+// Reads one option block and takes it over into user: the options, and the
+// statistics when addStatistics is set.
+void ReadUserOptions(SeqReader& in, UserRec& user, bool addStatistics);
 // Reads one option block and takes nothing over.
 void SkipUserOptions(SeqReader& in);
 // Takes over the learning systems 1 - 10 (given) and 11 - ... (own) from the file

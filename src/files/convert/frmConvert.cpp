@@ -313,7 +313,7 @@ void frmConvert::LoadConvertOpt() {
         optFolderMove[size_t(i)]->setEnabled(chkFolderConvert[size_t(i)]->isChecked());
         optFolderCopy[size_t(i)]->setEnabled(chkFolderConvert[size_t(i)]->isChecked());
     }
-    if (gUserConverted) SetCheckBox(chkUser, false);
+    if (session_.V1UserTakenOver) SetCheckBox(chkUser, false);
     ShowOptions2();
 }
 
@@ -494,7 +494,7 @@ void frmConvert::cmdConvertData_Click() {
         return !dataCancel_;
     };
     if (chkUser->isChecked() && step(QStringLiteral("Anwenderdaten§cv1004§"))) {
-        if (ConvertUser(session_.User, dataFolder_)) {
+        if (ConvertUser(session_.User, session_.V1UserTakenOver, dataFolder_)) {
             session_.User.V1Imported = true;
             SetCheckBox(chkUser, false);
         }

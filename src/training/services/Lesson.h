@@ -66,6 +66,10 @@ struct Lesson {
     // The result of the last evaluated exam in per cent (query or matching window),
     // shown by the exam result window.
     int32_t ExamPercent = 0;
+    // The learning system (a number of the user's systems of kind 0) that the
+    // Tutorium proposes for the lesson it composed; the lesson settings preselect it
+    // for a Tutorium lesson.
+    int32_t TutLessonSys = 0;
     // The tester asked to skip the training ("Überspringen").
     bool SkipRequest = false;
     // Set when MakeAnswerParts has built the answer field of the current entry; the

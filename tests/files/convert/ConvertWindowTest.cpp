@@ -18,7 +18,6 @@
 #include "files/convert/frmConvert.h"
 #include "platform/FolderList.h"
 #include "platform/PictureBox.h"
-#include "support/KeptValue.h"
 #include "support/TestSession.h"
 
 #include <QCheckBox>
@@ -34,14 +33,13 @@ namespace {
 class ConvertWindow : public FileInfoFixture {
 protected:
     TestSession session_;
-    KeptValue<bool> userConverted_{gUserConverted};
     void SetUp() override {
         FileInfoFixture::SetUp();
         session_.User().ShortName = QStringLiteral("anna");
         SetUserFolders(session_.User());
         QDir().mkpath(session_.User().DefPath);
         QDir().mkpath(session_.User().DataPath);
-        *userConverted_ = false;
+        session_->V1UserTakenOver = false;
         old_ = prg_.file("Alt1/");
         QDir().mkpath(old_ + "Data");
         QDir().mkpath(old_ + "Vokabeln");

@@ -12,7 +12,6 @@
 #include "core/settings/SysRec.h"
 #include "files/convert/V1UserData.h"
 #include "support/HostileFiles.h"
-#include "support/KeptValue.h"
 #include "support/TestSession.h"
 #include "training/query/QueryLessonOptions.h"
 #include "training/query/QueryOptions.h"
@@ -25,7 +24,6 @@ namespace {
 class V1UserData : public FileInfoFixture {
 protected:
     TestSession session_;
-    KeptValue<bool> userConverted_{gUserConverted};
     void SetUp() override {
         FileInfoFixture::SetUp();
         session_.User().ShortName = QStringLiteral("anna");
@@ -34,7 +32,7 @@ protected:
         QDir().mkpath(session_.User().DataPath);
         old_ = prg_.file("Alt/Data/");
         QDir().mkpath(old_);
-        *userConverted_ = false;
+        session_->V1UserTakenOver = false;
     }
     static V1FixtureUser Anna() {
         V1FixtureUser u;
@@ -51,6 +49,8 @@ protected:
         u.F = {0, 0, 5000, 0, 0};  // break every 0 minutes for 5000 seconds
         return u;
     }
+    // Takes the user over from the old installation, as the convert window does.
+    bool Convert() { return ConvertUser(session_.User(), session_->V1UserTakenOver, old_); }
     QString old_;
 };
 
@@ -60,8 +60,8 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
     other.V[2] = 0;
     ASSERT_TRUE(SaveBytes(old_ + "Users.dat", V1UsersBytes(30, {other, Anna()})));
     const int32_t sessions = session_.User().Sessions, entered = session_.User().EnteredCount;
-    ASSERT_TRUE(ConvertUser(session_.User(), old_));
-    EXPECT_TRUE(gUserConverted);
+    ASSERT_TRUE(Convert());
+    EXPECT_TRUE(session_->V1UserTakenOver);
     EXPECT_EQ(session_.User().Sessions, sessions + 7);
     EXPECT_EQ(session_.User().EnteredCount, entered + 25);
     EXPECT_EQ(session_.User().StatLessons[0], 3);
@@ -76,11 +76,28 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
     EXPECT_TRUE(TakeShown().isEmpty());
     // The same file again is refused and adds nothing.
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(ConvertUser(session_.User(), old_));
+    EXPECT_FALSE(Convert());
     EXPECT_EQ(session_.User().Sessions, sessions + 7);
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("bereits")) << shown[0].toStdString();
+}
+
+// A second take-over in the same run (another "Users.dat") takes the options over
+// and adds the statistics no second time.
+TEST_F(V1UserData, ASecondTakeOverInTheSameRunAddsNoStatistics) {
+    ASSERT_TRUE(SaveBytes(old_ + "Users.dat", V1UsersBytes(30, {Anna()})));
+    ASSERT_TRUE(Convert());
+    EXPECT_TRUE(GetOptBool(Opt_ShowBox));
+    const int32_t sessions = session_.User().Sessions, entered = session_.User().EnteredCount;
+    V1FixtureUser changed = Anna();
+    changed.V[2] = 0;  // no card-box graphic
+    ASSERT_TRUE(SaveBytes(old_ + "Users.dat", V1UsersBytes(30, {changed})));
+    ASSERT_TRUE(Convert());
+    EXPECT_FALSE(GetOptBool(Opt_ShowBox));
+    EXPECT_EQ(session_.User().Sessions, sessions);
+    EXPECT_EQ(session_.User().EnteredCount, entered);
+    EXPECT_TRUE(TakeShown().isEmpty());
 }
 
 // A record of take-overs that cannot be read does not pass for "nothing taken over
@@ -92,9 +109,9 @@ TEST_F(V1UserData, AnUnreadableRecordOfTakeOversIsNamedAndTakesNothingOver) {
     const int32_t sessions = session_.User().Sessions;
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(ConvertUser(session_.User(), old_));
+    EXPECT_FALSE(Convert());
     EXPECT_EQ(session_.User().Sessions, sessions);
-    EXPECT_FALSE(gUserConverted);
+    EXPECT_FALSE(session_->V1UserTakenOver);
     const QStringList shown = TakeShown();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.last().contains("V1Users.dat") && shown.last().contains("nicht übertragen"))
@@ -121,10 +138,10 @@ TEST_F(V1UserData, UnknownUserOldFormatAndBrokenFilesChangeNothing) {
         const int32_t sessions = session_.User().Sessions;
         OptStore();
         DialogSeam::QueueButton(vbOK);
-        EXPECT_FALSE(ConvertUser(session_.User(), old_)) << c.what;
+        EXPECT_FALSE(Convert()) << c.what;
         EXPECT_EQ(session_.User().Sessions, sessions) << c.what;
         EXPECT_FALSE(GetOptBool(Opt_ShowBox)) << c.what;
-        EXPECT_FALSE(gUserConverted) << c.what;
+        EXPECT_FALSE(session_->V1UserTakenOver) << c.what;
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << c.what;
         EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.message))) << c.what << ": " << shown[0].toStdString();
@@ -138,17 +155,17 @@ TEST_F(V1UserData, APipeOrADeviceAsTheUsersFileIsRefusedAtOnce) {
     ASSERT_TRUE(MakePipe(users));
     DialogSeam::QueueButton(vbOK);
     bool converted = true;
-    EXPECT_TRUE(FinishesWithoutWaitingOn(users, [&] { converted = ConvertUser(session_.User(), old_); }));
+    EXPECT_TRUE(FinishesWithoutWaitingOn(users, [&] { converted = Convert(); }));
     EXPECT_FALSE(converted);
     EXPECT_EQ(TakeShown().size(), 1);
     QFile::remove(users);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), users));
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(ConvertUser(session_.User(), old_));
+    EXPECT_FALSE(Convert());
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("Users.dat"))) << shown[0].toStdString();
-    EXPECT_FALSE(gUserConverted);
+    EXPECT_FALSE(session_->V1UserTakenOver);
 }
 
 TEST_F(V1UserData, LearningSystemsArePlacedByTheTwoBoxes) {
