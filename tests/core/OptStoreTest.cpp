@@ -444,18 +444,18 @@ TEST_F(OptGroupFileTest, OlderGroupOneFilesConvertTheOldTutorSystem) {
             SetOptStr(Opt_TutSysOld, "3/2/0.5/1/1/2");  // number, boxes, then delay and system per box
             SetOptStr(Opt_TutSysText, "kept");
             SetOptLong(Opt_TutSysNr, 0);
-            GroupSave(1, Path("g1.dat"));
+            GroupSave(opts_, 1, Path("g1.dat"));
             QByteArray bytes = prg.read("g1.dat");
             ASSERT_TRUE(bytes.startsWith("20000,20033\r\n"));
             bytes.replace(0, 11, QByteArray("20000,") + c.version);
             OptStore();
             if (whole) {
-                const SeqHeader header = GroupReadWhole(1, bytes);
+                const SeqHeader header = GroupReadWhole(opts_, 1, bytes);
                 EXPECT_EQ(header.format, kFileFormat);
                 EXPECT_EQ(QByteArray::number(header.version), c.version);
             } else {
                 prg.write("g1.dat", bytes);
-                ASSERT_TRUE(GroupLoadReported(1, Path("g1.dat"), 0));
+                ASSERT_TRUE(GroupLoadReported(opts_, 1, Path("g1.dat"), 0));
             }
             const std::string what = std::string(c.version) + (whole ? " whole" : " loaded");
             EXPECT_EQ(GetOptLong(Opt_TutSysNr), c.converted ? 3 : 0) << what;

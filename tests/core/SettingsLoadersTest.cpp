@@ -116,7 +116,7 @@ TEST_F(SettingsLoaders, OptTrainOfVersion20030GetsNoMigrationButTheFactors) {
     FillTrainGroupWithMarkers();
     SetOptInt(Opt_SysChangeGoal, 25);
     WriteGroupFile("OptTrain-A.dat", 7, 20030);
-    const QString before = GroupToStr(7);
+    const QString before = GroupToStr(CurrentSession().Opts, 7);
     OptStore();
     session_->Systems.Change.Down = 0;
     LoadOptTrain(false);
@@ -231,14 +231,14 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
         SetOptBool(Opt_ConvEvalMisTime2, true);
         SetOptInt(Opt_SysChangeGoal, int16_t(20 + marker));
     };
-    const auto fields = [](int group) { return GroupToStr(group).split(QChar(char16_t(gOptSepFlag[group]))); };
+    const auto fields = [](int group) { return GroupToStr(CurrentSession().Opts, group).split(QChar(char16_t(gOptSepFlag[group]))); };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         fill(k.group, 1);
         k.save(false);
         fill(k.group, 1);
         k.load(false);
-        const QString defaults = GroupToStr(k.group);
+        const QString defaults = GroupToStr(CurrentSession().Opts, k.group);
         SignIn("bea");
         fill(k.group, 2);
         k.save(true);
@@ -288,7 +288,7 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
             ++refused;
             ASSERT_EQ(DialogSeam::Shown().size(), 1);
             EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(userFile)) << DialogSeam::Shown()[0].text.toStdString();
-            EXPECT_EQ(GroupToStr(k.group), defaults);
+            EXPECT_EQ(GroupToStr(CurrentSession().Opts, k.group), defaults);
             // Loaded again (a dialog cancelled): no second message.
             k.load(true);
             EXPECT_EQ(DialogSeam::Shown().size(), 1);
@@ -525,7 +525,7 @@ TEST_F(SettingsLoaders, NewUserStartsFromTheProgramsDefaults) {
     SetOptBool(Opt_ConvEvalMisTime2, true);
     SaveOptTrain(false);
     SaveOptWin(false);
-    const QString train = GroupToStr(7), win = GroupToStr(8);
+    const QString train = GroupToStr(CurrentSession().Opts, 7), win = GroupToStr(CurrentSession().Opts, 8);
 
     // The user signed in before has personal copies with other values.
     SignIn("dora");
@@ -539,8 +539,8 @@ TEST_F(SettingsLoaders, NewUserStartsFromTheProgramsDefaults) {
     session_->StartCount = 4;
 
     ResetUserDefaults(session_.User());
-    EXPECT_EQ(GroupToStr(7), train);
-    EXPECT_EQ(GroupToStr(8), win);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 7), train);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 8), win);
     EXPECT_TRUE(session_.User().ShortName.isEmpty());
     EXPECT_EQ(session_.User().DayIndex, 1);
     EXPECT_GT(session_.User().CreatedAt, 40000);
@@ -667,14 +667,14 @@ TEST(ShippedSettings, SavingThemChangesNoByte) {
     LoadOptTrain(false);
     LoadOptWin(false);
     LoadPrinter(session->Printer, false);
-    const QString win = GroupToStr(8);
+    const QString win = GroupToStr(CurrentSession().Opts, 8);
     SaveSys(session->Systems, false, 0);
     SaveSys(session->Systems, false, 1);
     SaveOptTrain(false);
     SaveOptWin(false);  // its one-time conversions are done already
     SavePrinter(session->Printer, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(GroupToStr(8), win);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 8), win);
     for (const char* name : {"LearnSys.dat", "TutSys.dat", "OptTrain-A.dat", "OptWin.dat", "Printer.dat"}) {
         const QByteArray shipped = ShippedFile(name);
         EXPECT_FALSE(shipped.isEmpty()) << name;
@@ -698,13 +698,13 @@ TEST(ShippedSettings, HoldTheValuesThatOlderFilesAreGiven) {
     const auto loadTrain = [](bool user) { LoadOptTrain(user); };
     for (const Case& c : {Case{"OptTrain-A.dat", 7, loadTrain}, Case{"OptWin.dat", 8, LoadOptWin}}) {
         c.load(false);
-        const QString shipped = GroupToStr(c.group);
+        const QString shipped = GroupToStr(CurrentSession().Opts, c.group);
         QByteArray old = "20000,20010\r\n\"";
         for (QChar ch : EncodeDatText(GroupToStr(CurrentSession().Opts, c.group))) old += char(ch.unicode());
         prg.write(QString("Data/Def/") + c.name, old + "\"\r\n");
-        GroupReset(c.group);  // what the group holds next comes from the older file
+        GroupReset(CurrentSession().Opts, c.group);  // what the group holds next comes from the older file
         c.load(false);
-        EXPECT_EQ(GroupToStr(c.group), shipped) << c.name;
+        EXPECT_EQ(GroupToStr(CurrentSession().Opts, c.group), shipped) << c.name;
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
