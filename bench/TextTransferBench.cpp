@@ -135,12 +135,13 @@ int main(int argc, char** argv) {
             if (left % 10000 == 0 && ++shown) std::fprintf(stderr, "  export: %d left\n", left);
             return false;
         };
-        BuildTemplateElems(false);
+        TemplateElems elems;  // the elements the text window offers, built for each direction
+        BuildTemplateElems(false, elems);
         const QString tpl = MakeTextTemplate(1, exp.Settings, GetMarks(exp.Settings));
         QByteArray exported;
         {
             TextOut out;
-            RunTextExport(CurrentVocFile().Db, exp, out);
+            RunTextExport(CurrentVocFile().Db, elems, exp, out);
             exported = out.Bytes();
             if (PlainExport(l1, l2, tpl) != exported) bench::Fail("the baseline export writes other bytes");
         }
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
                           bench::Interleave(
                               [&] {
                                   TextOut out;
-                                  RunTextExport(CurrentVocFile().Db, exp, out);
+                                  RunTextExport(CurrentVocFile().Db, elems, exp, out);
                                   exported = out.Bytes();
                               },
                               [&] { benchmark::DoNotOptimize(PlainExport(l1, l2, tpl)); }, 5, 0.01));
@@ -161,11 +162,11 @@ int main(int argc, char** argv) {
         const QString vocPath = f.folder + f.name;
         CloseVocDB(true);
         if (OpenVocDB(CurrentVocFile().Db, vocPath, true) != kOpenOk) bench::Fail("open for writing");
-        BuildTemplateElems(true);
+        BuildTemplateElems(true, elems);
         TextImportJob imp;
         imp.Settings.Cont = BuiltInCont();
         LayoutError err;
-        if (!PrepareImportTemplate(imp.Settings.Cont, imp.Items, err)) bench::Fail("the template");
+        if (!PrepareImportTemplate(elems, imp.Settings.Cont, imp.Items, err)) bench::Fail("the template");
         imp.Path = path;
         imp.Progress = [&](int32_t count) {
             if (count % 10000 == 0 && count > 0) std::fprintf(stderr, "  import: %d\n", count);

@@ -623,7 +623,7 @@ private:
             case kKindKeyword:
                 if (!text.isEmpty()) rs_.SetValue(it.Code, DbValue(text));
                 break;
-            case kElemCategory: StoreCategory(gTemplateElems[size_t(it.Elem)], text); break;
+            case kElemCategory: StoreCategory(it, text); break;
             case kElemRating: {
                 const double v = std::nearbyint(LeadingNumber(text));
                 personal_.push_back({nr_, true, int32_t(std::clamp(v, 0.0, 100.0))});
@@ -643,12 +643,14 @@ private:
         }
     }
 
-    void StoreCategory(const TemplateElemRec& e, const QString& text) {
-        if (!db_.TableExists(e.Table)) return;
-        const QStringList fields = db_.FieldNames(e.Table);
-        if (!fields.contains(e.Column)) return;
-        const QString table = "\"" + QString(e.Table).replace('"', "\"\"") + "\"";
-        const QString column = "\"" + QString(e.Column).replace('"', "\"\"") + "\"";
+    // Links the entry to the row of the category's list table whose column holds the
+    // text, adding the row when there is none.
+    void StoreCategory(const TemplateItemRec& it, const QString& text) {
+        if (!db_.TableExists(it.Table)) return;
+        const QStringList fields = db_.FieldNames(it.Table);
+        if (!fields.contains(it.Code)) return;
+        const QString table = "\"" + QString(it.Table).replace('"', "\"\"") + "\"";
+        const QString column = "\"" + QString(it.Code).replace('"', "\"\"") + "\"";
         DbRecordset cat = db_.OpenRecordset(
             "SELECT \"Nr\" FROM " + table + " WHERE " + column + " = ? ORDER BY \"Nr\" LIMIT 1", {DbValue(text)});
         int64_t nr = -1;
@@ -663,14 +665,14 @@ private:
             if (nr < 0) return;
         }
         if (nr < 0) {
-            DbRecordset add = db_.OpenTable(e.Table);
+            DbRecordset add = db_.OpenTable(it.Table);
             add.AddNew();
             nr = int64_t(add.Value(QStringLiteral("Nr")).asDouble());
-            add.SetValue(e.Column, DbValue(text));
+            add.SetValue(it.Code, DbValue(text));
             add.Update();
             add.Close();
         }
-        rs_.SetValue(e.LinkColumn, DbValue(nr));
+        rs_.SetValue(it.LinkColumn, DbValue(nr));
     }
 
     DbDatabase& db_;
@@ -721,7 +723,8 @@ private:
 };
 }  // namespace
 
-bool PrepareImportTemplate(const QString& cont, std::vector<TemplateItemRec>& items, LayoutError& err) {
+bool PrepareImportTemplate(const TemplateElems& elems, const QString& cont, std::vector<TemplateItemRec>& items,
+                           LayoutError& err) {
     err = LayoutError{};
     if (cont.isEmpty() || !cont.contains('[')) {
         err.Message =
@@ -738,7 +741,7 @@ bool PrepareImportTemplate(const QString& cont, std::vector<TemplateItemRec>& it
         err.SelLength = int32_t(cont.size());
         return false;
     }
-    items = ParseTemplate(cont, err);
+    items = ParseTemplate(elems, cont, err);
     if (err.IsError()) return false;
     CheckDelimiting(items, err);
     if (err.IsError()) return false;

@@ -22,9 +22,10 @@ constexpr qint64 kMaxImportFileBytes = qint64(512) * 1024 * 1024;
 constexpr qsizetype kMaxImportLineChars = 32000;
 
 // Checks the main part (not empty, holds "[", parses, delimits) against the
-// current gTemplateElems; on success the items with their leads converted by
+// elements; on success the items with their leads converted by
 // ReplaceTabEnter.
-bool PrepareImportTemplate(const QString& cont, std::vector<TemplateItemRec>& items, LayoutError& err);
+bool PrepareImportTemplate(const TemplateElems& elems, const QString& cont, std::vector<TemplateItemRec>& items,
+                           LayoutError& err);
 
 struct TextImportJob {
     TextTransferSettings Settings;

@@ -67,6 +67,7 @@ struct ElemSpot {
 // The state of one export run.
 struct ExportRun {
     DbDatabase& db;
+    const TemplateElems& elems;
     const TextTransferSettings& s;
     TextMarks marks;
     QString gapChar;
@@ -80,11 +81,12 @@ struct ExportRun {
     std::vector<ElemSpot> spots;
     EntryWork work;  // each entry as parsed and composed
 
-    ExportRun(DbDatabase& d, const TextTransferSettings& settings) : db(d), s(settings) {
+    ExportRun(DbDatabase& d, const TemplateElems& e, const TextTransferSettings& settings)
+        : db(d), elems(e), s(settings) {
         marks = GetMarks(s);
         gapChar = s.GapStyle == 1 ? QStringLiteral("_") : s.GapStyle == 2 ? QStringLiteral(".") : QString();
-        for (int32_t i = 1; i <= gTemplateElemCount; ++i) {
-            const TemplateElemRec& e = gTemplateElems[size_t(i)];
+        for (int32_t i = 1; i <= elems.Count; ++i) {
+            const TemplateElemRec& e = elems[i];
             if (e.Kind == kElemLang && ElemPart(e) == 3) pairName[std::clamp<int>(ElemSide(e), 1, 2)] = e.Caption;
         }
         lang[1] = GetOptStr(Opt_LangName1);
@@ -111,13 +113,13 @@ struct ExportRun {
             spot.open = open;
             spot.close = close;
             names.push_back(cont.mid(open + 1, close - open - 1));
-            spot.elem = FindTemplateElem(names.back(), false);
+            spot.elem = FindTemplateElem(elems, names.back(), false);
             spots.push_back(spot);
             pos = close + 1;
         }
         for (size_t k = 0; k + 1 < spots.size(); ++k) {
             if (spots[k].elem <= 0) continue;
-            const TemplateElemRec& e = gTemplateElems[size_t(spots[k].elem)];
+            const TemplateElemRec& e = elems[spots[k].elem];
             if (e.Kind != kElemLang || ElemPart(e) != 3) continue;
             spots[k].pairsNext = names[k + 1] == pairName[3 - std::clamp<int>(ElemSide(e), 1, 2)];
         }
@@ -226,7 +228,7 @@ struct ExportRun {
             out += before;
             pos = spot.close + 1;
             if (spot.elem <= 0) continue;
-            const TemplateElemRec& el = gTemplateElems[size_t(spot.elem)];
+            const TemplateElemRec& el = elems[spot.elem];
             if (el.Kind != kElemLang) {
                 out += Value(rs, nr, running, el);
                 continue;
@@ -285,9 +287,9 @@ bool CheckExportTemplate(const QString& cont, LayoutError& err) {
     return false;
 }
 
-TextExportResult RunTextExport(DbDatabase& db, const TextExportJob& job, TextOut& out) {
+TextExportResult RunTextExport(DbDatabase& db, const TemplateElems& elems, const TextExportJob& job, TextOut& out) {
     TextExportResult res;
-    ExportRun run(db, job.Settings);
+    ExportRun run(db, elems, job.Settings);
     const QString first = ReplaceTabEnter(job.Settings.First);
     const QString cont = ReplaceTabEnter(job.Settings.Cont);
     const QString last = ReplaceTabEnter(job.Settings.Last);
@@ -346,9 +348,9 @@ TextExportResult RunTextExport(DbDatabase& db, const TextExportJob& job, TextOut
     return res;
 }
 
-QString FillEntryElemsFor(DbDatabase& db, int32_t nr, const QString& cont, const TextTransferSettings& s,
-                          int32_t running) {
-    ExportRun run(db, s);
+QString FillEntryElemsFor(DbDatabase& db, const TemplateElems& elems, int32_t nr, const QString& cont,
+                          const TextTransferSettings& s, int32_t running) {
+    ExportRun run(db, elems, s);
     DbRecordset rs = db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);
     rs.Seek(QStringLiteral("="), DbValue(int64_t(nr)));

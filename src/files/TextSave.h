@@ -47,7 +47,7 @@ struct TextExportResult {
 // True when the main part can be exported (it holds a "["), else the layout message.
 bool CheckExportTemplate(const QString& cont, LayoutError& err);
 // Fills the template for every entry of the job into out.
-TextExportResult RunTextExport(DbDatabase& db, const TextExportJob& job, TextOut& out);
+TextExportResult RunTextExport(DbDatabase& db, const TemplateElems& elems, const TextExportJob& job, TextOut& out);
 // The value of one entry's main part (tokens already replaced), for the tests.
-QString FillEntryElemsFor(DbDatabase& db, int32_t nr, const QString& cont, const TextTransferSettings& s,
-                          int32_t running);
+QString FillEntryElemsFor(DbDatabase& db, const TemplateElems& elems, int32_t nr, const QString& cont,
+                          const TextTransferSettings& s, int32_t running);

@@ -12,9 +12,9 @@
 namespace {
 constexpr int kMaxGroupDepth = 7;
 
-TemplateElemRec& AddElem(const QString& name, const QString& table, const QString& field, int16_t kind,
-                         int16_t side = 0, int16_t part = 0, const QString& link = QString()) {
-    TemplateElemRec& e = AddFieldListItem();
+TemplateElemRec& AddElem(TemplateElems& elems, const QString& name, const QString& table, const QString& field,
+                         int16_t kind, int16_t side = 0, int16_t part = 0, const QString& link = QString()) {
+    TemplateElemRec& e = elems.Add();
     e = TemplateElemRec{};
     e.Caption = name;
     e.Table = table;
@@ -43,22 +43,24 @@ QString SeparatorLine() { return QString(30, QLatin1Char('-')); }
 
 QString LangPrefix(int side) { return GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2) + QStringLiteral(": "); }
 
-QStringList BuildTemplateElems(bool import) {
-    gTemplateElemCount = 0;
+QStringList BuildTemplateElems(bool import, TemplateElems& elems) {
+    elems.Count = 0;
     QStringList list = {QStringLiteral("<TAB>"), QStringLiteral("<ENTER>")};
     auto add = [&](const TemplateElemRec& e) { list << e.Caption; };
-    if (import) add(AddElem(QStringLiteral("..."), QString(), QString(), kElemSkip));
+    if (import) add(AddElem(elems, QStringLiteral("..."), QString(), QString(), kElemSkip));
     list << SeparatorLine();
     for (int16_t side = 1; side <= 2; ++side) {
         const QString lang = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
-        add(AddElem(LangPrefix(side) + LocText(QStringLiteral("Stichwörter")), kVocTable, lang, kElemLang, side, 1));
+        add(AddElem(elems, LangPrefix(side) + LocText(QStringLiteral("Stichwörter")), kVocTable, lang, kElemLang, side,
+                    1));
         if (import) {
-            add(AddElem(LangPrefix(side) + LocText(QStringLiteral("Satz")), kVocTable, lang, kElemLang, side, 2));
-        } else {
-            add(AddElem(LangPrefix(side) + LocText(QStringLiteral("erster Satz")), kVocTable, lang, kElemLang, side,
+            add(AddElem(elems, LangPrefix(side) + LocText(QStringLiteral("Satz")), kVocTable, lang, kElemLang, side,
                         2));
-            add(AddElem(LangPrefix(side) + LocText(QStringLiteral("weitere Sätze")), kVocTable, lang, kElemLang, side,
-                        3));
+        } else {
+            add(AddElem(elems, LangPrefix(side) + LocText(QStringLiteral("erster Satz")), kVocTable, lang, kElemLang,
+                        side, 2));
+            add(AddElem(elems, LangPrefix(side) + LocText(QStringLiteral("weitere Sätze")), kVocTable, lang, kElemLang,
+                        side, 3));
         }
     }
     list << SeparatorLine();
@@ -76,31 +78,31 @@ QStringList BuildTemplateElems(bool import) {
         const int16_t kind = GetFieldType(col);
         if (kind == kKindLink) {
             const QString name = StripLinkSuffix(col);
-            add(AddElem(name, name, name, kElemCategory, 0, 0, col));
+            add(AddElem(elems, name, name, name, kElemCategory, 0, 0, col));
             any = true;
         } else if (kind >= kKindNumber && kind <= kKindKeyword) {
-            add(AddElem(col, kVocTable, col, kind));
+            add(AddElem(elems, col, kVocTable, col, kind));
             any = true;
         }
     }
     if (any) list << SeparatorLine();
     for (const QString& col : columns) {
         const int16_t kind = GetFieldType(col);
-        if (kind == kKindKey || kind == kKindLink) add(AddElem(col, kVocTable, col, kind));
+        if (kind == kKindKey || kind == kKindLink) add(AddElem(elems, col, kVocTable, col, kind));
     }
-    add(AddElem(LocText(QStringLiteral("Eingabedatum")), kVocTable, QStringLiteral("Edited"), kKindEdited));
-    add(AddElem(LocText(QStringLiteral("Fortlaufende Nummer")), QString(), QString(), kElemRunning));
+    add(AddElem(elems, LocText(QStringLiteral("Eingabedatum")), kVocTable, QStringLiteral("Edited"), kKindEdited));
+    add(AddElem(elems, LocText(QStringLiteral("Fortlaufende Nummer")), QString(), QString(), kElemRunning));
     list << SeparatorLine();
-    add(AddElem(LocText(QStringLiteral("Trainings-Bewertung")), QString(), QString(), kElemRating));
-    add(AddElem(LocText(QStringLiteral("Alter in Tagen")), QString(), QString(), kElemAge));
-    add(AddElem(LocText(QStringLiteral("Letztes Lerndatum")), QString(), QString(), kElemLastDate));
+    add(AddElem(elems, LocText(QStringLiteral("Trainings-Bewertung")), QString(), QString(), kElemRating));
+    add(AddElem(elems, LocText(QStringLiteral("Alter in Tagen")), QString(), QString(), kElemAge));
+    add(AddElem(elems, LocText(QStringLiteral("Letztes Lerndatum")), QString(), QString(), kElemLastDate));
     return list;
 }
 
-int32_t FindTemplateElem(const QString& name, bool last) {
+int32_t FindTemplateElem(const TemplateElems& elems, const QString& name, bool last) {
     int32_t found = 0;
-    for (int32_t i = 1; i <= gTemplateElemCount; ++i) {
-        if (gTemplateElems[size_t(i)].Caption.compare(name, Qt::CaseInsensitive) != 0) continue;
+    for (int32_t i = 1; i <= elems.Count; ++i) {
+        if (elems[i].Caption.compare(name, Qt::CaseInsensitive) != 0) continue;
         found = i;
         if (!last) break;
     }
@@ -196,7 +198,7 @@ QString GetRunText(const EntryWork& work, int32_t slot, int32_t run, const QStri
     return r.text;
 }
 
-std::vector<TemplateItemRec> ParseTemplate(const QString& cont, LayoutError& err) {
+std::vector<TemplateItemRec> ParseTemplate(const TemplateElems& elems, const QString& cont, LayoutError& err) {
     err = LayoutError{};
     std::vector<TemplateItemRec> items(1);
     const QString text = "{" + cont + "}";
@@ -238,19 +240,21 @@ std::vector<TemplateItemRec> ParseTemplate(const QString& cont, LayoutError& err
                 return {};
             }
             const QString name = text.mid(p + 1, close - p - 1);
-            const int32_t e = FindTemplateElem(name, true);
+            const int32_t e = FindTemplateElem(elems, name, true);
             if (e == 0) {
                 err.Message = FormatMsg(LocText(QStringLiteral("Unbekanntes Element ~1!")), {"[" + name + "]"});
                 err.SelStart = int32_t(p - 1);
                 err.SelLength = int32_t(close - p + 1);
                 return {};
             }
-            const TemplateElemRec& el = gTemplateElems[size_t(e)];
+            const TemplateElemRec& el = elems[e];
             it.Level = int16_t(depth);
             it.GroupId = groupOfDepth[depth];
             it.EndPos = int32_t(close + 1);
             it.Text = "[" + name + "]";
             it.Code = el.Column;
+            it.Table = el.Table;
+            it.LinkColumn = el.LinkColumn;
             it.Kind = el.Kind;
             it.Side = ElemSide(el);
             it.Part = ElemPart(el);

@@ -1,6 +1,6 @@
 #pragma once
 // The layout templates of the text transfer: the tokens of the three template
-// texts, the elements a main part can name (gTemplateElems, rebuilt for the open
+// texts, the elements a main part can name (TemplateElems, rebuilt for the open
 // file and the direction), the gap and media marks, the composer template through
 // which a language text becomes plain text, and the parse of an import main part
 // into items with its syntax errors.
@@ -13,7 +13,7 @@
 
 struct EntryWork;
 
-// The element list is the landed gTemplateElems of the field names (Caption is the
+// The element list is the TemplateElems of the field names (Caption is the
 // element's name, Column its field); the language side and part of a language
 // text travel in Extra as side * 10 + part.
 using TemplateElemRec = TemplateElem;
@@ -30,13 +30,13 @@ inline int16_t ElemPart(const TemplateElemRec& e) { return int16_t(e.Extra % 10)
 QString SeparatorLine();
 // The language name of side 1 or 2 followed by ": ".
 QString LangPrefix(int side);
-// Empties gTemplateElems and fills it for the open file and the direction; returns
-// the insert list's texts in order: "<TAB>", "<ENTER>", then the element names with
+// Empties elems and fills it for the open file and the direction; returns the
+// insert list's texts in order: "<TAB>", "<ENTER>", then the element names with
 // the separator lines between the groups.
-QStringList BuildTemplateElems(bool import);
+QStringList BuildTemplateElems(bool import, TemplateElems& elems);
 // The element of that name (case ignored): the first in export order, the last for
 // the import; 0 when none.
-int32_t FindTemplateElem(const QString& name, bool last);
+int32_t FindTemplateElem(const TemplateElems& elems, const QString& name, bool last);
 
 // "<TAB>"/"<Tab>"/"<tab>" become a tab, "<ENTER>"/"<Enter>"/"<enter>" CR LF.
 QString ReplaceTabEnter(const QString& text);
@@ -71,12 +71,14 @@ struct TemplateItemRec {
     int32_t Pos = 0;
     int32_t EndPos = 0;
     bool Reached = false;
-    QString Text;  // "[" name "]", "{" or "}"
-    QString Code;  // the element's field, or "{" / "}"
+    QString Text;        // "[" name "]", "{" or "}"
+    QString Code;        // the element's field, or "{" / "}"
+    QString Table;       // the element's table (a category's list table)
+    QString LinkColumn;  // a category's link column in Voc
     int16_t Kind = 0;
     int16_t Side = 0;
     int16_t Part = 0;
-    int32_t Elem = 0;  // index in gTemplateElems (0 for braces)
+    int32_t Elem = 0;  // index in the elements (0 for braces)
 };
 // A layout error of the main part: the message and the selection to make in the
 // main-part box (start counted from 0, length; -1 start: no selection).
@@ -87,5 +89,5 @@ struct LayoutError {
     bool IsError() const { return !Message.isEmpty(); }
 };
 // Parses the main part into items 1..n (index 0 unused) and ties every item to its
-// group's opening item. The message of a failure in err.
-std::vector<TemplateItemRec> ParseTemplate(const QString& cont, LayoutError& err);
+// group's opening item, naming the elements of elems. The message of a failure in err.
+std::vector<TemplateItemRec> ParseTemplate(const TemplateElems& elems, const QString& cont, LayoutError& err);

@@ -441,7 +441,7 @@ void frmTextSave::showEvent(QShowEvent* event) {
 
 void frmTextSave::Form_Activate() {
     if (running_) return;
-    const QStringList items = BuildTemplateElems(import_);
+    const QStringList items = BuildTemplateElems(import_, elems_);
     cboCont->clear();
     cboCont->addItems(items);
     cboCont->setCurrentIndex(-1);
@@ -646,7 +646,7 @@ void frmTextSave::TextSaveSub(bool preview) {
     TextOut out(preview ? previewLength : 0);
     QString result;
     try {
-        RunTextExport(CurrentVocFile().Db, job, out);
+        RunTextExport(CurrentVocFile().Db, elems_, job, out);
         if (!preview) {
             SaveWorkFile file(ToFsPath(path));
             if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes()) != out.Bytes().size() || !file.commit())
@@ -684,7 +684,7 @@ void frmTextSave::TextLoadSub() {
     GetMarks(job.Settings, &problems);
     for (const QString& p : problems) MsgBox(p, vbOKOnly);
     LayoutError err;
-    if (!PrepareImportTemplate(job.Settings.Cont, job.Items, err)) {
+    if (!PrepareImportTemplate(elems_, job.Settings.Cont, job.Items, err)) {
         ShowLayoutError(err);
         return;
     }

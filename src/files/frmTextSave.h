@@ -5,6 +5,7 @@
 // gaps, marks, media and additional information, and the saved settings. OK runs
 // the export or the import; the preview shows the beginning of the export.
 #include "files/TextSettings.h"
+#include "vocdb/FieldNames.h"
 
 #include <QWidget>
 #include <array>
@@ -100,6 +101,9 @@ private:
     int16_t Kind() const { return import_ ? 3 : 4; }
     QString Ext() const { return import_ ? QStringLiteral(".txl") : QStringLiteral(".txs"); }
     bool import_ = false;
+    // The elements the insert list offers, built for the open file on each activation
+    // and handed to the export and the import.
+    TemplateElems elems_;
     bool closingByProgram_ = false;
     bool running_ = false;
     // The language names the main part's elements were last written for.

@@ -812,7 +812,7 @@ void frmPrintList::Form_Activate() {
     cboElements->addItems(
         FormatMsg(LocText(QStringLiteral("Inhalt:#~3#~1#~2#Unterstrich#Nummer#~3")), {Lang(1), Lang(2), kDashes})
             .split('#'));
-    FillFieldCombo(cboElements, true, true, true, false);
+    FillFieldCombo(cboElements, true, true, true);
     cboElements->setCurrentIndex(0);
     txtParaFact->setText(SngToText(ProgramStyles().ParaFact[6]));
     if (CurrentSession().FirstPrintList) {

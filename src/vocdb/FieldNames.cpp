@@ -12,9 +12,6 @@
 const QString gKeyField = QStringLiteral("Nr");
 const QString kLinkSuffix = QStringLiteral("_Nr");
 
-std::vector<TemplateElem> gTemplateElems(1);
-int32_t gTemplateElemCount = 0;
-
 namespace {
 
 const QString kDesc = QStringLiteral(" DESC");
@@ -224,25 +221,23 @@ QString NamesToColRefs(const QString& text) {
     return out;
 }
 
-TemplateElem& AddFieldListItem() {
-    ++gTemplateElemCount;
-    if (gTemplateElemCount > int32_t(gTemplateElems.size()) - 1)
-        gTemplateElems.resize(size_t(gTemplateElemCount + 5 + 1));
-    TemplateElem& e = gTemplateElems[size_t(gTemplateElemCount)];
+TemplateElem& TemplateElems::Add() {
+    ++Count;
+    if (Count > int32_t(Items.size()) - 1) Items.resize(size_t(Count + 5 + 1));
+    TemplateElem& e = Items[size_t(Count)];
     e = TemplateElem();
     return e;
 }
 
-void AddTemplateElem(int16_t kind, const QString& name, bool flag) {
-    if (!flag) return;
-    TemplateElem& e = AddFieldListItem();
+void AddTemplateElem(TemplateElems& elems, int16_t kind, const QString& name) {
+    TemplateElem& e = elems.Add();
     e.Caption = name;
     e.Table = kVocTable;
     e.Column = name;
     e.Kind = kind;
 }
 
-void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool categories, bool registerFlag) {
+void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool categories, TemplateElems* registered) {
     if (!combo) return;
     QStringList columns;
     try {
@@ -258,8 +253,8 @@ void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool cat
             const QString f = StripLinkSuffix(col);
             combo->addItem(f);
             added = true;
-            if (registerFlag) {
-                TemplateElem& e = AddFieldListItem();
+            if (registered) {
+                TemplateElem& e = registered->Add();
                 e.Caption = f;
                 e.Table = f;
                 e.Column = f;
@@ -269,7 +264,7 @@ void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool cat
         } else if (kind >= kKindNumber && kind <= kKindKeyword && valueCats) {
             combo->addItem(col);
             added = true;
-            AddTemplateElem(kind, col, registerFlag);
+            if (registered) AddTemplateElem(*registered, kind, col);
         }
     }
     if (added) combo->addItem(QString(30, QLatin1Char('-')));
@@ -278,6 +273,6 @@ void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool cat
         const int16_t kind = GetFieldType(col);
         if (kind != kKindKey && kind != kKindLink) continue;
         combo->addItem(col);
-        AddTemplateElem(kind, col, registerFlag);
+        if (registered) AddTemplateElem(*registered, kind, col);
     }
 }

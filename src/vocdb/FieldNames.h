@@ -76,15 +76,21 @@ struct TemplateElem {
     QString LinkColumn;
 };
 constexpr int16_t kElemCategory = -6;
-// The elements, 1 to gTemplateElemCount (element 0 unused); the capacity is
-// size() - 1.
-extern std::vector<TemplateElem> gTemplateElems;
-extern int32_t gTemplateElemCount;
-// Makes room for one more element (capacity the new count + 5 when full) and
-// returns it, counted.
-TemplateElem& AddFieldListItem();
-// With the flag: appends {name, "Voc", name, kind, 0, ""}.
-void AddTemplateElem(int16_t kind, const QString& name, bool flag);
+// The elements a text layout can insert, built for the open file by the window
+// that offers them and handed to the code that reads them.
+struct TemplateElems {
+    // Elements 1 to Count (element 0 unused); the capacity is Items.size() - 1.
+    std::vector<TemplateElem> Items = std::vector<TemplateElem>(1);
+    int32_t Count = 0;
+    // Makes room for one more element (capacity the new count + 5 when full) and
+    // returns it, counted and empty.
+    TemplateElem& Add();
+    const TemplateElem& operator[](int32_t i) const { return Items[size_t(i)]; }
+};
+// Appends {name, "Voc", name, kind, 0, ""}.
+void AddTemplateElem(TemplateElems& elems, int16_t kind, const QString& name);
 // Fills a combo with the columns of Voc of the open file: categories by name, value
-// categories, then (after a line of dashes) the key and the link columns.
-void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool categories, bool registerFlag);
+// categories, then (after a line of dashes) the key and the link columns. With
+// registered, each column offered is also appended to it as an element.
+void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool categories,
+                    TemplateElems* registered = nullptr);

@@ -19,6 +19,7 @@ namespace {
 
 class MixedScriptImport : public VocFileFixture {
 protected:
+    TemplateElems elems_;  // the elements the text window builds for the open file
     // A new open file of Hebrew words with German meanings.
     void Open(const QString& name) {
         CloseVocDB(true);
@@ -39,11 +40,11 @@ protected:
         out.close();
         TextTransferSettings s;
         s.Cont = BuiltInCont();
-        BuildTemplateElems(true);
+        BuildTemplateElems(true, elems_);
         TextImportJob job;
         job.Settings = s;
         LayoutError err;
-        EXPECT_TRUE(PrepareImportTemplate(s.Cont, job.Items, err)) << err.Message.toStdString();
+        EXPECT_TRUE(PrepareImportTemplate(elems_, s.Cont, job.Items, err)) << err.Message.toStdString();
         job.Path = path;
         return RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
     }

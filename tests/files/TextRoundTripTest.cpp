@@ -20,6 +20,7 @@ namespace {
 
 class TextRoundTripTest : public VocLoadFixture {
 protected:
+    TemplateElems elems_;  // the elements the text window builds for the open file
     void SetUp() override {
         VocLoadFixture::SetUp();
         SignIn();
@@ -51,7 +52,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         ASSERT_GT(side1.size(), 100);
         TextTransferSettings s;
         s.Cont = BuiltInCont();
-        BuildTemplateElems(false);
+        BuildTemplateElems(false, elems_);
         TextExportJob job;
         job.Settings = s;
         DbRecordset rs =
@@ -59,7 +60,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         for (; !rs.Eof(); rs.MoveNext()) job.Entries.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         TextOut out;
-        RunTextExport(CurrentVocFile().Db, job, out);
+        RunTextExport(CurrentVocFile().Db, elems_, job, out);
         EXPECT_EQ(out.Unmapped(), 0);
         const QString text = prg_.file("Texte/liste.txt");
         QDir().mkpath(prg_.file("Texte"));
@@ -73,11 +74,11 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + "Leer.vt2", true), kOpenOk);
         SetOptStr(Opt_LangName1, lang1);
         SetOptStr(Opt_LangName2, lang2);
-        BuildTemplateElems(true);
+        BuildTemplateElems(true, elems_);
         TextImportJob imp;
         imp.Settings = s;
         LayoutError err;
-        ASSERT_TRUE(PrepareImportTemplate(s.Cont, imp.Items, err)) << err.Message.toStdString();
+        ASSERT_TRUE(PrepareImportTemplate(elems_, s.Cont, imp.Items, err)) << err.Message.toStdString();
         imp.Path = text;
         const TextImportResult r = RunTextImport(CurrentVocFile().Db, imp, ProgramStyles());
         EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
@@ -86,9 +87,9 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
                       .toStdString());
         // Written out again, the new file gives the same Greek or Hebrew text. (A German
         // " (...)" comes back as additional information, which this layout leaves out.)
-        BuildTemplateElems(false);
+        BuildTemplateElems(false, elems_);
         TextOut again;
-        RunTextExport(CurrentVocFile().Db, job, again);
+        RunTextExport(CurrentVocFile().Db, elems_, job, again);
         const QList<QByteArray> lines = out.Bytes().split('\n'), linesAgain = again.Bytes().split('\n');
         ASSERT_EQ(linesAgain.size(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i)

@@ -17,12 +17,13 @@ namespace {
 
 class TextTemplateTest : public VocFileFixture {
 protected:
+    TemplateElems elems_;  // the elements the text window builds for the open file
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-        BuildTemplateElems(true);
+        BuildTemplateElems(true, elems_);
     }
     // The main part with K1/K2 for the keyword elements of both sides.
     static QString Cont(QString t) {
@@ -89,17 +90,17 @@ TEST_F(TextTemplateTest, MarkPairs) {
 }
 
 TEST_F(TextTemplateTest, ElementListFollowsTheFileAndTheDirection) {
-    const QStringList exp = BuildTemplateElems(false);
+    const QStringList exp = BuildTemplateElems(false, elems_);
     ASSERT_GE(exp.size(), 10);
     EXPECT_EQ(exp.mid(0, 9), (QStringList{"<TAB>", "<ENTER>", SeparatorLine(), "Latein: Stichwörter",
                                           "Latein: erster Satz", "Latein: weitere Sätze", "Deutsch: Stichwörter",
                                           "Deutsch: erster Satz", "Deutsch: weitere Sätze"}));
     EXPECT_TRUE(exp.contains(QStringLiteral("Eingabedatum")));
     EXPECT_EQ(exp.last(), QStringLiteral("Letztes Lerndatum"));
-    const QStringList imp = BuildTemplateElems(true);
+    const QStringList imp = BuildTemplateElems(true, elems_);
     EXPECT_EQ(imp.mid(0, 6),
               (QStringList{"<TAB>", "<ENTER>", "...", SeparatorLine(), "Latein: Stichwörter", "Latein: Satz"}));
-    EXPECT_GT(FindTemplateElem(QStringLiteral("deutsch: stichwörter"), true), 0);
+    EXPECT_GT(FindTemplateElem(elems_, QStringLiteral("deutsch: stichwörter"), true), 0);
 }
 
 TEST_F(TextTemplateTest, ParseErrorsAndSelections) {
@@ -117,13 +118,13 @@ TEST_F(TextTemplateTest, ParseErrorsAndSelections) {
     };
     for (const auto& c : cases) {
         LayoutError err;
-        const auto items = ParseTemplate(Cont(QString::fromUtf8(c.cont)), err);
+        const auto items = ParseTemplate(elems_, Cont(QString::fromUtf8(c.cont)), err);
         EXPECT_EQ(err.Message, QString::fromUtf8(c.message)) << c.cont;
         EXPECT_EQ(err.SelStart, c.selStart) << c.cont;
         EXPECT_EQ(err.SelLength, c.selLength) << c.cont;
     }
     LayoutError err;
-    ParseTemplate(Cont(QStringLiteral("{{{{{{{K1}}}}}}}<TAB>K2<ENTER>")), err);
+    ParseTemplate(elems_, Cont(QStringLiteral("{{{{{{{K1}}}}}}}<TAB>K2<ENTER>")), err);
     EXPECT_FALSE(err.IsError()) << err.Message.toStdString();
 }
 
@@ -143,7 +144,7 @@ TEST_F(TextTemplateTest, DelimitingChecks) {
     };
     for (const auto& c : cases) {
         LayoutError err;
-        auto items = ParseTemplate(Cont(QString::fromUtf8(c.cont)), err);
+        auto items = ParseTemplate(elems_, Cont(QString::fromUtf8(c.cont)), err);
         ASSERT_FALSE(err.IsError()) << c.cont;
         CheckDelimiting(items, err);
         if (*c.messageStart) {
@@ -156,7 +157,7 @@ TEST_F(TextTemplateTest, DelimitingChecks) {
 
 TEST_F(TextTemplateTest, FollowersOfARepeatedGroup) {
     LayoutError err;
-    const auto items = ParseTemplate(Cont(QStringLiteral("K1{, K1}<TAB>K2<ENTER>")), err);
+    const auto items = ParseTemplate(elems_, Cont(QStringLiteral("K1{, K1}<TAB>K2<ENTER>")), err);
     std::vector<FollowerRec> f;
     CollectFollowers(items, 4, f);
     ASSERT_EQ(f.size(), 2u);
@@ -300,7 +301,7 @@ TEST_F(TextTemplateTest, ShippedPresetsReadAndPassTheirChecks) {
         const QStringList files =
             dir.entryList({import ? QStringLiteral("*.txl") : QStringLiteral("*.txs")}, QDir::Files);
         ASSERT_GE(files.size(), 3);
-        BuildTemplateElems(import);
+        BuildTemplateElems(import, elems_);
         for (const QString& f : files) {
             TextTransferSettings s;
             ASSERT_TRUE(LoadTxFile(dir.filePath(f), s, import)) << f.toStdString();
@@ -309,12 +310,13 @@ TEST_F(TextTemplateTest, ShippedPresetsReadAndPassTheirChecks) {
             LayoutError err;
             if (import) {
                 std::vector<TemplateItemRec> items;
-                EXPECT_TRUE(PrepareImportTemplate(s.Cont, items, err)) << f.toStdString() << err.Message.toStdString();
+                EXPECT_TRUE(PrepareImportTemplate(elems_, s.Cont, items, err))
+                    << f.toStdString() << err.Message.toStdString();
                 EXPECT_TRUE(s.Append) << f.toStdString();
             } else {
                 // Every bracketed name is an element of the export.
                 for (const QString& part : s.Cont.split('[').mid(1))
-                    EXPECT_GT(FindTemplateElem(part.left(part.indexOf(']')), false), 0) << part.toStdString();
+                    EXPECT_GT(FindTemplateElem(elems_, part.left(part.indexOf(']')), false), 0) << part.toStdString();
             }
         }
     }

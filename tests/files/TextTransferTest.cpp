@@ -28,6 +28,7 @@ const QString kData = QStringLiteral(GLOSSA_SOURCE_DIR "/tests/files/data/");
 
 class TextTransferTest : public VocFileFixture {
 protected:
+    TemplateElems elems_;  // the elements the text window builds for the open file
     void SetUp() override {
         VocFileFixture::SetUp();
         path_ = MakeOpenFile();
@@ -67,22 +68,22 @@ protected:
     }
     QByteArray Export(TextTransferSettings s, int32_t previewLength = 0, QString* preview = nullptr,
                       const std::vector<int32_t>& entries = {1, 2, 3}) {
-        BuildTemplateElems(false);
+        BuildTemplateElems(false, elems_);
         TextExportJob job;
         job.Settings = s;
         job.Entries = entries;
         TextOut out(previewLength);
-        RunTextExport(CurrentVocFile().Db, job, out);
+        RunTextExport(CurrentVocFile().Db, elems_, job, out);
         if (preview) *preview = out.PreviewText();
         unmapped_ = out.Unmapped();
         return out.Bytes();
     }
     TextImportResult Import(const QString& file, TextTransferSettings s, std::function<bool(int32_t)> progress = {}) {
-        BuildTemplateElems(true);
+        BuildTemplateElems(true, elems_);
         TextImportJob job;
         job.Settings = s;
         LayoutError err;
-        EXPECT_TRUE(PrepareImportTemplate(s.Cont, job.Items, err)) << err.Message.toStdString();
+        EXPECT_TRUE(PrepareImportTemplate(elems_, s.Cont, job.Items, err)) << err.Message.toStdString();
         job.Path = file;
         job.Progress = std::move(progress);
         return RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
@@ -159,7 +160,7 @@ TEST_F(TextTransferTest, ExportWritesTheEntriesInTheOrderNamed) {
 TEST_F(TextTransferTest, ExportValuesAndPreview) {
     AddFixture();
     TextTransferSettings s = Defaults();
-    BuildTemplateElems(false);
+    BuildTemplateElems(false, elems_);
     const struct {
         const char* cont;
         const char* value;
@@ -169,10 +170,10 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
         {"[Alter in Tagen]", "---"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, 2, QString::fromUtf8(c.cont), s, 7),
+        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, elems_, 2, QString::fromUtf8(c.cont), s, 7),
                   QString::fromUtf8(c.value))
             << c.cont;
-    EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1),
+    EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, elems_, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1),
               QStringLiteral("amicus, socius"));
     {
         // Further sentences of both sides alternate, the text before the pair repeated
@@ -190,7 +191,7 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
         rs.SetValue(cols[1], DbValue(Half(sentences("Erster.", "Zweiter.", "Dritter."))));
         rs.Update();
         rs.Close();
-        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, 4,
+        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, elems_, 4,
                                     QStringLiteral("<[Latein: weitere Sätze] = [Deutsch: weitere Sätze]>"), s, 1),
                   QStringLiteral("<Secunda. = Zweiter.<Tertia. = Dritter.>"));
     }
@@ -560,11 +561,11 @@ TEST_F(TextTransferTest, OverwriteWritesIntoListedEntriesThenAppends) {
     TextTransferSettings s;
     s.Cont = QStringLiteral("[Latein: Stichwörter]<ENTER>");
     s.Append = false;
-    BuildTemplateElems(true);
+    BuildTemplateElems(true, elems_);
     TextImportJob job;
     job.Settings = s;
     LayoutError err;
-    ASSERT_TRUE(PrepareImportTemplate(s.Cont, job.Items, err));
+    ASSERT_TRUE(PrepareImportTemplate(elems_, s.Cont, job.Items, err));
     job.Path = Write("neu1\r\nneu2\r\nneu3\r\n");
     job.OverwriteList = {3, 99};
     const TextImportResult r = RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
@@ -721,11 +722,11 @@ TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
     QByteArray lines;
     for (int i = 1; i <= 3000; ++i) lines += "w" + QByteArray::number(i) + "\tv\r\n";
     const QString file = Write(lines);
-    BuildTemplateElems(true);
+    BuildTemplateElems(true, elems_);
     TextImportJob job;
     job.Settings = Defaults();
     LayoutError err;
-    ASSERT_TRUE(PrepareImportTemplate(job.Settings.Cont, job.Items, err));
+    ASSERT_TRUE(PrepareImportTemplate(elems_, job.Settings.Cont, job.Items, err));
     job.Path = file;
     CloseVocDB(true);
     std::mt19937 gen(64);

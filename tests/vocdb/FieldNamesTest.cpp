@@ -4,7 +4,6 @@
 
 #include "editor/EntryListQuery.h"
 #include "mainwin/FileList.h"
-#include "support/KeptValue.h"
 #include "tutorium/frmTutStart.h"
 #include "vocdb/CatList.h"
 #include "vocdb/FieldNames.h"
@@ -188,28 +187,26 @@ TEST_F(JoinTest, CountsAndMaxima) {
 TEST_F(JoinTest, FillFieldComboOffersAndRegistersColumns) {
     NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
     NewTable(CurrentVocFile().Db, "Seite", kKindNumber, 1, 2, false);
-    // No template elements yet; the table the combo registers in is put back after the test.
-    const KeptValue<std::vector<TemplateElem>> elems(gTemplateElems, std::vector<TemplateElem>(1));
-    const KeptValue<int32_t> elemCount(gTemplateElemCount, 0);
+    TemplateElems elems;  // no template elements yet
     QComboBox combo;
-    FillFieldCombo(&combo, true, true, true, true);
+    FillFieldCombo(&combo, true, true, true, &elems);
     QStringList items;
     for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
     EXPECT_EQ(items, (QStringList{"Kapitel", "Seite", QString(30, '-'), "Nr", "Kapitel_Nr"}));
-    ASSERT_EQ(gTemplateElemCount, 4);
-    const TemplateElem& cat = gTemplateElems[1];
+    ASSERT_EQ(elems.Count, 4);
+    const TemplateElem& cat = elems[1];
     EXPECT_EQ(cat.Table, "Kapitel");
     EXPECT_EQ(cat.Kind, kElemCategory);
     EXPECT_EQ(cat.LinkColumn, "Kapitel_Nr");
-    EXPECT_EQ(gTemplateElems[2].Table, "Voc");
-    EXPECT_EQ(gTemplateElems[2].Kind, kKindNumber);
-    EXPECT_EQ(gTemplateElems[4].Column, "Kapitel_Nr");
-    EXPECT_GE(int(gTemplateElems.size()) - 1, gTemplateElemCount);
+    EXPECT_EQ(elems[2].Table, "Voc");
+    EXPECT_EQ(elems[2].Kind, kKindNumber);
+    EXPECT_EQ(elems[4].Column, "Kapitel_Nr");
+    EXPECT_GE(int(elems.Items.size()) - 1, elems.Count);
 
     QComboBox plain;
-    FillFieldCombo(&plain, false, true, false, false);
+    FillFieldCombo(&plain, false, true, false);
     EXPECT_EQ(plain.count(), 2) << "no categories: no dashes, only key and link";
-    EXPECT_EQ(gTemplateElemCount, 4);
+    EXPECT_EQ(elems.Count, 4) << "a fill without a list registers nothing";
 }
 
 }  // namespace
