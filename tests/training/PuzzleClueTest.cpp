@@ -81,7 +81,7 @@ TEST(PuzzleClueSentences, RevealNextSentenceStepByStep) {
     box.SentMask = QStringLiteral("01010");
     box.ShowSent = 0;
     for (int16_t expected : {2, 4, 4}) {
-        ShowNextSent(1, 3);
+        ShowNextSent(*lesson, 1, 3);
         EXPECT_EQ(box.ShowSent, expected);
     }
     struct Case {
@@ -90,7 +90,7 @@ TEST(PuzzleClueSentences, RevealNextSentenceStepByStep) {
     for (const Case c : {Case{2, 0}, Case{1, -1}, Case{1, 5}}) {
         box.PartKind = c.kind;
         box.ShowSent = c.limit;
-        ShowNextSent(1, 3);
+        ShowNextSent(*lesson, 1, 3);
         EXPECT_EQ(box.ShowSent, c.limit) << c.kind << " " << c.limit;
     }
     box = gEmptyTextBox;

@@ -8,6 +8,7 @@
 #include "core/hooks/MainState.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -100,7 +101,7 @@ QStringList CatColumns() {
 }  // namespace
 
 frmConnect& frmConnect::Default() {
-    return DefaultWindow<frmConnect>([] { return new frmConnect(CurrentLesson(), CurrentMainState()); },
+    return DefaultWindow<frmConnect>([] { return new frmConnect(CurrentLesson(), CurrentSession().Systems.Change, CurrentMainState()); },
                              &frmConnect::Form_Load);
 }
 
@@ -110,8 +111,8 @@ frmConnect::~frmConnect() {
     ForgetWindow(this);
 }
 
-frmConnect::frmConnect(Lesson& lesson, MainState& mainState, QWidget* parent)
-    : QWidget(parent), lesson_(lesson), mainState_(mainState) {
+frmConnect::frmConnect(Lesson& lesson, const SysChangeFactors& sysChange, MainState& mainState, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), sysChange_(sysChange), mainState_(mainState) {
     setObjectName(QStringLiteral("frmConnect"));
     setWindowTitle(QStringLiteral("Zuordnen"));
     BuildControls();
@@ -169,7 +170,7 @@ void frmConnect::BuildControls() {
     tmrExam = new QTimer(this);
     tmrExam->setObjectName(QStringLiteral("tmrExam"));
     tmrExam->setInterval(100);
-    connect(tmrExam, &QTimer::timeout, this, [this] { ShowExamClock(this, ClockRows); });
+    connect(tmrExam, &QTimer::timeout, this, [this] { ShowExamClock(lesson_, this, ClockRows); });
 }
 
 void frmConnect::Form_Load() {
@@ -380,7 +381,7 @@ void frmConnect::NextLearningScreen() {
     BuildScreen(lesson_, Settings, Sources, items, screen, false);
     lesson_.ConItemPos = items[0];
     ShowScreen(screen);
-    CheckAutoSave();
+    CheckAutoSave(lesson_);
 }
 
 // ---- Display
@@ -407,7 +408,7 @@ void frmConnect::ShowScreen(int16_t screen) {
 
 void frmConnect::DrawPanel() {
     if (FixedScreens()) {
-        DrawProgressGrid(picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, true);
+        DrawProgressGrid(lesson_, picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, true);
     } else {
         DrawSysChart(Chart, lesson_.UnitSys[0], 0, picBox, true);
         DrawLessonBoxes(Chart, picBox, lblInfo[2], false);
@@ -500,7 +501,7 @@ void frmConnect::Form_Resize() {
 void frmConnect::AfterJudgement(const ConJudgeResult& r) {
     if (!r.accepted) return;
     if (r.item) lesson_.ConItemPos = r.item;
-    if (FixedScreens()) DrawProgressGrid(picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, false);
+    if (FixedScreens()) DrawProgressGrid(lesson_, picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, false);
     picField->ShowAnswers = Settings.Type == 6 && ScreenDone(lesson_, CurrentScreen());
     UpdateInfo();
     UpdateButtons();
@@ -531,10 +532,10 @@ void frmConnect::AfterJudgement(const ConJudgeResult& r) {
 }
 
 void frmConnect::Link(int32_t left, int32_t right) {
-    AfterJudgement(LinkFields(lesson_, CurrentScreen(), left, right));
+    AfterJudgement(LinkFields(lesson_, sysChange_, CurrentScreen(), left, right));
 }
 
-void frmConnect::Pick(int32_t place) { AfterJudgement(PickAlternative(lesson_, CurrentScreen(), place)); }
+void frmConnect::Pick(int32_t place) { AfterJudgement(PickAlternative(lesson_, sysChange_, CurrentScreen(), place)); }
 
 void frmConnect::Reveal(int32_t place, int16_t side) {
     const std::vector<int32_t> items = ItemsOfScreen(lesson_, CurrentScreen());
@@ -548,7 +549,7 @@ void frmConnect::cmdKnown_Click(bool known) {
     if (Settings.Type != 1) return;
     const int32_t item = FirstOpenItem(lesson_, CurrentScreen());
     if (item == 0) return;
-    AfterJudgement(MarkViewed(lesson_, item, known));
+    AfterJudgement(MarkViewed(lesson_, sysChange_, item, known));
 }
 
 void frmConnect::cmdTell_Click() {
@@ -557,7 +558,7 @@ void frmConnect::cmdTell_Click() {
     if (picField->Selected != 0) item = FieldAt(lesson_, CurrentScreen(), 1, picField->Selected).item;
     if (item == 0) item = FirstOpenItem(lesson_, CurrentScreen());
     picField->Selected = picField->SelectedRight = 0;
-    if (item != 0) AfterJudgement(TellItem(lesson_, item));
+    if (item != 0) AfterJudgement(TellItem(lesson_, sysChange_, item));
 }
 
 void frmConnect::cmdNext_Click() {
@@ -586,7 +587,7 @@ void frmConnect::picBox_Click(int x, int y) {
         lesson_.ConItemPos = item;
         ShowScreen(lesson_.ConItems[size_t(item)].Ints[kConScreen]);
         lesson_.ConItemPos = item;
-        DrawProgressGrid(picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, false);
+        DrawProgressGrid(lesson_, picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, false);
     }
 }
 
@@ -595,7 +596,7 @@ void frmConnect::cmdExamEval_Click() {
     tmrExam->stop();
     EvaluateConExam(lesson_);
     cmdExamEval->hide();
-    DrawProgressGrid(picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, true);
+    DrawProgressGrid(lesson_, picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, true);
     UpdateInfo();
     UpdateButtons();
     ShowExamResult();

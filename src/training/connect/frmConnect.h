@@ -25,6 +25,7 @@ class QTimer;
 class RichTextBox;
 struct Lesson;
 struct MainState;
+struct SysChangeFactors;
 
 class frmConnect : public QWidget, public InfoFieldControls {
     Q_OBJECT
@@ -90,9 +91,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window runs the lesson it is made with; it answers the main window's
-    // close and correction requests in mainState.
-    frmConnect(Lesson& lesson, MainState& mainState, QWidget* parent = nullptr);
+    // The window runs the lesson it is made with and books by the session's
+    // factors sysChange; it answers the main window's close and correction
+    // requests in mainState.
+    frmConnect(Lesson& lesson, const SysChangeFactors& sysChange, MainState& mainState, QWidget* parent = nullptr);
     void BuildControls();
     void LoadSources();
     void StartLesson(bool resumed);
@@ -104,6 +106,7 @@ private:
     bool FixedScreens() const;
     float CardMoveSpeed() const;
     Lesson& lesson_;
+    const SysChangeFactors& sysChange_;
     MainState& mainState_;
     bool settingUp_ = false;
     bool unloading_ = false;

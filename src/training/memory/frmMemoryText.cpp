@@ -84,7 +84,7 @@ void frmMemory::LoadCardText(int32_t place, int16_t k) {
     Randomize();
     TextBoxRec& box = lesson_.TextBoxes[size_t(FieldBox[size_t(k)])];
     MemoFillCardBox(box, lesson_.CurEntry, card.Entry, card.Side, half1, half2, Rnd(), GetOptInt(Opt_DispSentAbf));
-    if (box.IsForms == 1 && box.WinInt == 2) MakeSolutionEntry(work_.Parsed, FieldBox[size_t(k)]);
+    if (box.IsForms == 1 && box.WinInt == 2) MakeSolutionEntry(lesson_, work_.Parsed, FieldBox[size_t(k)]);
     work_.Parsed.GapCounter = 0;
     ParseVocText(work_.Parsed, FieldSlot[size_t(k)], box.Text, false,
                  QString::number(ClampInt(GetOptInt(Opt_DispInfoAbf), 0, 3)));
@@ -107,8 +107,8 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
         if (runs[size_t(r)].kind == 4) ++aids;
     if (full) SetAidButtons(k, sentButtons, aids);
     if (box.IsForms == 0) {
-        box.PartMask = MakePartMask(work_.Parsed, b, s);
-        MakeAnswerParts(work_.Parsed, work_.Gaps, work_.Choices, work_.Boxes, b, s, ProgramStyles());
+        box.PartMask = MakePartMask(lesson_, work_.Parsed, b, s);
+        MakeAnswerParts(lesson_, work_.Parsed, work_.Gaps, work_.Choices, work_.Boxes, b, s, ProgramStyles());
     }
     if (box.WinInt == 1 && resetGap) lesson_.FocusGap = 0;
 }
@@ -203,14 +203,14 @@ void frmMemory::cmdAddInfo_Click(int index) {
     if (index < 0 || index > 3) return;
     const int16_t k = index % 2 == 0 ? 1 : 2;
     if (k == 2 && !Game.SecondOpen) return;
-    ShowNextInfo(work_.Parsed, int16_t(index), FieldBox[size_t(k)], FieldSlot[size_t(k)]);
+    ShowNextInfo(lesson_, work_.Parsed, int16_t(index), FieldBox[size_t(k)], FieldSlot[size_t(k)]);
     ShowCardText(k, true, 1, false);
 }
 
 void frmMemory::cmdAddSent_Click(int index) {
     if (index < 0 || index > 3) return;
     const int16_t k = index % 2 == 0 ? 1 : 2;
-    ShowNextSent(int16_t(index), FieldBox[size_t(k)]);
+    ShowNextSent(lesson_, int16_t(index), FieldBox[size_t(k)]);
     ShowCardText(k, true, 1, false);
 }
 

@@ -357,7 +357,7 @@ void frmCrossword::RefreshBoard() {
             DrawClue(d + 1, 0);
             if (d == s.CursorDir && GetOptInt(Opt_AudioPlayMode10) != 0) {
                 ClearMedShow();
-                AutoPlayMed(Work, 1, d + 1, d + 1);
+                AutoPlayMed(lesson_, Work, 1, d + 1, d + 1);
             }
         }
         // A crossword whose every cell is filled says so where the words left are counted.
@@ -1005,7 +1005,7 @@ void frmCrossword::picText_MouseDown(int index, int button, double x, double y) 
     }
 }
 
-void frmCrossword::RevealNextSent(int textBox) { ShowNextSent(1, textBox); }
+void frmCrossword::RevealNextSent(int textBox) { ShowNextSent(lesson_, 1, textBox); }
 
 void frmCrossword::PlayCrossAn() {
     PuzzleState& s = S();
@@ -1022,7 +1022,7 @@ void frmCrossword::PlayCrossAn() {
             PrepareClueBox(panel, w, true);
             ComposeClue(panel + 1);
             ClearMedShow();
-            AutoPlayMed(Work, 1, panel + 1, panel + 1);
+            AutoPlayMed(lesson_, Work, 1, panel + 1, panel + 1);
         } catch (const RunTimeError&) {
         }
         RefreshBoard();
@@ -1042,7 +1042,7 @@ void frmCrossword::PlaySearchWordMed() {
             PrepareClueBox(0, i, true);
             ComposeClue(1);
             ClearMedShow();
-            AutoPlayMed(Work, 1, 1, 1);
+            AutoPlayMed(lesson_, Work, 1, 1, 1);
             return;
         }
     } catch (const RunTimeError&) {

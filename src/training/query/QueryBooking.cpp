@@ -1,7 +1,6 @@
 #include "training/query/QueryBooking.h"
 
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -334,11 +333,6 @@ BookingResult ToDo(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChan
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.ToDo"), QString());
     }
     return booking.result;
-}
-
-BookingResult ToDo(QueryLesson& q, GapTable& gaps, int32_t target, bool silent, bool resumed,
-                   const BookingHooks& hooks) {
-    return ToDo(CurrentLesson(), q, gaps, CurrentSession().Systems.Change, target, silent, resumed, hooks);
 }
 
 BookingResult PutIntoBox(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change, int32_t box,

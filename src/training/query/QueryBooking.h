@@ -51,10 +51,6 @@ int32_t StockShown();
 // the points, clears the entry and asks the next one (not in Superlearning).
 BookingResult ToDo(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change, int32_t target,
                    bool silent, bool resumed, const BookingHooks& hooks);
-// The same for the program's lesson and the session's factors, for the windows not
-// handed them yet.
-BookingResult ToDo(QueryLesson& q, GapTable& gaps, int32_t target, bool silent, bool resumed,
-                   const BookingHooks& hooks);
 
 // A click on box `box` of the chart (or Shift with a digit): every gap gets the
 // judgement of that box (learned for n + 1, right above the entry's box, else

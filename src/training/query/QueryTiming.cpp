@@ -76,5 +76,3 @@ void CheckAutoSave(Lesson& lesson) {
     const int32_t interval = std::clamp<int32_t>(GetOptInt(Opt_AutoSaveUnitMin), 1, 546) * 60;
     if (CalcStampDiff(day, seconds, lesson.AutoSaveDay, lesson.AutoSaveSeconds) >= float(interval)) AutoSave(lesson);
 }
-
-void CheckAutoSave() { CheckAutoSave(CurrentLesson()); }

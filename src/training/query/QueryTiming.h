@@ -61,5 +61,3 @@ bool AutoSave(Lesson& lesson);
 // Called after every new entry: saves when automatic saving is on and
 // Opt_AutoSaveUnitMin minutes (1 to 546) have passed since the last save.
 void CheckAutoSave(Lesson& lesson);
-// The same for the program's lesson, for the windows not handed their lesson yet.
-void CheckAutoSave();

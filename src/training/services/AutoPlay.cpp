@@ -53,7 +53,3 @@ int32_t AutoPlayPartMed(const Lesson& lesson, const EntryWork& work, int16_t sid
     }
     return count + 1;
 }
-
-void AutoPlayMed(const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot) {
-    AutoPlayMed(CurrentLesson(), work, sideFlag, slot, textSlot);
-}

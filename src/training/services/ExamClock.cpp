@@ -131,5 +131,3 @@ bool ShowExamClock(const Lesson& lesson, QWidget* window, ExamClockRows& rows) {
     rows.stop = 0;
     return false;
 }
-
-bool ShowExamClock(QWidget* window, ExamClockRows& rows) { return ShowExamClock(CurrentLesson(), window, rows); }

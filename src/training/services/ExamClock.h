@@ -20,8 +20,6 @@ struct ExamClockRows {
 // time limit of an exam has run out at this call. Superlearning's remaining time
 // is estimated from the lesson's rows.
 bool ShowExamClock(const Lesson& lesson, QWidget* window, ExamClockRows& rows);
-// The same for the program's lesson, for the windows not handed their lesson yet.
-bool ShowExamClock(QWidget* window, ExamClockRows& rows);
 
 // The remaining-time text: hours without a leading zero, minutes and seconds with
 // two digits ("1:02:05").

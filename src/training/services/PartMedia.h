@@ -51,8 +51,6 @@ QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t s
 // line with media, else the first asked sentence, else the first part of the side
 // with media. The asked lines are those of the lesson's text-box slot `slot`.
 void AutoPlayMed(const Lesson& lesson, const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot);
-// The same for the program's lesson, for the windows not handed their lesson yet.
-void AutoPlayMed(const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot);
 // Plays the media of the first part of a section (0 words, 1 sentences, 2 any)
 // whose learnable line number is position (any line in section 2). Returns 0 when
 // it played, otherwise a number above the slot's run count.

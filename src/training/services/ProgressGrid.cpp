@@ -241,10 +241,6 @@ void DrawProgressGrid(const Lesson& lesson, PictureBox* pic, GridLayout& grid, i
     pic->Refresh();
 }
 
-void DrawProgressGrid(PictureBox* pic, GridLayout& grid, int32_t n, int32_t current, bool full) {
-    DrawProgressGrid(CurrentLesson(), pic, grid, n, current, full);
-}
-
 int32_t HitProgressGrid(const GridLayout& grid, int32_t x, int32_t y) {
     const GridLayout& g = grid;
     if (!g.valid) return 0;

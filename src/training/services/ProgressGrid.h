@@ -32,8 +32,6 @@ constexpr int kGridCellsPerBlock = 20;
 // False and a layout in place only the cells of the previous and of the current
 // task. A picture without drawable area draws nothing.
 void DrawProgressGrid(const Lesson& lesson, PictureBox* pic, GridLayout& grid, int32_t n, int32_t current, bool full);
-// The same for the program's lesson, for the windows not handed their lesson yet.
-void DrawProgressGrid(PictureBox* pic, GridLayout& grid, int32_t n, int32_t current, bool full);
 // The task (1..n) whose cell holds the point (pixels of the picture), or 0.
 int32_t HitProgressGrid(const GridLayout& grid, int32_t x, int32_t y);
 

@@ -332,20 +332,3 @@ bool HasPlayableMedia(const EntryWork& work, int32_t slot, int32_t set) {
     }
     return false;
 }
-
-QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot) {
-    return MakePartMask(CurrentLesson(), parsed, slot, textSlot);
-}
-
-void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, PartBoxes& boxes, int32_t slot,
-                     int32_t textSlot, const StyleTable& styles) {
-    MakeAnswerParts(CurrentLesson(), parsed, gaps, choices, boxes, slot, textSlot, styles);
-}
-
-void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot) {
-    ShowNextInfo(CurrentLesson(), parsed, button, slot, textSlot);
-}
-
-void ShowNextSent(int16_t button, int32_t slot) { ShowNextSent(CurrentLesson(), button, slot); }
-
-void MakeSolutionEntry(ParsedEntry& parsed, int32_t slot) { MakeSolutionEntry(CurrentLesson(), parsed, slot); }

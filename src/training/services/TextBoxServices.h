@@ -60,14 +60,6 @@ bool HasPlayableMedia(const EntryWork& work, int32_t slot, int32_t set);
 // Replaces the slot's text by an entry of the solutions of its asked lines.
 void MakeSolutionEntry(Lesson& lesson, ParsedEntry& parsed, int32_t slot);
 
-// The same five on the program's lesson, for the windows not handed their lesson yet.
-QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot);
-void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, PartBoxes& boxes, int32_t slot,
-                     int32_t textSlot, const StyleTable& styles);
-void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot);
-void ShowNextSent(int16_t button, int32_t slot);
-void MakeSolutionEntry(ParsedEntry& parsed, int32_t slot);
-
 // The texts inside the gaps, each after the style tag in force at the gap, joined
 // by the character 0; the whole text when it has no gap; gap tags removed. Text
 // before any style tag is in style 1 of the table.
