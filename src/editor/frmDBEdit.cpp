@@ -542,11 +542,9 @@ void frmDBEdit::OpenSelection(bool changeMode) {
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
     QApplication::processEvents();
-    CurrentSelection().filterCaller = QStringLiteral("DBEdit");
-    CurrentSelection().filterReturnTo = QStringLiteral("DBEdit");
-    CurrentSelection().filterChangeMode = changeMode;
-    if (MainWindow()) MainShowWithCmdGen(&frmFilter::Default(), QStringLiteral("frmFilter"));
-    else frmFilter::Default().show();
+    frmFilter& filter = frmFilter::Open({QStringLiteral("DBEdit"), QStringLiteral("DBEdit"), changeMode});
+    if (MainWindow()) MainShowWithCmdGen(&filter, QStringLiteral("frmFilter"));
+    else filter.show();
 }
 
 void frmDBEdit::mnuFilter_Click() { OpenSelection(false); }

@@ -339,9 +339,8 @@ void frmExportDB::ChooseAllVocs() { optAllVocs->setChecked(true); }
 void frmExportDB::cmdFilter_Click() {
     if (MainWindow()) MainHideTracked(this);
     else hide();
-    CurrentSelection().filterCaller = QStringLiteral("ExportDB");
-    CurrentSelection().filterReturnTo = QStringLiteral("ExportDB");
     if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) {
+        CallFormMember(filter, "SetCall", QStringLiteral("ExportDB"), QStringLiteral("ExportDB"));
         if (MainWindow()) MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
         else filter->show();
     }

@@ -307,10 +307,11 @@ void frmTextSave::BuildPages() {
     });
     connect(cmdFilter, &QPushButton::clicked, this, [this] {
         CloseForm();
-        CurrentSelection().filterCaller = import_ ? QStringLiteral("TextLoad") : QStringLiteral("TextSave");
-        CurrentSelection().filterReturnTo = CurrentSelection().filterCaller;
-        if (QWidget* filter = FormByName(QStringLiteral("frmFilter")))
+        if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) {
+            const QString word = import_ ? QStringLiteral("TextLoad") : QStringLiteral("TextSave");
+            CallFormMember(filter, "SetCall", word, word);
             MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
+        }
     });
     connect(cmdSort, &QPushButton::clicked, this, [this] {
         SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, lblSortCapt,

@@ -13,7 +13,7 @@
 #include "training/services/TrainCaption.h"
 #include "users/UserFile.h"
 #include "users/frmAskUser.h"
-#include "vocdb/SelectionGlobals.h"
+#include "selection/frmFilter.h"
 
 #include <QLineEdit>
 
@@ -23,7 +23,7 @@
 QString AutoUserName() { return GetAutoUser(); }
 bool CoPlayerMode() { return frmAskUser::Exists() && frmAskUser::Default().CoPlayerSignIn(); }
 void ResetSignInModes() { CurrentSession().TesterLevel = 0; }
-QString FilterCaller() { return CurrentSelection().filterCaller; }
+FilterCall FilterWindowCall() { return frmFilter::Exists() ? frmFilter::Default().Call() : FilterCall{}; }
 void SetHelpTopicHook(int topic) { SetHelpTopic(topic); }
 void OpenVFileHook(VocBrowser& browser, const QString& path, const QString& langFolder, const QString& name,
                    bool isPrivate) {

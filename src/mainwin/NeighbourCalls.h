@@ -4,6 +4,8 @@
 // Each is one line here, so that the main window's code reads as the sequences it
 // carries out; where a subsystem is not part of this build yet, its call does
 // nothing and its value is the empty one (listed in NeighbourCalls.cpp).
+#include "selection/FilterCall.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -16,8 +18,8 @@ QString AutoUserName();
 bool CoPlayerMode();
 // Resets the tester level (start and change of user).
 void ResetSignInModes();
-// The selection window's caller context ("DBEdit" when the editor opened it).
-QString FilterCaller();
+// How the selection window was called last (an empty call when it does not exist).
+FilterCall FilterWindowCall();
 // Sets the help topic of the active window (0: by the active window).
 void SetHelpTopicHook(int topic);
 // Opens a vocabulary file of the file list (the browser's OpenVFile).

@@ -162,8 +162,9 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
     context.inputOn = GetOptBool(Opt_InputOn);
     context.panelsSwitchShown = PanelsSwitchShown();
     context.autoUserNamed = !AutoUserName().isEmpty();
-    context.filterCaller = FilterCaller();
-    context.filterFromChange = CurrentSelection().filterChangeMode;
+    const FilterCall filterCall = FilterWindowCall();
+    context.filterCaller = filterCall.caller;
+    context.filterFromChange = filterCall.changeMode;
     context.coPlayerMode = CoPlayerMode();
     const WindowTableRow row = WindowTableRowFor(FrmName, context);
     if (row.step >= 0) CurrentMainState().MenuStep = row.step;
@@ -339,7 +340,7 @@ void mdiFrame::ArrangeActiveChild() {
         const int32_t H = std::max(TwipsHeight(lblShpYellow), PixToTwipsY(133));
         const int32_t inner = ScaleWidth();
         if (name == "frmFilter") {
-            if (FilterCaller() == "DBEdit") MoveTwips(form, (inner - TwipsWidth(form)) / 2.0, 0, TwipsWidth(form), H);
+            if (FilterWindowCall().caller == "DBEdit") MoveTwips(form, (inner - TwipsWidth(form)) / 2.0, 0, TwipsWidth(form), H);
             else PlaceRightPanel(form, PixToTwipsY(133));
         } else if (name == "frmEvaluate" || name == "frmConvert" || name == "frmInfoUser") {
             PlaceCenterFull(form);

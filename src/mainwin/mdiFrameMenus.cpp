@@ -313,8 +313,10 @@ void mdiFrame::RunThroughSelection(const QString& caller, const QString& window)
     if (QWidget* w = LoadedForm(window))
         if (auto* apply = w->findChild<QAbstractButton*>(QStringLiteral("optApplyFilter"))) apply->setChecked(true);
     if (CurrentMainState().MenuStep == 3) {
-        CurrentSelection().filterCaller = caller;
-        if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
+        if (QWidget* filter = LoadedForm("frmFilter")) {
+            CallFormMember(filter, "SetCaller", caller);
+            CallFormMember(filter, "cmdOK_Click");
+        }
     } else if (CurrentMainState().MenuStep == 4) {
         ShowFormByName(window);
     }
@@ -387,8 +389,10 @@ void mdiFrame::mnuTutNew_Click() {
     if (QWidget* start = LoadedForm("frmTutStart"))
         if (auto* all = start->findChild<QAbstractButton*>(QStringLiteral("optAllVocs"))) all->setChecked(true);
     if (CurrentMainState().MenuStep == 3) {
-        CurrentSelection().filterCaller = QStringLiteral("TutStart");
-        if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
+        if (QWidget* filter = LoadedForm("frmFilter")) {
+            CallFormMember(filter, "SetCaller", QStringLiteral("TutStart"));
+            CallFormMember(filter, "cmdOK_Click");
+        }
     } else if (CurrentMainState().MenuStep == 4) {
         if (ShowFormByName("frmTutStart")) CallFormMember("frmTutStart", "Refresh");
     }

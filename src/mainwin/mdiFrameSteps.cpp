@@ -181,18 +181,12 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
             if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2) && FormAvailable("frmTutUnit")) {
                 mnuTutUnit_Click();
             } else if (QWidget* filter = FormByName("frmFilter")) {
-                CurrentSelection().filterCaller = QStringLiteral("MenuStep 4");
-                CurrentSelection().filterReturnTo = QStringLiteral("MenuStep 2");
-                CurrentSelection().filterChangeMode = false;
+                // The selection's OK leads to the lesson settings, its Back closes the file.
+                CallFormMember(filter, "CallForLesson");
                 MoveTwips(filter, TwipsLeft(filter), TwipsTop(filter), TwipsWidth(filter),
                           std::max(TwipsHeight(lblShpYellow), 2000));
-                // The selection's OK leads to the lesson settings, its Back closes the file.
-                CurrentSelection().filterCaller = QStringLiteral("MenuStep 4");
-                CurrentSelection().filterReturnTo = QStringLiteral("MenuStep 2");
-                CurrentSelection().filterChangeMode = false;
-                CurrentSelection().filterActivated = false;
                 ShowWithCmdGen(filter, "frmFilter");
-                if (!CurrentSelection().filterActivated) CallFormMember(filter, "Form_Activate");
+                CallFormMember(filter, "ActivateUnlessDone");
                 CurrentSelection().filterSlide = false;
             } else {
                 // No window of this step in this build: the bar of the step before

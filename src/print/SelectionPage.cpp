@@ -51,10 +51,10 @@ SelectionPage::SelectionPage(QWidget* page, const QString& callerTag, const QStr
     });
     connect(Filter, &QPushButton::clicked, this, [this] {
         if (CloseWindow) CloseWindow();
-        CurrentSelection().filterCaller = caller_;
-        CurrentSelection().filterReturnTo = caller_;
-        if (QWidget* filter = FormByName(QStringLiteral("frmFilter")))
+        if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) {
+            CallFormMember(filter, "SetCall", caller_, caller_);
             MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
+        }
     });
     connect(Sort, &QPushButton::clicked, this, [this, changed] {
         SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, SortCapt,

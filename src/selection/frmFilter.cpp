@@ -69,6 +69,38 @@ frmFilter& frmFilter::Default() {
 
 bool frmFilter::Exists() { return WindowExists<frmFilter>(); }
 
+frmFilter& frmFilter::Open(const FilterCall& call) {
+    if (frmFilter* kept = KeptWindow<frmFilter>()) {
+        kept->call_ = call;
+        return *kept;
+    }
+    return DefaultWindow<frmFilter>(
+        [&call] {
+            auto* window = new frmFilter(CurrentChapters(), CurrentSelection());
+            window->call_ = call;
+            return window;
+        },
+        &frmFilter::Form_Load);
+}
+
+void frmFilter::SetCall(const QString& caller, const QString& returnTo) {
+    call_.caller = caller;
+    call_.returnTo = returnTo;
+}
+
+void frmFilter::SetCaller(const QString& caller) { call_.caller = caller; }
+
+void frmFilter::CallForLesson() {
+    call_.caller = kCallerMenu;
+    call_.returnTo = QStringLiteral("MenuStep 2");
+    call_.changeMode = false;
+    call_.activated = false;
+}
+
+void frmFilter::ActivateUnlessDone() {
+    if (!call_.activated) Form_Activate();
+}
+
 frmFilter::~frmFilter() {
     ForgetWindow(this);
 }
@@ -81,7 +113,7 @@ void frmFilter::Form_Load() {
     chapters_.Hits.clear();
     LocForm(this);
     if (MainWindow()) {
-        if (selection_.filterCaller == kCallerEditor) CenterInMdi(this);
+        if (call_.caller == kCallerEditor) CenterInMdi(this);
         else PlaceOffRight(this);
     }
     ApplyColors(this);
@@ -155,13 +187,13 @@ void frmFilter::showEvent(QShowEvent* event) {
 
 void frmFilter::Form_Activate() {
     activatePending_ = false;
-    selection_.filterActivated = true;
+    call_.activated = true;
     const int32_t client = ClientWidthTwips();
     if (MainWindow()) {
         // The child window keeps the window's own width.
         const int32_t width = sizeHint().width() * 15;
         if (TwipsWidth(this) != width) MoveTwips(this, TwipsLeft(this), TwipsTop(this), width, TwipsHeight(this));
-        if (selection_.filterCaller == kCallerEditor)
+        if (call_.caller == kCallerEditor)
             MoveTwips(this, (client - TwipsWidth(this)) / 2.0, 0, TwipsWidth(this), MainScaleHeight());
         else if (selection_.filterSlide) PlaceOffRight(this);
         else MoveTwips(this, client - TwipsWidth(this), TwipsTop(this));
@@ -170,7 +202,7 @@ void frmFilter::Form_Activate() {
     chapters_.Busy = false;
     helpLineX_ = helpLineY_ = 0;
     mouseUpSeen_ = false;
-    if (selection_.filterCaller == kCallerEditor) {
+    if (call_.caller == kCallerEditor) {
         selection_.dirReady = false;
         critReady_ = false;
     }
@@ -194,7 +226,7 @@ void frmFilter::Form_Activate() {
         crit_.PrevCritCount = -1;
         CountNow(1);
     }
-    if (MainWindow() && selection_.filterCaller != kCallerEditor) {
+    if (MainWindow() && call_.caller != kCallerEditor) {
         if (selection_.filterSlide) SlideFormTo(this, client - TwipsWidth(this));
         else MoveTwips(this, client - TwipsWidth(this), TwipsTop(this));
     }
@@ -204,7 +236,7 @@ void frmFilter::Form_Activate() {
     selection_.shownCount = 0;
     UpdateStatusLine();
     SetMouseNormal();
-    if (selection_.filterCaller != kCallerEditor) SuggestLevel();
+    if (call_.caller != kCallerEditor) SuggestLevel();
 }
 
 void frmFilter::OptionsGet() {
@@ -268,7 +300,7 @@ void frmFilter::cmdOK_Click() {
     {
         MouseBusyScope busy;
         OptionsGet();
-        if (selection_.filterCaller != kCallerEditor) SetOptInt(FilterOpt::Mode, CriteriaShown() ? 1 : 0);
+        if (call_.caller != kCallerEditor) SetOptInt(FilterOpt::Mode, CriteriaShown() ? 1 : 0);
         else SetOptInt(FilterOpt::Mode, int16_t(GetOptInt(FilterOpt::Mode) & 1));
         if (!CriteriaShown()) {
             // A failed selection is reported by the engine; the previous selection
@@ -280,13 +312,13 @@ void frmFilter::cmdOK_Click() {
             WriteCritTexts();
             if (!EvalCriteria(selection_, crit_, true)) return;
             // The editor lists the entries whose Filter is set: it follows the flags.
-            if (selection_.filterCaller == kCallerEditor && !selection_.filterChangeMode) SyncVocFilterColumn();
+            if (call_.caller == kCallerEditor && !call_.changeMode) SyncVocFilterColumn();
             SetOptBool(FilterOpt::EdOnlySelected, true);
         }
     }
     const int32_t count = CountSelListed();
     SetOptLong(FilterOpt::LastSelCount, count);
-    if (selection_.filterCaller == kCallerMenu && count == 0) {
+    if (call_.caller == kCallerMenu && count == 0) {
         bool anyMarked = false;
         for (int32_t r = 1; r <= chapters_.Count && !anyMarked; ++r) anyMarked = chapters_.Rows[size_t(r)].Marked;
         const int row = cboLimitCrit->currentIndex();
@@ -315,15 +347,15 @@ void frmFilter::cmdOK_Click() {
     UpdateStatusLine();
     HideSelWindow();
     selection_.made = true;
-    if (selection_.filterCaller == kCallerMenu) {
+    if (call_.caller == kCallerMenu) {
         SetOptBool(FilterOpt::UnitIsTut, false);
         MainSetMenuStep(true, 4);
         return;
     }
     // The other callers' windows: shown again with their choice of the selection.
-    if (QWidget* caller = FormByName(CallerFormName(selection_.filterCaller))) {
+    if (QWidget* caller = FormByName(CallerFormName(call_.caller))) {
         SetCallerSelOption(caller);
-        if (MainWindow()) MainShowWithCmdGen(caller, CallerFormName(selection_.filterCaller));
+        if (MainWindow()) MainShowWithCmdGen(caller, CallerFormName(call_.caller));
         else caller->show();
     }
 }
@@ -360,7 +392,7 @@ void frmFilter::SetCallerSelOption(QWidget* caller) {
     // The calling window chooses "Letzte Vokabelauswahl" when the selection holds
     // entries, else "Alle Vokabeln" (its members optApplyFilter and optAllVocs).
     const bool some = GetOptLong(FilterOpt::LastSelCount) > 0;
-    if (selection_.filterCaller == "PrintList") {
+    if (call_.caller == "PrintList") {
         CallFormMember(caller, "EnableCalcPages");
     }
     CallFormMember(caller, some ? "ChooseApplyFilter" : "ChooseAllVocs");
@@ -369,13 +401,13 @@ void frmFilter::SetCallerSelOption(QWidget* caller) {
 void frmFilter::cmdCancel_Click() {
     FinishFocusedInput();
     CloseForm();
-    if (selection_.filterReturnTo == "MenuStep 2") {
+    if (call_.returnTo == "MenuStep 2") {
         CloseVocFile();
         MainSetMenuStep(true, 2);
         return;
     }
-    if (QWidget* caller = FormByName(CallerFormName(selection_.filterReturnTo))) {
-        if (MainWindow()) MainShowWithCmdGen(caller, CallerFormName(selection_.filterReturnTo));
+    if (QWidget* caller = FormByName(CallerFormName(call_.returnTo))) {
+        if (MainWindow()) MainShowWithCmdGen(caller, CallerFormName(call_.returnTo));
         else caller->show();
     }
 }
@@ -385,8 +417,8 @@ void frmFilter::CloseForm() { HideSelWindow(); }
 void frmFilter::HideSelWindow() {
     SetOptLong(FilterOpt::LastSelCount, CountSelVocs());
     critReady_ = false;
-    const bool slide = selection_.filterSlide && selection_.filterCaller != kCallerEditor &&
-                       selection_.filterCaller != "TutStart" && MainWindow() && isVisible();
+    const bool slide = selection_.filterSlide && call_.caller != kCallerEditor &&
+                       call_.caller != "TutStart" && MainWindow() && isVisible();
     if (slide) {
         const int32_t client = ClientWidthTwips();
         try {

@@ -7,6 +7,7 @@
 #include "selection/ChapDirView.h"
 #include "selection/ChapState.h"
 #include "selection/CritState.h"
+#include "selection/FilterCall.h"
 #include "selection/MassChange.h"
 #include "vocdb/SelectionGlobals.h"
 
@@ -59,6 +60,21 @@ public:
     static frmFilter& Default();
     static bool Exists();
     ~frmFilter() override;
+
+    // The window with this call, made with it when it does not exist yet (its first
+    // load places it by the caller) and otherwise given it. The caller shows it.
+    static frmFilter& Open(const FilterCall& call);
+    const FilterCall& Call() const { return call_; }
+    // The calls of the windows that reach this one by its name. Another window's
+    // call: the receiver of OK and where Cancel returns (the change mode stays).
+    Q_INVOKABLE void SetCall(const QString& caller, const QString& returnTo);
+    // A new receiver of OK only (the main window's menus, the Tutorium's start).
+    Q_INVOKABLE void SetCaller(const QString& caller);
+    // The step machine's call: OK leads to the lesson settings, Cancel closes the
+    // file, and the activation is counted from here.
+    Q_INVOKABLE void CallForLesson();
+    // The activation, unless it has run since CallForLesson.
+    Q_INVOKABLE void ActivateUnlessDone();
 
     // Upright mode buttons.
     QPushButton* cmdCrit = nullptr;
@@ -279,6 +295,8 @@ private:
     void Form_Resize();
 
     ChapState chap_;
+    // How the window was called last.
+    FilterCall call_;
     // The chapter directory this window builds and shows; the Tutorium's lesson
     // window shows the same rows.
     ChapterDirectory& chapters_;

@@ -29,7 +29,7 @@ constexpr int kHelpWidth = 312;
 }  // namespace
 
 bool frmFilter::ChangeModeOn() const {
-    return selection_.filterCaller == QStringLiteral("DBEdit") && selection_.filterChangeMode;
+    return call_.caller == QStringLiteral("DBEdit") && call_.changeMode;
 }
 
 void frmFilter::BuildChangeFrame() {

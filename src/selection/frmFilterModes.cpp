@@ -46,8 +46,8 @@ bool frmFilter::CriteriaShown() const { return !f3dCrit->isHidden(); }
 
 void frmFilter::ShowMode(bool criteria) {
     const int L = UserLevel();
-    const bool E = selection_.filterCaller == "DBEdit";
-    const bool C = E && selection_.filterChangeMode;
+    const bool E = call_.caller == "DBEdit";
+    const bool C = E && call_.changeMode;
     cmdCheat->setVisible(CurrentSession().TesterLevel == 100);
     f3dCrit->setVisible(criteria);
     f3dChapDir->setVisible(!criteria);

@@ -45,7 +45,7 @@ void frmFilter::OptionsSet() {
     SetCheckBox(chkValFromLearned, level(1, 0, FilterOpt::ValFromLearned, true) != 0);
     SetCheckBox(chkChapUnderline, level(1, 1, FilterOpt::HelpLine, true) != 0);
     SetCheckBox(chkShowID, level(0, 0, FilterOpt::ShowID, true) != 0);
-    ShowMode(selection_.filterCaller == "DBEdit" || (UserLevel() == 3 && (GetOptInt(FilterOpt::Mode) & 1)));
+    ShowMode(call_.caller == "DBEdit" || (UserLevel() == 3 && (GetOptInt(FilterOpt::Mode) & 1)));
     SetScrollValue(hsbColorScale, level(5, 5, FilterOpt::ColorScale, false));
     const std::array<std::pair<int16_t, int16_t>, 5> stats = {{{1, 1}, {0, 0}, {0, 0}, {0, 3}, {0, 3}}};
     for (int i = 0; i < 5; ++i)

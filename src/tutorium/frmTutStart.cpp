@@ -280,8 +280,10 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     });
     connect(cmdFilter, &QPushButton::clicked, this, [this] {
         MainHideTracked(this);
-        Sel.filterCaller = QStringLiteral("TutStart");
-        if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) MainShowWithCmdGen(filter, "frmFilter");
+        if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) {
+            CallFormMember(filter, "SetCaller", QStringLiteral("TutStart"));
+            MainShowWithCmdGen(filter, "frmFilter");
+        }
     });
     connect(cmdSort, &QPushButton::clicked, this, &frmTutStart::cmdSort_Click);
     // Typing a size or a strictness makes it an own setting; the number boxes step.

@@ -25,7 +25,7 @@ private:
 };
 
 // The selection of the open file: the entries chosen, their counts and the names
-// of the chosen chapters, and the request of the window that makes it.
+// of the chosen chapters, and how the window that makes it slides.
 struct Selection {
     // The selection list.
     SelList list;
@@ -44,18 +44,10 @@ struct Selection {
     // whatever changes the directory's content clears it.
     bool dirReady = false;
 
-    // The selection window's caller context: who receives the selection on OK
-    // ("MenuStep 4", "DBEdit", "TutStart", "TextSave", "TextLoad", "ExportDB",
-    // "PrintCard", "PrintList"), and where Cancel returns ("MenuStep 2" or the
-    // calling window's word).
-    QString filterCaller;
-    QString filterReturnTo;
-    // The entry editor opened the window for a mass change of the selected entries.
-    bool filterChangeMode = false;
-    // The window slides in from and out to the right edge of the client area.
+    // The selection window slides in from and out to the right edge of the client
+    // area. The step machine sets it while the window may not exist yet, so it is
+    // kept here and not with the window's call (selection/FilterCall.h).
     bool filterSlide = false;
-    // The window's activation has run since the step machine last cleared the flag.
-    bool filterActivated = false;
 };
 
 // The selection of the open file, for the windows and callers that are not yet

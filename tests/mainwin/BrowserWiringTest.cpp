@@ -50,7 +50,6 @@ namespace {
 class BrowserWiringTest : public MainWindowTest {
 protected:
     TestSession session_;  // anna, signed in for each test and signed out after it
-    Selection& selection_ = CurrentSelection();  // the program's selection the windows read
     void SetUp() override {
         MainWindowTest::SetUp();
         DialogSeam::SetTestMode(true);
@@ -450,10 +449,10 @@ TEST_F(BrowserWiringTest, PrintAndTutoriumCommandsHandTheSelectionToTheirWindow)
     mdiFrame& f = Frame();
     Register("frmFilter");
     for (const char* name : {"frmPrintCard", "frmPrintList", "frmTutStart"}) Register(name);
+    calls.clear();
     OpenCiceroByClicks(f);
     // Step 3 shows the selection window for the lesson settings.
-    EXPECT_EQ(selection_.filterCaller, "MenuStep 4");
-    EXPECT_EQ(selection_.filterReturnTo, "MenuStep 2");
+    EXPECT_TRUE(calls.contains("frmFilter.CallForLesson")) << calls.join(",").toStdString();
     const struct {
         QAction* command;
         const char* caller;
@@ -465,17 +464,17 @@ TEST_F(BrowserWiringTest, PrintAndTutoriumCommandsHandTheSelectionToTheirWindow)
         SCOPED_TRACE(r.caller);
         // In step 3 through the selection window's OK, which reads the caller.
         f.SetMenuStep(false, 3);
-        selection_.filterCaller = "MenuStep 4";
         calls.clear();
         r.command->trigger();
-        EXPECT_EQ(selection_.filterCaller, r.caller);
-        EXPECT_TRUE(calls.contains("frmFilter.cmdOK_Click")) << calls.join(",").toStdString();
+        const QString handed = QStringLiteral("frmFilter.SetCaller(%1)").arg(QLatin1String(r.caller));
+        const qsizetype at = calls.indexOf(handed);
+        EXPECT_GE(at, 0) << calls.join(",").toStdString();
+        EXPECT_GT(calls.indexOf("frmFilter.cmdOK_Click"), at) << calls.join(",").toStdString();
         // In step 4 the window itself, the caller left alone.
         f.SetMenuStep(false, 4);
-        selection_.filterCaller = "MenuStep 4";
         calls.clear();
         r.command->trigger();
-        EXPECT_EQ(selection_.filterCaller, "MenuStep 4");
+        EXPECT_FALSE(calls.filter("frmFilter.SetCaller").size() > 0) << calls.join(",").toStdString();
         EXPECT_FALSE(calls.contains("frmFilter.cmdOK_Click"));
         EXPECT_EQ(GetActiveFormName(), r.window);
     }

@@ -55,6 +55,9 @@ public:
     Q_INVOKABLE void cmdThanks_Click() { Note("cmdThanks_Click"); }
     Q_INVOKABLE void cmdCalendar_Click() { Note("cmdCalendar_Click"); }
     Q_INVOKABLE void SetTrain(int t) { Note(QStringLiteral("SetTrain(%1)").arg(t)); }
+    // The selection window's call as the main window hands it.
+    Q_INVOKABLE void SetCaller(const QString& caller) { Note("SetCaller(" + caller + ")"); }
+    Q_INVOKABLE void CallForLesson() { Note("CallForLesson"); }
     Q_INVOKABLE void CloseForm();
 
 private:

@@ -37,9 +37,6 @@ protected:
         SetOptBool(kOptHintOff, true);
         SetOptInt(FilterOpt::UserLevel, 3);
         session_.User().Sessions = 0;
-        sel_.filterCaller = QStringLiteral("DBEdit");
-        sel_.filterReturnTo = QStringLiteral("DBEdit");
-        sel_.filterChangeMode = true;
         sel_.filterSlide = false;
         sel_.dirReady = false;
         DialogSeam::SetTestMode(true);
@@ -65,13 +62,16 @@ protected:
             }
             f.chkFilterCount->setChecked(false);
         }
-        sel_.filterCaller = QStringLiteral("MenuStep 4");
-        sel_.filterChangeMode = false;
+        // The next tests find the window called as by the step machine.
+        if (frmFilter::Exists()) frmFilter::Open({QStringLiteral("MenuStep 4"), QStringLiteral("DBEdit")});
         ChapFixture::TearDown();
     }
 
-    static frmFilter& Open() {
-        frmFilter& f = frmFilter::Default();
+    // The editor's call: a mass change unless the test switched it off.
+    FilterCall call_{QStringLiteral("DBEdit"), QStringLiteral("DBEdit"), true};
+
+    frmFilter& Open() {
+        frmFilter& f = frmFilter::Open(call_);
         f.resize(500, 560);
         f.show();
         QApplication::setActiveWindow(&f);
@@ -128,7 +128,7 @@ TEST_F(FilterChangeWindowTest, ChangeModeShowsTheColumnOnlyForTheEditorsChange) 
 
     // The editor's filter without change: no change column, the normal width.
     f.hide();
-    sel_.filterChangeMode = false;
+    call_.changeMode = false;
     Open();
     EXPECT_TRUE(f.CriteriaShown());
     for (QWidget* w : {static_cast<QWidget*>(f.lblChangeCapt), static_cast<QWidget*>(f.f3dChange),
@@ -140,7 +140,7 @@ TEST_F(FilterChangeWindowTest, ChangeModeShowsTheColumnOnlyForTheEditorsChange) 
 
     // Rows made for another file start without changes.
     f.hide();
-    sel_.filterChangeMode = true;
+    call_.changeMode = true;
     file_.File.Name += QStringLiteral("2");
     Open();
     EXPECT_EQ(f.txtChange[kValue]->text(), "*");

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The step machine's call for the lesson settings.
+const FilterCall kLessonCall{QStringLiteral("MenuStep 4"), QStringLiteral("MenuStep 2")};
+
 class FilterLayoutTest : public ChapFixture {
 protected:
     void SetUp() override {
@@ -30,8 +33,6 @@ protected:
         SetOptInt(FilterOpt::UserLevel, 3);
         SetOptLong(FilterOpt::LastSuggestion, 0);
         session_.User().Sessions = 0;
-        sel_.filterCaller = QStringLiteral("MenuStep 4");
-        sel_.filterChangeMode = false;
         sel_.filterSlide = false;
         sel_.dirReady = false;
         DialogSeam::SetTestMode(true);
@@ -52,7 +53,7 @@ protected:
 TEST_F(FilterLayoutTest, HeadingsAndOptionCaptionsFitTheirPlaces) {
     // Every statistic column on show.
     for (int i = 0; i < 5; ++i) SetOptInt(FilterOpt::Stat0 + i, int16_t(i == 0 ? 1 : 3));
-    frmFilter& f = frmFilter::Default();
+    frmFilter& f = frmFilter::Open(kLessonCall);
     f.resize(500, 560);
     f.show();
     f.Form_Activate();
@@ -93,7 +94,7 @@ TEST_F(FilterLayoutTest, HeadingsAndOptionCaptionsFitTheirPlaces) {
 // the learner types beside "davon" show every digit, and the row's controls stand
 // side by side inside their frame without covering one another.
 TEST_F(FilterLayoutTest, TheCountsRowShowsSixDigitCountsWhole) {
-    frmFilter& f = frmFilter::Default();
+    frmFilter& f = frmFilter::Open(kLessonCall);
     f.resize(500, 560);
     f.show();
     f.Form_Activate();

@@ -44,9 +44,6 @@ protected:
         SetOptLong(FilterOpt::LastSuggestion, 0);
         session_.User().Sessions = 0;
         session_->TesterLevel = 0;
-        sel_.filterCaller = QStringLiteral("MenuStep 4");
-        sel_.filterReturnTo = QStringLiteral("MenuStep 2");
-        sel_.filterChangeMode = false;
         sel_.filterSlide = false;
         sel_.dirReady = false;
         sel_.shownCount = 0;
@@ -69,8 +66,9 @@ protected:
         SetOptStr(Opt_FiChapter, QStringLiteral("{Kapitel.[Kapitel]}"));
     }
 
+    // Opened by the step machine for the lesson settings.
     static frmFilter& Open() {
-        frmFilter& f = frmFilter::Default();
+        frmFilter& f = frmFilter::Open({QStringLiteral("MenuStep 4"), QStringLiteral("MenuStep 2")});
         f.resize(500, 560);
         f.show();
         QApplication::setActiveWindow(&f);
