@@ -93,7 +93,6 @@ void CalcChapDirPos(ChapterDirectory& dir, bool blnOnTutUnit) {
     dir.Height = total;
 }
 
-int32_t ChapShownCount(const ChapterDirectory& dir) { return int32_t(dir.ShownRows.size()); }
 
 int32_t ChapShownRow(const ChapterDirectory& dir, int32_t k) {
     const std::vector<int32_t>& shown = dir.ShownRows;

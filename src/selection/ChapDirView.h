@@ -43,9 +43,8 @@ float ChapStyleSize(DirStyleRec& style, int sizeAdd);
 // PosY of every row and the directory's height; in the Tutorium window every row is shown.
 void CalcChapDirPos(ChapterDirectory& dir, bool blnOnTutUnit);
 // The number of the shown row that stands k-th among the shown rows (k clamped to
-// 1..count; 0 without shown rows), and the count of shown rows.
+// 1..count; 0 without shown rows).
 int32_t ChapShownRow(const ChapterDirectory& dir, int32_t k);
-int32_t ChapShownCount(const ChapterDirectory& dir);
 
 // The text area and the statistic columns of one drawing.
 struct ChapDirLayout {

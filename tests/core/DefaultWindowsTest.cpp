@@ -6,11 +6,8 @@
 #include <QEvent>
 #include <QWidget>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -67,8 +64,6 @@ TEST_F(DefaultWindows, TheFirstUseMakesAndLoadsTheWindowAndLaterUsesGetTheSame) 
     EXPECT_EQ(&Default<ProbeA>(&owner), &first);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(loaded, 1);
-    const auto live = LiveDefaultWindows();
-    EXPECT_NE(std::find(live.begin(), live.end(), &first), live.end());
 }
 
 // However a window goes, it is forgotten once it is deleted, not before, and the
@@ -126,19 +121,4 @@ TEST_F(DefaultWindows, AWindowKeptWhileOpenIsFoundUntilItIsForgotten) {
     EXPECT_EQ(KeptWindow<ProbeB>(), &open);
     ForgetWindow(&open);
     EXPECT_EQ(KeptWindow<ProbeB>(), nullptr);
-}
-
-// Deleting every default instance also deletes those that are children of
-// another; run in a child process, so that the windows of the tests before stay.
-TEST_F(DefaultWindows, DeletingThemAllLeavesNone) {
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto deleteAll = [this] {
-        ProbeA& owner = Default<ProbeA>();
-        Default<ProbeB>(&owner);
-        DeleteDefaultWindows();
-        std::_Exit(LiveDefaultWindows().empty() && !WindowExists<ProbeA>() && !WindowExists<ProbeB>() ? 0 : 1);
-    };
-    EXPECT_EXIT(deleteAll(), testing::ExitedWithCode(0), "");
-    GTEST_FLAG_SET(death_test_style, style);
 }

@@ -1,6 +1,5 @@
 #include "core/window/DefaultWindows.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <unordered_map>
 
@@ -27,17 +26,3 @@ void Forget(std::type_index type, const QWidget* window) {
 }
 
 }  // namespace defaultwindows
-
-std::vector<QWidget*> LiveDefaultWindows() {
-    std::vector<QWidget*> windows;
-    windows.reserve(Table().size());
-    for (const auto& [type, window] : Table()) windows.push_back(window);
-    return windows;
-}
-
-void DeleteDefaultWindows() {
-    // Deleting one window may delete others (its children) and change the table.
-    std::vector<QPointer<QWidget>> windows;
-    for (QWidget* window : LiveDefaultWindows()) windows.emplace_back(window);
-    for (const QPointer<QWidget>& window : windows) delete window.data();
-}

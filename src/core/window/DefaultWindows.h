@@ -11,7 +11,6 @@
 #include <functional>
 #include <typeindex>
 #include <typeinfo>
-#include <vector>
 
 class QWidget;
 
@@ -73,11 +72,3 @@ template <class T>
 void ForgetWindow(const T* window) {
     defaultwindows::Forget(typeid(T), window);
 }
-
-// The default instances made and not deleted since, in no particular order (tests).
-std::vector<QWidget*> LiveDefaultWindows();
-
-// Deletes every default instance (tests): a test that made windows leaves none
-// behind for the next. A window deleted with an earlier one's children is
-// skipped.
-void DeleteDefaultWindows();

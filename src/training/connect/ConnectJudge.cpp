@@ -178,16 +178,6 @@ int32_t WrongLinkCount(const Lesson& lesson, int16_t screen) {
     return n;
 }
 
-int32_t LinkedRight(const Lesson& lesson, int16_t screen, int32_t leftPlace) {
-    int32_t right = 0;
-    for (int32_t i = 1; i <= lesson.ConLinkCount && i < int32_t(lesson.ConLinks.size()); ++i) {
-        const ConLinkRec& l = lesson.ConLinks[size_t(i)];
-        if (l.Long1 == screen && l.Int1 == kConLink && l.Long2 == leftPlace && l.Text2 == QLatin1String("r"))
-            right = l.Long3;
-    }
-    return right;
-}
-
 BookingResult BookConItem(Lesson& lesson, const SysChangeFactors& change, int32_t item, bool right) {
     ConItemRec* c = ItemPtr(lesson, item);
     if (!c || Exam()) return {};

@@ -49,8 +49,6 @@ bool ScreenDone(const Lesson& lesson, int16_t screen);
 int32_t FirstOpenItem(const Lesson& lesson, int16_t screen);
 // Wrong links (or picks) made on the screen.
 int32_t WrongLinkCount(const Lesson& lesson, int16_t screen);
-// The right place linked to a left place (0 none), the last link's result.
-int32_t LinkedRight(const Lesson& lesson, int16_t screen, int32_t leftPlace);
 
 // Books item's row of the lesson: right or wrong, with change adapting the
 // lesson's learning system as the query window's booking does. In an exam
