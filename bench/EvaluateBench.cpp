@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
                     EvalNewValue(table.Row(i).OldValue, lesson.Results[size_t(i)].LessonValue, 0.6f);
             CalcRowOffsets(table);
             SortEvalDir(table, kColNew, 0, 0);
-            BookEvaluation(lesson, CurrentSelection(), 10, 60, stats);
+            BookEvaluation(lesson, CurrentSelection(), CurrentSession(), 10, 60, stats);
         };
 
         // The same values into the list, one query for the texts, the same

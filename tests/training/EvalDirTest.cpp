@@ -174,7 +174,7 @@ TEST(EvalDirTest, CellTextsAndColours) {
         {kColNew, "-1%", GradeColorSlot(5)},
     };
     for (const Case& c : cases) {
-        const EvalCell cell = EvalCellOf(r, c.column, 4);
+        const EvalCell cell = EvalCellOf(r, c.column, 4, CurrentChapters());
         EXPECT_EQ(cell.Text, c.text) << c.column;
         EXPECT_EQ(cell.Slot, c.slot) << c.column;
     }
@@ -188,7 +188,7 @@ TEST(EvalDirTest, CellTextsAndColours) {
     for (const Tut& c : tuts) {
         r.TutBefore = c.before;
         r.TutAfter = c.after;
-        const EvalCell cell = EvalCellOf(r, kColTut, 4);
+        const EvalCell cell = EvalCellOf(r, kColTut, 4, CurrentChapters());
         EXPECT_EQ(cell.Text, c.text);
         EXPECT_EQ(cell.Slot, c.grade ? int(GradeColorSlot(c.grade)) : 0) << c.text;
     }

@@ -91,18 +91,22 @@ bool ExamLesson() { return ExamMode() && GetOptInt(Opt_TrainingType) != kTrainin
 
 // The columns of Voc of the preferred categories, which the option names as the
 // lesson settings list them ("Kapitel/Wortart/"); a name the file lacks is passed over.
-QStringList CatColumns() {
+QStringList CatColumns(const DbDatabase& db) {
     QStringList cols;
     for (const QString& name : GetOptStr(Opt_CatMatch).split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        if (const QString col = CategoryColumnOfName(CurrentVocFile().Db, name); !col.isEmpty()) cols << col;
+        if (const QString col = CategoryColumnOfName(db, name); !col.isEmpty()) cols << col;
     return cols;
 }
 
 }  // namespace
 
 frmConnect& frmConnect::Default() {
-    return DefaultWindow<frmConnect>([] { return new frmConnect(CurrentLesson(), CurrentSession().Systems.Change, CurrentMainState()); },
-                             &frmConnect::Form_Load);
+    return DefaultWindow<frmConnect>(
+        [] {
+            return new frmConnect(CurrentLesson(), CurrentSession().Systems, CurrentMainState(), CurrentSysChart(),
+                                  CurrentVocFile());
+        },
+        &frmConnect::Form_Load);
 }
 
 bool frmConnect::Exists() { return WindowExists<frmConnect>(); }
@@ -111,8 +115,10 @@ frmConnect::~frmConnect() {
     ForgetWindow(this);
 }
 
-frmConnect::frmConnect(Lesson& lesson, const SysChangeFactors& sysChange, MainState& mainState, QWidget* parent)
-    : QWidget(parent), lesson_(lesson), sysChange_(sysChange), mainState_(mainState) {
+frmConnect::frmConnect(Lesson& lesson, SysTables& systems, MainState& mainState, SysChartState& chart,
+                       OpenVocFile& file, QWidget* parent)
+    : QWidget(parent), Chart(chart), lesson_(lesson), systems_(systems), sysChange_(systems.Change),
+      mainState_(mainState), file_(file) {
     setObjectName(QStringLiteral("frmConnect"));
     setWindowTitle(QStringLiteral("Zuordnen"));
     BuildControls();
@@ -261,15 +267,15 @@ void frmConnect::Form_Activate() {
 
 void frmConnect::LoadSources() {
     // Without an open file the sources given stay (tests hand them in).
-    if (!CurrentVocFile().Db.IsOpen()) return;
+    if (!file_.Db.IsOpen()) return;
     Sources.clear();
-    DbRecordset rs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
+    DbRecordset rs = file_.Db.OpenTable(QStringLiteral("Voc"));
     const QString f1 = GetOptStr(Opt_LangName1), f2 = GetOptStr(Opt_LangName2);
     const QString id = GetIdFieldName(QStringLiteral("Voc"));
     const int i1 = rs.FieldIndex(f1), i2 = rs.FieldIndex(f2), iNr = rs.FieldIndex(id);
     if (i1 < 0 || i2 < 0 || iNr < 0) return;
     std::vector<int> cats;
-    for (const QString& c : CatColumns())
+    for (const QString& c : CatColumns(file_.Db))
         if (const int i = rs.FieldIndex(c); i >= 0) cats.push_back(i);
     if (rs.RecordCount() > 0) rs.MoveFirst();
     while (!rs.Eof()) {
@@ -639,7 +645,7 @@ void frmConnect::mnuCancel_Click() {
         } else {
             KillUnitFile(lesson_);
         }
-        SaveAdaptedSys(lesson_);
+        SaveAdaptedSys(lesson_, systems_);
         if (ExamMode() && !GetOptBool(Opt_UnitIsTest)) ConvertExamResults(lesson_);
         unloading_ = true;
         HideFormTracked(this);

@@ -25,7 +25,9 @@ class QTimer;
 class RichTextBox;
 struct Lesson;
 struct MainState;
+struct OpenVocFile;
 struct SysChangeFactors;
+struct SysTables;
 
 class frmConnect : public QWidget, public InfoFieldControls {
     Q_OBJECT
@@ -81,7 +83,7 @@ public:
     // Shows screen of the lesson (exam, viewing: any; learning: the next one built).
     void ShowScreen(int16_t screen);
     void Positions();
-    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
+    SysChartState& Chart;  // the box chart state the chart windows share
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,10 +93,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window runs the lesson it is made with and books by the session's
-    // factors sysChange; it answers the main window's close and correction
-    // requests in mainState.
-    frmConnect(Lesson& lesson, const SysChangeFactors& sysChange, MainState& mainState, QWidget* parent = nullptr);
+    // The window runs the lesson it is made with on the entries of file and books
+    // by the factors of the session's systems, into which an adapted system goes at
+    // the end; it answers the main window's close and correction requests in
+    // mainState and draws the box chart into chart.
+    frmConnect(Lesson& lesson, SysTables& systems, MainState& mainState, SysChartState& chart, OpenVocFile& file,
+               QWidget* parent = nullptr);
     void BuildControls();
     void LoadSources();
     void StartLesson(bool resumed);
@@ -106,8 +110,10 @@ private:
     bool FixedScreens() const;
     float CardMoveSpeed() const;
     Lesson& lesson_;
+    SysTables& systems_;
     const SysChangeFactors& sysChange_;
     MainState& mainState_;
+    OpenVocFile& file_;
     bool settingUp_ = false;
     bool unloading_ = false;
 };

@@ -268,10 +268,9 @@ QString EvalTimeText(int32_t hundredths) {
     return sign + LocaleThousands(tenths / 10) + QLatin1Char(',') + QString::number(tenths % 10);
 }
 
-EvalCell EvalCellOf(const EvalDirRow& r, int column, int32_t tutLast) {
-    auto rated = [](int32_t v) {
-        return EvalCell{QString::number(v) + QLatin1Char('%'),
-                        GradeColorSlot(ChapGradeOfPercent(CurrentChapters(), v))};
+EvalCell EvalCellOf(const EvalDirRow& r, int column, int32_t tutLast, const ChapterDirectory& chapters) {
+    auto rated = [&chapters](int32_t v) {
+        return EvalCell{QString::number(v) + QLatin1Char('%'), GradeColorSlot(ChapGradeOfPercent(chapters, v))};
     };
     switch (column) {
         case kColErr: return {QString::number(r.ErrQuot) + QLatin1Char('%'), 0};

@@ -15,6 +15,7 @@
 #include <vector>
 
 class DbDatabase;
+struct ChapterDirectory;
 struct Lesson;
 
 struct EvalDirRow {
@@ -142,12 +143,13 @@ int16_t EvalFitLen(const QString& text, int32_t textWidth, int32_t colWidth, int
                    const std::function<int32_t(int m)>& widthOfLast);
 
 // The text and colour slot (0 none) of a statistics cell; tutLast is the last box
-// of the tutor system.
+// of the tutor system. A value's colour is its grade under the colour limits of
+// chapters.
 struct EvalCell {
     QString Text;
     int Slot = 0;
 };
-EvalCell EvalCellOf(const EvalDirRow& row, int column, int32_t tutLast);
+EvalCell EvalCellOf(const EvalDirRow& row, int column, int32_t tutLast, const ChapterDirectory& chapters);
 // The time column's text: seconds with one decimal, German form ("1.234,5").
 QString EvalTimeText(int32_t hundredths);
 

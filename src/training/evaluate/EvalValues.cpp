@@ -195,7 +195,8 @@ void AddTrainStats(UserRec& user, int32_t lessons, int32_t time, int32_t vocs, i
 void (*gTutPreviewHook)() = nullptr;
 void (*gTutBookHook)(bool repeat) = nullptr;
 
-void BookEvaluation(Lesson& lesson, Selection& selection, int timeShare, int prevShare, const EvalStats& stats) {
+void BookEvaluation(Lesson& lesson, Selection& selection, Session& session, int timeShare, int prevShare,
+                    const EvalStats& stats) {
     if (lesson.ResultCount == 0) return;
     CalcLessonValues(lesson, timeShare, stats);
     int32_t c = 0, V = 0;
@@ -207,12 +208,12 @@ void BookEvaluation(Lesson& lesson, Selection& selection, int timeShare, int pre
     const int16_t type = GetOptInt(Opt_TrainingType);
     const bool isForms = GetOptBool(Opt_UnitIsForms), isExam = GetOptInt(Opt_UnitMode) == 1,
                showPho = GetOptBool(Opt_UnitShowPho), isTut = GetOptBool(Opt_UnitIsTut);
-    if (type == kTrainingMemo) AddTrainStats(CurrentSession().User, 0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
+    if (type == kTrainingMemo) AddTrainStats(session.User, 0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
     else
-        AddTrainStats(CurrentSession().User, 1, GetOptLong(Opt_UnitGameValue), c, V, GetOptLong(Opt_UnitPoints), true, isForms, isExam,
-                      showPho, isTut, type);
+        AddTrainStats(session.User, 1, GetOptLong(Opt_UnitGameValue), c, V, GetOptLong(Opt_UnitPoints), true, isForms,
+                      isExam, showPho, isTut, type);
     // Sessions counts the sign-ins in which a lesson was evaluated: once per sign-in.
-    if (CurrentSession().User.Sessions == CurrentSession().StartCount) AddChecked(CurrentSession().User.Sessions, 1);
+    if (session.User.Sessions == session.StartCount) AddChecked(session.User.Sessions, 1);
 
     const float s = float(std::clamp(prevShare, 0, 100)) / 100.0f;
     const int32_t X = EvalRatingValue(type);
@@ -223,13 +224,13 @@ void BookEvaluation(Lesson& lesson, Selection& selection, int timeShare, int pre
         const int32_t N = r.VocNr;
         SetVocLastLearn(N, today);
         const int32_t old = GetVocValue(N);
-        if (old == 0) AddChecked(CurrentSession().User.LearnedCount, 1);
+        if (old == 0) AddChecked(session.User.LearnedCount, 1);
         SetVocValue(N, EvalNewValue(old, r.LessonValue, s));
         const int32_t count = GetVocRateCount(N), mean = GetVocRating(N);
         SetVocRating(N, int32_t(std::clamp<int64_t>(Round(double(mean * count + X) / double(count + 1)), 0, 255)));
         SetVocRateCount(N, std::min(255, count + 1));
     }
     SaveFi();
-    SaveUser(CurrentSession().User);
+    SaveUser(session.User);
     selection.dirReady = false;
 }

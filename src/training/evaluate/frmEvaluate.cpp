@@ -10,6 +10,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -21,7 +22,9 @@
 #include "core/window/WindowPlacement.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
+#include "selection/ChapterDirectory.h"
 #include "training/evaluate/EvalValues.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "training/services/Lesson.h"
 
@@ -87,7 +90,12 @@ void ShowEvaluation() {
 }
 
 frmEvaluate& frmEvaluate::Default() {
-    return DefaultWindow<frmEvaluate>([] { return new frmEvaluate(CurrentLesson()); }, &frmEvaluate::Form_Load);
+    return DefaultWindow<frmEvaluate>(
+        [] {
+            return new frmEvaluate(CurrentLesson(), CurrentSession(), CurrentSelection(), CurrentVocFile(),
+                                   CurrentChapters());
+        },
+        &frmEvaluate::Form_Load);
 }
 
 bool frmEvaluate::Exists() { return WindowExists<frmEvaluate>(); }
@@ -96,7 +104,9 @@ frmEvaluate::~frmEvaluate() {
     ForgetWindow(this);
 }
 
-frmEvaluate::frmEvaluate(Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_(lesson) {
+frmEvaluate::frmEvaluate(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file,
+                         ChapterDirectory& chapters, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), session_(session), selection_(selection), file_(file), chapters_(chapters) {
     setObjectName("frmEvaluate");
     setWindowTitle(QStringLiteral("Auswertung des Vokabel-Trainings"));
     resize(kFormWidth, kFormHeight);
@@ -544,7 +554,7 @@ void frmEvaluate::cmdOK_Click() {
     if (!booked_) {
         booked_ = true;
         try {
-            BookEvaluation(lesson_, CurrentSelection(), hsbMisTime->value(), hsbThisPrev->value(), Stats);
+            BookEvaluation(lesson_, selection_, session_, hsbMisTime->value(), hsbThisPrev->value(), Stats);
             if (GetOptBool(Opt_UnitIsTut) && gTutBookHook) gTutBookHook(chkTutSelRepeat->isChecked());
         } catch (const RunTimeError& e) {
             SetMouseNormal();

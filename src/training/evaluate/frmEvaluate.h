@@ -18,7 +18,11 @@ class QLabel;
 class QPainter;
 class QScrollBar;
 class QTabWidget;
+struct ChapterDirectory;
 struct Lesson;
+struct OpenVocFile;
+struct Selection;
+struct Session;
 
 // Clears EvalDone and shows the evaluation window inside the main window with
 // OK alone on the command bar: what a training window does at its lesson end.
@@ -107,7 +111,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmEvaluate(Lesson& lesson, QWidget* parent = nullptr);
+    // The window evaluates the end of lesson, whose entries come from file, and
+    // books it for the session's user, marking the chapter directory of selection
+    // out of date; the table's values take their colours from chapters.
+    frmEvaluate(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, ChapterDirectory& chapters,
+                QWidget* parent = nullptr);
     void BuildOverviewPage();
     void BuildEntriesPage();
     void Form_Load();
@@ -119,6 +127,10 @@ private:
     void PlaceInMain();
 
     Lesson& lesson_;  // the lesson whose end is evaluated
+    Session& session_;
+    Selection& selection_;
+    OpenVocFile& file_;
+    ChapterDirectory& chapters_;
     bool loading_ = true;
     bool tabClickIgnored_ = false;
     bool booked_ = true;  // the current lesson end is booked (nothing to book before the first)

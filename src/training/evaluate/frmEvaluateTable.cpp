@@ -95,8 +95,8 @@ void frmEvaluate::FillEvalDir() {
     const double size = Table.FontSize;
     const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(1)),
                                            TableFont(size, SideCharset(2))};
-    FillEvalRows(Table, lesson_, CurrentVocFile().Db.IsOpen() ? &CurrentVocFile().Db : nullptr,
-                 GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), Table.ColumnShown[5],
+    FillEvalRows(Table, lesson_, file_.Db.IsOpen() ? &file_.Db : nullptr, GetOptStr(Opt_LangName1),
+                 GetOptStr(Opt_LangName2), Table.ColumnShown[5],
                  [&](int side, const QString& text) { return Measure(fonts[size_t(side)], text); });
     Table.TextColWidth = -1;
 }
@@ -155,7 +155,7 @@ void frmEvaluate::DrawEvalDir() {
         Table.Drawing = false;
         return;
     }
-    CalcChapColorLimits(CurrentChapters(), int16_t(o.Strictness));
+    CalcChapColorLimits(chapters_, int16_t(o.Strictness));
     int n = 0;
     for (bool shown : Table.ColumnShown) n += shown ? 1 : 0;
     const double SW = picEvalDir->ScaleWidth(), SH = picEvalDir->ScaleHeight();
@@ -262,7 +262,7 @@ void frmEvaluate::DrawEvalDir() {
         int32_t x = l.StatLeft;
         for (int c = 0; c < 6; ++c) {
             if (!Table.ColumnShown[size_t(c)]) continue;
-            const EvalCell cell = EvalCellOf(row, c, tutLast);
+            const EvalCell cell = EvalCellOf(row, c, tutLast, chapters_);
             const int32_t colour = cell.Slot ? SchemeColors()[size_t(cell.Slot)] : 0;
             if (colour != 0 && o.ValueMode != 1) {
                 const int h = Table.RowHeight - 2 + (o.ValueMode != 2 ? 1 : 0);

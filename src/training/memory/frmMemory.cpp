@@ -31,6 +31,7 @@
 #include "platform/RunTimeError.h"
 #include "media/MergeDir.h"
 #include "render/draw/DrawVocText.h"
+#include "render/styles/Styles.h"
 #include "training/memory/MemoLayout.h"
 #include "training/memory/MemoPaint.h"
 #include "training/memory/MemoSeats.h"
@@ -81,8 +82,9 @@ QColor Colour(int32_t c) { return PictureBox::ToQColor(MapSysColor(c, false)); }
 }  // namespace
 
 frmMemory& frmMemory::Default() {
-    return DefaultWindow<frmMemory>([] { return new frmMemory(CurrentLesson(), CurrentMainState()); },
-                             &frmMemory::Form_Load);
+    return DefaultWindow<frmMemory>(
+        [] { return new frmMemory(CurrentLesson(), CurrentSession().User, CurrentMainState(), ProgramStyles()); },
+        &frmMemory::Form_Load);
 }
 
 bool frmMemory::Exists() { return WindowExists<frmMemory>(); }
@@ -92,8 +94,8 @@ frmMemory::~frmMemory() {
     ForgetWindow(this);
 }
 
-frmMemory::frmMemory(Lesson& lesson, MainState& mainState, QWidget* parent)
-    : QWidget(parent), lesson_(lesson), mainState_(mainState) {
+frmMemory::frmMemory(Lesson& lesson, UserRec& user, MainState& mainState, const StyleTable& styles, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), user_(user), mainState_(mainState), styles_(styles) {
     setObjectName(QStringLiteral("frmMemory"));
     setWindowTitle(QStringLiteral("Memo"));
     BuildControls();
@@ -321,7 +323,7 @@ void frmMemory::Form_Activate() {
                 refused = true;
             }
         }
-        SaveUser(CurrentSession().User);
+        SaveUser(user_);
         if (!resumed) {
             g.CurPlayer = 0;
             for (int i = 0; i < kMemoSeats; ++i) {
@@ -329,8 +331,8 @@ void frmMemory::Form_Activate() {
                 s.Found = s.Points = QStringLiteral("0");
                 s.PlayerTime = 0;
                 if (i == 0) {
-                    s.Tag = CurrentSession().User.ShortName;
-                    s.Name = CurrentSession().User.FullName;
+                    s.Tag = user_.ShortName;
+                    s.Name = user_.FullName;
                     s.Free = false;
                 } else {
                     s.Tag.clear();

@@ -29,6 +29,8 @@ class QRadioButton;
 class QScrollBar;
 struct Lesson;
 struct MainState;
+struct StyleTable;
+struct UserRec;
 
 class frmMemory : public QWidget {
     Q_OBJECT
@@ -138,9 +140,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window plays the lesson it is made with; it answers the main window's
-    // close and correction requests in mainState.
-    frmMemory(Lesson& lesson, MainState& mainState, QWidget* parent = nullptr);
+    // The window plays the lesson it is made with; the signed-in user (user) takes
+    // the first seat and gets the statistics. It answers the main window's close and
+    // correction requests in mainState and lays out the card texts in styles.
+    frmMemory(Lesson& lesson, UserRec& user, MainState& mainState, const StyleTable& styles, QWidget* parent = nullptr);
     void BuildControls();
     void BuildSeats();
     void BuildBackChoice();
@@ -161,7 +164,9 @@ private:
     int16_t TextShare() const;
 
     Lesson& lesson_;
+    UserRec& user_;
     MainState& mainState_;
+    const StyleTable& styles_;
     bool settingUp_ = false;
     bool unloading_ = false;
     bool ending_ = false;

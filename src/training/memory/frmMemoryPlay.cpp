@@ -319,9 +319,9 @@ void frmMemory::BookPlayerStats(int seat) {
     // is read into a record of their own. The score check stays on: a hand-edited
     // user file is not digested anew.
     UserRec other;
-    const bool signedIn = !CurrentSession().User.ShortName.isEmpty() && s.Tag == CurrentSession().User.ShortName;
+    const bool signedIn = !user_.ShortName.isEmpty() && s.Tag == user_.ShortName;
     if (!signedIn) LoadUser(other, s.Tag, true, false);
-    UserRec& player = signedIn ? CurrentSession().User : other;
+    UserRec& player = signedIn ? user_ : other;
     if (player.ShortName.isEmpty()) return;
     AddTrainStats(player, 1, s.PlayerTime, ValLong(s.Found, 0), 0, ValLong(s.Points, 0), true,
                   GetOptBool(Opt_UnitIsForms), GetOptInt(Opt_UnitMode) == 1, GetOptBool(Opt_UnitShowPho),

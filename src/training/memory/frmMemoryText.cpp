@@ -54,7 +54,7 @@ int16_t StepOf(float points, int16_t base) { return int16_t(GetFontSizeIndex(poi
 }  // namespace
 
 void frmMemory::InitTextLayout() {
-    const StyleTable& styles = ProgramStyles();
+    const StyleTable& styles = styles_;
     float baseSize = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     const int16_t base = GetFontSizeIndex(baseSize);
     fieldMin_ = StepOf(GetOptSng(Opt_ExpMinAbf), base);
@@ -108,7 +108,7 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     if (full) SetAidButtons(k, sentButtons, aids);
     if (box.IsForms == 0) {
         box.PartMask = MakePartMask(lesson_, work_.Parsed, b, s);
-        MakeAnswerParts(lesson_, work_.Parsed, work_.Gaps, work_.Choices, work_.Boxes, b, s, ProgramStyles());
+        MakeAnswerParts(lesson_, work_.Parsed, work_.Gaps, work_.Choices, work_.Boxes, b, s, styles_);
     }
     if (box.WinInt == 1 && resetGap) lesson_.FocusGap = 0;
 }

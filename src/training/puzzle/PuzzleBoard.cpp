@@ -20,7 +20,7 @@ QColor SchemeColor(int slot) {
 const double kSqrt3 = std::sqrt(3.0);
 }  // namespace
 
-PuzzleBoard::PuzzleBoard(QWidget* parent) : QWidget(parent) {
+PuzzleBoard::PuzzleBoard(const StyleTable& styles, QWidget* parent) : QWidget(parent), styles_(styles) {
     setObjectName(QStringLiteral("picCrossword"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
@@ -114,8 +114,7 @@ void PuzzleBoard::paintEvent(QPaintEvent*) {
     g.fillRect(rect(), SchemeColor(clrCrossBack));
     if (!State) return;
     const PuzzleState& s = *State;
-    // The letters are drawn in the styles of the program's table.
-    const StyleTable& styles = ProgramStyles();
+    const StyleTable& styles = styles_;
     g.setRenderHint(QPainter::Antialiasing, true);
     auto isLit = [&](int x, int y, int upto) {
         for (int k = 1; k <= upto && k < int(s.LitX.size()); ++k)

@@ -11,10 +11,12 @@
 #include <vector>
 
 struct PuzzleState;
+struct StyleTable;
 
 class PuzzleBoard : public QWidget {
 public:
-    explicit PuzzleBoard(QWidget* parent);
+    // The letters are drawn in the styles of styles.
+    PuzzleBoard(const StyleTable& styles, QWidget* parent);
 
     PuzzleState* State = nullptr;
     bool WordSearch = false;
@@ -47,4 +49,5 @@ private:
     QPolygonF CellShapeAt(int x, int y) const;
     double RowPitch() const;
     bool pressed_ = false;
+    const StyleTable& styles_;
 };

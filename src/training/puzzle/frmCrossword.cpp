@@ -14,11 +14,13 @@
 #include "core/window/FormRegistry.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/FormProps.h"
+#include "platform/CurrentPrinter.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
 #include "render/SpecCharBar.h"
 #include "render/draw/DrawVocText.h"
 #include "render/draw/EntryLineDelegate.h"
+#include "render/styles/Styles.h"
 #include "training/puzzle/FittingCaption.h"
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleOptions.h"
@@ -76,8 +78,12 @@ QPixmap DirectionArrow(int index) {
 int frmCrossword::SearchMillis = 2500;
 
 frmCrossword& frmCrossword::Default() {
-    return DefaultWindow<frmCrossword>([] { return new frmCrossword(CurrentLesson(), CurrentMainState()); },
-                             &frmCrossword::Form_Load);
+    return DefaultWindow<frmCrossword>(
+        [] {
+            return new frmCrossword(CurrentLesson(), CurrentSession(), CurrentMainState(), ProgramStyles(),
+                                    []() -> QPrinter& { return CurrentPrinter(); });
+        },
+        &frmCrossword::Form_Load);
 }
 
 bool frmCrossword::Exists() { return WindowExists<frmCrossword>(); }
@@ -87,8 +93,10 @@ frmCrossword::~frmCrossword() {
     ForgetWindow(this);
 }
 
-frmCrossword::frmCrossword(Lesson& lesson, MainState& mainState, QWidget* parent)
-    : QWidget(parent), State(std::make_unique<PuzzleState>()), lesson_(lesson), mainState_(mainState) {
+frmCrossword::frmCrossword(Lesson& lesson, Session& session, MainState& mainState, const StyleTable& styles,
+                           PrinterSource printer, QWidget* parent)
+    : QWidget(parent), State(std::make_unique<PuzzleState>()), Prn(session.Printer), lesson_(lesson),
+      user_(session.User), mainState_(mainState), styles_(styles), printer_(std::move(printer)) {
     setObjectName(QStringLiteral("frmCrossword"));
     setWindowTitle(QStringLiteral("Kreuzworträtsel"));
     BuildControls();
@@ -100,7 +108,7 @@ int16_t frmCrossword::TrainType() const { return GetOptInt(Opt_TrainingType); }
 
 void frmCrossword::BuildControls() {
     resize(900, 620);
-    picCrossword = new PuzzleBoard(this);
+    picCrossword = new PuzzleBoard(styles_, this);
     picCrossword->State = State.get();
     picCrossword->hide();
     picCrossword->installEventFilter(this);

@@ -43,10 +43,15 @@ class SeqReader;
 class SeqWriter;
 struct Lesson;
 struct MainState;
+struct StyleTable;
 
 class frmCrossword : public QWidget {
     Q_OBJECT
 public:
+    // Gives the printer to print on, asked anew for each job: the program may
+    // replace a printer that a failed job left unusable.
+    using PrinterSource = std::function<QPrinter&()>;
+
     static frmCrossword& Default();
     static bool Exists();
     ~frmCrossword() override;
@@ -150,8 +155,8 @@ public:
     // The last preferences text written while the window lives (the program run);
     // it serves a file whose own preferences are still empty.
     QString LastPrintPrefs;
-    // The printer settings the printing follows: margins and colour.
-    const PrinterSettings& Prn = CurrentSession().Printer;
+    // The printer settings the printing follows (the session's): margins and colour.
+    const PrinterSettings& Prn;
     bool SpecialFontWords = false;
     int16_t ShapeChoice = 1;
     std::array<int32_t, 3> SideCount{};
@@ -256,9 +261,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window runs the puzzle of the lesson it is made with; it answers the main
-    // window's close and correction requests in mainState.
-    frmCrossword(Lesson& lesson, MainState& mainState, QWidget* parent = nullptr);
+    // The window runs the puzzle of the lesson it is made with for the session's
+    // user and prints with the session's printer settings on the printer that
+    // printer gives; it answers the main window's close and correction requests in
+    // mainState and draws letters and clues in the styles of styles.
+    frmCrossword(Lesson& lesson, Session& session, MainState& mainState, const StyleTable& styles,
+                 PrinterSource printer, QWidget* parent = nullptr);
     void BuildControls();
     void BuildMenus();
     void BuildPrintPanel();
@@ -273,7 +281,10 @@ private:
     void DrawAnswerSpecChars();
     int32_t WordOfDirection(int dir) const;
     Lesson& lesson_;
+    UserRec& user_;
     MainState& mainState_;
+    const StyleTable& styles_;
+    PrinterSource printer_;
     bool refreshing_ = false;
     bool unloading_ = false;
     MenuBarSwap mainMenus_;

@@ -97,7 +97,7 @@ void frmCrossword::cmdCalcIt_Click() {
     s.StyleSens = wo.StyleSens;
     SpecialFontWords = false;
     try {
-        SpecialFontWords = LoadPuzzleWords(s, lesson_, wo, SideCount, ProgramStyles());
+        SpecialFontWords = LoadPuzzleWords(s, lesson_, wo, SideCount, styles_);
         if (SpecialFontWords && (!wo.StyleSens || wo.Capitals)) {
             // Special fonts keep their styles and never become capitals.
             chkStyleSens->setChecked(true);
@@ -105,7 +105,7 @@ void frmCrossword::cmdCalcIt_Click() {
             wo.StyleSens = true;
             wo.Capitals = false;
             s.StyleSens = true;
-            LoadPuzzleWords(s, lesson_, wo, SideCount, ProgramStyles());
+            LoadPuzzleWords(s, lesson_, wo, SideCount, styles_);
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmCrossword.cmdCalcIt_Click"), QString());
@@ -123,7 +123,7 @@ void frmCrossword::cmdCalcIt_Click() {
     f3dOptions->hide();
     f3dCalculating->show();
     f3dCalculating->raise();
-    PuzzleGenerator g(s, o, ProgramStyles());
+    PuzzleGenerator g(s, o, styles_);
     QElapsedTimer clock;
     clock.start();
     int attempts = 0;
@@ -241,7 +241,7 @@ void frmCrossword::StartPlay() {
             }
         }
         SetListStyle();
-        RestoreListStyles(s, lesson_, ProgramStyles());
+        RestoreListStyles(s, lesson_, styles_);
         MakeListTextsUnique(s);
         RankListTexts(s);
         for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {
@@ -436,7 +436,7 @@ void frmCrossword::TypeCode(QChar typed, bool fromBar) {
     const uint8_t st = s.Cell(4, y, x);
     if (s.StyleSens && st >= 1 && st <= s.LetterStyleCount) {
         const int nr = s.LetterStyleNr[st];
-        const StyleTable& styles = ProgramStyles();
+        const StyleTable& styles = styles_;
         if (nr >= 1 && nr <= styles.Count && size_t(nr) < styles.Styles.size())
             font.Name = styles.Styles[size_t(nr)].FontName;
         font.Charset = s.LetterCharset[st];
@@ -613,7 +613,7 @@ void frmCrossword::SetListStyle() {
     // from language half 2, or 0 when the halves are mixed.
     int e = 1;
     if (SideCount[2] != 0) e = SideCount[1] == 0 ? 2 : 0;
-    const StyleTable& styles = ProgramStyles();
+    const StyleTable& styles = styles_;
     const int style = std::clamp<int>(GetOptInt(int32_t(32001 + e)), 1, std::max<int32_t>(styles.Count, 1));
     const double size = listFont_.Size;
     listFont_ = FontSpec();
@@ -653,7 +653,7 @@ void frmCrossword::AddListItem(QListWidget* list, const PuzzleWord& word) {
 EntryLine frmCrossword::ListLine(const PuzzleWord& word) const {
     // A word whose styles are unknown shows its codes in the column's style.
     FontSpec fallback = listFont_;
-    const StyleTable& styles = ProgramStyles();
+    const StyleTable& styles = styles_;
     fallback.Backwards =
         listStyle_ >= 1 && size_t(listStyle_) < styles.Styles.size() && styles.Styles[size_t(listStyle_)].Backwards;
     return MakeEntryLine(word.ListText, word.ListStyles, word.ListCharsets, fallback);
@@ -926,7 +926,7 @@ void frmCrossword::DrawClue(int clue, int scrollMode) {
         else ComposeClueText(clue);
         const float relative = bar->maximum() > 0 ? float(bar->value()) / float(bar->maximum()) : 0.0f;
         const int16_t align = GetOptInt(Opt_PuzzleAlign);
-        const StyleTable& styles = ProgramStyles();
+        const StyleTable& styles = styles_;
         float base = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
         const int16_t baseIndex = GetFontSizeIndex(base);
         float smallest = GetOptSng(Opt_PuzzleExpMin), largest = GetOptSng(Opt_PuzzleExpMax);

@@ -12,7 +12,6 @@
 #include "core/text/NumberRules.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusReturn.h"
-#include "platform/CurrentPrinter.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
 #include "render/styles/Styles.h"
@@ -422,7 +421,7 @@ void frmCrossword::cmdPrint_Click() { cmdPrint2_Click(); }
 void frmCrossword::cmdPrint2_Click() {
     if (!f3dPrint || !State) return;
     // The page from the printer, the larger side as its height.
-    const QRectF page = CurrentPrinter().pageLayout().fullRect(QPageLayout::Point);
+    const QRectF page = printer_().pageLayout().fullRect(QPageLayout::Point);
     const int32_t a = int32_t(page.width() * kTwipsPerPoint), b = int32_t(page.height() * kTwipsPerPoint);
     PageW = std::min(a, b);
     PageH = std::max(a, b);
@@ -448,7 +447,7 @@ void frmCrossword::cmdPrint2_Click() {
 
 void frmCrossword::cmdBack_Click() {
     f3dPrint->hide();
-    SaveUser(CurrentSession().User);
+    SaveUser(user_);
 }
 
 void frmCrossword::cmdCancelPrint_Click() { PrintCancel = true; }
@@ -489,8 +488,7 @@ GridPrintResult frmCrossword::PrintGridOn(QPrinter& printer) {
         return PrintCancel;
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const GridPrintResult result =
-        PrintGrid(S(), search, PanelValues(), NumberCells, printer, Prn, hooks, ProgramStyles());
+    const GridPrintResult result = PrintGrid(S(), search, PanelValues(), NumberCells, printer, Prn, hooks, styles_);
     QApplication::restoreOverrideCursor();
     if (search) SetPrintMarks(-1);
     picStatus->hide();
@@ -506,7 +504,7 @@ void frmCrossword::cmdPrintCrossword_Click() {
     lblDataTransfer->hide();
     PGetPrefs();
     // The preview shows the page drawn by the same code that prints it.
-    QPrintPreviewDialog preview(&CurrentPrinter(), this);
+    QPrintPreviewDialog preview(&printer_(), this);
     preview.setObjectName(QStringLiteral("dlgPrintPreview"));
     FitPrintPreview(preview, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintGridOn(*printer); });

@@ -9,7 +9,6 @@
 #include "core/window/PrinterHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/FocusReturn.h"
-#include "platform/CurrentPrinter.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "platform/fonts/TextDraw.h"
@@ -98,7 +97,7 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
     float points = float(LeadingNumber(txtFontSize->text()));
     if (points <= 0) points = 12;
     const int16_t sizeIndex = GetFontSizeIndex(points);
-    const StyleTable& styles = ProgramStyles();
+    const StyleTable& styles = styles_;
     float base = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     const int16_t step = int16_t(sizeIndex - GetFontSizeIndex(base));
     const TextDevice dev{&printer, 1440.0};
@@ -262,7 +261,7 @@ void frmCrossword::cmdPrintQuestions_Click() {
     int pages = 0, questions = 0;
     GridPrintResult last = GridPrintResult::Cancelled;
     auto print = [&](QPrinter& printer) { last = PrintQuestionsOn(printer, lines, pages, questions); };
-    QPrintPreviewDialog preview(&CurrentPrinter(), this);
+    QPrintPreviewDialog preview(&printer_(), this);
     preview.setObjectName(QStringLiteral("dlgPrintPreview"));
     FitPrintPreview(preview, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) { print(*printer); });

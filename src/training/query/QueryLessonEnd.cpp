@@ -2,7 +2,6 @@
 
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -42,11 +41,11 @@ KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main) {
     return KeepUnit::Keep;
 }
 
-void SaveAdaptedSys(const Lesson& lesson) {
+void SaveAdaptedSys(const Lesson& lesson, SysTables& systems) {
     if (!GetOptBool(kOptSysChange) || !GetOptBool(kOptSysChangeSave)) return;
     const int32_t no = GetOptInt(Opt_UnitLearnSys);
-    if (no >= 1 && no <= CurrentSession().Systems.Count[0] && size_t(no) < CurrentSession().Systems.Rows[0].size()) {
-        SysRec& stored = CurrentSession().Systems.Rows[0][size_t(no)];
+    if (no >= 1 && no <= systems.Count[0] && size_t(no) < systems.Rows[0].size()) {
+        SysRec& stored = systems.Rows[0][size_t(no)];
         const SysRec& adapted = lesson.UnitSys[0];
         const int32_t n = std::clamp<int32_t>(adapted.BoxCount, 0, kSysMaxBoxes);
         for (size_t box = 1; box <= size_t(n); ++box) {
@@ -54,7 +53,7 @@ void SaveAdaptedSys(const Lesson& lesson) {
             stored.WrongDelay[box] = adapted.WrongDelay[box];
         }
     }
-    SaveSys(CurrentSession().Systems, true, 0);
+    SaveSys(systems, true, 0);
 }
 
 void ConvertExamResults(Lesson& lesson) {

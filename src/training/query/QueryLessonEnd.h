@@ -8,6 +8,7 @@
 
 struct Lesson;
 struct MainState;
+struct SysTables;
 
 enum class KeepUnit {
     Keep,      // save the lesson for later
@@ -24,9 +25,10 @@ enum class KeepUnit {
 // CorrectUnitIsTut are set.
 KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main);
 
-// The adapted delays go into the stored learning system of the lesson and the
-// systems are saved, when adapted systems are to be saved (options 71042, 71044).
-void SaveAdaptedSys(const Lesson& lesson);
+// The adapted delays go into the lesson's stored learning system of systems (the
+// session's) and the systems are saved, when adapted systems are to be saved
+// (options 71042, 71044).
+void SaveAdaptedSys(const Lesson& lesson, SysTables& systems);
 
 // An evaluated exam: every row gets its exam values back, its error percent, and
 // counts as passed (Box 100, AskCount 1) when it was answered with a share above

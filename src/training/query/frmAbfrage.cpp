@@ -1,6 +1,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/hooks/CommandBar.h"
+#include "core/hooks/MainState.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
@@ -86,7 +87,11 @@ PictureBox* MakePicture(QWidget* parent, const QString& name) {
 
 frmAbfrage& frmAbfrage::Default() {
     return DefaultWindow<frmAbfrage>(
-        [] { return new frmAbfrage(CurrentLesson(), CurrentSession().Systems.Change); }, &frmAbfrage::Form_Load);
+        [] {
+            return new frmAbfrage(CurrentLesson(), CurrentSession(), CurrentSysChart(), CurrentMainState(),
+                                  ProgramStyles());
+        },
+        &frmAbfrage::Form_Load);
 }
 
 bool frmAbfrage::Exists() { return WindowExists<frmAbfrage>(); }
@@ -95,8 +100,10 @@ frmAbfrage::~frmAbfrage() {
     ForgetWindow(this);
 }
 
-frmAbfrage::frmAbfrage(::Lesson& lesson, const SysChangeFactors& sysChange, QWidget* parent)
-    : QWidget(parent), Unit(lesson), SysChange(sysChange) {
+frmAbfrage::frmAbfrage(::Lesson& lesson, Session& session, SysChartState& chart, MainState& mainState,
+                       StyleTable& styles, QWidget* parent)
+    : QWidget(parent), Unit(lesson), Systems(session.Systems), SysChange(session.Systems.Change), User(session.User),
+      Chart(chart), Main(mainState), Styles(styles) {
     setObjectName(QStringLiteral("frmAbfrage"));
     setWindowTitle(QStringLiteral("Vokabel-Training"));
     BuildControls();
@@ -305,7 +312,7 @@ void frmAbfrage::Form_Activate() {
         for (int i : {0, 1}) picText[size_t(i)]->unsetCursor();
 
         // Style menu of the answer box: one item per user style but the last.
-        StyleTable& styles = ProgramStyles();
+        StyleTable& styles = Styles;
         CheckBackStyles(styles);
         const QList<QAction*> items = mnuSelStyle->actions();
         LastMenuStyle = int16_t(std::max<int32_t>(styles.Count - 1, 0));
@@ -470,7 +477,7 @@ void frmAbfrage::SetCmdBarAndMode() {
         }
     }
 
-    const StyleTable& styles = ProgramStyles();
+    const StyleTable& styles = Styles;
     float base = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     const int16_t baseIndex = GetFontSizeIndex(base);
     float smallest = GetOptSng(Opt_ExpMinAbf), largest = GetOptSng(Opt_ExpMaxAbf);

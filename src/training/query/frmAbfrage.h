@@ -55,7 +55,12 @@ class RelaxBreak;
 class RichTextBox;
 class QDropEvent;
 struct BookingResult;
+struct MainState;
+struct Session;
+struct StyleTable;
 struct SysChangeFactors;
+struct SysTables;
+struct UserRec;
 
 // Steps of the judgement, the answer box and the exam of the query window that
 // the window's parts call through its member Hooks (unset hooks do nothing).
@@ -160,10 +165,17 @@ public:
     // The lesson the window asks, handed in when the window is made.
     ::Lesson& Unit;
     GapTable& Gaps = Unit.Gaps;
-    // The factors with which a booking adapts the lesson's learning system (the
-    // session's), handed in when the window is made.
+    // The session's learning systems: the stored ones an adapted system goes into
+    // at the lesson end, and the factors with which a booking adapts the lesson's.
+    SysTables& Systems;
     const SysChangeFactors& SysChange;
-    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
+    // The signed-in user (the Temp folder of the recordings).
+    const UserRec& User;
+    SysChartState& Chart;  // the box chart state the chart windows share
+    // The main window's close and correction requests, answered at the lesson end.
+    MainState& Main;
+    // The program's styles: the answer box's style menu, sizes and palette.
+    StyleTable& Styles;
 
     // ---- Window events
     void Form_Load();
@@ -383,7 +395,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmAbfrage(::Lesson& lesson, const SysChangeFactors& sysChange, QWidget* parent = nullptr);
+    // The window asks lesson with the session's systems and user; it draws the box
+    // chart into chart and answers the main window's requests in mainState.
+    frmAbfrage(::Lesson& lesson, Session& session, SysChartState& chart, MainState& mainState, StyleTable& styles,
+               QWidget* parent = nullptr);
     void BuildControls();
     void ShowRows();
     void PickNextEntry(bool& stop);

@@ -47,9 +47,8 @@ namespace {
 
 // The learner's recording in the user's own Temp folder; without a signed-in user
 // (no such folder) in the system's temporary folder, never in the working folder.
-QString RecordingFile() {
-    const QString folder =
-        CurrentSession().User.TempPath.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : CurrentSession().User.TempPath;
+QString RecordingFile(const UserRec& user) {
+    const QString folder = user.TempPath.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : user.TempPath;
     return TempWorkFileName(folder, QStringLiteral("RecUnit"));
 }
 
@@ -130,7 +129,7 @@ void frmAbfrage::ShowLessonMenus(bool on) {
                                                          {mnuInfoAbbrev, MainMenuItem(QStringLiteral("mnuInfoAbbrev"))},
                                                          {mnuInfoMusic, MainMenuItem(QStringLiteral("mnuInfoMusic"))}};
         for (auto [mine, main] : mirrors) mine->setVisible(main && main->isVisible());
-        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, ProgramStyles());
+        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, Styles);
         return;
     }
     mainMenus_.Hide(bar, own);
@@ -165,7 +164,7 @@ void frmAbfrage::cmdRecord_MouseDown(int16_t button) {
 void frmAbfrage::cmdRecord_MouseUp(int16_t button) {
     if (button != 1) return;
     try {
-        StopRecord(RecordingFile());
+        StopRecord(RecordingFile(User));
     } catch (const RunTimeError& e) {
         // No recording device: the start already failed quietly, and so does the stop.
         ReportError(2, e.number(), QStringLiteral("frmAbfrage.cmdRecord_MouseUp"), QString());
@@ -175,7 +174,7 @@ void frmAbfrage::cmdRecord_MouseUp(int16_t button) {
 
 void frmAbfrage::StartRecording() {
     try {
-        const QString path = RecordingFile();
+        const QString path = RecordingFile(User);
         const QString fsPath = ToFsPath(path);
         QDir().mkpath(QFileInfo(fsPath).absolutePath());
         // A link in place of the recording is removed, never followed.
@@ -191,7 +190,7 @@ void frmAbfrage::cmdReplay_Click() {
     HaltSuperlearning(Hooks);
     cmdReplay->setAutoFillBackground(true);
     SetColorProp(cmdReplay, ColorProp::BackColor, SchemeColors()[clrGapCurrent]);
-    PlayWave(RecordingFile(), -1, -1);
+    PlayWave(RecordingFile(User), -1, -1);
     SetColorProp(cmdReplay, ColorProp::BackColor, MapSysColor(kSysButtonFace, false));
 }
 

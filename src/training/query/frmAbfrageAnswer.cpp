@@ -136,7 +136,7 @@ void WriteFinalSigma(RichTextBox& box, const TypedCode& sigma, int32_t pos) {
 bool TypeInScriptOf(frmAbfrage& w, QChar letter) {
     const GapRec* g = GapAt(w.Gaps, w.Unit.FocusGap);
     const int32_t style = CaretToScriptStyle(*w.rtfInput, letter, std::max<int32_t>(w.LastMenuStyle, 1), -1,
-                                             g ? GapSizeStep(*g) : int16_t(0), ProgramStyles());
+                                             g ? GapSizeStep(*g) : int16_t(0), w.Styles);
     if (style == 0) return false;
     w.InputStyle = int16_t(style);
     return true;
@@ -147,7 +147,7 @@ bool TypeInScriptOf(frmAbfrage& w, QChar letter) {
 void frmAbfrage::FinalSigmaBeforeKey(QChar key) {
     const int32_t caret = rtfInput->SelStart();
     if (rtfInput->SelLength() != 0 || caret < 2) return;
-    std::vector<TypedCode> codes = AnswerCodes(*rtfInput, ProgramStyles(), AnswerBuf);
+    std::vector<TypedCode> codes = AnswerCodes(*rtfInput, Styles, AnswerBuf);
     if (int32_t(codes.size()) < caret) return;
     // The key is typed in the font of the code before it.
     codes.resize(size_t(caret));
@@ -160,7 +160,7 @@ void frmAbfrage::FinalSigmaBeforeKey(QChar key) {
 }
 
 void frmAbfrage::FinalSigmasOfAnswer() {
-    const std::vector<TypedCode> codes = AnswerCodes(*rtfInput, ProgramStyles(), AnswerBuf);
+    const std::vector<TypedCode> codes = AnswerCodes(*rtfInput, Styles, AnswerBuf);
     for (const int32_t pos : WordEndSigmas(codes)) WriteFinalSigma(*rtfInput, codes[size_t(pos)], pos);
 }
 

@@ -113,7 +113,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         if (!gaps && side == 2 && first) {
             Unit.TextBoxes[1].PartMask = MakePartMask(Unit, Parsed, 1, 1);
             Unit.TextBoxes[2].PartMask = MakePartMask(Unit, Parsed, 2, 2);
-            MakeAnswerParts(Unit, Parsed, Gaps, Work.Choices, Work.Boxes, 2, 2, ProgramStyles());
+            MakeAnswerParts(Unit, Parsed, Gaps, Work.Choices, Work.Boxes, 2, 2, Styles);
         }
 
         int32_t hiddenAids = 0;

@@ -89,15 +89,15 @@ void frmAbfrage::LessonEnd() {
     }
     // 2. Kept for later, or not; the learner may go on.
     KeepUnit keep = KeepUnit::DontKeep;
-    Step([&] { keep = DecideKeepUnit(Unit, CurrentMainState()); });
+    Step([&] { keep = DecideKeepUnit(Unit, Main); });
     if (keep == KeepUnit::GoOn) {
-        CurrentMainState().NavRequest.clear();
-        CurrentMainState().Closing = false;
+        Main.NavRequest.clear();
+        Main.Closing = false;
         return;
     }
     const bool kept = keep == KeepUnit::Keep;
     // 3. The adapted learning system.
-    Step([this] { SaveAdaptedSys(Unit); });
+    Step([this] { SaveAdaptedSys(Unit, Systems); });
     // 4. Everything stops.
     Step([&] {
         SetMouseBusy();
@@ -144,7 +144,7 @@ void frmAbfrage::LessonEnd() {
         unloading_ = false;
     });
     SetMouseNormal();
-    if (CurrentMainState().Closing) {
+    if (Main.Closing) {
         Step([] { ExitProgram(); });
         return;
     }
@@ -156,10 +156,9 @@ void frmAbfrage::LessonEnd() {
     Step([] { PlayMusic(-2); });
     // 9. A kept lesson: back to the selection, or to the editor for a correction.
     if (kept) {
-        Step([] {
+        Step([this] {
             if (!MainWindow()) return;
-            if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry"))
-                RunMainCommand(QStringLiteral("mnuEditVoc"));
+            if (Main.NavRequest == QLatin1String("CorrectEntry")) RunMainCommand(QStringLiteral("mnuEditVoc"));
             else BackToSelection();
         });
         return;

@@ -155,7 +155,7 @@ void frmAbfrage::Positions() {
         // The answer box holds one line inside its frame and margins.
         const int32_t boxChrome =
             2 * rtfInput->frameWidth() + 2 * int32_t(std::ceil(rtfInput->document()->documentMargin()));
-        const int32_t lineHeight = PixToTwipsY(AnswerLineHeight(ProgramStyles()) + boxChrome);
+        const int32_t lineHeight = PixToTwipsY(AnswerLineHeight(Styles) + boxChrome);
         const int32_t inputHeight = std::max(lineHeight, TwipsHeight(picSpecialChar));
 
         const int16_t qa = EffectiveQA(GetOptInt(Opt_PosQA), WindowMode == 5, GetOptBool(Opt_PosQADict));
@@ -169,8 +169,8 @@ void frmAbfrage::Positions() {
 
         // The palette moves below the box when the box would keep less than its least room.
         const int32_t paletteNatural = areas.inputShown ? MeasureSpecialChars() : 0;
-        const int32_t boxMin = PixToTwipsX(AnswerBoxMinWidth(ProgramStyles())) +
-                               (GetOptBool(Opt_AnswerLinesShow) ? TwipsWidth(lblAnswerLines) : 0);
+        const int32_t boxMin =
+            PixToTwipsX(AnswerBoxMinWidth(Styles)) + (GetOptBool(Opt_AnswerLinesShow) ? TwipsWidth(lblAnswerLines) : 0);
         PaletteBelow = PaletteBelowBox(paletteNatural, W, boxMin, gapX, anyTranslation);
         const int32_t rowHeight =
             PaletteBelow ? lineHeight + PixToTwipsY(2) + TwipsHeight(picSpecialChar) : inputHeight;

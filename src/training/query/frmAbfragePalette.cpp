@@ -61,7 +61,7 @@ SpecCharSets frmAbfrage::AnswerBarSets() const {
     const int32_t style = GetOptInt(Opt_MainSty0 + PaletteSide);
     const SpecCharSets sets{PaletteSide == 1 ? own.first : own.second, QString(), style, 0,
                             GetOptInt(Opt_CharSet0 + PaletteSide),     0};
-    return WithScriptLetters(sets, style, ProgramStyles());
+    return WithScriptLetters(sets, style, Styles);
 }
 
 int32_t frmAbfrage::MeasureSpecialChars() {
@@ -152,7 +152,7 @@ void frmAbfrage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double 
 void frmAbfrage::InsertPaletteChar(const QString& picked, int32_t index, int16_t shift) {
     if (index <= 0) return;  // nothing, or an arrow that turned the palette's page
     const SpecCharSets sets = AnswerBarSets();
-    const StyleTable& styles = ProgramStyles();
+    const StyleTable& styles = Styles;
     const int32_t m = int32_t(sets.chars1.size());
     const int16_t charset = PaletteCharset(index, m, int16_t(sets.charset1), int16_t(sets.charset2));
     // Shift gives the capital of what the set's font shows.

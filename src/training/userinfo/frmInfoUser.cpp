@@ -75,7 +75,7 @@ QString Title() { return QStringLiteral("Glossamarunder"); }
 }  // namespace
 
 frmInfoUser& frmInfoUser::Default() {
-    return DefaultWindow<frmInfoUser>([] { return new frmInfoUser(CurrentSession()); });
+    return DefaultWindow<frmInfoUser>([] { return new frmInfoUser(CurrentSession(), CurrentVocFile()); });
 }
 
 bool frmInfoUser::Exists() { return WindowExists<frmInfoUser>(); }
@@ -84,7 +84,8 @@ frmInfoUser::~frmInfoUser() {
     ForgetWindow(this);
 }
 
-frmInfoUser::frmInfoUser(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+frmInfoUser::frmInfoUser(Session& session, const OpenVocFile& file, QWidget* parent)
+    : QWidget(parent), session_(session), file_(file) {
     setObjectName("frmInfoUser");
     setWindowTitle(QStringLiteral("Anwender-Info"));
     setWindowFlags(Qt::FramelessWindowHint);
@@ -290,7 +291,7 @@ int frmInfoUser::YAxisIndex() const {
 void frmInfoUser::StatCalc() {
     const int noted = busyDepth_;
     SetMouseBusy();
-    const bool fileOpen = !CurrentVocFile().File.Name.isEmpty();
+    const bool fileOpen = !file_.File.Name.isEmpty();
     try {
         lblName->setText(session_.User.FullName);
         lblFirstLogin->setText(DateToText(std::floor(session_.User.CreatedAt)));

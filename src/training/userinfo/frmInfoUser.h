@@ -11,6 +11,7 @@
 #include "training/services/UserDiagram.h"
 #include "users/InfoUserStats.h"
 
+struct OpenVocFile;
 struct Session;
 class PictureBox;
 class QCheckBox;
@@ -64,7 +65,10 @@ protected:
 private:
     // The session of the signed-in user whose figures are shown and changed.
     Session& session_;
-    explicit frmInfoUser(Session& session, QWidget* parent = nullptr);
+    // The open file: its personal data is saved before the folders are scanned and
+    // loaded again after.
+    const OpenVocFile& file_;
+    frmInfoUser(Session& session, const OpenVocFile& file, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void StatCalc();
