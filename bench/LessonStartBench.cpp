@@ -55,11 +55,11 @@ UnitForm Settings() {
 
 void Start(int selected) {
     UnitForm form = Settings();
-    form.Content = ScanSelectedContent();
+    form.Content = ScanSelectedContent(CurrentVocFile());
     SysChartState chart;
     MainState status;
-    const StartResult r =
-        PrepareLessonStart(CurrentLesson(), form, {CurrentSysEdit(), chart, status, CurrentVocFile()});
+    const StartResult r = PrepareLessonStart(CurrentLesson(), form,
+                                             {CurrentSysEdit(), chart, status, CurrentVocFile(), CurrentSession()});
     if (r.outcome != StartOutcome::OpenWindow || GetOptLong(Opt_UnitCount) < selected) bench::Fail("start failed");
     CurrentLesson().VocRs.Close();
 }

@@ -112,8 +112,9 @@ int main(int argc, char** argv) {
         const bench::RatioResult r = bench::Interleave(
             [&] {
                 QString path = folder + "X_001.tru";
-                SaveUnit(*lesson, path);
-                benchmark::DoNotOptimize(LoadUnit(*lesson, folder, "X_001.tru"));
+                SaveUnit(*lesson, path, {CurrentSession(), CurrentSelection(), CurrentVocFile()});
+                benchmark::DoNotOptimize(
+                    LoadUnit(*lesson, folder, "X_001.tru", {CurrentSession(), CurrentSelection(), CurrentVocFile()}));
             },
             [&] { PlainRoundTrip(folder + "plain.txt", lines); }, 7);
         bench::PrintRatio("SaveUnit + LoadUnit", "plain lines", n, "rows", "row", r);

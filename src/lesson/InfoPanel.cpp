@@ -155,8 +155,8 @@ float UnitProgressOf(const Lesson& lesson, int16_t row) {
     return float(sum / count);
 }
 
-void ShowUnitProgress(int16_t row, QLabel* label) {
-    float progress = UnitProgressOf(CurrentLesson(), row);
+void ShowUnitProgress(const Lesson& lesson, int16_t row, QLabel* label) {
+    float progress = UnitProgressOf(lesson, row);
     if (label) {
         if (progress >= 0)
             label->setText(QString::number(int64_t(std::floor(double(progress) + 0.5))) + QLatin1Char('%'));
@@ -192,9 +192,9 @@ std::array<int32_t, 8> ChartGeometry(const SysChartLayout& l) {
 
 }  // namespace
 
-void DrawLessonBoxes(SysChartState& chart, PictureBox* picture, QLabel* pointsLabel, bool countsOnly) {
+void DrawLessonBoxes(SysChartState& chart, const Lesson& lesson, PictureBox* picture, QLabel* pointsLabel,
+                     bool countsOnly) {
     if (picture) {
-        const Lesson& lesson = CurrentLesson();
         const int32_t n = std::clamp<int32_t>(lesson.UnitSys[0].BoxCount, 0, kSysChartBoxes - 2);
         std::array<int32_t, kSysChartBoxes> counts{};
         counts[0] = GetOptLong(Opt_UnitCount) + GetOptLong(Opt_UnitAdded) - GetOptLong(Opt_UnitDrawn) -

@@ -25,7 +25,7 @@ void PlaceInfoPanel(QWidget* window, int16_t side, int32_t innerWidth, int32_t i
 
 // The lesson progress in percent of row 0 (the running lesson) or 1, shown in the
 // label ("37%"); row 0 also stores it as the lesson's rating.
-void ShowUnitProgress(int16_t row, QLabel* label);
+void ShowUnitProgress(const Lesson& lesson, int16_t row, QLabel* label);
 // The progress of the lesson without showing it: -1 when it cannot be computed.
 float UnitProgressOf(const Lesson& lesson, int16_t row);
 // A number with "." between groups of three digits, or a percentage, in an info
@@ -35,7 +35,8 @@ void ShowInfoPercent(QLabel* label, int32_t value);
 // The counts of the lesson's boxes on the box chart (stock, query boxes, learned)
 // and the lesson's points in the label; countsOnly rewrites only the numbers.
 // chart remembers what was drawn, so that unchanged boxes are left alone.
-void DrawLessonBoxes(SysChartState& chart, PictureBox* picture, QLabel* pointsLabel, bool countsOnly);
+void DrawLessonBoxes(SysChartState& chart, const Lesson& lesson, PictureBox* picture, QLabel* pointsLabel,
+                     bool countsOnly);
 // Visibility of the learning-aid buttons by the option that says which buttons
 // are shown (pairing 1 joins an aid and its sentence button both ways, 2 shows the
 // sentence button with its aid button), and with secondRow of the recording and

@@ -71,8 +71,8 @@ double CardMoveHundredths();
 // What the drawing of the box charts keeps from one call to the next. The card
 // counts per system kind and box are BoxCount of the lesson records (the training
 // windows and the Tutorium maintain them; the chart reads them only in the card
-// animation). The windows that draw a chart hold a reference to the program's one
-// (CurrentSysChart()), so that a chart drawn by one is known to the others.
+// animation, handed to it). The windows that draw a chart are handed the program's
+// one when they are made, so that a chart drawn by one is known to the others.
 struct SysChartState {
     // The number of cards last drawn on each box, per system kind.
     std::array<std::array<int32_t, kSysChartBoxes>, 2> BoxDrawn{};
@@ -112,9 +112,11 @@ void DrawSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int bo
 void UpdateSysBoxCards(SysChartState& chart, const SysRec& sys, int kind, PictureBox* picture, int box,
                        int32_t count, bool labelOnly);
 // Moves one card along an arc from the source stack to the destination stack.
-// speed divides the duration (0 or less counts as 1); twoLeave repaints the source
-// without two cards instead of one. The caller updates the counts afterwards.
-void AnimateCardMove(const SysChartState& chart, int kind, PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave);
+// counts are the kind's box counts of the lesson (Lesson::BoxCount[kind]) before
+// the move. speed divides the duration (0 or less counts as 1); twoLeave repaints
+// the source without two cards instead of one. The caller updates the counts afterwards.
+void AnimateCardMove(const SysChartState& chart, const std::array<int32_t, kSysChartBoxes>& counts, int kind,
+                     PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave);
 // Highlights or releases the number label and the front of one query box; a box
 // of 0 or less becomes 1 (also in the caller's variable).
 void MarkSysBox(const SysChartLayout& layout, int& box, bool highlight, PictureBox* picture);

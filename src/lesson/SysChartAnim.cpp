@@ -5,7 +5,6 @@
 #include "lesson/SysChart.h"
 #include "core/settings/TrainTypes.h"
 #include "lesson/SysChartDetail.h"
-#include "training/services/Lesson.h"
 
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
@@ -36,7 +35,8 @@ void RepairStack(const SysChartLayout& l, DrawTarget& t, int box, int32_t count,
 
 }  // namespace
 
-void AnimateCardMove(const SysChartState& chart, int kind, PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave) {
+void AnimateCardMove(const SysChartState& chart, const std::array<int32_t, kSysChartBoxes>& counts, int kind,
+                     PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave) {
     static bool running = false;  // a repaint must not start a second move
     if (running || !picture || (kind != 0 && kind != 1)) return;
     if (!GetOptBool(Opt_BoxAnim) || !picture->isVisible() || GetOptInt(Opt_TrainingType) == kTrainingSuper) return;
@@ -50,7 +50,7 @@ void AnimateCardMove(const SysChartState& chart, int kind, PictureBox* picture, 
     if (!(duration > 0) || !std::isfinite(duration)) return;
 
     running = true;
-    const CardMoveArc arc = CalcCardMoveArc(l, CurrentLesson().BoxCount[size_t(kind)], fromBox, toBox);
+    const CardMoveArc arc = CalcCardMoveArc(l, counts, fromBox, toBox);
     const int32_t back = picture->BackColor();
     const int32_t leave = twoLeave ? 2 : 1;
     double t0 = chart.MoveClock();
@@ -63,7 +63,7 @@ void AnimateCardMove(const SysChartState& chart, int kind, PictureBox* picture, 
             CardShapeOn(l, t, cx, cy, back, back, back);
             RepairStack(l, t, fromBox, arc.SourceCount, leave, 2, cx, cy);
             RepairStack(l, t, toBox, arc.DestCount, 1, 0, cx, cy);
-            if (cy < l.Y0) ReprintCounts(cp, kind, fromBox, toBox, cx);
+            if (cy < l.Y0) ReprintCounts(cp, counts, fromBox, toBox, cx);
             const double now = chart.MoveClock();
             f = (now - t0) / duration * speed;
             if (f < -1) {

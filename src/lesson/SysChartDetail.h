@@ -1,13 +1,14 @@
 #pragma once
 // Drawing helpers that the chart's drawing and its card animation share.
+#include "lesson/SysChart.h"
 #include "platform/fonts/FontSpec.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 class DrawTarget;
 class PictureBox;
-struct SysChartLayout;
 
 // A picture and the drawing surface open on it.
 struct ChartPainter {
@@ -28,6 +29,7 @@ void BoxOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t
 // background colour three times erases a card).
 void CardOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t role);
 void CardShapeOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t top, int32_t left, int32_t front);
-// Reprints the counts (BoxCount) of the boxes fromBox .. toBox whose stack lies
-// less than a card's extent from x, when the counts are shown.
-void ReprintCounts(ChartPainter& cp, int kind, int fromBox, int toBox, double x);
+// Reprints the counts (the kind's box counts of the lesson) of the boxes fromBox ..
+// toBox whose stack lies less than a card's extent from x, when the counts are shown.
+void ReprintCounts(ChartPainter& cp, const std::array<int32_t, kSysChartBoxes>& counts, int fromBox, int toBox,
+                   double x);

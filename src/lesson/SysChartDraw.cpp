@@ -4,7 +4,6 @@
 // background colour) removes exactly what it drew.
 #include "lesson/SysChart.h"
 #include "lesson/SysChartDetail.h"
-#include "training/services/Lesson.h"
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
@@ -128,13 +127,14 @@ void CardOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_
                 SchemeColors()[CardFaceSlot(kFaceFront, v)]);
 }
 
-void ReprintCounts(ChartPainter& cp, int kind, int fromBox, int toBox, double x) {
+void ReprintCounts(ChartPainter& cp, const std::array<int32_t, kSysChartBoxes>& counts, int fromBox, int toBox,
+                   double x) {
     if (!GetOptBool(Opt_BoxShowNums)) return;
     const SysChartLayout& l = cp.layout;
     const int32_t cw = l.Cdx + l.CardWidth;
     for (int box = std::min(fromBox, toBox); box <= std::max(fromBox, toBox); ++box) {
         if (std::abs(l.StackX(box) - x) >= cw) continue;
-        const int32_t count = CurrentLesson().BoxCount[size_t(kind)][size_t(box)];
+        const int32_t count = counts[size_t(box)];
         if (count > 0) PrintCount(cp, box, count, cp.picture->ForeColor());
     }
 }

@@ -73,7 +73,7 @@ int16_t RenumberLearnSysRow(int16_t row, int32_t deletedNo) {
     return SysNoToList(0, int16_t(RenumberedNo(SysListToNo(0, row), deletedNo)));
 }
 
-bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user, int32_t deletedNo) {
+bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user, OptTable& opts, int32_t deletedNo) {
     bool tutorChanged = false;
     auto renumberLessonSys = [&](SysRec& tutor, bool table) {
         for (int16_t& no : tutor.LessonSys) {
@@ -89,7 +89,6 @@ bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user,
 
     // The setups keep the row of the learning-system list. The current group is
     // kept aside while each stored setup is read and written through it.
-    OptTable& opts = CurrentSession().Opts;
     const QString current = GroupToStr(opts, kSetupGroup);
     for (int i = 1; i <= kLessonSetups; ++i) {
         QString& text = user.LessonSetups[size_t(i)];

@@ -6,6 +6,8 @@
 #include "core/settings/UserRec.h"
 
 #include <QString>
+
+struct OptTable;
 #include <array>
 #include <cstdint>
 
@@ -30,16 +32,17 @@ bool IsSysChanged(const SysRec& work, const SysRec& stored, int kind);
 // the deleted one fall back to the first built-in system. Changes the tutor
 // systems' lesson systems (the tutor systems of the tables and tutorInUse, the tutor
 // system of the lesson), option 62002
-// (a list row) in the current options and in the user's lesson setups, and
-// option 22003. Returns true when a tutor system changed (TutSys.dat is to be saved).
-bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user, int32_t deletedNo);
+// (a list row) in the current options (opts, the session's option values) and in
+// the user's lesson setups, and option 22003. Returns true when a tutor system
+// changed (TutSys.dat is to be saved).
+bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user, OptTable& opts, int32_t deletedNo);
 // The list row of option 62002 after deleting a learning system (-1 stays -1).
 int16_t RenumberLearnSysRow(int16_t row, int32_t deletedNo);
 
 // What the system editor shares with the windows that choose a system: the
 // selected system per kind, which the lesson and tutor start windows set to
 // their choice, and the flag that the systems may have changed. The windows hold
-// a reference to the program's one (CurrentSysEdit()).
+// a reference to the program's one, handed to them when they are made.
 struct SysEditState {
     // The number of the selected system per kind in the editor.
     std::array<int32_t, 2> EditNo{0, 0};

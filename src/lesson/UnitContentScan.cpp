@@ -57,12 +57,12 @@ void ScanEntryContent(ContentFlags& flags, const QString& lang1Text, const QStri
     ScanText(flags, QStringView(lang2Text));
 }
 
-ContentFlags ScanSelectedContent() {
+ContentFlags ScanSelectedContent(OpenVocFile& file) {
     ContentFlags flags;
     try {
         LoadMaxVocNr();
         // The selected entries in key order; the scan ends soon after all six flags are found.
-        ScanSelectedEntries([&](const DbRowView& row) {
+        ScanSelectedEntries(file, [&](const DbRowView& row) {
             ScanColumn(flags, row, 1);
             ScanColumn(flags, row, 2);
             return !flags.All();

@@ -3,10 +3,12 @@
 // selected entries of the open file contain.
 #include "lesson/UnitForm.h"
 
+struct OpenVocFile;
+
 // Adds the flags of one entry's two language texts (stops mattering once all are set).
 void ScanEntryContent(ContentFlags& flags, const QString& lang1Text, const QString& lang2Text);
-// Scans every selected entry of the open file (CurrentVocFile().Db, table Voc in key order; the
-// language fields named by options 35003 and 35004, checked against the table).
-// Stops soon after all six flags are found. A database failure ends the scan with
-// the flags found so far.
-ContentFlags ScanSelectedContent();
+// Scans every selected entry of the open file (table Voc in key order; the language
+// fields named by options 35003 and 35004, checked against the table). Stops soon
+// after all six flags are found. A database failure ends the scan with the flags
+// found so far.
+ContentFlags ScanSelectedContent(OpenVocFile& file);

@@ -62,7 +62,7 @@ void ShowDirection(UnitForm& f, int i) {
     }
 }
 
-void cmdDirec_Click(UnitForm& f, const ElementsContext& c, int i) {
+void cmdDirec_Click(UnitForm& f, const ElementsContext& c, OptTable& opts, int i) {
     QString& tag = f.cmdDirecTag[size_t(i)];
     const QString allowed = tag.mid(1);
     if (allowed.isEmpty()) return;
@@ -71,10 +71,10 @@ void cmdDirec_Click(UnitForm& f, const ElementsContext& c, int i) {
     const QChar next = at < 0 ? allowed.at(0) : allowed.at((at + 1) % allowed.size());
     tag = QString(next) + allowed;
     ShowDirection(f, i);
-    ShowElements(f, c);
+    ShowElements(f, c, opts);
 }
 
-void ShowElements(UnitForm& f, const ElementsContext& c) {
+void ShowElements(UnitForm& f, const ElementsContext& c, OptTable& opts) {
     ++f.BusyDepth;
     const int t = f.TrainType;
     const int level = c.userLevel;
@@ -262,7 +262,7 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
     }
     f.Show(QStringLiteral("tabUnit(1)"), level >= 2 && (f.Shown(Ctl("f3dModus", 0)) || f.Shown(Ctl("f3dModus", 1))));
 
-    FormToOpt(f);
+    FormToOpt(f, opts);
 
     f.Show(QStringLiteral("lblNoOptions"),
            !(f.Shown(Ctl("chkModusUse", 0)) || f.Shown(Ctl("chkModusUse", 1)) || f.Shown(Ctl("cmdDirec", 0)) ||

@@ -6,6 +6,8 @@
 #include "lesson/UnitForm.h"
 #include "vocdb/SelectionGlobals.h"
 
+struct OptTable;
+
 // What the rules read besides the window's own state.
 struct ElementsContext {
     int16_t userLevel = 3;      // option 82001
@@ -15,11 +17,11 @@ struct ElementsContext {
     bool examAvailable = true;  // the exam mode of the query and matching windows exists
 };
 
-// The rules in their order; ends by storing the form (FormToOpt).
-void ShowElements(UnitForm& f, const ElementsContext& c);
+// The rules in their order; ends by storing the form in opts (FormToOpt).
+void ShowElements(UnitForm& f, const ElementsContext& c, OptTable& opts);
 // Caption and tooltip of the direction button of part i from its current digit.
 void ShowDirection(UnitForm& f, int i);
 // A click on the direction button of part i: the next allowed direction.
-void cmdDirec_Click(UnitForm& f, const ElementsContext& c, int i);
+void cmdDirec_Click(UnitForm& f, const ElementsContext& c, OptTable& opts, int i);
 // The context of the running program (options, the shown count of sel, modes available).
-ElementsContext CurrentElementsContext(const Selection& sel = CurrentSelection());
+ElementsContext CurrentElementsContext(const Selection& sel);

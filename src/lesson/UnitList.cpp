@@ -377,11 +377,10 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
 namespace {
 // The query of the key and the two language texts of table Voc with a condition
 // on the key (%1 in `where`), in key order.
-QString EntryTextsWhere(const QString& where) {
+QString EntryTextsWhere(const OpenVocFile& file, const QString& where) {
     const QString table = QStringLiteral("Voc");
     auto column = [&](const QString& field) {
-        return !field.isEmpty() && CurrentVocFile().Db.HasField(table, field) ? DbQuoteName(field)
-                                                                              : QStringLiteral("NULL");
+        return !field.isEmpty() && file.Db.HasField(table, field) ? DbQuoteName(field) : QStringLiteral("NULL");
     };
     const QString id = DbQuoteName(GetIdFieldName(table));
     return QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %1")
@@ -397,15 +396,15 @@ constexpr int kKeysPerQuery = 500;
 constexpr int kRowsPerBlock = 512;
 }  // namespace
 
-QString EntryTextsQuery(int limit) {
-    QString sql = EntryTextsWhere(QStringLiteral("%1 > ?"));
+QString EntryTextsQuery(const OpenVocFile& file, int limit) {
+    QString sql = EntryTextsWhere(file, QStringLiteral("%1 > ?"));
     if (limit > 0) sql += QStringLiteral(" LIMIT %1").arg(limit);
     return sql;
 }
 
-void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit) {
+void ScanSelectedEntries(OpenVocFile& file, const std::function<bool(const DbRowView& row)>& visit) {
     std::vector<int32_t> selected;
-    for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n)
+    for (int32_t n = 1; n <= file.MaxVocNr; ++n)
         if (GetVocSel(n) != 0) selected.push_back(n);
     if (selected.empty()) return;
     bool going = true;
@@ -414,11 +413,11 @@ void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit)
         const DbValue key = row.Value(0);
         if (!key.isInteger()) return;
         last = key.asInteger();
-        if (!going || last < 1 || last > CurrentVocFile().MaxVocNr || GetVocSel(int32_t(last)) == 0) return;
+        if (!going || last < 1 || last > file.MaxVocNr || GetVocSel(int32_t(last)) == 0) return;
         going = visit(row);
     };
     int64_t last = 0;
-    if (int64_t(selected.size()) * kKeyedShare <= CurrentVocFile().MaxVocNr) {
+    if (int64_t(selected.size()) * kKeyedShare <= file.MaxVocNr) {
         for (size_t from = 0; from < selected.size() && going; from += kKeysPerQuery) {
             const size_t to = std::min(selected.size(), from + kKeysPerQuery);
             QString marks;
@@ -428,15 +427,15 @@ void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit)
                 marks += k == from ? QStringLiteral("?") : QStringLiteral(",?");
                 keys.emplace_back(int64_t(selected[k]));
             }
-            CurrentVocFile().Db.ScanRows(EntryTextsWhere(QStringLiteral("%1 IN (") + marks + QLatin1Char(')')), keys,
-                                         [&](const DbRowView& row) { step(row, last); });
+            file.Db.ScanRows(EntryTextsWhere(file, QStringLiteral("%1 IN (") + marks + QLatin1Char(')')), keys,
+                             [&](const DbRowView& row) { step(row, last); });
         }
         return;
     }
-    const QString block = EntryTextsQuery(kRowsPerBlock);
+    const QString block = EntryTextsQuery(file, kRowsPerBlock);
     for (bool more = true; more && going && last < selected.back();) {
         const int64_t before = last;
-        CurrentVocFile().Db.ScanRows(block, {DbValue(last)}, [&](const DbRowView& row) { step(row, last); });
+        file.Db.ScanRows(block, {DbValue(last)}, [&](const DbRowView& row) { step(row, last); });
         more = last > before;
     }
 }

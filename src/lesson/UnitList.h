@@ -13,6 +13,7 @@
 
 class DbRowView;
 struct Lesson;
+struct OpenVocFile;
 
 // The running counts of one lesson start.
 struct UnitListBuild {
@@ -31,17 +32,17 @@ struct UnitListBuild {
 // lesson's UnitList.
 void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
                       const QString& lang2Text);
-// The query that reads table Voc in key order from the key after its one parameter:
-// the key and the two language texts (the fields named by options 35003 and 35004,
-// checked against the table; a missing field reads as Null); at most `limit` rows
-// when it is not 0.
-QString EntryTextsQuery(int limit = 0);
-// Visits the rows of table Voc whose numbers are selected (GetVocSel, numbers 1 to
-// CurrentVocFile().MaxVocNr), in key order, with EntryTextsQuery's three columns, until visit gives
-// false. Only those rows are read: a few entries of a large file by their keys, a
+// The query that reads table Voc of file in key order from the key after its one
+// parameter: the key and the two language texts (the fields named by options 35003
+// and 35004, checked against the table; a missing field reads as Null); at most
+// `limit` rows when it is not 0.
+QString EntryTextsQuery(const OpenVocFile& file, int limit = 0);
+// Visits the rows of table Voc of file whose numbers are selected (GetVocSel,
+// numbers 1 to file.MaxVocNr), in key order, with EntryTextsQuery's three columns,
+// until visit gives false. Only those rows are read: a few entries of a large file by their keys, a
 // large share of it in passes of blocks, so that a small selection costs the same
 // in a file of any size.
-void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit);
+void ScanSelectedEntries(OpenVocFile& file, const std::function<bool(const DbRowView& row)>& visit);
 // Appends one item to the lesson's UnitList.
 void AddUnitEntry(Lesson& lesson, const UnitForm& f, UnitListBuild& b, QString vocQ, QString vocA, QString sentQ, QString sentA,
                   const QString& textQ, const QString& textA, int32_t i, int16_t d, int j);

@@ -1,5 +1,5 @@
 #include "lesson/UnitSettings.h"
-#include "core/settings/Session.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/TrainTypes.h"
 
 #include "core/settings/ConfigTables.h"
@@ -93,7 +93,7 @@ void TypeFormToOpt(UnitForm& f) {
     }
 }
 
-void FormToOpt(UnitForm& f) {
+void FormToOpt(UnitForm& f, OptTable& opts) {
     try {
         SetOptBool(61001, f.chkHAPIUse);
         SetOptInt(62001, f.LearnMode);
@@ -125,17 +125,16 @@ void FormToOpt(UnitForm& f) {
         // still does not fit leaves the rest of group 6 as it was.
     }
     if (f.TrainType >= kTrainingView && f.TrainType <= kTrainingCrossword)
-        f.SetupTexts[size_t(SetupTextNo(f.TrainType, f.UnitContent))] =
-            GroupToStr(CurrentSession().Opts, kOptGroupTypeSetup);
-    StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
+        f.SetupTexts[size_t(SetupTextNo(f.TrainType, f.UnitContent))] = GroupToStr(opts, kOptGroupTypeSetup);
+    StrToGroup(opts, kOptGroupSetup, f.SetupTexts[0]);
     TypeFormToOpt(f);
-    f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(opts, kOptGroupSetup);
 }
 
-bool OptToForm(UnitForm& f, bool takeContent, int32_t tutLessonSys) {
+bool OptToForm(UnitForm& f, OptTable& opts, bool takeContent, int32_t tutLessonSys) {
     ++f.BusyDepth;
     const int t = f.TrainType;
-    StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
+    StrToGroup(opts, kOptGroupSetup, f.SetupTexts[0]);
     if (takeContent && t >= kTrainingView && t <= kTrainingCrossword)
         f.UnitContent = Clamp16(GetOptInt(52001 + t), 0, 1);
     f.optCont = {f.UnitContent == 0, f.UnitContent == 1};
@@ -182,7 +181,7 @@ bool OptToForm(UnitForm& f, bool takeContent, int32_t tutLessonSys) {
         default: break;
     }
     if (t >= kTrainingView && t <= kTrainingCrossword)
-        StrToGroup(CurrentSession().Opts, kOptGroupTypeSetup, f.SetupTexts[size_t(SetupTextNo(t, c))]);
+        StrToGroup(opts, kOptGroupTypeSetup, f.SetupTexts[size_t(SetupTextNo(t, c))]);
     f.LearnMode = GetOptInt(62001);
     const int mode = std::clamp(int(f.LearnMode), 0, 1);
     f.optLearnMode = {mode == 0, mode == 1};
@@ -218,26 +217,26 @@ bool OptToForm(UnitForm& f, bool takeContent, int32_t tutLessonSys) {
     return sysChanged;
 }
 
-int16_t ActivationTrainType() {
+int16_t ActivationTrainType(const UserRec& user) {
     int t = GetOptInt(Opt_LastTrainType);
     if (t < 1) t = GetOptInt(Opt_FileTrainType);
-    if (t < 1) t = (CurrentSession().User.LastSetupIndex + 1) / 2;
+    if (t < 1) t = (user.LastSetupIndex + 1) / 2;
     if (t < 1) t = Program().Tables.Train.Type;
     return int16_t(std::clamp(t, 1, 9));
 }
 
-void LoadSetupTexts(UnitForm& f) {
+void LoadSetupTexts(UnitForm& f, const UserRec& user) {
     for (int k = 0; k < kSetupTexts; ++k) {
         const size_t u = size_t(k);
         QString text = GetOptStr(Opt_UnitSetupUser0 + k);
         if (Blank(text)) text = GetOptStr(Opt_UnitSetup0 + k);
-        if (Blank(text) && u < CurrentSession().User.LessonSetups.size()) text = CurrentSession().User.LessonSetups[u];
+        if (Blank(text) && u < user.LessonSetups.size()) text = user.LessonSetups[u];
         if (Blank(text) && u < Program().Tables.Train.Texts.size()) text = Program().Tables.Train.Texts[u];
         f.SetupTexts[u] = text;
     }
 }
 
-void RestoreTypeDefaults(UnitForm& f) {
+void RestoreTypeDefaults(UnitForm& f, OptTable& opts) {
     const int t = f.TrainType;
     if (t < kTrainingView || t > kTrainingCrossword) return;
     for (int m = 0; m < 2; ++m) {
@@ -246,9 +245,8 @@ void RestoreTypeDefaults(UnitForm& f) {
         f.SetupTexts[size_t(n)] = !file.isEmpty() ? file : Program().Tables.Train.Texts[size_t(n)];
     }
     const QString fileDefaults = GetOptStr(Opt_UnitSetup0);
-    StrToGroup(CurrentSession().Opts, kOptGroupSetupDefaults,
-               !Blank(fileDefaults) ? fileDefaults : Program().Tables.Train.Texts[0]);
-    StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
+    StrToGroup(opts, kOptGroupSetupDefaults, !Blank(fileDefaults) ? fileDefaults : Program().Tables.Train.Texts[0]);
+    StrToGroup(opts, kOptGroupSetup, f.SetupTexts[0]);
     auto copyInt = [](int key) { SetOptInt(key, GetOptInt(key - 52000 + 102000)); };
     auto copyBool = [](int key) { SetOptBool(key, GetOptBool(key - 51000 + 101000)); };
     copyInt(52001 + t);
@@ -279,19 +277,19 @@ void RestoreTypeDefaults(UnitForm& f) {
             break;
         default: break;
     }
-    f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(opts, kOptGroupSetup);
 }
 
-void StoreStartSettings(UnitForm& f, UserRec& user) {
+void StoreStartSettings(UnitForm& f, OptTable& opts, UserRec& user) {
     const int n = SetupTextNo(f.TrainType, f.UnitContent);
-    StrToGroup(CurrentSession().Opts, kOptGroupSetup, GetOptStr(Opt_UnitSetupUser0));
+    StrToGroup(opts, kOptGroupSetup, GetOptStr(Opt_UnitSetupUser0));
     TypeFormToOpt(f);
-    SetOptStr(Opt_UnitSetupUser0, GroupToStr(CurrentSession().Opts, kOptGroupSetup));
+    SetOptStr(Opt_UnitSetupUser0, GroupToStr(opts, kOptGroupSetup));
     SetOptStr(Opt_UnitSetupUser0 + n, f.SetupTexts[size_t(n)]);
     SetOptInt(Opt_LastTrainType, f.TrainType);
-    StrToGroup(CurrentSession().Opts, kOptGroupSetup, user.LessonSetups[0]);
+    StrToGroup(opts, kOptGroupSetup, user.LessonSetups[0]);
     TypeFormToOpt(f);
-    user.LessonSetups[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
+    user.LessonSetups[0] = GroupToStr(opts, kOptGroupSetup);
     user.LessonSetups[size_t(n)] = f.SetupTexts[size_t(n)];
     user.LastSetupIndex = int16_t(n);
     SaveUser(user);

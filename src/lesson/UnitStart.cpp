@@ -160,7 +160,7 @@ QString RowText(const DbRowView& row, int col) {
 // texts, reading the selected rows alone in key order (each entry read once for
 // all its parts and directions); selected numbers without an entry lose their flag and
 // learning-system state. The number of entries collected.
-int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b, const OpenVocFile& file) {
+int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b, OpenVocFile& file) {
     Randomize();
     // Room for the selected entries and their lesson rows made once, so that the
     // tables are not moved again and again while they grow.
@@ -178,7 +178,7 @@ int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b, con
         }
     };
     QString lang1Text, lang2Text;
-    ScanSelectedEntries([&](const DbRowView& row) {
+    ScanSelectedEntries(file, [&](const DbRowView& row) {
         const int64_t n = row.Value(0).asInteger();
         if (n < next) return true;
         dropMissing(n);
@@ -222,11 +222,12 @@ bool IsSysUsable(const SysTables& systems, int16_t no) {
     return IsSysRecUsable(systems.Rows[0][size_t(no)]);
 }
 
-bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit, SysChartState& chart) {
+bool SetLearnSysOpt(Lesson& lesson, const SysTables& systems, UnitForm& f, SysEditState& edit, SysChartState& chart) {
     const int16_t s = SysListToNo(0, int16_t(f.cboLearnSys));
-    if (!IsSysUsable(CurrentSession().Systems, s)) {
-        const QString name =
-            s >= 1 && size_t(s) < CurrentSession().Systems.Rows[0].size() ? LocBuiltinName(CurrentSession().Systems.Rows[0][size_t(s)].Name, 1) : QString();
+    if (!IsSysUsable(systems, s)) {
+        const QString name = s >= 1 && size_t(s) < systems.Rows[0].size()
+                                 ? LocBuiltinName(systems.Rows[0][size_t(s)].Name, 1)
+                                 : QString();
         MsgBox(FormatMsg(LocText(QStringLiteral("Das Lernsystem '~1' ist beschädigt und kann nicht verwendet werden. "
                                                 "Bitte wählen Sie ein anderes Lernsystem.")),
                          {name}),
@@ -235,7 +236,7 @@ bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit, SysChartSta
     }
     edit.EditNo[0] = s;
     SetOptInt(Opt_UnitLearnSys, s);
-    lesson.UnitSys[0] = CurrentSession().Systems.Rows[0][size_t(s)];
+    lesson.UnitSys[0] = systems.Rows[0][size_t(s)];
     for (int box = 1; box < kBoxCountBoxes; ++box) {
         lesson.BoxCount[0][size_t(box)] = 0;
         chart.BoxDrawn[0][size_t(box)] = 0;
@@ -251,9 +252,9 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
     }
     try {
         Randomize();
-        StoreStartSettings(f, CurrentSession().User);
+        StoreStartSettings(f, state.session.Opts, state.session.User);
         const bool isTut = GetOptBool(Opt_UnitIsTut);
-        GroupReset(CurrentSession().Opts, kOptGroupUnit);
+        GroupReset(state.session.Opts, kOptGroupUnit);
         SetOptBool(Opt_UnitIsTut, isTut);
         const int t = f.TrainType;
         const size_t mode = size_t(std::clamp(int(f.LearnMode), 0, 1));
@@ -264,7 +265,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
             SetOptBool(Opt_UnitIsTest, true);
         } else {
             SetOptInt(Opt_UnitMode, 0);
-            if (!SetLearnSysOpt(lesson, f, state.edit, state.chart)) {
+            if (!SetLearnSysOpt(lesson, state.session.Systems, f, state.edit, state.chart)) {
                 result.outcome = StartOutcome::Refused;
                 return result;
             }
@@ -336,7 +337,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
         PlayMusic(int16_t(t));
         SetOptBool(Opt_UnitShowPho, false);
         SetOptStr(Opt_UnitText2, QString());
-        lesson.UnitFile = GetUnitFileName();
+        lesson.UnitFile = GetUnitFileName(state.file, state.session.User);
         const LessonInstant now = LessonClockNow();
         lesson.AutoSaveDay = now.day - 2;
         lesson.AutoSaveSeconds = 0;
@@ -354,7 +355,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
         if (t == kTrainingMemo) {
             if (b.ItemCount > kMemoMaxItems) {
                 bool go = false;
-                if (CurrentSession().TesterLevel < 80) {
+                if (state.session.TesterLevel < 80) {
                     MsgBox(LocText(QStringLiteral("Sie können maximal 1000 Vokabeln für das Memo-Spiel auswählen!")),
                            vbOKOnly);
                 } else {

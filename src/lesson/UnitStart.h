@@ -14,6 +14,7 @@
 
 struct Lesson;
 struct MainState;
+struct Session;
 struct OpenVocFile;
 
 enum class StartOutcome {
@@ -33,21 +34,24 @@ struct StartResult {
 // arrow into a box 1 .. n + 1.
 bool IsSysUsable(const SysTables& systems, int16_t no);
 // IsSysRecUsable makes the same check on a system record (core/settings/SysRec.h).
-// The system of the chosen list row becomes the lesson's learning system (option
-// 22003, lesson.UnitSys[0]) and the editor's selected one (edit); the box counts of the
-// lesson and the cards the chart drew of them are cleared. A damaged system is
-// refused with a message: false.
-bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit, SysChartState& chart);
+// The system of the chosen list row (a learning system of systems) becomes the
+// lesson's learning system (option 22003, lesson.UnitSys[0]) and the editor's
+// selected one (edit); the box counts of the lesson and the cards the chart drew of
+// them are cleared. A damaged system is refused with a message: false.
+bool SetLearnSysOpt(Lesson& lesson, const SysTables& systems, UnitForm& f, SysEditState& edit, SysChartState& chart);
 
 // What a lesson start changes besides the lesson, held by its window: the system
 // editor's choice and the box chart (SetLearnSysOpt), the status line's training
-// name and Tutorium mark, and the open file, whose entries it reads and whose
-// missing-media warning it turns back on.
+// name and Tutorium mark, the open file, whose entries it reads and whose
+// missing-media warning it turns back on, and the session: its learning systems,
+// its options (the lesson's group) and the learner, whose record keeps the
+// started settings and whose Training folder takes the lesson file.
 struct LessonStartState {
     SysEditState& edit;
     SysChartState& chart;
     MainState& main;
     OpenVocFile& file;
+    Session& session;
 };
 // The whole start up to the opening of the training window: builds the lesson's
 // tables and opens its entry recordset; state.edit takes the chosen learning system.

@@ -34,7 +34,8 @@ int32_t Today() { return int32_t(TodayDayNumber()); }
 }  // namespace
 
 frmContUnit& frmContUnit::Default() {
-    return DefaultWindow<frmContUnit>([] { return new frmContUnit(MainWindow()); }, &frmContUnit::Form_Load);
+    return DefaultWindow<frmContUnit>([] { return new frmContUnit(CurrentSession().User, MainWindow()); },
+                                      &frmContUnit::Form_Load);
 }
 
 bool frmContUnit::Exists() { return WindowExists<frmContUnit>(); }
@@ -43,9 +44,10 @@ frmContUnit::~frmContUnit() {
     ForgetWindow(this);
 }
 
-frmContUnit::frmContUnit(QWidget* parent)
+frmContUnit::frmContUnit(const UserRec& user, QWidget* parent)
     : OkCancelDialog(parent,
-                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      user_(user) {
     setObjectName("frmContUnit");
     setWindowTitle(QStringLiteral("Unterbrochene Lektion fortsetzen"));
     // A narrow sans face, so that the list lines and the dates fit their fields;
@@ -154,7 +156,7 @@ void frmContUnit::FillUnitList(int p) {
     recCount_ = 0;
     selRec_ = 0;
     // Only lessons of the learner's own Training folder are listed (and so deleted).
-    const bool ownFolder = !Folder.isEmpty() && Folder == CurrentSession().User.TrainingPath;
+    const bool ownFolder = !Folder.isEmpty() && Folder == user_.TrainingPath;
     const QStringList files = ownFolder ? SavedUnitFiles(Folder, Chosen) : QStringList();
     for (const QString& name : files) {
         ++recCount_;

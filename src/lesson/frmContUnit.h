@@ -11,6 +11,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+struct UserRec;
 
 class frmContUnit : public OkCancelDialog {
     Q_OBJECT
@@ -65,10 +66,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    explicit frmContUnit(QWidget* parent = nullptr);
+    explicit frmContUnit(const UserRec& user, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
 
+    const UserRec& user_;              // the learner, whose Training folder alone is listed
     std::vector<SavedUnitInfo> recs_;  // 1-based; element 0 unused
     int recCount_ = 0;
     int selRec_ = 0;  // 0: none

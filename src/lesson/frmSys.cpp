@@ -75,7 +75,8 @@ void ShowSysEditor(int kind) {
 }
 
 frmSys& frmSys::Default() {
-    return DefaultWindow<frmSys>([] { return new frmSys(); });
+    return DefaultWindow<frmSys>(
+        [] { return new frmSys(CurrentSysEdit(), CurrentSysChart(), CurrentSession(), CurrentLesson()); });
 }
 
 bool frmSys::Exists() { return WindowExists<frmSys>(); }
@@ -93,9 +94,10 @@ void frmSys::SetKind(int kind) {
 
 int32_t frmSys::RowCount() const { return lstSys->count(); }
 
-frmSys::frmSys(QWidget* parent)
+frmSys::frmSys(SysEditState& edit, SysChartState& chart, Session& session, Lesson& lesson, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::CustomizeWindowHint) {
+                          Qt::CustomizeWindowHint),
+      Edit(edit), Chart(chart), Systems(session.Systems), Unit(lesson), User(session.User), Opts(session.Opts) {
     setObjectName(QStringLiteral("frmSys"));
     setProperty(kSysEditKindProperty, mKind);
     // 11910 by 8520 twips.
@@ -721,9 +723,9 @@ void frmSys::cmdOK_Click() {
     if (kind == 0 && !mDeleted.empty()) {
         bool tutorsChanged = false;
         for (int32_t no : mDeleted)
-            tutorsChanged = RenumberLearnSysRefs(Systems, Unit.UnitSys[1], CurrentSession().User, no) || tutorsChanged;
+            tutorsChanged = RenumberLearnSysRefs(Systems, Unit.UnitSys[1], User, Opts, no) || tutorsChanged;
         if (tutorsChanged) SaveSys(Systems, true, 1);
-        if (!CurrentSession().User.ShortName.isEmpty()) SaveUser(CurrentSession().User);
+        if (!User.ShortName.isEmpty()) SaveUser(User);
     }
     mDeleted.clear();
     CloseEditor();

@@ -95,12 +95,16 @@ public:
     SysRec EditSys;
     // The selected system per kind and the flag that the systems changed, shared
     // with the windows that choose a system.
-    SysEditState& Edit = CurrentSysEdit();
-    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
+    SysEditState& Edit;
+    SysChartState& Chart;  // the box chart state the chart windows share
     // The session's systems of both kinds, which the window edits, adds, deletes and
     // saves, and the lesson whose tutor system follows a renumbering.
-    SysTables& Systems = CurrentSession().Systems;
-    Lesson& Unit = CurrentLesson();
+    SysTables& Systems;
+    Lesson& Unit;
+    // The learner, whose lesson setups and options (the session's) follow a
+    // deleted learning system.
+    UserRec& User;
+    OptTable& Opts;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -109,7 +113,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmSys(QWidget* parent = nullptr);
+    frmSys(SysEditState& edit, SysChartState& chart, Session& session, Lesson& lesson, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void ValidateFocused();

@@ -2,6 +2,7 @@
 // frmUnitEvents.cpp.
 #include "lesson/frmUnit.h"
 
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/DefaultWindows.h"
@@ -75,7 +76,14 @@ QWidget* UpDown(const QString& name, QWidget* parent) {
 }  // namespace
 
 frmUnit& frmUnit::Default() {
-    return DefaultWindow<frmUnit>([] { return new frmUnit(); }, &frmUnit::Form_Load);
+    return DefaultWindow<frmUnit>(
+        [] {
+            return new frmUnit(
+                CurrentLesson(),
+                {CurrentSysEdit(), CurrentSysChart(), CurrentMainState(), CurrentVocFile(), CurrentSession()},
+                CurrentSelection());
+        },
+        &frmUnit::Form_Load);
 }
 
 bool frmUnit::Exists() { return WindowExists<frmUnit>(); }
@@ -84,7 +92,9 @@ frmUnit::~frmUnit() {
     ForgetWindow(this);
 }
 
-frmUnit::frmUnit() {
+frmUnit::frmUnit(Lesson& lesson, const LessonStartState& state, Selection& selection)
+    : SysEdit(state.edit), Chart(state.chart), Unit(lesson), Main(state.main), File(state.file), Sess(state.session),
+      Sel(selection) {
     setObjectName(QStringLiteral("frmUnit"));
     setWindowTitle(QStringLiteral("Einstellungen für die Lektion"));
     resize(600, 480);

@@ -7,8 +7,10 @@
 #include "lesson/SysChart.h"
 #include "lesson/SysEdit.h"
 #include "lesson/UnitForm.h"
+#include "lesson/UnitStart.h"
 #include "training/services/Lesson.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QWidget>
 #include <array>
@@ -36,11 +38,15 @@ public:
     UnitForm F;
     // The system editor's selection, set to the chosen learning system, and the
     // flag that the learning system list is to be filled anew.
-    SysEditState& SysEdit = CurrentSysEdit();
-    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
-    Lesson& Unit = CurrentLesson();            // the lesson the window sets up and starts
-    MainState& Main = CurrentMainState();      // the status line shows the started lesson
-    OpenVocFile& File = CurrentVocFile();      // the file whose entries the lesson takes
+    SysEditState& SysEdit;
+    SysChartState& Chart;  // the box chart state the chart windows share
+    Lesson& Unit;          // the lesson the window sets up and starts
+    MainState& Main;       // the status line shows the started lesson
+    OpenVocFile& File;     // the file whose entries the lesson takes
+    // The learner's systems, options, setups and tester level.
+    Session& Sess;
+    // The selection whose shown count the settings' hints read.
+    Selection& Sel;
 
     QTabWidget* tabUnit = nullptr;
     std::array<QLabel*, 5> lblShpUnit{};
@@ -128,7 +134,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmUnit();
+    frmUnit(Lesson& lesson, const LessonStartState& state, Selection& selection);
     void BuildPage0(QWidget* page);
     void BuildPage1(QWidget* page);
     void BuildPage2(QWidget* page);

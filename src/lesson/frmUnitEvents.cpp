@@ -204,7 +204,7 @@ void frmUnit::PushForm() {
 void frmUnit::Store() {
     if (F.BusyDepth > 0) return;
     PullForm();
-    FormToOpt(F);
+    FormToOpt(F, Sess.Opts);
 }
 
 void frmUnit::Relayout() {
@@ -217,14 +217,14 @@ void frmUnit::Relayout() {
 void frmUnit::ShowElements() {
     PullForm();
     SetShpTrain(F.TrainType);
-    ::ShowElements(F, CurrentElementsContext());
+    ::ShowElements(F, CurrentElementsContext(Sel), Sess.Opts);
     PushForm();
 }
 
 void frmUnit::SetTrain(int type) {
     PullForm();
     F.TrainType = int16_t(type);
-    if (OptToForm(F, true, Unit.TutLessonSys)) {
+    if (OptToForm(F, Sess.Opts, true, Unit.TutLessonSys)) {
         PushForm();
         cboLearnSys_Click();
     }
@@ -240,7 +240,7 @@ void frmUnit::showEvent(QShowEvent* event) {
 void frmUnit::Form_Activate() {
     if (gSkipActivate) return;
     move(0, 0);
-    cmdCheat->setVisible(CurrentSession().TesterLevel > 79);
+    cmdCheat->setVisible(Sess.TesterLevel > 79);
     if (GetOptBool(Opt_UnitIsTut)) {
         setWindowTitle(LocText(QStringLiteral("Einstellungen für die Tutoriumslektion")));
     } else {
@@ -251,18 +251,18 @@ void frmUnit::Form_Activate() {
                                {n}));
     }
     PullForm();
-    F.TrainType = ActivationTrainType();
-    LoadSetupTexts(F);
+    F.TrainType = ActivationTrainType(Sess.User);
+    LoadSetupTexts(F, Sess.User);
     if (cboLearnSys->count() == 0 || SysEdit.ListDirty) {
         Busy busy(F);
         const QSignalBlocker block(cboLearnSys);
         cboLearnSys->clear();
-        cboLearnSys->addItems(SysListRows(CurrentSession().Systems, 0));
+        cboLearnSys->addItems(SysListRows(Sess.Systems, 0));
         SysEdit.ListDirty = false;
     }
     F.cboLearnSysCount = cboLearnSys->count();
     FillCategoryList();
-    const bool sysChanged = OptToForm(F, true, Unit.TutLessonSys);
+    const bool sysChanged = OptToForm(F, Sess.Opts, true, Unit.TutLessonSys);
     PushForm();
     if (sysChanged) cboLearnSys_Click();
     if (!GetOptBool(Opt_UnitIsTut)) Unit.SkipRequest = false;
@@ -273,7 +273,7 @@ void frmUnit::Form_Activate() {
         if (!TrainTypeAvailable(t)) tag = QStringLiteral("0");
         SetTrainTag(t, tag);
     }
-    F.Content = ScanSelectedContent();
+    F.Content = ScanSelectedContent(File);
     ShowElements();
     TrainMove(false, F.TrainType);
     SelectFirstShownPage();
@@ -302,12 +302,12 @@ void frmUnit::cboLearnSys_Click() {
     int row = cboLearnSys->currentIndex();
     if (row < 0) return;
     if (IsSysListSep(0, int16_t(row))) {
-        row = SysListClickRow(CurrentSession().Systems, 0, int16_t(row));
+        row = SysListClickRow(Sess.Systems, 0, int16_t(row));
         const QSignalBlocker block(cboLearnSys);
         cboLearnSys->setCurrentIndex(std::min(row, cboLearnSys->count() - 1));
     }
     F.cboLearnSys = cboLearnSys->currentIndex();
-    if (!SetLearnSysOpt(Unit, F, SysEdit, Chart)) return;
+    if (!SetLearnSysOpt(Unit, Sess.Systems, F, SysEdit, Chart)) return;
     DrawSysPreview();
     if (F.BusyDepth <= 0) Store();
 }
@@ -326,15 +326,15 @@ void frmUnit::DrawSysPreview() {
 
 void frmUnit::cmdDirec_Click(int i) {
     PullForm();
-    ::cmdDirec_Click(F, CurrentElementsContext(), i);
+    ::cmdDirec_Click(F, CurrentElementsContext(Sel), Sess.Opts, i);
     PushForm();
     if (tabUnit->focusPolicy() != Qt::NoFocus) tabUnit->setFocus();
 }
 
 void frmUnit::cmdPrefs_Click() {
     PullForm();
-    RestoreTypeDefaults(F);
-    if (OptToForm(F, true, Unit.TutLessonSys)) {
+    RestoreTypeDefaults(F, Sess.Opts);
+    if (OptToForm(F, Sess.Opts, true, Unit.TutLessonSys)) {
         PushForm();
         cboLearnSys_Click();
     }
@@ -350,7 +350,7 @@ void frmUnit::cmdStart_Click() {
     ValidatePending();
     SetMouseBusy();
     PullForm();
-    const StartResult r = PrepareLessonStart(Unit, F, {SysEdit, Chart, Main, File});
+    const StartResult r = PrepareLessonStart(Unit, F, {SysEdit, Chart, Main, File, Sess});
     PushForm();
     switch (r.outcome) {
         case StartOutcome::NoSelection: cmdBack_Click(); return;
@@ -415,7 +415,7 @@ void frmUnit::ValidateField(QLineEdit* box) {
         box == txtConPairs || box == txtConWrongL || box == txtConWrongR || box == txtLimit[0] || box == txtLimit[1];
     if (relayout && F.BusyDepth <= 0) ShowElements();
     PullForm();
-    FormToOpt(F);
+    FormToOpt(F, Sess.Opts);
 }
 
 void frmUnit::Spin(QLineEdit* box, int step) {
@@ -439,7 +439,7 @@ void frmUnit::Connect() {
             if (F.BusyDepth > 0 || optCont[size_t(i)]->isHidden()) return;
             PullForm();
             F.UnitContent = int16_t(i);
-            OptToForm(F, false, Unit.TutLessonSys);
+            OptToForm(F, Sess.Opts, false, Unit.TutLessonSys);
             PushForm();
             ShowElements();
         });
@@ -447,7 +447,7 @@ void frmUnit::Connect() {
             if (F.BusyDepth > 0) return;
             PullForm();
             F.LearnMode = int16_t(i);
-            FormToOpt(F);
+            FormToOpt(F, Sess.Opts);
             ShowElements();
         });
         for (QCheckBox* box : {chkModusUse[u], chkShowForms[u], chkShowOther[u], chkShowOtherF[u], chkAskSeply[u],
@@ -500,7 +500,7 @@ void frmUnit::Connect() {
             if (F.BusyDepth > 0) return;
             PullForm();
             for (int j = 0; j < 3; ++j) lblGapPerc[size_t(j)]->setText(GapPercText(F.hsbGapPerc, j));
-            FormToOpt(F);
+            FormToOpt(F, Sess.Opts);
         });
     connect(tabUnit, &QTabWidget::currentChanged, this, [this](int page) {
         if (page >= 0) PlaceTabBack(lblShpUnit[size_t(page)], tabUnit);
@@ -560,7 +560,7 @@ bool frmUnit::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             const int row = cboLearnSys->currentIndex();
-            const int next = SysListStepRow(CurrentSession().Systems, 0, int16_t(row), key->key() == Qt::Key_Up ? -1 : 1);
+            const int next = SysListStepRow(Sess.Systems, 0, int16_t(row), key->key() == Qt::Key_Up ? -1 : 1);
             if (next == row) return false;  // at the ends the combo box handles the key
             cboLearnSys->setCurrentIndex(next);
             cboLearnSys_Click();

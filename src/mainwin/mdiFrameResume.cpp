@@ -55,7 +55,7 @@ QString LoadResumedLesson(Lesson& lesson, OpenVocFile& file, const QString& fold
     SetMouseBusy();
     QString window;
     try {
-        if (LoadUnit(lesson, folder, fileName)) {
+        if (LoadUnit(lesson, folder, fileName, {CurrentSession(), CurrentSelection(), CurrentVocFile()})) {
             window = ResumeWindow(GetOptInt(Opt_TrainingType));
             if (!window.isEmpty()) {
                 if (lesson.VocRs.IsOpen()) lesson.VocRs.Close();

@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CurrentLesson().Gaps.Recs.resize(2);
     CurrentLesson().ConItems.resize(2);
     CurrentLesson().ConLinks.resize(2);
-    LoadUnit(CurrentLesson(), folder, QStringLiteral("X_001.tru"));
+    LoadUnit(CurrentLesson(), folder, QStringLiteral("X_001.tru"),
+             {CurrentSession(), CurrentSelection(), CurrentVocFile()});
     DialogSeam::Clear();
     // Every record takes at least two bytes of the file.
     const size_t most = size / 2 + 16;

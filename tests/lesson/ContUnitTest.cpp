@@ -140,7 +140,7 @@ protected:
         lesson->BoxCount[0][0] = 1;
         lesson->BoxCount[0][2] = 1;
         QString path = session_->User.TrainingPath + name;
-        EXPECT_TRUE(SaveUnit(*lesson, path));
+        EXPECT_TRUE(SaveUnit(*lesson, path, {*session_, CurrentSelection(), CurrentVocFile()}));
         ReleaseLessonClock();
         return path;
     }

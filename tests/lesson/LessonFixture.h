@@ -107,5 +107,5 @@ protected:
     SysEditState sysEdit;
     SysChartState chart;
     MainState status;
-    LessonStartState StartState() { return {sysEdit, chart, status, file_}; }
+    LessonStartState StartState() { return {sysEdit, chart, status, file_, *session}; }
 };

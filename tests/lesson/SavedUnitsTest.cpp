@@ -78,7 +78,7 @@ protected:
         lesson->UnitList[1].VocNr = 1;
         lesson->UnitSys[0] = SysRec{};
         QString path = session_->User.TrainingPath + name;
-        EXPECT_TRUE(SaveUnit(*lesson, path));
+        EXPECT_TRUE(SaveUnit(*lesson, path, {*session_, CurrentSelection(), CurrentVocFile()}));
         return path;
     }
     const QString pattern_ = QStringLiteral("Cicero*.tru");

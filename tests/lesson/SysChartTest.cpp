@@ -208,7 +208,7 @@ TEST_F(SysChart, LessonChartUpdateKeepsUnchangedStacksAndRedrawsAClearedPicture)
     SetOptLong(Opt_UnitLearned, 0);
     for (int b = 1; b <= 5; ++b) lesson->BoxCount[0][size_t(b)] = counts[size_t(b)];
     DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
-    DrawLessonBoxes(chart, pic.get(), nullptr, false);
+    DrawLessonBoxes(chart, *lesson, pic.get(), nullptr, false);
     // The stacks and counts, above the labels (a label drawn again is darker at its edges).
     const SysChartLayout& l = chart.Layout;
     auto stacks = [&] { return pic->Image().copy(0, 0, pic->Image().width(), int(l.LabelRow)); };
@@ -217,11 +217,11 @@ TEST_F(SysChart, LessonChartUpdateKeepsUnchangedStacksAndRedrawsAClearedPicture)
     int box = 2;
     MarkSysBox(chart.Layout, box, true, pic.get());
     MarkSysBox(chart.Layout, box, false, pic.get());
-    DrawLessonBoxes(chart, pic.get(), nullptr, false);
+    DrawLessonBoxes(chart, *lesson, pic.get(), nullptr, false);
     EXPECT_EQ(stacks(), fresh);
 
     pic->Cls();
-    DrawLessonBoxes(chart, pic.get(), nullptr, false);
+    DrawLessonBoxes(chart, *lesson, pic.get(), nullptr, false);
     for (int b = 1; b <= 3; ++b)
         EXPECT_EQ(PixelAt(*pic, l.StackX(b) + l.Cdx + l.CardWidth / 2, l.CardY(counts[size_t(b)]) + l.Cdy), kCardFront)
             << "box " << b;
@@ -348,14 +348,14 @@ TEST_F(CardMove, NothingIsDrawnWhenTheMoveDoesNotAnimate) {
         Prepare();
         c.set();
         const QImage before = pic_->Image().copy();
-        AnimateCardMove(chart, 0, pic_.get(), c.from, c.to, 1, false);
+        AnimateCardMove(chart, lesson->BoxCount[0], 0, pic_.get(), c.from, c.to, 1, false);
         EXPECT_EQ(pic_->Image(), before) << c.what;
         EXPECT_EQ(clockCalls_, 0) << c.what;
     }
 }
 
 TEST_F(CardMove, TheMoveTakesItsDurationDividedBySpeedAndEndsOnTheDestination) {
-    AnimateCardMove(chart, 0, pic_.get(), 1, 2, 1, false);
+    AnimateCardMove(chart, lesson->BoxCount[0], 0, pic_.get(), 1, 2, 1, false);
     // The start time, then one reading per frame until 100 hundredths have passed.
     EXPECT_EQ(clockCalls_, 1 + 4);
     const SysChartLayout& l = chart.Layout;
@@ -365,16 +365,16 @@ TEST_F(CardMove, TheMoveTakesItsDurationDividedBySpeedAndEndsOnTheDestination) {
     EXPECT_EQ(PixelAt(*pic_, l.StackX(1) + l.Cdx + l.CardWidth / 2, l.CardY(3) + l.Cdy), kCardFront);
 
     clockCalls_ = 0;
-    AnimateCardMove(chart, 0, pic_.get(), 2, 1, 0, false);  // speed 0 counts as 1
+    AnimateCardMove(chart, lesson->BoxCount[0], 0, pic_.get(), 2, 1, 0, false);  // speed 0 counts as 1
     EXPECT_EQ(clockCalls_, 1 + 4);
     clockCalls_ = 0;
-    AnimateCardMove(chart, 0, pic_.get(), 1, 2, 2, false);
+    AnimateCardMove(chart, lesson->BoxCount[0], 0, pic_.get(), 1, 2, 2, false);
     EXPECT_EQ(clockCalls_, 1 + 2);
 }
 
 TEST_F(CardMove, AClockThatGoesBackEndsTheMoveAtOnce) {
     step_ = -300;  // e.g. a day clock passing midnight
-    AnimateCardMove(chart, 0, pic_.get(), 1, 2, 1, false);
+    AnimateCardMove(chart, lesson->BoxCount[0], 0, pic_.get(), 1, 2, 1, false);
     EXPECT_EQ(clockCalls_, 2);
 }
 

@@ -1,4 +1,5 @@
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "lesson/UnitElements.h"
 #include "vocdb/SelectionGlobals.h"
 
@@ -26,7 +27,7 @@ protected:
     }
     void Run(int type) {
         f.TrainType = int16_t(type);
-        ShowElements(f, c);
+        ShowElements(f, c, CurrentSession().Opts);
     }
     UnitForm f;
     ElementsContext c;
@@ -135,7 +136,7 @@ TEST_F(UnitElements, DirectionCycles) {
         Run(k.type);
         EXPECT_EQ(f.caption.value("cmdDirec(0)"), "-->");
         for (const QString& expected : k.captions) {
-            cmdDirec_Click(f, c, 0);
+            cmdDirec_Click(f, c, CurrentSession().Opts, 0);
             EXPECT_EQ(f.caption.value("cmdDirec(0)"), expected) << k.type;
         }
     }

@@ -180,7 +180,7 @@ TEST_F(UnitStart, SettingsAreStoredForTheNextTime) {
     f.TrainType = kTrainingMatch;
     f.UnitContent = 0;
     f.txtConPairs = "6";
-    FormToOpt(f);
+    FormToOpt(f, session->Opts);
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     const int n = SetupTextNo(4, 0);
     EXPECT_EQ(GetOptStr(Opt_UnitSetupUser0 + n), f.SetupTexts[size_t(n)]);
@@ -246,7 +246,7 @@ TEST_F(UnitStart, SelectedEntriesAloneInKeyOrderForAnyShare) {
         for (int32_t n = 1; n <= last; ++n) SetVocSel(n, 0);
         for (int32_t p : c.chosen) SetVocSel(first + p - 1, 1);
         SetVocSysPos(first + 17, 9);
-        EXPECT_FALSE(ScanSelectedContent().HasVocGaps);
+        EXPECT_FALSE(ScanSelectedContent(file_).HasVocGaps);
         ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
         std::vector<int32_t> expected, got;
         for (int32_t p : c.chosen)
@@ -259,6 +259,6 @@ TEST_F(UnitStart, SelectedEntriesAloneInKeyOrderForAnyShare) {
         lesson->VocRs.Close();
         // Selected, the entry with the gap is found.
         SetVocSel(last, 1);
-        EXPECT_TRUE(ScanSelectedContent().HasVocGaps);
+        EXPECT_TRUE(ScanSelectedContent(file_).HasVocGaps);
     }
 }

@@ -56,7 +56,7 @@ TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
     lesson->BoxCount[0][3] = 1;
     QLabel label;
     label.setObjectName("lblInfo(1)");
-    ShowUnitProgress(0, &label);
+    ShowUnitProgress(*lesson, 0, &label);
     EXPECT_EQ(label.text(), "37%");
     EXPECT_NEAR(GetOptSng(Opt_UnitRating), 36.67f, 0.01f);
 
@@ -67,12 +67,12 @@ TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
     lesson->UnitList[1].Box = 100;
     lesson->UnitList[2].Box = 50;
     lesson->UnitList[3].Box = 0;
-    ShowUnitProgress(0, &label);
+    ShowUnitProgress(*lesson, 0, &label);
     EXPECT_EQ(label.text(), "50%");
     // An empty learning system cannot be measured: the label is emptied.
     SetOptInt(Opt_UnitMode, 0);
     lesson->UnitSys[0].BoxCount = 0;
-    ShowUnitProgress(0, &label);
+    ShowUnitProgress(*lesson, 0, &label);
     EXPECT_EQ(label.text(), "");
     EXPECT_EQ(GetOptSng(Opt_UnitRating), 0);
 }

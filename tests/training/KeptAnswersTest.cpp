@@ -168,13 +168,14 @@ TEST_F(KeptExamWindow, AnswersSurviveLeavingAndAnExamSavedHalfWay) {
     lesson->UnitList[2] = lesson->CurEntry;
     QTemporaryDir dir;
     QString path = dir.filePath("Cicero_001.tru");
-    ASSERT_TRUE(SaveUnit(*lesson, path));
+    ASSERT_TRUE(SaveUnit(*lesson, path, {CurrentSession(), CurrentSelection(), CurrentVocFile()}));
 
     // Another lesson runs in between and leaves its own records.
     w.Ending = true;
     StartLesson(3, 3, true);
     const QFileInfo file(path);
-    ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
+    ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName(),
+                         {CurrentSession(), CurrentSelection(), CurrentVocFile()}));
     lesson->UnitNew = false;
     lesson->UnitResumed = true;
     Show();

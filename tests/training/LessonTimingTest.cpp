@@ -44,35 +44,35 @@ TEST_F(LessonTiming, ShiftLimitStartCarriesWholeDays) {
 }
 
 TEST_F(LessonTiming, LearnClockCapsPausesAndForgetsAfterThirtyDays) {
-    StartLearnClock(0);
+    StartLearnClock(lesson->Clock, 0);
     MoveLessonClock(75);
-    EXPECT_FLOAT_EQ(GetLearnTime(60), 60);
-    EXPECT_FLOAT_EQ(GetLearnTime(0), 75);
+    EXPECT_FLOAT_EQ(GetLearnTime(lesson->Clock, 60), 60);
+    EXPECT_FLOAT_EQ(GetLearnTime(lesson->Clock, 0), 75);
 
-    PauseLearnClock();
+    PauseLearnClock(lesson->Clock);
     MoveLessonClock(5000);
-    EXPECT_FLOAT_EQ(GetLearnTime(0), 75);  // a pause does not count
-    ResumeLearnClock();
+    EXPECT_FLOAT_EQ(GetLearnTime(lesson->Clock, 0), 75);  // a pause does not count
+    ResumeLearnClock(lesson->Clock);
     MoveLessonClock(5);
-    EXPECT_FLOAT_EQ(GetLearnTime(0), 80);
+    EXPECT_FLOAT_EQ(GetLearnTime(lesson->Clock, 0), 80);
 
-    StartLearnClock(10);
+    StartLearnClock(lesson->Clock, 10);
     MoveLessonClock(30 * 86400.0);
-    EXPECT_GT(GetLearnTime(0), 0);  // the 30th day still counts
+    EXPECT_GT(GetLearnTime(lesson->Clock, 0), 0);  // the 30th day still counts
     MoveLessonClock(86400.0);
-    EXPECT_FLOAT_EQ(GetLearnTime(0), 0);  // the 31st day reads 0, kept seconds too
+    EXPECT_FLOAT_EQ(GetLearnTime(lesson->Clock, 0), 0);  // the 31st day reads 0, kept seconds too
 }
 
 TEST_F(LessonTiming, LearnClockIgnoresTheWallClock) {
     // Setting the system clock back or forward moves the stamps, not the
     // monotonic count: the learning time stays the time that passed.
-    StartLearnClock(0);
+    StartLearnClock(lesson->Clock, 0);
     MoveLessonClock(12);
     HoldLessonClock(45000, 36000 - 3600);  // the wall clock went back an hour
-    EXPECT_FLOAT_EQ(GetLearnTime(0), 12);
+    EXPECT_FLOAT_EQ(GetLearnTime(lesson->Clock, 0), 12);
     HoldLessonClock(45000, 36000 + 7200);  // ... and two hours forward
     MoveLessonClock(1);
-    EXPECT_FLOAT_EQ(GetLearnTime(0), 13);
+    EXPECT_FLOAT_EQ(GetLearnTime(lesson->Clock, 0), 13);
 }
 
 TEST_F(LessonTiming, StampsComeFromTheLessonClock) {

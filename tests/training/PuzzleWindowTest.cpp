@@ -398,7 +398,8 @@ TEST_F(PuzzleWindow, CrosswordKeptHalfWayAndContinued) {
     ASSERT_FALSE(frmCrossword::Exists());
 
     const QFileInfo file(path);
-    ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
+    ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName(),
+                         {*session, CurrentSelection(), CurrentVocFile()}));
     lesson->UnitNew = false;
     lesson->UnitResumed = true;
     frmCrossword& again = frmCrossword::Default();
@@ -760,7 +761,8 @@ TEST_P(PuzzleScriptWords, KeptWordSearchListsItsWordsAsBefore) {
     const QString path = lesson->UnitFile;
     delete &frmCrossword::Default();
     const QFileInfo file(path);
-    ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
+    ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName(),
+                         {*session, CurrentSelection(), CurrentVocFile()}));
     lesson->UnitNew = false;
     lesson->UnitResumed = true;
     frmCrossword& again = frmCrossword::Default();

@@ -480,18 +480,18 @@ TEST_F(QueryLessonWindow, CommandBarSwitchesTypedInputAndTheChart) {
 TEST_F(QueryLessonWindow, PauseStopsTheClocksUntilTheLearnerGoesOn) {
     frmAbfrage& w = Show();
     w.tmrExam->start(100);
-    ASSERT_FALSE(LearnClockPaused());
+    ASSERT_FALSE(LearnClockPaused(w.Unit.Clock));
     bool stopped = false, clockPaused = false;
     QTimer::singleShot(0, [&] {
         stopped = !w.tmrExam->isActive();
-        clockPaused = LearnClockPaused();
+        clockPaused = LearnClockPaused(w.Unit.Clock);
         frmPause::Default().cmdCancel->click();
     });
     mdiFrame::Default().imgGen_Click(9);
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(clockPaused);
     EXPECT_TRUE(w.tmrExam->isActive());
-    EXPECT_FALSE(LearnClockPaused());
+    EXPECT_FALSE(LearnClockPaused(w.Unit.Clock));
     w.tmrExam->stop();
 }
 

@@ -63,7 +63,7 @@ TEST_F(QueryTimingTest, AnswerTimeLeavesTypingOutAndStopsAtAMinute) {
     for (const Case c : {Case{12.5, 2.0f, 1050}, Case{75, 0, 6000}, Case{1.0, 3.0f, 100}}) {
         SetOptLong(Opt_UnitGameValue, 7);
         lesson->CurEntry.TimeSum = 3;
-        StartLearnClock(0);
+        StartLearnClock(lesson->Clock, 0);
         MoveLessonClock(c.seconds);
         TimeAdd(*lesson, c.keyTime);
         EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 7 + c.added) << c.seconds;
@@ -81,19 +81,19 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
     running.start(100);
     QueryPause p;
     p.timers = {&running, &stopped, nullptr};
-    StartLearnClock(0);
+    StartLearnClock(lesson->Clock, 0);
     MoveLessonClock(4);
 
     PauseTimers(p);
     EXPECT_FALSE(running.isActive());
-    EXPECT_TRUE(LearnClockPaused());
+    EXPECT_TRUE(LearnClockPaused(lesson->Clock));
     MoveLessonClock(20 * 60);  // 23:50 to 00:10
     ResumeTimers(p, nullptr, &keys, {{&superDay, &superSeconds}});
 
     EXPECT_TRUE(running.isActive());
     EXPECT_FALSE(stopped.isActive());
-    EXPECT_FALSE(LearnClockPaused());
-    EXPECT_NEAR(GetLearnTime(0), 4.0f, 0.01f);
+    EXPECT_FALSE(LearnClockPaused(lesson->Clock));
+    EXPECT_NEAR(GetLearnTime(lesson->Clock, 0), 4.0f, 0.01f);
     EXPECT_EQ(GetOptLong(Opt_UnitSessionDate), kDay);
     EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
     EXPECT_EQ(keys.lastDay, kDay + 1);
@@ -102,13 +102,13 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
     EXPECT_NEAR(superSeconds, 1300, 0.01);
 
     // Over two midnights nothing moves; a clock paused before stays paused.
-    PauseLearnClock();
+    PauseLearnClock(lesson->Clock);
     PauseTimers(p);
     MoveLessonClock(2 * 86400);
     ResumeTimers(p, nullptr, &keys, {{&superDay, &superSeconds}});
     EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
     EXPECT_NEAR(superSeconds, 1300, 0.01);
-    EXPECT_TRUE(LearnClockPaused());
+    EXPECT_TRUE(LearnClockPaused(lesson->Clock));
 }
 
 TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {

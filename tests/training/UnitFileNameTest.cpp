@@ -2,10 +2,10 @@
 #include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "training/services/UnitFileName.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         OptStore();
         session->User.TrainingPath = prg_.file("Training/");
-        *fiPath_ = session->User.TrainingPath + "X.tro";
+        file_.FiPath = session->User.TrainingPath + "X.tro";
         SetOptStr(Opt_FileId, "X");
     }
     void Touch(const QString& name) {
@@ -30,23 +30,23 @@ protected:
     }
     TempProgramFolder prg_;
     TestSession session;
-    // The lesson file path, put back after the test.
-    KeptValue<QString> fiPath_{CurrentVocFile().FiPath};
+    // The open file: only its path counts for the name.
+    OpenVocFile file_;
 };
 
 }  // namespace
 
 TEST_F(UnitFileName, FirstFreeNumberOrTutoriumFile) {
-    EXPECT_EQ(GetUnitFileName(), session->User.TrainingPath + "X_001.tru");
+    EXPECT_EQ(GetUnitFileName(file_, session->User), session->User.TrainingPath + "X_001.tru");
     Touch("X_001.tru");
-    EXPECT_EQ(GetUnitFileName(), session->User.TrainingPath + "X_002.tru");
+    EXPECT_EQ(GetUnitFileName(file_, session->User), session->User.TrainingPath + "X_002.tru");
     SetOptBool(Opt_UnitIsTut, true);
-    EXPECT_EQ(GetUnitFileName(), session->User.TrainingPath + "X.tut");
+    EXPECT_EQ(GetUnitFileName(file_, session->User), session->User.TrainingPath + "X.tut");
 }
 
 TEST_F(UnitFileName, AllNumbersTakenGivesNoNameAndDeletesNothing) {
     for (int i = 1; i <= 999; ++i) Touch(QStringLiteral("X_%1.tru").arg(i, 3, 10, QLatin1Char('0')));
-    EXPECT_EQ(GetUnitFileName(), QString());
+    EXPECT_EQ(GetUnitFileName(file_, session->User), QString());
     EXPECT_EQ(QDir(session->User.TrainingPath).entryList(QDir::Files).size(), 999);
     EXPECT_FALSE(QFile::exists(session->User.TrainingPath + "X_000.tru"));
 }
@@ -54,9 +54,9 @@ TEST_F(UnitFileName, AllNumbersTakenGivesNoNameAndDeletesNothing) {
 TEST_F(UnitFileName, IdentityThatFailedItsCheckNamesNoFile) {
     for (const char* id : {"", "..", "a/b", "a\\b"}) {
         SetOptStr(Opt_FileId, QString::fromUtf8(id));
-        EXPECT_EQ(GetUnitFileName(), QString()) << id;
+        EXPECT_EQ(GetUnitFileName(file_, session->User), QString()) << id;
     }
     SetOptStr(Opt_FileId, "X");
-    CurrentVocFile().FiPath.clear();  // the file was opened without personal data
-    EXPECT_EQ(GetUnitFileName(), QString());
+    file_.FiPath.clear();  // the file was opened without personal data
+    EXPECT_EQ(GetUnitFileName(file_, session->User), QString());
 }

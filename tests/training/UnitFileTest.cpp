@@ -18,7 +18,6 @@
 #include "platform/Dialogs.h"
 #include "render/RunRec.h"
 #include "render/composer/GrowGapTable.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
@@ -58,10 +57,12 @@ class UnitFileTest : public testing::Test {
 protected:
     TestLesson lesson;
     TestSession session;
-    // The lesson file path and the chosen chapters' text, put back after the test.
+    // The open file (its path names a new lesson file) and the selection (the
+    // chosen chapters' text) that the lesson file is handed.
     // The test's lesson starts without the parts the windows own.
-    KeptValue<QString> fiPath_{CurrentVocFile().FiPath};
-    KeptValue<QString> chapText_{CurrentSelection().chapText};
+    OpenVocFile file_;
+    Selection selection_;
+    UnitFileState State() { return {*session, selection_, file_}; }
     void SetUp() override {
         OptStore();
         DialogSeam::SetTestMode(true);
@@ -70,7 +71,7 @@ protected:
         gReports.clear();
         session->User.TrainingPath = prg_.file("Training/");
         QDir().mkpath(session->User.TrainingPath);
-        *fiPath_ = session->User.TrainingPath + "X.tro";
+        file_.FiPath = session->User.TrainingPath + "X.tro";
         SetOptStr(Opt_FileId, "X");
         HoldLessonClock(46000, 50000.75);
     }
@@ -192,7 +193,7 @@ protected:
 
     QString SaveNew() {
         QString path;
-        EXPECT_TRUE(SaveUnit(*lesson, path));
+        EXPECT_TRUE(SaveUnit(*lesson, path, State()));
         return path;
     }
 
@@ -241,14 +242,14 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         const SysRec sys = lesson->UnitSys[0];
         const std::vector<GapRec> gaps = lesson->Gaps.Recs;
         // The chosen chapters come back for the status line of the resumed lesson.
-        *chapText_ = QStringLiteral("Verben: \"starke\", schwache");
+        selection_.chapText = QStringLiteral("Verben: \"starke\", schwache");
         const QString path = SaveNew();
         const QString group = GroupToStr(CurrentSession().Opts, kOptGroupUnit);
 
         ClearLesson();
-        chapText_->clear();
+        selection_.chapText.clear();
         const QFileInfo file(path);
-        ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
+        ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName(), State()));
         EXPECT_EQ(GroupToStr(CurrentSession().Opts, kOptGroupUnit), group);
         for (size_t i = 1; i <= 3; ++i) ExpectEntryEqual(lesson->UnitList[i], list[i]);
         EXPECT_GE(UnitListCapacity(*lesson), 13);
@@ -298,7 +299,7 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
             EXPECT_EQ(lesson->ConLinks[1].Long3, 10);
         }
         EXPECT_EQ(lesson->ViewShowMode, c.type == 1 ? 2 : 0);
-        EXPECT_EQ(CurrentSelection().chapText, QStringLiteral("Verben: \"starke\", schwache"));
+        EXPECT_EQ(selection_.chapText, QStringLiteral("Verben: \"starke\", schwache"));
         QFile::remove(path);
     }
     EXPECT_TRUE(gReports.isEmpty()) << gReports.join(",").toStdString();
@@ -308,13 +309,13 @@ TEST_F(UnitFileTest, SaveNamesANewFileAndMarksTheLessonSaved) {
     MakeLesson(3, 0);
     QFile(session->User.TrainingPath + "X_001.tru").open(QIODevice::WriteOnly);
     QString path = "*";
-    ASSERT_TRUE(SaveUnit(*lesson, path));
+    ASSERT_TRUE(SaveUnit(*lesson, path, State()));
     EXPECT_EQ(path, session->User.TrainingPath + "X_002.tru");
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 1);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveDate), 46000);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 50000);
     // The next save overwrites the same file.
-    ASSERT_TRUE(SaveUnit(*lesson, path));
+    ASSERT_TRUE(SaveUnit(*lesson, path, State()));
     EXPECT_EQ(path, session->User.TrainingPath + "X_002.tru");
     EXPECT_EQ(QDir(session->User.TrainingPath).entryList(QDir::Files).size(), 2);
 }
@@ -326,7 +327,7 @@ TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
     SetOptLong(Opt_UnitSaveDate, 1);
     SetOptLong(Opt_UnitSaveTime, 2);
     QString path;
-    EXPECT_FALSE(SaveUnit(*lesson, path));
+    EXPECT_FALSE(SaveUnit(*lesson, path, State()));
     EXPECT_TRUE(path.isEmpty());
     // Nothing was written: the lesson is not marked saved.
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
@@ -334,7 +335,7 @@ TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
     EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 2);
     EXPECT_TRUE(QDir(session->User.TrainingPath).entryList(QDir::Files).isEmpty());
     DialogSeam::QueueButton(vbOK);
-    ShowUnitNotKept();
+    ShowUnitNotKept(file_);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith("Diese Lektion kann nicht gespeichert werden."));
 }
@@ -356,9 +357,9 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
     SetOptLong(Opt_UnitSaveDate, 1);
     SetOptLong(Opt_UnitSaveTime, 2);
     QString same = path;
-    EXPECT_FALSE(SaveUnit(*lesson, same));
+    EXPECT_FALSE(SaveUnit(*lesson, same, State()));
     lesson->FileParts.saveMemo = nullptr;  // no writer at all: reported, nothing written
-    EXPECT_FALSE(SaveUnit(*lesson, same));
+    EXPECT_FALSE(SaveUnit(*lesson, same, State()));
     EXPECT_EQ(gReports, QStringList{"modMain.SaveUnit"});
     // Neither failure marks the lesson saved.
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
@@ -387,7 +388,7 @@ TEST_F(UnitFileTest, TimeLimitLosesThePeriodUpToTheSave) {
         const QString path = SaveNew();
         ClearLesson();
         const QFileInfo file(path);
-        ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
+        ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName(), State()));
         EXPECT_EQ(GetOptLong(Opt_UnitTimeLimit), c.limit) << c.saveDay;
         QFile::remove(path);
     }
@@ -396,15 +397,15 @@ TEST_F(UnitFileTest, TimeLimitLosesThePeriodUpToTheSave) {
 TEST_F(UnitFileTest, PatternReadsTheFirstMatchInNameOrderRegardlessOfCase) {
     MakeLesson(3, 0);
     QString b = session->User.TrainingPath + "X_002.tru";
-    ASSERT_TRUE(SaveUnit(*lesson, b));
+    ASSERT_TRUE(SaveUnit(*lesson, b, State()));
     SetOptLong(Opt_UnitPoints, 99);
     QString a = session->User.TrainingPath + "x_001.TRU";
-    ASSERT_TRUE(SaveUnit(*lesson, a));
+    ASSERT_TRUE(SaveUnit(*lesson, a, State()));
     ClearLesson();
-    ASSERT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, "X_*.tru"));
+    ASSERT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, "X_*.tru", State()));
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 99);
-    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, "Y_*.tru"));
-    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, "../Training/X_002.tru"));
+    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, "Y_*.tru", State()));
+    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, "../Training/X_002.tru", State()));
     EXPECT_EQ(gReports.size(), 2);
 }
 
@@ -475,9 +476,9 @@ TEST_F(UnitFileTest, OlderVersionsReadWhatTheyHave) {
         SCOPED_TRACE(c.version);
         prg_.write("Training/old.tru", OldMatchingFile(c.version));
         ClearLesson();
-        *chapText_ = QStringLiteral("vorher");
-        ASSERT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, "old.tru"));
-        EXPECT_EQ(CurrentSelection().chapText, "") << "a file without the chosen chapters names none";
+        selection_.chapText = QStringLiteral("vorher");
+        ASSERT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, "old.tru", State()));
+        EXPECT_EQ(selection_.chapText, "") << "a file without the chosen chapters names none";
         ASSERT_EQ(lesson->ConItemCount, 1);
         EXPECT_EQ(lesson->ConItems[1].Texts[1], "zwei");
         EXPECT_EQ(lesson->ConItems[1].Texts[2], c.third);
@@ -503,7 +504,7 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
         prg_.write("Training/" + name, bytes);
         gReports.clear();
         ClearLesson();
-        EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, name)) << what;
+        EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, name, State())) << what;
         EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"}) << what;
         // Nothing large was allocated from a count in the file.
         EXPECT_LT(UnitListCapacity(*lesson), 100) << what;
@@ -548,7 +549,7 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
     }
     // The untouched file still loads.
     prg_.write("Training/" + name, whole);
-    EXPECT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, name));
+    EXPECT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, name, State()));
 }
 
 // A count is checked against the bytes that follow it: a large file whose last
@@ -557,7 +558,7 @@ TEST_F(UnitFileTest, CountsBeyondTheBytesLeftAreRefusedBeforeATableGrows) {
     // 400,000 bytes of empty lines before a count of 30,000 links (360,000 bytes at least).
     prg_.write("Training/big.tru", OldMatchingFile(20033, "30000", 200000));
     ClearLesson();
-    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, "big.tru"));
+    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, "big.tru", State()));
     EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"});
     EXPECT_LT(lesson->ConLinks.size(), 100u);
 }
@@ -567,6 +568,6 @@ TEST_F(UnitFileTest, DamagedLearningSystemIsRefused) {
     lesson->UnitSys[0].WrongTarget[2] = 9;  // an arrow beyond the learned box
     const QString path = SaveNew();
     ClearLesson();
-    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, QFileInfo(path).fileName()));
+    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, QFileInfo(path).fileName(), State()));
     EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"});
 }

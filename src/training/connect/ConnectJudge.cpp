@@ -44,7 +44,7 @@ void AddLink(Lesson& lesson, int16_t screen, int32_t left, int32_t right, bool o
 // item's row: to its exam time in an exam, else to its answer time and the
 // lesson's. The clock starts again for the next action.
 void AddItemTime(Lesson& lesson, const ConItemRec& c) {
-    const int32_t t = int32_t(std::lround(double(std::clamp(GetLearnTime(0), 0.0f, 60.0f)) * 100.0));
+    const int32_t t = int32_t(std::lround(double(std::clamp(GetLearnTime(lesson.Clock, 0), 0.0f, 60.0f)) * 100.0));
     StartConItemClock();
     const int32_t row = c.Longs[kConRow];
     if (row < 1 || row >= int32_t(lesson.UnitList.size())) return;
@@ -81,7 +81,7 @@ int32_t ItemAt(const Lesson& lesson, int16_t screen, int16_t side, int32_t place
 
 }  // namespace
 
-void StartConItemClock() { StartLearnClock(0); }
+void StartConItemClock() { StartLearnClock(CurrentLesson().Clock, 0); }
 
 ConJudgeResult LinkFields(Lesson& lesson, const SysChangeFactors& change, int16_t screen, int32_t leftPlace, int32_t rightPlace) {
     ConJudgeResult r;

@@ -239,7 +239,7 @@ void frmConnect::Form_Activate() {
     try {
         FitToMdi(this);
         MainShowCmdGen(QStringLiteral("BZS MX"));
-        ShowTrainCaption(0);
+        ShowTrainCaption(CurrentVocFile(), lesson_, 0);
         if (!lesson_.UnitNew && !lesson_.UnitResumed) {
             UpdateButtons();
             SetMouseNormal();
@@ -371,7 +371,7 @@ void frmConnect::NextLearningScreen() {
     const std::vector<int32_t> rows = NextQueueRows(
         lesson_, Settings.Pairs,
         [this, speed] {
-            if (picBox->isVisible()) AnimateCardMove(Chart, 0, picBox, 0, 1, speed, false);
+            if (picBox->isVisible()) AnimateCardMove(Chart, lesson_.BoxCount[0], 0, picBox, 0, 1, speed, false);
         },
         lastRows);
     std::vector<int32_t> items;
@@ -417,7 +417,7 @@ void frmConnect::DrawPanel() {
         DrawProgressGrid(lesson_, picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, true);
     } else {
         DrawSysChart(Chart, lesson_.UnitSys[0], 0, picBox, true);
-        DrawLessonBoxes(Chart, picBox, lblInfo[2], false);
+        DrawLessonBoxes(Chart, lesson_, picBox, lblInfo[2], false);
     }
 }
 
@@ -448,7 +448,7 @@ void frmConnect::UpdateInfo() {
         ShowInfoRow(row, text, on && symbols ? &frmTest::Default().imgInfo[size_t(picture[size_t(row)])] : nullptr,
                     symbols);
     }
-    ShowUnitProgress(0, lblInfo[1]);
+    ShowUnitProgress(lesson_, 0, lblInfo[1]);
     if (!captions[2].isEmpty()) ShowCountLabel(lblInfo[2], GetOptLong(Opt_UnitPoints));
     const int16_t screen = CurrentScreen();
     if (FixedScreens())
@@ -518,8 +518,9 @@ void frmConnect::AfterJudgement(const ConJudgeResult& r) {
         const auto& moves = r.booking.moves;
         const float speed = CardMoveSpeed();
         for (size_t k = 0; k < moves.size(); ++k)
-            AnimateCardMove(Chart, 0, picBox, moves[k].from, moves[k].to, speed, k + 1 < moves.size());
-        DrawLessonBoxes(Chart, picBox, lblInfo[2], false);
+            AnimateCardMove(Chart, lesson_.BoxCount[0], 0, picBox, moves[k].from, moves[k].to, speed,
+                            k + 1 < moves.size());
+        DrawLessonBoxes(Chart, lesson_, picBox, lblInfo[2], false);
     }
     picField->update();
     // A finished screen of a learning lesson gives way to the next one; a multiple
@@ -640,7 +641,7 @@ void frmConnect::mnuCancel_Click() {
         lesson_.ViewShowMode = picField->ViewMode;
         if (keep == KeepUnit::Keep) {
             QString path = lesson_.UnitFile;
-            SaveUnit(lesson_, path);
+            SaveUnit(lesson_, path, {CurrentSession(), CurrentSelection(), CurrentVocFile()});
             lesson_.UnitFile = path;
         } else {
             KillUnitFile(lesson_);

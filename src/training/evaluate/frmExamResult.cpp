@@ -143,7 +143,7 @@ void frmExamResult::Form_Activate() {
     // label of the hidden holder window.
     QLabel hidden(frmTest::Exists() ? static_cast<QWidget*>(&frmTest::Default()) : nullptr);
     hidden.hide();
-    ShowUnitProgress(0, &hidden);
+    ShowUnitProgress(lesson_, 0, &hidden);
     lblProgress->setText(LongToText(std::llround(GetOptSng(Opt_UnitRating))) + '%');
     lblMarkAvg->setText(LongToText(lesson_.ExamPercent) + '%');
     lblPoints->setText(LocaleThousands(std::llround(double(GetOptLong(Opt_UnitPoints)))));

@@ -311,7 +311,7 @@ void frmMemory::Form_Activate() {
         ending_ = false;
         SetMouseBusy();
         LoadMemoOpts();
-        ShowTrainCaption(0);
+        ShowTrainCaption(CurrentVocFile(), lesson_, 0);
         f3dPlayer->show();
         picCard->show();
         Form_Resize();  // the board's area, before the deal measures it
@@ -361,7 +361,7 @@ void frmMemory::Form_Activate() {
         ShowBoard();
         MarkCurPlayer(g.CurPlayer);
         SetOptLong(Opt_UnitGameValue, 0);
-        StartLearnClock(0);
+        StartLearnClock(lesson_.Clock, 0);
         g.AidTurn = false;
         g.SecondOpen = g.PairFound = false;
         g.OpenCount = 0;

@@ -219,7 +219,7 @@ void frmMemory::EndTurn() {
     MemoGame& g = Game;
     const int16_t open = g.OpenCount;
     const std::array<int32_t, 3> cards = g.OpenCards;
-    ::EndTurn(g, GetLearnTime(60));
+    ::EndTurn(g, GetLearnTime(lesson_.Clock, 60));
     for (int k = 1; k <= open; ++k) {
         picText[size_t(k - 1)]->Cls();
         StyleTextField(k - 1);
@@ -240,7 +240,7 @@ void frmMemory::EndTurn() {
     MarkCurPlayer(g.PairsLeft > 0 ? g.CurPlayer : int16_t(-1));
     lblPointsGiven->hide();
     lblPointsGiven->clear();
-    StartLearnClock(0);
+    StartLearnClock(lesson_.Clock, 0);
     CheckAutoSave();
 }
 
@@ -262,7 +262,7 @@ void frmMemory::CalcProgress() {
 void frmMemory::AutoSaveMemo() {
     CalcProgress();
     QString path = lesson_.UnitFile;
-    SaveUnit(lesson_, path);
+    SaveUnit(lesson_, path, {CurrentSession(), CurrentSelection(), CurrentVocFile()});
     lesson_.UnitFile = path;
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi();

@@ -262,7 +262,7 @@ void frmCrossword::StartPlay() {
     }
     QApplication::processEvents();
     LayoutBoard();
-    StartLearnClock(0);
+    StartLearnClock(lesson_.Clock, 0);
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);

@@ -34,13 +34,13 @@
 #include <cmath>
 
 void frmCrossword::AddLessonTime() {
-    const float seconds = GetLearnTime(60);
+    const float seconds = GetLearnTime(lesson_.Clock, 60);
     SetOptLong(Opt_UnitGameValue, GetOptLong(Opt_UnitGameValue) + int32_t(std::lround(seconds * 100)));
-    StartLearnClock(0);
+    StartLearnClock(lesson_.Clock, 0);
 }
 
 void frmCrossword::PauseTimers() {
-    PauseLearnClock();
+    PauseLearnClock(lesson_.Clock);
     GetStampNow(PauseDay, PauseSeconds);
 }
 
@@ -50,7 +50,7 @@ void frmCrossword::ResumeTimers() {
     GetStampNow(day, seconds);
     if (std::abs(day - PauseDay) <= 1)
         ShiftLimitStart(int32_t(std::lround(CalcStampDiff(day, seconds, PauseDay, PauseSeconds))));
-    ResumeLearnClock();
+    ResumeLearnClock(lesson_.Clock);
 }
 
 void frmCrossword::Pause() {
@@ -71,7 +71,7 @@ void frmCrossword::CheckAutoSave() {
 void frmCrossword::AutoSave() {
     ComputeRating(S(), TrainType());
     QString path = lesson_.UnitFile;
-    SaveUnit(lesson_, path);
+    SaveUnit(lesson_, path, {CurrentSession(), CurrentSelection(), CurrentVocFile()});
     lesson_.UnitFile = path;
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi();
@@ -147,10 +147,10 @@ void frmCrossword::EndLesson() {
         if (keep) {
             ComputeRating(S(), TrainType());
             QString path = lesson_.UnitFile;
-            if (!SaveUnit(lesson_, path)) {
+            if (!SaveUnit(lesson_, path, {CurrentSession(), CurrentSelection(), CurrentVocFile()})) {
                 // Not written: the learner is told and the puzzle goes on, so
                 // nothing of it is lost.
-                if (path.isEmpty()) ShowUnitNotKept();
+                if (path.isEmpty()) ShowUnitNotKept(CurrentVocFile());
                 mainState_.NavRequest.clear();
                 mainState_.Closing = false;
                 return;
@@ -174,7 +174,7 @@ void frmCrossword::EndLesson() {
             KillUnitFile(lesson_);
         }
         SaveCrwdOptions();
-        PauseLearnClock();
+        PauseLearnClock(lesson_.Clock);
         Activated = false;
         Generated = false;
         // The window is used again for the next lesson: no clue of this one stays.

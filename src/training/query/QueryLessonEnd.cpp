@@ -31,7 +31,7 @@ KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main) {
     }
     if (!keep) return KeepUnit::DontKeep;
     if (lesson.UnitFile.isEmpty()) {
-        ShowUnitNotKept();
+        ShowUnitNotKept(CurrentVocFile());
         return KeepUnit::GoOn;
     }
     if (main.NavRequest == QLatin1String("CorrectEntry")) {

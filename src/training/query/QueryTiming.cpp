@@ -24,7 +24,7 @@ int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 }  // namespace
 
 void TimeAdd(Lesson& lesson, float keyTime) {
-    float t = GetLearnTime(0);
+    float t = GetLearnTime(lesson.Clock, 0);
     if (t > keyTime) t -= keyTime;
     t = std::clamp(t, 0.0f, 60.0f);
     SetOptLong(Opt_UnitGameValue, Round(double(t) * 100.0 + GetOptLong(Opt_UnitGameValue)));
@@ -36,8 +36,8 @@ void PauseTimers(QueryPause& p) {
         p.wasEnabled[i] = p.timers[i] && p.timers[i]->isActive();
         if (p.timers[i]) p.timers[i]->stop();
     }
-    p.clockWasPaused = LearnClockPaused();
-    if (!p.clockWasPaused) PauseLearnClock();
+    p.clockWasPaused = LearnClockPaused(CurrentLesson().Clock);
+    if (!p.clockWasPaused) PauseLearnClock(CurrentLesson().Clock);
     GetStampNow(p.pauseDay, p.pauseSeconds);
 }
 
@@ -55,12 +55,12 @@ void ResumeTimers(QueryPause& p, RelaxBreak* relax, KeyClock* keys, const std::v
     }
     for (size_t i = 0; i < p.timers.size(); ++i)
         if (p.timers[i] && p.wasEnabled[i]) p.timers[i]->start();
-    if (!p.clockWasPaused) ResumeLearnClock();
+    if (!p.clockWasPaused) ResumeLearnClock(CurrentLesson().Clock);
 }
 
 bool AutoSave(Lesson& lesson) {
     if (lesson.UnitFile.isEmpty()) return false;
-    const bool saved = SaveUnit(lesson, lesson.UnitFile);
+    const bool saved = SaveUnit(lesson, lesson.UnitFile, {CurrentSession(), CurrentSelection(), CurrentVocFile()});
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi();
     GetStampNow(lesson.AutoSaveDay, lesson.AutoSaveSeconds);

@@ -308,7 +308,7 @@ void frmAbfrage::Form_Activate() {
         FitToMdi(this);
         SkipResize = false;
         SetCmdBarAndMode();
-        ShowTrainCaption(0);
+        ShowTrainCaption(CurrentVocFile(), Unit, 0);
         for (int i : {0, 1}) picText[size_t(i)]->unsetCursor();
 
         // Style menu of the answer box: one item per user style but the last.
@@ -378,7 +378,7 @@ void frmAbfrage::Form_Activate() {
 
         if (!exam) {
             DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, true);
-            DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
+            DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
         }
         cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
         Relax()->MarkBreakEnd();
@@ -535,7 +535,7 @@ void frmAbfrage::SetModeCaptions(bool refresh) {
     ShowRows();
     if (ClockRows.stop != 0) ClockRows.stop = ClockRows.rest;
     if (!refresh) return;
-    if (InfoRowDone > 0) ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
+    if (InfoRowDone > 0) ShowUnitProgress(Unit, 0, lblInfo[size_t(InfoRowDone)]);
     if (InfoRowPoints > 0) ShowCountLabel(lblInfo[size_t(InfoRowPoints)], GetOptLong(Opt_UnitPoints));
     if (InfoRowRating > 0 && Hooks.showPercent) Hooks.showPercent(false, -1, -1);
     if (InfoRowTotal > 0) ShowInfoPercent(lblInfo[size_t(InfoRowTotal)], Unit.ExamPercent);

@@ -66,12 +66,12 @@ void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
         PreserveData();
         const int32_t current = GetOptLong(Opt_UnitLastPos);
         if (current >= 1 && current < int32_t(Unit.UnitList.size())) Unit.UnitList[size_t(current)] = Unit.CurEntry;
-        ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
+        ShowUnitProgress(Unit, 0, lblInfo[size_t(InfoRowDone)]);
 
         if (evaluate) {
             SetOptBool(Opt_UnitIsTest, false);
             DrawProgressGrid(Unit, picBox, Grid, count, current, true);
-            ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
+            ShowUnitProgress(Unit, 0, lblInfo[size_t(InfoRowDone)]);
             cmdExamEval->hide();
             EvaluateExam(Unit);
             ShowExamResult();

@@ -215,9 +215,9 @@ void frmAbfrage::AfterBooking(const BookingResult& result, bool silent) {
     const bool chart = picBox->isVisible();
     for (size_t i = 0; i < result.moves.size() && chart; ++i) {
         const BoxMove& m = result.moves[i];
-        if (m.from != m.to) AnimateCardMove(Chart, 0, picBox, m.from, m.to, 1, false);
+        if (m.from != m.to) AnimateCardMove(Chart, Unit.BoxCount[0], 0, picBox, m.from, m.to, 1, false);
     }
-    DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
+    DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
     if (GetOptInt(Opt_TrainingType) != kTrainingSuper)
         ShowCountLabel(lblInfo[size_t(InfoRowPoints)], GetOptLong(Opt_UnitPoints));
     MarkJudgeButtons(true);
@@ -265,7 +265,7 @@ void frmAbfrage::ClearEntryDisplay() {
 
 void frmAbfrage::EnableJudgeButtons() {
     for (QPushButton* b : {cmdWrong, cmdRight, cmdLearned}) b->setEnabled(true);
-    if (WindowMode != 2) PauseLearnClock();
+    if (WindowMode != 2) PauseLearnClock(Unit.Clock);
 }
 
 void frmAbfrage::MarkJudgeButtons(bool clearOnly) {

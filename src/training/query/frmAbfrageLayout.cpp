@@ -262,7 +262,7 @@ void frmAbfrage::Positions() {
 
         SetModeCaptions(true);
         InitTrainButtons();
-        if (EntryShown) ShowTrainCaption(Unit.CurEntry.VocNr);
+        if (EntryShown) ShowTrainCaption(CurrentVocFile(), Unit, Unit.CurEntry.VocNr);
         update();
         if (!EntryShown) return;
         CalcPart(1, true, -1, true);
@@ -273,7 +273,7 @@ void frmAbfrage::Positions() {
         const int16_t unitMode = GetOptInt(Opt_UnitMode);
         if (unitMode == 0) {
             DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, false);
-            DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
+            DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
         } else if (unitMode == 1) {
             // The resized chart area is blank: the exam's grid is drawn whole again.
             DrawProgressGrid(Unit, picBox, Grid, GetOptLong(Opt_UnitCount), GetOptLong(Opt_UnitLastPos), true);

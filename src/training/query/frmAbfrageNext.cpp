@@ -123,7 +123,7 @@ void frmAbfrage::PickNextEntry(bool& stop) {
             if (length == 0) length = 1;
             Unit.BoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) - GetOptLong(Opt_UnitDrawn) -
                                   GetOptLong(Opt_UnitRemoved) + 1;
-            if (picBox->isVisible()) AnimateCardMove(Chart, 0, picBox, 0, 1, 1, false);
+            if (picBox->isVisible()) AnimateCardMove(Chart, Unit.BoxCount[0], 0, picBox, 0, 1, 1, false);
             Unit.BoxCount[0][1] += 1;
         } else {
             if (length < 1 || !CompactQueue(Unit.UnitQueue, length)) {
@@ -141,7 +141,7 @@ void frmAbfrage::PickNextEntry(bool& stop) {
     cmdSolve->setEnabled(true);
     const bool omit = GetOptBool(Opt_SolveOmit);
     for (QPushButton* b : {cmdRight, cmdWrong, cmdLearned}) b->setEnabled(omit);
-    DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
+    DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
 
     const int32_t row = Unit.UnitQueue[1];
     if (row < 1 || row >= int32_t(Unit.UnitList.size())) {
@@ -306,8 +306,8 @@ void frmAbfrage::DisplayEntry() {
 }
 
 void frmAbfrage::AfterDisplay() {
-    ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
-    ShowTrainCaption(Unit.CurEntry.VocNr);
+    ShowUnitProgress(Unit, 0, lblInfo[size_t(InfoRowDone)]);
+    ShowTrainCaption(CurrentVocFile(), Unit, Unit.CurEntry.VocNr);
     EntryShown = true;
     cmdRecord->setEnabled(true);
     cmdReplay->setEnabled(false);
@@ -320,7 +320,7 @@ void frmAbfrage::AfterDisplay() {
         int box = std::abs(Unit.CurEntry.Box);
         MarkSysBox(Chart.Layout, box, true, picBox);
     }
-    StartLearnClock(0);
+    StartLearnClock(Unit.Clock, 0);
     Lesson.Keys = KeyClock{0, int32_t(TodayDayNumber()), -1};
     if (WindowMode != 2) {
         if (Hooks.checkAutoSave) Hooks.checkAutoSave();

@@ -3,7 +3,6 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
-#include "training/services/Lesson.h"
 
 void ShiftLimitStart(int32_t seconds) {
     if (seconds < 0) return;
@@ -17,36 +16,36 @@ void ShiftLimitStart(int32_t seconds) {
     SetOptLong(Opt_UnitSessionTime, time);
 }
 
-void StartLearnClock(float keptSeconds) {
+void StartLearnClock(LearnClock& clock, float keptSeconds) {
     const LessonInstant now = LessonClockNow();
-    CurrentLesson().Clock.startDay = now.day;
-    CurrentLesson().Clock.startMono = now.mono;
-    CurrentLesson().Clock.keptSeconds = keptSeconds;
-    CurrentLesson().Clock.paused = false;
+    clock.startDay = now.day;
+    clock.startMono = now.mono;
+    clock.keptSeconds = keptSeconds;
+    clock.paused = false;
 }
 
-float GetLearnTime(float cap) {
+float GetLearnTime(const LearnClock& clock, float cap) {
     float result = 0;
-    if (CurrentLesson().Clock.paused) {
-        result = CurrentLesson().Clock.keptSeconds;
+    if (clock.paused) {
+        result = clock.keptSeconds;
     } else {
         const LessonInstant now = LessonClockNow();
-        const int64_t d = int64_t(now.day) - CurrentLesson().Clock.startDay;
+        const int64_t d = int64_t(now.day) - clock.startDay;
         if (d < 31) {
-            double elapsed = now.mono - CurrentLesson().Clock.startMono;
+            double elapsed = now.mono - clock.startMono;
             if (elapsed < 0) elapsed = 0;
-            result = float(elapsed + double(CurrentLesson().Clock.keptSeconds));
+            result = float(elapsed + double(clock.keptSeconds));
         }
     }
     if (cap > 0 && result > cap) result = cap;
     return result;
 }
 
-void PauseLearnClock() {
-    CurrentLesson().Clock.keptSeconds = GetLearnTime(0);
-    CurrentLesson().Clock.paused = true;
+void PauseLearnClock(LearnClock& clock) {
+    clock.keptSeconds = GetLearnTime(clock, 0);
+    clock.paused = true;
 }
 
-void ResumeLearnClock() { StartLearnClock(CurrentLesson().Clock.keptSeconds); }
+void ResumeLearnClock(LearnClock& clock) { StartLearnClock(clock, clock.keptSeconds); }
 
-bool LearnClockPaused() { return CurrentLesson().Clock.paused; }
+bool LearnClockPaused(const LearnClock& clock) { return clock.paused; }

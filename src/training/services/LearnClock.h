@@ -17,12 +17,12 @@ struct LearnClock {
 void ShiftLimitStart(int32_t seconds);
 
 // Starts the learning clock now with keptSeconds already counted.
-void StartLearnClock(float keptSeconds);
+void StartLearnClock(LearnClock& clock, float keptSeconds);
 // The learning time in seconds; a cap above 0 limits it. The clock reads 0 once it
 // was started 31 days or more ago (kept seconds dropped as well).
-float GetLearnTime(float cap);
+float GetLearnTime(const LearnClock& clock, float cap);
 // Stop and restart the clock around a pause.
-void PauseLearnClock();
-void ResumeLearnClock();
+void PauseLearnClock(LearnClock& clock);
+void ResumeLearnClock(LearnClock& clock);
 // The clock is paused (a pause that began before another keeps it paused).
-bool LearnClockPaused();
+bool LearnClockPaused(const LearnClock& clock);

@@ -19,10 +19,10 @@
 namespace {
 
 // The first table of the open file, in creation order, named "Kapitel" or "Lektion".
-QString ChapterTable() {
+QString ChapterTable(const OpenVocFile& file) {
     const QString chapter = LocText(QStringLiteral("Kapitel"));
     const QString lesson = LocText(QStringLiteral("Lektion"));
-    for (const QString& name : CurrentVocFile().Db.TableNamesByCreation())
+    for (const QString& name : file.Db.TableNamesByCreation())
         if (name == chapter || name == lesson) return name;
     return QString();
 }
@@ -30,17 +30,16 @@ QString ChapterTable() {
 // The chapter text of the entry, "" when it has none, nothing when it could not be
 // read. Every name comes from the file's schema and is checked against it before
 // use; values are sought through table recordsets, never pasted into SQL.
-std::optional<QString> ChapterOf(int32_t vocNr) {
-    if (CurrentVocFile().Mode == 0) return QString();
+std::optional<QString> ChapterOf(OpenVocFile& file, Lesson& lesson, int32_t vocNr) {
+    if (file.Mode == 0) return QString();
     DbRecordset cat;
     std::optional<QString> text = QString();
     try {
-        const QString table = ChapterTable();
+        const QString table = ChapterTable(file);
         if (table.isEmpty()) return QString();
-        cat = CurrentVocFile().Db.OpenTable(table);
+        cat = file.Db.OpenTable(table);
         cat.SetIndex(GetIdFieldName(table));
-        DbRecordset voc = CurrentLesson().VocRs.IsOpen() ? CurrentLesson().VocRs
-                                                         : CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
+        DbRecordset voc = lesson.VocRs.IsOpen() ? lesson.VocRs : file.Db.OpenTable(QStringLiteral("Voc"));
         if (voc.Index() != GetIdFieldName(QStringLiteral("Voc"))) voc.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
         voc.Seek(QStringLiteral("="), DbValue(int64_t(vocNr)));
         const QString link = GetLinkFieldName(table);
@@ -54,7 +53,7 @@ std::optional<QString> ChapterOf(int32_t vocNr) {
                 }
             }
         }
-        if (!CurrentLesson().VocRs.IsOpen()) voc.Close();
+        if (!lesson.VocRs.IsOpen()) voc.Close();
     } catch (const RunTimeError&) {
         text.reset();
     }
@@ -64,20 +63,21 @@ std::optional<QString> ChapterOf(int32_t vocNr) {
 
 }  // namespace
 
-std::optional<QString> TrainCaptionText(int32_t vocNr) {
+std::optional<QString> TrainCaptionText(OpenVocFile& file, Lesson& lesson, int32_t vocNr) {
     QString caption = TrainName(GetOptInt(Opt_TrainingType));
     if (GetOptBool(Opt_ShowChapter) && vocNr > 0) {
-        std::optional<QString> text = ChapterOf(vocNr);
+        std::optional<QString> text = ChapterOf(file, lesson, vocNr);
         if (!text) return std::nullopt;
         if (!text->isEmpty()) caption += QStringLiteral(": ") + text->replace(QLatin1Char('\\'), QStringLiteral(": "));
     }
     return caption;
 }
 
-void ShowTrainCaption(int32_t vocNr) {
+void ShowTrainCaption(OpenVocFile& file, Lesson& lesson, int32_t vocNr) {
     // A chapter that could not be read leaves the caption as it was.
     if (QMainWindow* main = MainWindow())
-        if (const std::optional<QString> caption = TrainCaptionText(vocNr)) main->setWindowTitle(*caption);
+        if (const std::optional<QString> caption = TrainCaptionText(file, lesson, vocNr))
+            main->setWindowTitle(*caption);
 }
 
 QString MakeDeletedVocText() {

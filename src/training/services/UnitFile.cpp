@@ -328,7 +328,7 @@ QString FindMatchingFile(const QString& folder, const QString& pattern) {
     return QString();
 }
 
-void ReadUnit(Lesson& lesson, const QString& fsPath) {
+void ReadUnit(Lesson& lesson, const QString& fsPath, const UnitFileState& state) {
     SeqReader in;
     in.Open(fsPath);
     int32_t format = 0, version = 0;
@@ -342,8 +342,8 @@ void ReadUnit(Lesson& lesson, const QString& fsPath) {
     in.Long();
     in.Sng();
     const QString group = ReadText(in);
-    GroupReset(CurrentSession().Opts, kOptGroupUnit);
-    StrToGroup(CurrentSession().Opts, kOptGroupUnit, group);
+    GroupReset(state.session.Opts, kOptGroupUnit);
+    StrToGroup(state.session.Opts, kOptGroupUnit, group);
 
     const int32_t n = ReadCount(in, kEntryValues);
     SetOptLong(Opt_UnitCount, n);
@@ -380,7 +380,7 @@ void ReadUnit(Lesson& lesson, const QString& fsPath) {
     if (type == kTrainingView) lesson.ViewShowMode = version > kViewModeVersion ? in.Int() : int16_t(3);
     // The chosen chapters, for the status line of the resumed lesson; files of
     // earlier builds end before it.
-    CurrentSelection().chapText = in.ValuesOnLine() > 0 ? ReadText(in) : QString();
+    state.selection.chapText = in.ValuesOnLine() > 0 ? ReadText(in) : QString();
     CheckRows(lesson, type);
 }
 
@@ -400,9 +400,9 @@ struct SavedMarks {
 };
 }  // namespace
 
-bool SaveUnit(Lesson& lesson, QString& path) {
+bool SaveUnit(Lesson& lesson, QString& path, const UnitFileState& state) {
     if (path.isEmpty() || path.contains(QLatin1Char('*'))) {
-        const QString free = GetUnitFileName();
+        const QString free = GetUnitFileName(state.file, state.session.User);
         // No file name left: nothing is written, and the lesson is not marked saved.
         if (free.isEmpty()) return false;
         path = free;
@@ -424,7 +424,7 @@ bool SaveUnit(Lesson& lesson, QString& path) {
         WriteLine(out, GetOptLong(Opt_UnitCount2));
         WriteLine(out, GetOptLong(Opt_UnitGameValue));
         WriteSng(out, GetOptSng(Opt_UnitRating));
-        WriteText(out, GroupToStr(CurrentSession().Opts, kOptGroupUnit));
+        WriteText(out, GroupToStr(state.session.Opts, kOptGroupUnit));
         const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
         WriteLine(out, n);
         for (int32_t i = 1; i <= n; ++i) WriteEntry(out, lesson.UnitList[size_t(i)]);
@@ -449,7 +449,7 @@ bool SaveUnit(Lesson& lesson, QString& path) {
             WriteText(out, FormatSys(lesson.UnitSys[0]));
         }
         if (type == kTrainingView) WriteLine(out, lesson.ViewShowMode);
-        WriteText(out, CurrentSelection().chapText);
+        WriteText(out, state.selection.chapText);
         out.Close();
         return true;
     } catch (const RunTimeError& e) {
@@ -459,7 +459,7 @@ bool SaveUnit(Lesson& lesson, QString& path) {
     }
 }
 
-bool LoadUnit(Lesson& lesson, const QString& folder, const QString& name) {
+bool LoadUnit(Lesson& lesson, const QString& folder, const QString& name, const UnitFileState& state) {
     const QString routine = QStringLiteral("modMain.LoadUnit");
     QString file = name;
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")) {
@@ -474,7 +474,7 @@ bool LoadUnit(Lesson& lesson, const QString& folder, const QString& name) {
         }
     }
     try {
-        ReadUnit(lesson, ToFsPath(folder + file));
+        ReadUnit(lesson, ToFsPath(folder + file), state);
     } catch (const RunTimeError& e) {
         // A part reader that failed has reported it already.
         if (e.number() != 0) ReportError(0, e.number(), routine, folder + file);
@@ -495,8 +495,8 @@ int AskSaveUnit() {
     return MsgBox(text, vbYesNoCancel | vbDefaultButton3, TrainName(GetOptInt(Opt_TrainingType)));
 }
 
-void ShowUnitNotKept() {
-    const bool idUsable = IsValidFileId(GetOptStr(Opt_FileId)) && !CurrentVocFile().FiPath.isEmpty();
+void ShowUnitNotKept(const OpenVocFile& file) {
+    const bool idUsable = IsValidFileId(GetOptStr(Opt_FileId)) && !file.FiPath.isEmpty();
     const QString why = idUsable ? QStringLiteral(
                                        "Für diese Vokabeldatei sind bereits 999 Lektionen gespeichert. Bitte "
                                        "setzen Sie eine gespeicherte Lektion fort oder löschen Sie eine.")

@@ -2,7 +2,6 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "vocdb/PersonalData.h"
@@ -10,12 +9,12 @@
 
 #include <QFileInfo>
 
-QString GetUnitFileName() {
+QString GetUnitFileName(const OpenVocFile& file, const UserRec& user) {
     const QString id = GetOptStr(Opt_FileId);
     // The identity names files only when it passed the check at opening, which
     // set the personal paths from it.
-    if (!IsValidFileId(id) || CurrentVocFile().FiPath.isEmpty() || CurrentSession().User.TrainingPath.isEmpty()) return QString();
-    const QString folder = CurrentSession().User.TrainingPath;
+    if (!IsValidFileId(id) || file.FiPath.isEmpty() || user.TrainingPath.isEmpty()) return QString();
+    const QString folder = user.TrainingPath;
     CreateFolderPath(folder, false);
     if (GetOptBool(Opt_UnitIsTut)) return folder + id + QStringLiteral(".tut");
     for (int i = 1; i <= 999; ++i) {

@@ -2,9 +2,12 @@
 // The name of a new lesson file in the learner's Training folder.
 #include <QString>
 
-// The full path of the file for the current lesson: the file identity and ".tut"
-// for a Tutorium lesson, else the identity, "_", the first free number of 001 to
-// 999 and ".tru". "" when the open file's identity did not pass its check at
-// opening or every number is taken, so that no existing file is ever named for a
-// new lesson.
-QString GetUnitFileName();
+struct OpenVocFile;
+struct UserRec;
+
+// The full path of the file for the current lesson in the learner's Training
+// folder: the identity of the open file and ".tut" for a Tutorium lesson, else the
+// identity, "_", the first free number of 001 to 999 and ".tru". "" when the open
+// file's identity did not pass its check at opening or every number is taken, so
+// that no existing file is ever named for a new lesson.
+QString GetUnitFileName(const OpenVocFile& file, const UserRec& user);

@@ -669,7 +669,7 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     ASSERT_GT(lesson->ConLinkCount, 5);
 
     QString path;
-    ASSERT_TRUE(SaveUnit(*lesson, path));
+    ASSERT_TRUE(SaveUnit(*lesson, path, {*session, CurrentSelection(), CurrentVocFile()}));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray before = f.readAll();
@@ -679,14 +679,15 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     lesson->ConItems.assign(1, ConItemRec{});
     lesson->ConItemCount = lesson->ConLinkCount = lesson->ConItemPos = 0;
     lesson->ConLinks.assign(1, ConLinkRec{});
-    ASSERT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, QFileInfo(path).fileName()));
+    ASSERT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, QFileInfo(path).fileName(),
+                         {*session, CurrentSelection(), CurrentVocFile()}));
     EXPECT_EQ(lesson->ConItemCount, 12);
     EXPECT_EQ(lesson->ConLinkCount, links);
     EXPECT_EQ(lesson->ConItemPos, 7);
     EXPECT_EQ(lesson->ConItems[4].Texts[1], items[4].Texts[1]);
     QFile::remove(path);
     QString again = path;
-    ASSERT_TRUE(SaveUnit(*lesson, again));
+    ASSERT_TRUE(SaveUnit(*lesson, again, {*session, CurrentSelection(), CurrentVocFile()}));
     QFile g(again);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_EQ(g.readAll(), before);
