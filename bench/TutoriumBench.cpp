@@ -9,6 +9,7 @@
 #include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "platform/db/DbEngine.h"
+#include "lesson/SysChart.h"
 #include "training/services/Lesson.h"
 #include "tutorium/TutBooking.h"
 #include "tutorium/TutCompose.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
         for (int32_t n = 1; n <= entries; ++n) records[size_t(n)].SysPos = states[size_t(n)];
         TutCourse course;  // the course the projection composes and books, kept from step to step
         Selection selection;  // the selection each composed lesson makes
+        SysChartState chart;  // the chart whose tutor cards each counting clears
         const auto project = [&] {
             CurrentVocFile().List.Records().Put(1, records.data() + 1, entries);
             course.Rec.UnitSize = kUnitSize;
@@ -167,18 +169,18 @@ int main(int argc, char** argv) {
             course.Rec.RatingLimit = 80;
             course.Rec.RefuseMin = {10, 10};
             course.Rec.RefuseMax = {30, 30};
-            SaveTutorium(course);  // the composition loads the record
-            CountTutBoxes(course);
-            CalcTutProgress(course);
-            ComposeTutUnit(course, lesson, selection, CurrentSession().Systems, kTutSubNone);
+            SaveTutorium(course, lesson, file);  // the composition loads the record
+            CountTutBoxes(course, lesson, file, chart);
+            CalcTutProgress(course, lesson);
+            ComposeTutUnit(course, lesson, selection, CurrentSession().Systems, file, chart, kTutSubNone);
             lesson.Results.assign(size_t(kUnitSize) + 1, ResultRec{});
             lesson.ResultCount = 0;
             for (int32_t r = 1; r <= kUnitSize; ++r)
                 if (course.Pos[size_t(r)].Nr > 0)
                     lesson.Results[size_t(++lesson.ResultCount)] = {course.Pos[size_t(r)].Nr, 4, 0, 1, 100, 1,
                                                                     int16_t(r * 4),           0};
-            MakeTutUnit(course, lesson, true, 0, true);
-            MakeTutUnit(course, lesson, true, 0, false);
+            MakeTutUnit(course, lesson, file, chart, true, 0, true);
+            MakeTutUnit(course, lesson, file, chart, true, 0, false);
         };
         Plain plain;
         std::vector<uint8_t> sel(size_t(entries) + 1, 0);

@@ -39,6 +39,7 @@
 #include "selection/ChapterDirectory.h"
 #include "training/services/Lesson.h"
 #include "tutorium/TutHooks.h"
+#include "tutorium/TutRecord.h"
 #include "tutorium/TutorCharacters.h"
 #include "vocdb/EntryMarkup.h"
 
@@ -87,7 +88,7 @@ void StartLoadSettings() {
     Step("LoadSys 0", [] { LoadSys(CurrentSession().Systems, false, 0); });
     Step("LoadSys 1", [] { LoadSys(CurrentSession().Systems, false, 1); });
     Step("LoadTutor", [] { LoadProgramTable(LoadTutor, &ProgramTables::Tutor); });
-    Step("LoadCharacter", [] { LoadCharacter(); });
+    Step("LoadCharacter", [] { LoadCharacter(CurrentTutorium()); });
     Step("InstallTutoriumHooks", [] { InstallTutoriumHooks(CurrentLesson().FileParts); });
     Step("InstallTutBlink", [] { InstallTutBlink(); });
     Step("LoadOptTrain", [] { LoadOptTrain(false); });

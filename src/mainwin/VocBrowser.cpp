@@ -366,7 +366,7 @@ void ShowVPathMark(VocBrowser& b) {
 void CreateFileList(VocBrowser& b, const QString& Folder) {
     const BrowserControls& ctl = b.Controls();
     // The due Tutoriums first: their names blink in the list.
-    CheckTuts(CurrentTutorium().Statuses);
+    CheckTuts(CurrentTutorium().Statuses, CurrentSession().User, CurrentSession().Opts);
     if (b.Attached() && ctl.lblLang) {
         const int top = b.Lists.OneLangFolder ? ctl.lblLang->y() : ctl.lblLang->y() + 40;
         if (ctl.f3dVFile->y() != top) {

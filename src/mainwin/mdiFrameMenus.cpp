@@ -415,7 +415,8 @@ void mdiFrame::mnuTutUnit_Click() {
     // An unfinished Tutorium lesson is taken up where it was left.
     const QString saved = GetOptStr(Opt_FileId) + QStringLiteral(".tut");
     TutCourse& course = CurrentTutorium();
-    if (FileExists(CurrentSession().User.TrainingPath + saved) && LoadTutorium(course) &&
+    if (FileExists(CurrentSession().User.TrainingPath + saved) &&
+        LoadTutorium(course, CurrentLesson(), CurrentVocFile(), CurrentSysChart()) &&
         ResumeUnit(CurrentSession().User.TrainingPath, saved, true)) {
         DisableMissingCommands();
         return;

@@ -38,21 +38,22 @@ int32_t WindowRowOf(const TutCourse& course, int32_t nr) {
 }
 
 // Clears the rows after the window and enters every entry queued behind it.
-void RebuildQueue(TutCourse& course, int32_t n) {
+void RebuildQueue(TutCourse& course, OpenVocFile& file, int32_t n) {
     const TutRec& t = course.Rec;
     for (int32_t r = t.UnitSize + 1; r <= course.PosMax; ++r) course.Pos[size_t(r)] = {};
     const int32_t limit = TutPosRowLimit(course);
     // Built into the pass over every entry, with the window's values in locals.
     const int64_t base = t.BasePos, size = t.UnitSize;
-    ForEachTutState([&](int32_t nr, int32_t s) __attribute__((always_inline)) {
-        const int32_t b = s / kTutBoxFactor;
-        if (b < 1 || b > n) return;
-        const int64_t d = int64_t(s % kTutBoxFactor) - base;
-        if (d <= size) return;
-        const int32_t row = int32_t(std::min<int64_t>(d, limit));
-        if (row > course.PosMax) GrowTutPosTable(course, row + 200);
-        course.Pos[size_t(row)] = {nr, int16_t(b)};
-    });
+    ForEachTutState(
+        file, [&](int32_t nr, int32_t s) __attribute__((always_inline)) {
+            const int32_t b = s / kTutBoxFactor;
+            if (b < 1 || b > n) return;
+            const int64_t d = int64_t(s % kTutBoxFactor) - base;
+            if (d <= size) return;
+            const int32_t row = int32_t(std::min<int64_t>(d, limit));
+            if (row > course.PosMax) GrowTutPosTable(course, row + 200);
+            course.Pos[size_t(row)] = {nr, int16_t(b)};
+        });
 }
 
 int32_t RoundHalfEven(double v) { return int32_t(std::clamp(std::nearbyint(v), -2.0e9, 2.0e9)); }
@@ -77,9 +78,9 @@ void SortTutResults(std::vector<int32_t>& L, const std::vector<int32_t>& values)
     } while (f < N);
 }
 
-void PlaceTutEntry(TutCourse& course, int32_t nr, int32_t& pos, int32_t box) {
+void PlaceTutEntry(TutCourse& course, const Lesson& lesson, int32_t nr, int32_t& pos, int32_t box) {
     const TutRec& t = course.Rec;
-    if (box > TutBoxCount()) {
+    if (box > TutBoxCount(lesson)) {
         SetVocSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
         return;
     }
@@ -108,9 +109,10 @@ void PlaceTutEntry(TutCourse& course, int32_t nr, int32_t& pos, int32_t box) {
     SetVocSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
 }
 
-void MakeTutUnit(TutCourse& course, Lesson& lesson, bool judge, int16_t move, bool preview) {
+void MakeTutUnit(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, bool judge, int16_t move,
+                 bool preview) {
     TutRec& t = course.Rec;
-    const int32_t n = TutBoxCount();
+    const int32_t n = TutBoxCount(lesson);
     const int32_t m = lesson.UnitSys[0].BoxCount;
     GrowTutPosTable(course, t.UnitSize);
     // The preview works out boxes only: it needs no queue and puts the window rows
@@ -120,7 +122,7 @@ void MakeTutUnit(TutCourse& course, Lesson& lesson, bool judge, int16_t move, bo
         kept.assign(course.Pos.begin(), course.Pos.begin() + t.UnitSize + 1);
         for (int32_t i = 1; i <= lesson.ResultCount; ++i) lesson.Results[size_t(i)].TutBoxNew = 100;
     } else {
-        RebuildQueue(course, n);  // over the entries up to the highest number as last read
+        RebuildQueue(course, file, n);  // over the entries up to the highest number as last read
     }
 
     std::vector<int32_t> L(1, 0), values(size_t(lesson.ResultCount) + 1, 0);
@@ -175,13 +177,13 @@ void MakeTutUnit(TutCourse& course, Lesson& lesson, bool judge, int16_t move, bo
             w = RoundHalfEven(j + double(sys.WrongDelay[size_t(e)]) * t.UnitSize);
         }
         if (preview) r.TutBoxNew = int16_t(nb);
-        else PlaceTutEntry(course, r.VocNr, w, nb);
+        else PlaceTutEntry(course, lesson, r.VocNr, w, nb);
         course.Pos[size_t(j)] = {};
     }
     if (preview) {
         std::copy(kept.begin(), kept.end(), course.Pos.begin());
         return;
     }
-    CountTutBoxes(course);
-    CalcTutProgress(course);
+    CountTutBoxes(course, lesson, file, chart);
+    CalcTutProgress(course, lesson);
 }

@@ -2,7 +2,7 @@
 
 #include "core/settings/OptGroupLoad.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UserRec.h"
 #include "core/files/PathConfig.h"
 #include "core/text/LocText.h"
@@ -67,10 +67,10 @@ QString WithoutVt2(const QString& name) {
     return name.endsWith(QStringLiteral(".vt2"), Qt::CaseInsensitive) ? name.left(name.size() - 4) : name;
 }
 
-QString LearnerName() {
-    const QString full = CurrentSession().User.FullName.trimmed();
-    if (CurrentSession().User.ShortName.compare(QStringLiteral("anonym"), Qt::CaseInsensitive) == 0) return QStringLiteral("anonym");
-    return full.isEmpty() ? CurrentSession().User.ShortName : full;
+QString LearnerName(const UserRec& user) {
+    const QString full = user.FullName.trimmed();
+    if (user.ShortName.compare(QStringLiteral("anonym"), Qt::CaseInsensitive) == 0) return QStringLiteral("anonym");
+    return full.isEmpty() ? user.ShortName : full;
 }
 
 // The remark of the Tutorium in group 1: a text of a chosen character whose
@@ -192,18 +192,19 @@ TutCodeValueTable CalcTutCodeValues(int32_t d, int32_t days, const std::vector<i
     return v;
 }
 
-void CheckTuts(TutStatusTable& table) { CheckTutsOn(table, int32_t(TodayDayNumber())); }
+void CheckTuts(TutStatusTable& table, const UserRec& user, OptTable& opts) {
+    CheckTutsOn(table, user, opts, int32_t(TodayDayNumber()));
+}
 
-void CheckTutsOn(TutStatusTable& table, int32_t today) {
-    if (CurrentSession().User.TrainingPath.isEmpty()) return;
+void CheckTutsOn(TutStatusTable& table, const UserRec& user, OptTable& opts, int32_t today) {
+    if (user.TrainingPath.isEmpty()) return;
     int32_t startDay = 0;
     float startSec = 0;
     GetStampNow(startDay, startSec);
-    OptTable& opts = CurrentSession().Opts;
     const GroupSnapshot before = TakeGroup1(opts);
     table.Count = 0;
-    const QString learner = LearnerName();
-    QDir dir(CurrentSession().User.TrainingPath);
+    const QString learner = LearnerName(user);
+    QDir dir(user.TrainingPath);
     const QStringList files = dir.entryList({QStringLiteral("*.tro")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     bool busy = false;
     for (const QString& name : files) {
@@ -214,7 +215,7 @@ void CheckTutsOn(TutStatusTable& table, int32_t today) {
             SetMouseBusy();
             busy = true;
         }
-        const QString path = CurrentSession().User.TrainingPath + name;
+        const QString path = user.TrainingPath + name;
         // One damaged file is reported silently and skipped; the others are read.
         try {
             CheckFile(opts, table, path, today, learner);

@@ -1,13 +1,16 @@
 #pragma once
 // The check of all Tutoriums of the signed-in user: every personal settings file
-// (".tro") of the user's Training folder is read; each running Tutorium gets a row
-// with its urgency and the tutor's remark for today. Option group 1 is left as it
-// was found.
+// (".tro") of the user's Training folder is read into option group 1 of the
+// session's options; each running Tutorium gets a row with its urgency and the
+// tutor's remark for today. Option group 1 is left as it was found.
 #include "tutorium/TutorCharacters.h"
 
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+struct OptTable;
+struct UserRec;
 
 struct TutStatusEntry {
     QString LangFolder;
@@ -26,10 +29,11 @@ struct TutStatusTable {
 // is linked in; called with true when the list holds a row.
 extern void (*gTutBlinkHook)(bool on);
 
-// Rebuilds the table for today.
-void CheckTuts(TutStatusTable& table);
+// Rebuilds the table for today from the files of the user, read through opts (the
+// session's option store, which the Tutorium's computations read).
+void CheckTuts(TutStatusTable& table, const UserRec& user, OptTable& opts);
 // The same for a given day number as today (tests).
-void CheckTutsOn(TutStatusTable& table, int32_t today);
+void CheckTutsOn(TutStatusTable& table, const UserRec& user, OptTable& opts, int32_t today);
 // The code values of the Tutorium in option group 1 for the day d, with the
 // plan's day marks and targets (rows 1 .. days).
 TutCodeValueTable CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks,

@@ -75,9 +75,8 @@ private:
 };
 
 // Entries new to the file join the stock with their entry numbers as ranks.
-bool TakeInNewEntries(TutCourse& course) {
+bool TakeInNewEntries(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart) {
     std::vector<int32_t> fresh;
-    OpenVocFile& file = CurrentVocFile();
     if (file.MaxVocNr > file.List.Size()) file.List.Grow(file.MaxVocNr);
     file.List.Records().ForEachPiece(1, file.MaxVocNr, [&](const VocListStore::Piece& piece) {
         for (int32_t nr = piece.first; nr <= piece.last; ++nr)
@@ -86,8 +85,8 @@ bool TakeInNewEntries(TutCourse& course) {
     for (int32_t nr : fresh) SetVocSysPos(nr, nr);
     const bool joined = !fresh.empty();
     if (joined) {
-        CountTutBoxes(course);
-        CalcTutProgress(course);
+        CountTutBoxes(course, lesson, file, chart);
+        CalcTutProgress(course, lesson);
     }
     return joined;
 }
@@ -110,13 +109,14 @@ void MarkUsedPositions(TutCourse& course) {
 
 // One pass of steps 2 to 9; true when the window holds an entry afterwards.
 // leftToAsk: something was found in the stock or the queue.
-bool FillWindow(TutCourse& course, bool& leftToAsk, bool& joined) {
+bool FillWindow(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, bool& leftToAsk,
+                bool& joined) {
     TutRec& t = course.Rec;
-    const int32_t n = TutBoxCount();
+    const int32_t n = TutBoxCount(lesson);
     if (course.PosMax < t.UnitSize) GrowTutPosTable(course, t.UnitSize);
     for (auto& row : course.Pos) row = {};
     int32_t end = t.UnitSize;
-    if (GetOptBool(Opt_TutIncludeNew) && TakeInNewEntries(course)) joined = true;
+    if (GetOptBool(Opt_TutIncludeNew) && TakeInNewEntries(course, lesson, file, chart)) joined = true;
     MarkUsedPositions(course);
 
     StockCands cands(t.UnitSize);
@@ -125,22 +125,23 @@ bool FillWindow(TutCourse& course, bool& leftToAsk, bool& joined) {
     // Built into the pass over every entry, with the window's values in locals.
     bool found = false;
     const int64_t base = t.BasePos;
-    ForEachTutState([&](int32_t nr, int32_t s) __attribute__((always_inline)) {
-        const int32_t b = s / kTutBoxFactor;
-        if (b == 0) {
-            cands.Offer(nr, s);
-            found = true;
-        } else if (b <= n) {
-            const int64_t d = int64_t(s % kTutBoxFactor) - base;
-            if (d <= 0) return;
-            const int32_t row = int32_t(std::min<int64_t>(d, limit));
-            if (d > limit) far.push_back(nr);
-            if (row > course.PosMax) GrowTutPosTable(course, row + 200);
-            course.Pos[size_t(row)] = {nr, int16_t(b)};
-            end = std::max(end, row);
-            found = true;
-        }
-    });
+    ForEachTutState(
+        file, [&](int32_t nr, int32_t s) __attribute__((always_inline)) {
+            const int32_t b = s / kTutBoxFactor;
+            if (b == 0) {
+                cands.Offer(nr, s);
+                found = true;
+            } else if (b <= n) {
+                const int64_t d = int64_t(s % kTutBoxFactor) - base;
+                if (d <= 0) return;
+                const int32_t row = int32_t(std::min<int64_t>(d, limit));
+                if (d > limit) far.push_back(nr);
+                if (row > course.PosMax) GrowTutPosTable(course, row + 200);
+                course.Pos[size_t(row)] = {nr, int16_t(b)};
+                end = std::max(end, row);
+                found = true;
+            }
+        });
     leftToAsk = found;
     // A position far beyond anything a tutor system gives (a damaged state) is
     // brought to the farthest one, so that the window reaches it in at most that
@@ -163,7 +164,7 @@ bool FillWindow(TutCourse& course, bool& leftToAsk, bool& joined) {
     if (unfilled) {
         if (GetOptBool(Opt_TutFillLearned)) {
             std::vector<int32_t> learned;
-            ForEachTutState([&](int32_t nr, int32_t s) {
+            ForEachTutState(file, [&](int32_t nr, int32_t s) {
                 if (s / kTutBoxFactor > n) learned.push_back(nr);
             });
             Randomize();
@@ -232,7 +233,7 @@ QString TutVocCountText(int32_t k) {
 
 QString TutUnitDescription(const TutCourse& course, const Lesson& lesson, int16_t mode, const QString& letter) {
     const TutRec& t = course.Rec;
-    const int32_t n = TutBoxCount();
+    const int32_t n = TutBoxCount(lesson);
     const std::array<int32_t, 18> counts = WindowBoxCounts(course);
     int32_t total = 0;
     for (int32_t c : counts) total += c;
@@ -260,9 +261,9 @@ QString TutUnitDescription(const TutCourse& course, const Lesson& lesson, int16_
 }
 
 TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selection, const SysTables& systems,
-                           int16_t mode) {
+                           OpenVocFile& file, SysChartState& chart, int16_t mode) {
     TutUnitView view;
-    if (!LoadTutorium(course)) {
+    if (!LoadTutorium(course, lesson, file, chart)) {
         view.Failed = true;
         return view;
     }
@@ -270,10 +271,10 @@ TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selecti
     // A lesson size from a settings file outside the creation window's range
     // could never move the window on.
     t.UnitSize = std::clamp<int32_t>(t.UnitSize, 5, 250);
-    const int32_t n = TutBoxCount();
+    const int32_t n = TutBoxCount(lesson);
     for (;;) {
         bool left = false;
-        if (FillWindow(course, left, view.StockJoined)) break;
+        if (FillWindow(course, lesson, file, chart, left, view.StockJoined)) break;
         if (!left) {
             view.Finished = true;
             return view;
@@ -285,7 +286,7 @@ TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selecti
         }
         t.BasePos += t.UnitSize;
         ++t.UnitNo;
-        SaveTutorium(course);
+        SaveTutorium(course, lesson, file);
     }
 
     std::array<int32_t, 18> counts = WindowBoxCounts(course);
@@ -336,7 +337,7 @@ TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selecti
     for (int32_t b = 1; b < kBoxCountBoxes; ++b) lesson.BoxCount[0][size_t(b)] = 0;
 
     view.Description = TutUnitDescription(course, lesson, mode, view.Letter);
-    ClearTutSelection();
+    ClearTutSelection(file);
     for (int32_t r = 1; r <= t.UnitSize; ++r)
         if (course.Pos[size_t(r)].Nr > 0) SetVocSel(course.Pos[size_t(r)].Nr, 1);
     SetOptLong(Opt_SelCount, course.UnitCount);

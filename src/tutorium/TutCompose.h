@@ -8,7 +8,9 @@
 #include <cstdint>
 
 struct Lesson;
+struct OpenVocFile;
 struct Selection;
+struct SysChartState;
 struct SysTables;
 struct TutCourse;
 
@@ -31,12 +33,13 @@ struct TutUnitView {
     int32_t WindowCount = 0;   // entries in the window, all sub-lessons
 };
 
-// Composes the next lesson with the given sub-lesson mode (steps of the lesson
-// window's activation); saves the record each time the window moves on. The
-// lesson gets the learning system (from systems) that the tutor system gives the
-// sub-lesson's boxes, and its entries become the selection.
+// Composes the next lesson of the file's entries with the given sub-lesson mode
+// (steps of the lesson window's activation), loading the record first (LoadTutorium,
+// which clears the chart's tutor cards); saves the record each time the window
+// moves on. The lesson gets the learning system (from systems) that the tutor
+// system gives the sub-lesson's boxes, and its entries become the selection.
 TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selection, const SysTables& systems,
-                           int16_t mode);
+                           OpenVocFile& file, SysChartState& chart, int16_t mode);
 // The description of the composed window (rows 1 .. UnitSize of the course's Pos),
 // naming the lesson's tutor system.
 QString TutUnitDescription(const TutCourse& course, const Lesson& lesson, int16_t mode, const QString& letter);

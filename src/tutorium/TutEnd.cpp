@@ -10,7 +10,7 @@
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 
-TutEndView CalcTutEnd(const TutRec& t) {
+TutEndView CalcTutEnd(const TutRec& t, const Lesson& lesson, OpenVocFile& file) {
     TutEndView v;
     v.Finished =
         t.Progress >= kTutProgressFull
@@ -19,9 +19,9 @@ TutEndView CalcTutEnd(const TutRec& t) {
     v.Points = FormatMsg(LocText(QStringLiteral("Sie haben in diesem Tutorium ~1 Punkte gesammelt.")),
                          {FormatThousands(t.Points)});
     LoadMaxVocNr();
-    const int32_t n = TutBoxCount();
+    const int32_t n = TutBoxCount(lesson);
     int32_t asked = 0, learned = 0;
-    ForEachTutState([&](int32_t, int32_t s) {
+    ForEachTutState(file, [&](int32_t, int32_t s) {
         const int32_t box = s / kTutBoxFactor;
         if (box > 0) ++asked;
         if (box > n) ++learned;

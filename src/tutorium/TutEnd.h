@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+struct Lesson;
+struct OpenVocFile;
 struct TutRec;
 
 struct TutEndView {
@@ -13,8 +15,9 @@ struct TutEndView {
     QString Learned;   // of them, entries through the whole course
 };
 
-// From the record (Progress, Points) and the entries' states.
-TutEndView CalcTutEnd(const TutRec& t);
+// From the record (Progress, Points) and the states of the file's entries, by the
+// boxes of the lesson's tutor system.
+TutEndView CalcTutEnd(const TutRec& t, const Lesson& lesson, OpenVocFile& file);
 // Ends the course of the open file: no running Tutorium, no plan, the personal
 // settings saved. Each step runs even when the one before failed; a failure is
 // reported as "frmTutEnd.cmdOK_Click".

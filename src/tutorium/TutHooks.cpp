@@ -3,6 +3,7 @@
 #include "core/files/SeqFile.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
+#include "lesson/SysChart.h"
 #include "platform/RunTimeError.h"
 #include "training/evaluate/EvalValues.h"
 #include "training/query/QueryTiming.h"
@@ -18,8 +19,12 @@
 namespace {
 
 // The evaluation below the Tutorium books the program's lesson into its course.
-void PreviewTutLesson() { MakeTutUnit(CurrentTutorium(), CurrentLesson(), true, 0, true); }
-void BookCurrentTutLesson(bool repeat) { BookTutLesson(CurrentTutorium(), CurrentLesson(), repeat); }
+void PreviewTutLesson() {
+    MakeTutUnit(CurrentTutorium(), CurrentLesson(), CurrentVocFile(), CurrentSysChart(), true, 0, true);
+}
+void BookCurrentTutLesson(bool repeat) {
+    BookTutLesson(CurrentTutorium(), CurrentLesson(), CurrentVocFile(), CurrentSysChart(), repeat);
+}
 
 // The lesson settings and the evaluation below ask the program's course for a
 // new lesson.
@@ -33,15 +38,15 @@ constexpr int32_t kTutUnitSizeMax = 250;
 
 }  // namespace
 
-void BookTutLesson(TutCourse& course, Lesson& lesson, bool repeat) {
+void BookTutLesson(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, bool repeat) {
     course.Rec.Points += GetOptLong(Opt_UnitPoints);
     if (repeat) {
-        CountTutBoxes(course);
-        CalcTutProgress(course);
+        CountTutBoxes(course, lesson, file, chart);
+        CalcTutProgress(course, lesson);
     } else {
-        MakeTutUnit(course, lesson, true, 0, false);
+        MakeTutUnit(course, lesson, file, chart, true, 0, false);
     }
-    SaveTutorium(course);
+    SaveTutorium(course, lesson, file);
 }
 
 void SaveTutPos(TutCourse& course, SeqWriter& out) {
@@ -56,7 +61,7 @@ void SaveTutPos(TutCourse& course, SeqWriter& out) {
     }
 }
 
-bool LoadTutPos(TutCourse& course, SeqReader& in, int32_t maxCount) {
+bool LoadTutPos(TutCourse& course, const OpenVocFile& file, SeqReader& in, int32_t maxCount) {
     const int32_t size = in.Long();
     if (size < kTutUnitSizeMin || size > kTutUnitSizeMax || size * 2 > maxCount) RaiseError(errInputPastEnd, "tut");
     LoadMaxVocNr();
@@ -64,8 +69,7 @@ bool LoadTutPos(TutCourse& course, SeqReader& in, int32_t maxCount) {
     for (int32_t r = 1; r <= size; ++r) {
         const int32_t nr = in.Long();
         const int32_t box = in.Int();
-        if (nr < -CurrentVocFile().MaxVocNr || nr > CurrentVocFile().MaxVocNr || box < 0 || box > 17)
-            RaiseError(errInputPastEnd, "tut");
+        if (nr < -file.MaxVocNr || nr > file.MaxVocNr || box < 0 || box > 17) RaiseError(errInputPastEnd, "tut");
         rows[size_t(r)] = {nr, int16_t(box)};
     }
     GrowTutPosTable(course, size);
@@ -74,7 +78,9 @@ bool LoadTutPos(TutCourse& course, SeqReader& in, int32_t maxCount) {
 }
 
 void InstallTutoriumHooks(UnitFileParts& parts) {
-    gSaveTutoriumHook = [] { SaveTutorium(CurrentTutorium()); };
+    gSaveTutoriumHook = [] { SaveTutorium(CurrentTutorium(), CurrentLesson(), CurrentVocFile()); };
     parts.saveTutPos = [](SeqWriter& out) { SaveTutPos(CurrentTutorium(), out); };
-    parts.loadTutPos = [](SeqReader& in, int32_t maxCount) { return LoadTutPos(CurrentTutorium(), in, maxCount); };
+    parts.loadTutPos = [](SeqReader& in, int32_t maxCount) {
+        return LoadTutPos(CurrentTutorium(), CurrentVocFile(), in, maxCount);
+    };
 }

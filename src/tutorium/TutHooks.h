@@ -7,17 +7,22 @@
 class SeqReader;
 class SeqWriter;
 struct Lesson;
+struct OpenVocFile;
+struct SysChartState;
 struct TutCourse;
 struct UnitFileParts;
 
 // Sets the hooks that are function objects (the Tutorium part of the lesson
 // file, given as the lesson's parts, and the training windows' saver), each on
-// the program's course; the start calls it, and tests that need them.
+// the program's course, lesson, open file and chart, which the hooks fetch when
+// they run: they are the place where the layers below reach the course. The start
+// calls it, and tests that need them.
 void InstallTutoriumHooks(UnitFileParts& parts);
 
 // The evaluation's OK for a Tutorium lesson: adds the lesson's points, books the
-// lesson's results (repeat: only recounts the boxes) and saves the record.
-void BookTutLesson(TutCourse& course, Lesson& lesson, bool repeat);
+// lesson's results into the file's entries (repeat: only recounts the boxes) and
+// saves the record.
+void BookTutLesson(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, bool repeat);
 
 // The window rows of the position table in a Tutorium lesson file: UnitSize, then
 // per row the entry number and the box.
@@ -25,4 +30,4 @@ void SaveTutPos(TutCourse& course, SeqWriter& out);
 // Reads them back; a damaged part (a count outside 5 .. 250, an entry number not
 // of the file, a box outside 0 .. 17) raises a run-time error, so that the lesson
 // is refused and the table stays as it was.
-bool LoadTutPos(TutCourse& course, SeqReader& in, int32_t maxCount);
+bool LoadTutPos(TutCourse& course, const OpenVocFile& file, SeqReader& in, int32_t maxCount);

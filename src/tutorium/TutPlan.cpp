@@ -7,14 +7,13 @@
 #include <cmath>
 #include <vector>
 
-int32_t EstimateTutPlanDays() {
-    const int32_t n = TutBoxCount();
+int32_t EstimateTutPlanDays(const Lesson& lesson) {
+    const int32_t n = TutBoxCount(lesson);
     double a = 0;
     for (int32_t i = 0; i <= n; ++i) {
         const int32_t k = i == 0 ? 0 : 1;
-        a = std::nearbyint(double(CurrentLesson().BoxCount[1][size_t(i)]) / 25.0 *
-                               (std::sqrt(double(n)) - std::sqrt(double(i - k))) +
-                           a);
+        a = std::nearbyint(
+            double(lesson.BoxCount[1][size_t(i)]) / 25.0 * (std::sqrt(double(n)) - std::sqrt(double(i - k))) + a);
     }
     return int32_t(std::clamp(a, 2.0, 1097.0));
 }

@@ -4,11 +4,13 @@
 // the study days, their intensities and the amount curve.
 #include <cstdint>
 
+struct Lesson;
 struct TutRec;
 
-// The plan length for the Tutorium's box counts (row 1 of BoxCount) and its tutor
-// system: 2 to 1097 days, about 25 box moves a day.
-int32_t EstimateTutPlanDays();
+// The plan length for the Tutorium's box counts (row 1 of the lesson's BoxCount)
+// and its tutor system (the lesson's UnitSys[1]): 2 to 1097 days, about 25 box
+// moves a day.
+int32_t EstimateTutPlanDays(const Lesson& lesson);
 // The targets of the days after past (the days 1 .. past keep theirs) up to
 // the record's PlanDays, from the day marks, the curve and the progress now; false,
 // and nothing changed, when no future day is a study day.

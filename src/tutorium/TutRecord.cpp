@@ -24,7 +24,9 @@ void BeginNewTutorium(TutCourse& course) {
     course.BeingStarted = true;
 }
 
-int32_t TutBoxCount() { return std::max<int32_t>(1, std::min<int32_t>(CurrentLesson().UnitSys[1].BoxCount, kSysMaxBoxes)); }
+int32_t TutBoxCount(const Lesson& lesson) {
+    return std::max<int32_t>(1, std::min<int32_t>(lesson.UnitSys[1].BoxCount, kSysMaxBoxes));
+}
 
 int32_t TutPosRowLimit(const TutCourse& course) {
     const int64_t size = std::max<int32_t>(course.Rec.UnitSize, 1);
@@ -43,27 +45,27 @@ void GrowTutPosList(TutCourse& course, int32_t n) {
     course.UsedMax = n;
 }
 
-void CountTutBoxes(TutCourse& course) {
-    CurrentLesson().BoxCount[1].fill(0);
-    CurrentSysChart().BoxDrawn[1].fill(0);
+void CountTutBoxes(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart) {
+    lesson.BoxCount[1].fill(0);
+    chart.BoxDrawn[1].fill(0);
     course.Rec.EntryCount = 0;
     LoadMaxVocNr();
-    const int32_t learned = TutBoxCount() + 1;
+    const int32_t learned = TutBoxCount(lesson) + 1;
     // Counted in local variables: the loop then keeps them in registers.
     std::array<int32_t, kBoxCountBoxes> counts{};
     int32_t entries = 0;
-    ForEachTutState([&](int32_t, int32_t s) {
+    ForEachTutState(file, [&](int32_t, int32_t s) {
         ++counts[size_t(std::min(s / kTutBoxFactor, learned))];  // s > 0: never below box 0
         ++entries;
     });
-    CurrentLesson().BoxCount[1] = counts;
+    lesson.BoxCount[1] = counts;
     course.Rec.EntryCount = entries;
 }
 
-void CalcTutProgress(TutCourse& course) {
-    const int32_t n = TutBoxCount();
+void CalcTutProgress(TutCourse& course, const Lesson& lesson) {
+    const int32_t n = TutBoxCount(lesson);
     double sum = 0;
-    for (int32_t i = 2; i <= n + 1; ++i) sum += double(i - 1) * CurrentLesson().BoxCount[1][size_t(i)];
+    for (int32_t i = 2; i <= n + 1; ++i) sum += double(i - 1) * lesson.BoxCount[1][size_t(i)];
     if (course.Rec.EntryCount <= 0) {
         course.Rec.Progress = 0;
         return;

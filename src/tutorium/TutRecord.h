@@ -17,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+struct Lesson;
+struct OpenVocFile;
+struct SysChartState;
+
 // Option group 1: the Tutorium's keys.
 constexpr int32_t Opt_TutVocCount = 13001;      // Long: entries in the Tutorium
 constexpr int32_t Opt_TutDays = 12002;          // Integer: plan days, 0 no plan
@@ -107,8 +111,9 @@ constexpr int32_t TUT_RESERVED = -2147483647;
 // the composed sub-lesson, whether the last load failed, the flags the Tutorium
 // windows hand each other while a course is begun or its plan changed, and the
 // rows of the check of all the learner's Tutoriums. Code below the windows takes
-// the object as a parameter; the windows and the hooks of the layers below reach
-// the program's course through CurrentTutorium().
+// the object as a parameter; the windows take it at construction (their Default()
+// fetches it), and the hooks of the layers below reach the program's course
+// through CurrentTutorium().
 struct TutCourse {
     TutRec Rec;
     // Highest row of Rec.UsedPos.
@@ -140,7 +145,7 @@ struct TutCourse {
     TutStatusTable Statuses;
 };
 
-// The course of this instance of the program, for the windows and the hooks.
+// The course of this instance of the program, for the windows' Default() and the hooks.
 TutCourse& CurrentTutorium();
 
 // A new course is being set up from the start window on (not a change of the
@@ -157,11 +162,13 @@ int32_t TutPosRowLimit(const TutCourse& course);
 void GrowTutPosTable(TutCourse& course, int32_t n);
 // Makes Rec.UsedPos hold at least rows 0 .. n, keeping its rows; never shrinks.
 void GrowTutPosList(TutCourse& course, int32_t n);
-// Recounts EntryCount and row 1 of BoxCount (and of the chart's drawn cards)
-// from the entries' states; boxes beyond n + 1 count as learned.
-void CountTutBoxes(TutCourse& course);
-// Progress from row 1 of BoxCount: the weight of box b is b - 1 (the stock 0,
-// the learned box n), over EntryCount x n, scaled to 100000, halves to even.
-void CalcTutProgress(TutCourse& course);
-// The number of query boxes of the Tutorium's tutor system (at least 1).
-int32_t TutBoxCount();
+// Recounts the course's EntryCount and row 1 of the lesson's BoxCount from the
+// states of the file's entries, and clears row 1 of the chart's drawn cards, so
+// that the tutor chart draws the new counts; boxes beyond n + 1 count as learned.
+void CountTutBoxes(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart);
+// Progress from row 1 of the lesson's BoxCount: the weight of box b is b - 1 (the
+// stock 0, the learned box n), over EntryCount x n, scaled to 100000, halves to even.
+void CalcTutProgress(TutCourse& course, const Lesson& lesson);
+// The number of query boxes of the Tutorium's tutor system, the lesson's
+// UnitSys[1] (at least 1).
+int32_t TutBoxCount(const Lesson& lesson);

@@ -20,7 +20,7 @@ QString DayMonthText(int32_t day) {
            QStringLiteral(".");
 }
 
-TutScheduleView CalcTutSchedule(const TutRec& r, int32_t today) {
+TutScheduleView CalcTutSchedule(const TutRec& r, const Lesson& lesson, int32_t today) {
     TutScheduleView v;
     const int32_t D = r.PlanDays;
     if (D < 1) return v;
@@ -51,7 +51,8 @@ TutScheduleView CalcTutSchedule(const TutRec& r, int32_t today) {
     v.NextTarget = r.DayTargets[size_t(x)];
     if (r.Progress < b) {
         v.Behind = true;
-        const int32_t k = int32_t(std::nearbyint(double(TutBoxCount()) * r.EntryCount / 100000.0 * (b - r.Progress)));
+        const int32_t k =
+            int32_t(std::nearbyint(double(TutBoxCount(lesson)) * r.EntryCount / 100000.0 * (b - r.Progress)));
         if (k == 1)
             v.Message = LocText(
                 QStringLiteral("Um im Zeitplan zu bleiben, müssen Sie heute noch mindestens 1 Vokabel trainieren!"));

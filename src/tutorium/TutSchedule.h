@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+struct Lesson;
 struct TutRec;
 
 // A value in 1/100000 as percent with two decimals and a German comma: 27500 gives "27,50 %".
@@ -22,8 +23,9 @@ struct TutScheduleView {
     QString Message;          // M
 };
 
-// The schedule of the record on the given day (a day number).
-TutScheduleView CalcTutSchedule(const TutRec& r, int32_t today);
+// The schedule of the record on the given day (a day number); the entries still
+// to train count the boxes of the lesson's tutor system.
+TutScheduleView CalcTutSchedule(const TutRec& r, const Lesson& lesson, int32_t today);
 // The caption of the next target by the days from today to it: "Soll für heute:",
 // "... morgen:", "... übermorgen:", the weekday within a week, else the date.
 QString TutDoNextCaption(int32_t today, int32_t targetDay);

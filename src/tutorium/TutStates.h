@@ -1,6 +1,6 @@
 #pragma once
-// One pass over the Tutorium states of the entries 1 .. CurrentVocFile().MaxVocNr, page by page of
-// the personal list, for the counting, composing and booking that read every
+// One pass over the Tutorium states of the entries 1 .. file.MaxVocNr, page by page of
+// the file's personal list, for the counting, composing and booking that read every
 // entry: a page whose entries all share one record outside the Tutorium is passed
 // over whole.
 #include "vocdb/VocList.h"
@@ -8,8 +8,7 @@
 
 // visit(nr, state) for every entry whose state is greater than 0.
 template <class Visit>
-void ForEachTutState(Visit visit) {
-    OpenVocFile& file = CurrentVocFile();
+void ForEachTutState(OpenVocFile& file, Visit visit) {
     if (file.MaxVocNr < 1) return;
     if (file.MaxVocNr > file.List.Size()) file.List.Grow(file.MaxVocNr);
     file.List.Records().ForEachPiece(1, file.MaxVocNr, [&](const VocListStore::Piece& piece) {
@@ -26,9 +25,8 @@ void ForEachTutState(Visit visit) {
     });
 }
 
-// Clears the selection flag of every entry 1 .. CurrentVocFile().MaxVocNr.
-inline void ClearTutSelection() {
-    OpenVocFile& file = CurrentVocFile();
+// Clears the selection flag of every entry 1 .. file.MaxVocNr.
+inline void ClearTutSelection(OpenVocFile& file) {
     if (file.MaxVocNr < 1) return;
     if (file.MaxVocNr > file.List.Size()) file.List.Grow(file.MaxVocNr);
     file.List.Records().Update(1, file.MaxVocNr, [](VocListEntry& e) { e.Selected = 0; });

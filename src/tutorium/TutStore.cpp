@@ -102,7 +102,7 @@ void LoadUsedPos(TutRec& t) {
 
 }  // namespace
 
-bool LoadTutorium(TutCourse& course) {
+bool LoadTutorium(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart) {
     // The course is read into a copy and checked whole before it takes the place of
     // the record: a damaged file never leaves half its values in the record.
     TutRec t = course.Rec;
@@ -141,10 +141,10 @@ bool LoadTutorium(TutCourse& course) {
     }
     course.Rec = std::move(t);
     course.UsedMax = int32_t(course.Rec.UsedPos.size()) - 1;
-    CurrentLesson().UnitSys[1] = tutorSys;
+    lesson.UnitSys[1] = tutorSys;
     course.LoadFailed = false;
-    CountTutBoxes(course);
-    CalcTutProgress(course);
+    CountTutBoxes(course, lesson, file, chart);
+    CalcTutProgress(course, lesson);
     return true;
 }
 
@@ -224,9 +224,11 @@ QString OldSysText(const TutRec& t, const SysRec& sys) {
 
 }  // namespace
 
-bool SaveTutorium(TutCourse& course) { return SaveTutoriumOn(course, int32_t(TodayDayNumber())); }
+bool SaveTutorium(TutCourse& course, const Lesson& lesson, const OpenVocFile& file) {
+    return SaveTutoriumOn(course, lesson, file, int32_t(TodayDayNumber()));
+}
 
-bool SaveTutoriumOn(TutCourse& course, int32_t today) {
+bool SaveTutoriumOn(TutCourse& course, const Lesson& lesson, const OpenVocFile& file, int32_t today) {
     // A course that failed to load keeps its file as it is (the learner was told).
     if (course.LoadFailed) return false;
     TutRec& t = course.Rec;
@@ -249,7 +251,6 @@ bool SaveTutoriumOn(TutCourse& course, int32_t today) {
         SetOptLong(Opt_TutUnitSize, t.UnitSize);
         SetOptLong(Opt_TutUnitNr, t.UnitNo);
         SetOptLong(Opt_TutPoints, t.Points);
-        const Lesson& lesson = CurrentLesson();
         QString counts;
         for (int32_t b = 0; b < kBoxCountBoxes; ++b)
             counts += PlainNumText(lesson.BoxCount[1][size_t(b)]) + QLatin1Char('/');
@@ -261,7 +262,7 @@ bool SaveTutoriumOn(TutCourse& course, int32_t today) {
         for (int32_t i = 1; i <= t.UsedCount; ++i) used += LongToText(t.UsedPos[size_t(i)]) + QLatin1Char('/');
         SetOptStr(Opt_TutPosList, used);
     } catch (const RunTimeError& e) {
-        ReportError(0, e.number(), QStringLiteral("modMain.SaveTutorium"), CurrentVocFile().FiPath);
+        ReportError(0, e.number(), QStringLiteral("modMain.SaveTutorium"), file.FiPath);
         return false;
     }
     SaveFi();

@@ -49,7 +49,7 @@ const TutorCharacterTable& TutorCharacters() {
     return table;
 }
 
-void LoadCharacter() { CurrentTutorium().Rec.TraitCount = int16_t(TutorCharacters().CharacterCount); }
+void LoadCharacter(TutCourse& course) { course.Rec.TraitCount = int16_t(TutorCharacters().CharacterCount); }
 
 int32_t TutCodeNo(const QString& code) {
     const int32_t p = int32_t(TutCodeList.indexOf(code.left(2))) + 1;

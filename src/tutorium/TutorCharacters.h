@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+struct TutCourse;
+
 struct TutorCharacter {
     QString Name;
     int32_t FirstText = 0;
@@ -37,9 +39,9 @@ using TutCodeValueTable = std::array<float, 31>;
 // The table, built from the built-in texts (localised) at its first use; a
 // failure is reported as "modMain.LoadCharacter" and leaves the rows built so far.
 const TutorCharacterTable& TutorCharacters();
-// Builds the table at the start and sets the program's Tutorium record's
-// TraitCount to the number of characters.
-void LoadCharacter();
+// Builds the table at the start and sets the course's record's TraitCount to the
+// number of characters.
+void LoadCharacter(TutCourse& course);
 // Appends a text under the character name (a new row when the name differs from
 // the last row's).
 void AddCharacterText(TutorCharacterTable& table, const QString& name, const QString& text);

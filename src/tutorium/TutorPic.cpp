@@ -1,7 +1,6 @@
 #include "tutorium/TutorPic.h"
 
 #include "core/settings/ProgramData.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/window/WindowPlacement.h"
 #include "media/MergeDir.h"
@@ -27,13 +26,13 @@ bool IsSafeTutorPicName(const QString& name) {
     return true;
 }
 
-QString GetTutorPicFile(const QString& name) {
+QString GetTutorPicFile(const QString& name, const UserRec& user) {
     if (name.isEmpty()) return QString();
     QString bare = name;
     QString folder = Program().Paths.Pic;
     if (bare.startsWith(kOwnPrefix)) {
         bare = bare.mid(kOwnPrefix.size());
-        folder = CurrentSession().User.PicPath;
+        folder = user.PicPath;
     }
     if (folder.isEmpty() || !IsSafeTutorPicName(bare)) return QString();
     QDir dir(folder);
@@ -58,10 +57,10 @@ int32_t FindTutor(const QString& package, const QString& name, const QString& ca
     return 0;
 }
 
-QImage LoadTutorPicRef(const QString& ref, QSize* size) {
+QImage LoadTutorPicRef(const QString& ref, const UserRec& user, QSize* size) {
     if (ref.isEmpty()) return {};
     if (ref.startsWith(u'$')) {
-        const QString path = GetTutorPicFile(ref.mid(1));
+        const QString path = GetTutorPicFile(ref.mid(1), user);
         if (path.isEmpty()) return {};
         QImage img = ReadImageFile(path);
         if (size && !img.isNull()) *size = QSize(img.width() * 15, img.height() * 15);
@@ -78,10 +77,10 @@ QImage LoadTutorPicRef(const QString& ref, QSize* size) {
     return img;
 }
 
-bool ShowTutorPicRef(const QString& ref, QLabel* image) {
+bool ShowTutorPicRef(const QString& ref, const UserRec& user, QLabel* image) {
     image->clear();
     QSize size;
-    const QImage img = LoadTutorPicRef(ref, &size);
+    const QImage img = LoadTutorPicRef(ref, user, &size);
     if (img.isNull()) return false;
     try {
         FitToTagRect(image, int16_t(std::min(size.width(), 32767)), int16_t(std::min(size.height(), 32767)));

@@ -5,6 +5,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
@@ -13,9 +14,11 @@
 #include "core/window/FormRegistry.h"
 #include "core/window/InputKeys.h"
 #include "core/window/WindowPlacement.h"
+#include "lesson/SysChart.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
 #include "platform/RunTimeError.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutCheck.h"
 #include "tutorium/TutPlan.h"
 #include "tutorium/TutRecord.h"
@@ -86,7 +89,10 @@ void TutCurveBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 frmCalendar& frmCalendar::Default() {
-    return DefaultWindow<frmCalendar>([] { return new frmCalendar(); });
+    return DefaultWindow<frmCalendar>([] {
+        return new frmCalendar(CurrentTutorium(), CurrentLesson(), CurrentVocFile(), CurrentSysChart(),
+                               CurrentSession());
+    });
 }
 
 bool frmCalendar::Exists() { return WindowExists<frmCalendar>(); }
@@ -95,7 +101,9 @@ frmCalendar::~frmCalendar() {
     ForgetWindow(this);
 }
 
-frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent) {
+frmCalendar::frmCalendar(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, Session& session,
+                         QWidget* parent)
+    : QWidget(parent), Course(course), Unit(lesson), VocFile(file), Chart(chart), Sess(session) {
     setObjectName("frmCalendar");
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
@@ -162,7 +170,7 @@ frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent) {
     auto* lblCurve = new QLabel(LocText(QStringLiteral("Menge des Lernstoffs im Verlauf des Tutoriums:")), tab1);
     lblCurve->setObjectName("lblCurve");
     lblCurve->setGeometry(6, 8, 436, 22);
-    picCurve = new TutCurveBox(tab1);
+    picCurve = new TutCurveBox(Course, tab1);
     picCurve->setObjectName("picCurve");
     picCurve->setGeometry(6, 36, 360, 200);
     const char* below[] = {"Anfang", "Mitte", "Ende"};
@@ -222,8 +230,8 @@ void frmCalendar::Form_Activate() {
 void frmCalendar::InitSchedule() {
     lblCalendarCapt->setText(Course.CalendarChangeMode ? LocText(QStringLiteral("Zeitplan ändern"))
                                                        : LocText(QStringLiteral("Tutorium beginnen: 2. Zeitplanung")));
-    CountTutBoxes(Course);
-    CalcTutProgress(Course);
+    CountTutBoxes(Course, Unit, VocFile, Chart);
+    CalcTutProgress(Course, Unit);
     Today = int32_t(TodayDayNumber());
     TutRec& t = Course.Rec;
     if (!Course.BeingStarted && t.PlanDays > 0) {
@@ -238,7 +246,7 @@ void frmCalendar::InitSchedule() {
     } else {
         t.StartDay = Today;
         Past = 0;
-        t.PlanDays = int16_t(EstimateTutPlanDays());
+        t.PlanDays = int16_t(EstimateTutPlanDays(Unit));
         t.EndDay = Today + t.PlanDays - 1;
         ClearDayLists(t, 0);
         t.Curve = {0.6f, 0.7f, 0.4f};
@@ -347,8 +355,8 @@ void frmCalendar::cmdOK_Click() {
     if (txtEndDate->hasFocus()) ValidateEndDate();
     TutRec& t = Course.Rec;
     if (t.PlanDays != 0) {
-        CountTutBoxes(Course);
-        CalcTutProgress(Course);
+        CountTutBoxes(Course, Unit, VocFile, Chart);
+        CalcTutProgress(Course, Unit);
         if (!CalcTutDayTargets(t, Past)) {
             MsgBox(
                 LocText(QStringLiteral("Bitte markieren Sie mit der Maus die Tage im Kalender, an denen Sie lernen "
@@ -363,9 +371,9 @@ void frmCalendar::cmdOK_Click() {
     // a new one gets its remark, its blinking and its picture at once.
     SetOptBool(Opt_FiTutRunning, true);
     SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) | 2));
-    SaveTutorium(Course);
+    SaveTutorium(Course, Unit, VocFile);
     SaveFi();
-    CheckTuts(Course.Statuses);
+    CheckTuts(Course.Statuses, Sess.User, Sess.Opts);
     Course.ComposePending = true;
     Unload();
     QCoreApplication::processEvents();
@@ -380,7 +388,7 @@ void frmCalendar::cmdNoCalendar_Click() {
 void frmCalendar::cmdCancel_Click() {
     if (Course.BeingStarted) {
         LoadMaxVocNr();
-        for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr) SetVocSysPos(nr, 0);
+        for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) SetVocSysPos(nr, 0);
         SetOptBool(Opt_FiTutRunning, false);
         SaveFi();
         Unload();

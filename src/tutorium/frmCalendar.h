@@ -16,12 +16,16 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+struct Lesson;
+struct OpenVocFile;
+struct Session;
+struct SysChartState;
 
 // The picture of the amount curve; the mouse sets its three values.
 class TutCurveBox : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit TutCurveBox(TutCourse& course, QWidget* parent = nullptr) : QWidget(parent), Course(course) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,7 +34,7 @@ protected:
 
 private:
     void SetAt(QPointF pos);
-    TutCourse& Course = CurrentTutorium();  // the curve is the course's
+    TutCourse& Course;  // the curve is the course's
 };
 
 class frmCalendar : public QWidget {
@@ -54,7 +58,7 @@ public:
     int32_t Today = 0;
     int32_t Past = 0;  // P: the plan days gone
     TutCalendarGrid Grid;
-    TutCourse& Course = CurrentTutorium();  // the course whose plan the window sets
+    TutCourse& Course;  // the course whose plan the window sets
 
     Q_INVOKABLE void cmdOK_Click();
     Q_INVOKABLE void cmdCancel_Click();
@@ -75,8 +79,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmCalendar(QWidget* parent = nullptr);
+    frmCalendar(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, Session& session,
+                QWidget* parent = nullptr);
     void ShowDayCell(int32_t p, int16_t intensity);
     void Unload();
+    Lesson& Unit;          // holds the tutor system and its box counts
+    OpenVocFile& VocFile;  // whose entries the course holds
+    SysChartState& Chart;  // the box chart state the chart windows share
+    Session& Sess;         // the user whose courses are checked at OK
     bool unloadByCode_ = false;
 };

@@ -4,11 +4,13 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainWindow.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/DefaultWindows.h"
 #include "core/window/WindowPlacement.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutCheck.h"
 #include "tutorium/TutEnd.h"
 #include "tutorium/TutRecord.h"
@@ -33,7 +35,8 @@ QLabel* NumberLabel(QWidget* parent, const char* name) {
 }  // namespace
 
 frmTutEnd& frmTutEnd::Default() {
-    return DefaultWindow<frmTutEnd>([] { return new frmTutEnd(); });
+    return DefaultWindow<frmTutEnd>(
+        [] { return new frmTutEnd(CurrentTutorium(), CurrentLesson(), CurrentVocFile(), CurrentSession()); });
 }
 
 bool frmTutEnd::Exists() { return WindowExists<frmTutEnd>(); }
@@ -42,7 +45,8 @@ frmTutEnd::~frmTutEnd() {
     ForgetWindow(this);
 }
 
-frmTutEnd::frmTutEnd(QWidget* parent) : QWidget(parent) {
+frmTutEnd::frmTutEnd(TutCourse& course, const Lesson& lesson, OpenVocFile& file, Session& session, QWidget* parent)
+    : QWidget(parent), Course(course), Unit(lesson), VocFile(file), Sess(session) {
     setObjectName("frmTutEnd");
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
@@ -81,8 +85,8 @@ void frmTutEnd::showEvent(QShowEvent* event) {
 
 void frmTutEnd::Form_Activate() {
     CenterInMdi(this);
-    setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {CurrentVocFile().File.Name}));
-    const TutEndView v = CalcTutEnd(CurrentTutorium().Rec);
+    setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {VocFile.File.Name}));
+    const TutEndView v = CalcTutEnd(Course.Rec, Unit, VocFile);
     lblFinished->setText(v.Finished);
     lblPoints->setText(v.Points);
     lblAsked->setText(v.Asked);
@@ -98,7 +102,7 @@ void frmTutEnd::cmdOK_Click() {
     // The main window builds its file list anew ("CreateFileList", checking every
     // course first), so that the ended course's name no longer shows as running.
     if (MainWindow()) RunMainCommand(QStringLiteral("CreateFileList"));
-    else CheckTuts(CurrentTutorium().Statuses);
+    else CheckTuts(Course.Statuses, Sess.User, Sess.Opts);
     MainShowMenu(3, 3);
 }
 

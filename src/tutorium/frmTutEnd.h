@@ -5,6 +5,10 @@
 #include <QWidget>
 
 class QLabel;
+struct Lesson;
+struct OpenVocFile;
+struct Session;
+struct TutCourse;
 
 class frmTutEnd : public QWidget {
     Q_OBJECT
@@ -30,6 +34,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit frmTutEnd(QWidget* parent = nullptr);
+    frmTutEnd(TutCourse& course, const Lesson& lesson, OpenVocFile& file, Session& session, QWidget* parent = nullptr);
+    TutCourse& Course;     // the course that ends
+    const Lesson& Unit;    // holds the tutor system whose boxes count
+    OpenVocFile& VocFile;  // whose entries the course asked
+    Session& Sess;         // the user whose courses are checked again
     bool unloadByCode_ = false;
 };

@@ -1,6 +1,7 @@
 #include "tutorium/frmTutRemark.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/DefaultWindows.h"
@@ -27,7 +28,7 @@ QString TutRemarkDisplayText(const QString& text) {
 }
 
 frmTutRemark& frmTutRemark::Default() {
-    return DefaultWindow<frmTutRemark>([] { return new frmTutRemark(); });
+    return DefaultWindow<frmTutRemark>([] { return new frmTutRemark(CurrentSession().User); });
 }
 
 bool frmTutRemark::Exists() { return WindowExists<frmTutRemark>(); }
@@ -36,7 +37,7 @@ frmTutRemark::~frmTutRemark() {
     ForgetWindow(this);
 }
 
-frmTutRemark::frmTutRemark(QWidget* parent) : QDialog(parent) {
+frmTutRemark::frmTutRemark(const UserRec& user, QWidget* parent) : QDialog(parent), User(user) {
     setObjectName("frmTutRemark");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
@@ -78,7 +79,7 @@ void frmTutRemark::Form_Activate() {
     CenterOnMain(this);
     txtTutRemark->clear();
     imgTutPic->setGeometry(360 / 15, 240 / 15, 3255 / 15, 4815 / 15);
-    const bool shown = ShowTutorPicRef(GetOptStr(Opt_TutPic), imgTutPic);
+    const bool shown = ShowTutorPicRef(GetOptStr(Opt_TutPic), User, imgTutPic);
     imgTutPic->setVisible(shown);
     const int left = shown ? textLeft_ : picLeft_;
     txtTutRemark->setGeometry(left, txtTutRemark->y(), std::max(width() - left - 15, 8), txtTutRemark->height());

@@ -7,6 +7,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+struct UserRec;
 
 // The text box's font size for a remark: 14 up to 250 characters, else 12.
 int TutRemarkFontSize(const QString& text);
@@ -36,7 +37,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmTutRemark(QWidget* parent = nullptr);
+    explicit frmTutRemark(const UserRec& user, QWidget* parent = nullptr);
+    const UserRec& User;  // whose own pictures the tutor's picture may be
     int textLeft_ = 0;
     int picLeft_ = 0;
     bool unloadByCode_ = false;

@@ -121,7 +121,10 @@ QString TutOwnPicFileName(const QString& answer, const QString& ext) {
 }
 
 frmTutStart& frmTutStart::Default() {
-    return DefaultWindow<frmTutStart>([] { return new frmTutStart(); });
+    return DefaultWindow<frmTutStart>([] {
+        return new frmTutStart(CurrentTutorium(), CurrentLesson(), CurrentSelection(), CurrentSysEdit(),
+                               CurrentSysChart(), CurrentSession(), CurrentVocFile());
+    });
 }
 
 bool frmTutStart::Exists() { return WindowExists<frmTutStart>(); }
@@ -130,7 +133,10 @@ frmTutStart::~frmTutStart() {
     ForgetWindow(this);
 }
 
-frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
+frmTutStart::frmTutStart(TutCourse& course, Lesson& lesson, Selection& selection, SysEditState& sysEdit,
+                         SysChartState& chart, Session& session, OpenVocFile& file, QWidget* parent)
+    : QWidget(parent), Course(course), Unit(lesson), Sel(selection), SysEdit(sysEdit), Chart(chart), Sess(session),
+      VocFile(file) {
     setObjectName("frmTutStart");
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
@@ -355,7 +361,7 @@ void frmTutStart::Form_Activate() {
     ShowSortCapt(GetOptStr(Opt_FiSortTut), lblSortCapt, true);
     const int keepSys = cboTutSys->currentIndex();
     cboTutSys->clear();
-    cboTutSys->addItems(SysListRows(CurrentSession().Systems, 1));
+    cboTutSys->addItems(SysListRows(Sess.Systems, 1));
     cboTutSys->setCurrentIndex(keepSys);
     const TutRec& t = Course.Rec;
     if (Course.IsNew) Course.Rec.TutorPic.clear();
@@ -464,7 +470,7 @@ void frmTutStart::ShowTutSys() {
     showing_ = true;
     const int16_t s = SysListToNo(1, int16_t(cboTutSys->currentIndex()));
     SysRec& tutorSys = Unit.UnitSys[1];
-    if (s >= 1 && size_t(s) < CurrentSession().Systems.Rows[1].size()) tutorSys = CurrentSession().Systems.Rows[1][size_t(s)];
+    if (s >= 1 && size_t(s) < Sess.Systems.Rows[1].size()) tutorSys = Sess.Systems.Rows[1][size_t(s)];
     PreviewRefuse = TutPreviewRefuse(txtRefuseMin->text(), txtRefuseMax->text());
     PreviewSize = TutPreviewSize(txtTutUnitSize->text());
     const SysSimResult sim = SimulateSys(tutorSys, 1, PreviewRefuse, PreviewSize);
@@ -520,7 +526,7 @@ void frmTutStart::cmdCalendar_Click() {
     for (QLineEdit* box : {txtTutUnitSize, txtAccept, txtRefuseMin, txtRefuseMax})
         if (box->hasFocus()) emit box->editingFinished();
     ShowSelCount(Sel, optApplyFilter, lblSelected);
-    const int32_t count = optApplyFilter->isChecked() ? GetOptLong(Opt_SelCount) : CurrentVocFile().Count;
+    const int32_t count = optApplyFilter->isChecked() ? GetOptLong(Opt_SelCount) : VocFile.Count;
     if (count < 1) return;
     TutRec& t = Course.Rec;
     t.SizePreset = int16_t(cboTutUnitSize->currentIndex() + 1);
@@ -538,9 +544,9 @@ void frmTutStart::cmdCalendar_Click() {
         t.RefuseMin[0] = t.RefuseMin[1];
         t.RefuseMax[0] = std::min(2 * t.RefuseMax[1], 100);
     }
-    t.SysNo = ClampLong(SysListToNo(1, int16_t(std::max(cboTutSys->currentIndex(), 0))), 1, std::max(CurrentSession().Systems.Count[1], 1));
-    if (size_t(t.SysNo) < CurrentSession().Systems.Rows[1].size())
-        Unit.UnitSys[1] = CurrentSession().Systems.Rows[1][size_t(t.SysNo)];
+    t.SysNo = ClampLong(SysListToNo(1, int16_t(std::max(cboTutSys->currentIndex(), 0))), 1,
+                        std::max(Sess.Systems.Count[1], 1));
+    if (size_t(t.SysNo) < Sess.Systems.Rows[1].size()) Unit.UnitSys[1] = Sess.Systems.Rows[1][size_t(t.SysNo)];
     const int32_t characters = TutorCharacters().CharacterCount;
     t.Traits.assign(size_t(characters) + 1, false);
     t.TraitCount = int16_t(characters);
@@ -548,7 +554,7 @@ void frmTutStart::cmdCalendar_Click() {
         t.Traits[size_t(i + 1)] = lstTrait->item(i)->checkState() == Qt::Checked;
     // The picture is stored with the record at the calendar's OK (SaveTutorium): a
     // change cancelled there keeps the old one.
-    SetOptLong(Opt_TutRemarkSignIn, CurrentSession().StartCount - 1);
+    SetOptLong(Opt_TutRemarkSignIn, Sess.StartCount - 1);
     if (Course.IsNew) {
         // A new course takes the place of whatever group 1 held, a damaged one too.
         Course.LoadFailed = false;
@@ -573,7 +579,7 @@ void frmTutStart::cmdCalendar_Click() {
         SetVocSysPos(nr, state);
     };
     if (!all || Course.IsNew)
-        for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr)
+        for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr)
             if (Course.IsNew || GetVocSel(nr) == 0) setState(nr, 0);
     int32_t rank = 0;
     for (int32_t i = 1; i <= Sel.count; ++i) {
@@ -607,7 +613,7 @@ void frmTutStart::cmdBack_Click() {
 
 void frmTutStart::FillTutorPics() {
     const bool lib = LibraryHasTutors();
-    const QStringList common = TutorFiles(Program().Paths.Pic), own = TutorFiles(CurrentSession().User.PicPath);
+    const QStringList common = TutorFiles(Program().Paths.Pic), own = TutorFiles(Sess.User.PicPath);
     cboTutPic->clear();
     lstTutPic->clear();
     imgTutPic->clear();
@@ -665,7 +671,7 @@ void frmTutStart::cboTutPic_Click() {
     QStringList names;
     if (group == OwnGroupName()) {
         for (const QString& f : TutorFiles(Program().Paths.Pic)) names << TutorPicName(f, false);
-        for (const QString& f : TutorFiles(CurrentSession().User.PicPath)) names << TutorPicName(f, true);
+        for (const QString& f : TutorFiles(Sess.User.PicPath)) names << TutorPicName(f, true);
     } else {
         for (const MergeDirEntry& e : ProgramPictures().Dir) {
             if (e.Package == QLatin1String("tut") &&
@@ -690,7 +696,7 @@ void frmTutStart::lstTutPic_Click() {
                                     (cboTutPic->currentText() + QStringLiteral(": ") + pic).toLower());
         if (i > 0) ref = ProgramPictures().Dir[size_t(i)].Name;
     }
-    Course.Rec.TutorPic = ShowTutorPicRef(ref, imgTutPic) ? ref : QString();
+    Course.Rec.TutorPic = ShowTutorPicRef(ref, Sess.User, imgTutPic) ? ref : QString();
 }
 
 bool frmTutStart::TakeInOwnPic(const QString& source, const QString& name) {
@@ -702,8 +708,8 @@ bool frmTutStart::TakeInOwnPic(const QString& source, const QString& name) {
                vbOKOnly | vbExclamation, LocText(QStringLiteral("Fehler")));
         return false;
     }
-    QDir().mkpath(CurrentSession().User.PicPath);
-    const QString path = QDir(CurrentSession().User.PicPath).filePath(target);
+    QDir().mkpath(Sess.User.PicPath);
+    const QString path = QDir(Sess.User.PicPath).filePath(target);
     // A link, a pipe or a folder under the name is no picture of the program's to
     // replace.
     if (!IsPlainFilePlace(path)) {
@@ -724,8 +730,8 @@ bool frmTutStart::TakeInOwnPic(const QString& source, const QString& name) {
 }
 
 void frmTutStart::cmdTutOwnPic_Click() {
-    if (CurrentSession().User.PicPath.isEmpty()) return;
-    QDir().mkpath(CurrentSession().User.PicPath);
+    if (Sess.User.PicPath.isEmpty()) return;
+    QDir().mkpath(Sess.User.PicPath);
     FileDialogArgs args;
     args.title = LocText(QStringLiteral("Bilddatei einbinden"));
     args.filter = FormatMsg(LocText(QStringLiteral("Bilddateien|~1|Alle Dateien|*.*")), {PictureFilePatterns()});
@@ -758,11 +764,11 @@ void frmTutStart::DeleteOwnPic() {
     if (!name.startsWith(kOwnPrefix)) {
         MsgBox(FormatMsg(LocText(QStringLiteral("Sie können nur mit * gekennzeichnete Bilddateien löschen, die sich in "
                                                 "Ihrem persönlichen Ordner ~1 befinden!")),
-                         {CurrentSession().User.PicPath}),
+                         {Sess.User.PicPath}),
                vbOKOnly);
         return;
     }
-    const QString path = GetTutorPicFile(name);
+    const QString path = GetTutorPicFile(name, Sess.User);
     if (path.contains(u'*')) return;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
@@ -770,7 +776,7 @@ void frmTutStart::DeleteOwnPic() {
         return;
     }
     // Only a regular file inside the user's picture folder is ever deleted.
-    const QString folder = QFileInfo(CurrentSession().User.PicPath).canonicalFilePath();
+    const QString folder = QFileInfo(Sess.User.PicPath).canonicalFilePath();
     if (!info.isFile() || info.isSymLink() || folder.isEmpty() || info.canonicalPath() != folder) return;
     if (MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie Bilddatei '~1' wirklich löschen?")), {name}),
                vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes)

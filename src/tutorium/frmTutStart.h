@@ -21,6 +21,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class PictureBox;
+struct OpenVocFile;
+struct Session;
 
 // The remembered settings of the window between two creations (window options).
 constexpr int32_t Opt_TutStartSizeIdx = 82195;
@@ -116,7 +118,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmTutStart(QWidget* parent = nullptr);
+    frmTutStart(TutCourse& course, Lesson& lesson, Selection& selection, SysEditState& sysEdit, SysChartState& chart,
+                Session& session, OpenVocFile& file, QWidget* parent = nullptr);
     void LoadTutOpt();
     void SaveTutOpt();
     void cmdTutOwnPic_Click();
@@ -125,9 +128,11 @@ private:
     bool quiet_ = false;  // the controls' reactions are off while code sets them
     bool showing_ = false;
     bool unloadByCode_ = false;
-    TutCourse& Course = CurrentTutorium();  // the course being begun or changed
-    Lesson& Unit = CurrentLesson();         // takes the chosen tutor system
-    Selection& Sel = CurrentSelection();    // the entries chosen for the course
-    SysEditState& SysEdit = CurrentSysEdit();  // set to the chosen tutor system
-    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
+    TutCourse& Course;      // the course being begun or changed
+    Lesson& Unit;           // takes the chosen tutor system
+    Selection& Sel;         // the entries chosen for the course
+    SysEditState& SysEdit;  // set to the chosen tutor system
+    SysChartState& Chart;   // the box chart state the chart windows share
+    Session& Sess;          // the user's tutor systems, pictures and sign-ins
+    OpenVocFile& VocFile;   // whose entries the course holds
 };

@@ -125,7 +125,10 @@ void TutStatusBar::mouseMoveEvent(QMouseEvent* event) {
 }
 
 frmTutUnit& frmTutUnit::Default() {
-    return DefaultWindow<frmTutUnit>([] { return new frmTutUnit(); });
+    return DefaultWindow<frmTutUnit>([] {
+        return new frmTutUnit(CurrentTutorium(), CurrentLesson(), CurrentSelection(), CurrentSysChart(),
+                              CurrentSession(), CurrentVocFile(), CurrentChapters());
+    });
 }
 
 bool frmTutUnit::Exists() { return WindowExists<frmTutUnit>(); }
@@ -134,7 +137,10 @@ frmTutUnit::~frmTutUnit() {
     ForgetWindow(this);
 }
 
-frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
+frmTutUnit::frmTutUnit(TutCourse& course, Lesson& lesson, Selection& selection, SysChartState& chart, Session& session,
+                       OpenVocFile& file, ChapterDirectory& chapters, QWidget* parent)
+    : QWidget(parent), Chart(chart), Course(course), Unit(lesson), Sel(selection), Sess(session), VocFile(file),
+      Chapters(chapters) {
     setObjectName("frmTutUnit");
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
@@ -209,7 +215,7 @@ frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
         MakeLabel(f3dCalendarUsed, "lblDayMove", LocText(QStringLiteral("Ende des Tutoriums:")), {6, 52, 220, 20});
     lblDoMove = MakeLabel(f3dCalendarUsed, "lblDoMove", QString(), {264, 52, 96, 20});
     for (QLabel* l : {lblDoToday, lblDoNext, lblDoMove}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    picStatus = new TutStatusBar(tab0);
+    picStatus = new TutStatusBar(Course, tab0);
     picStatus->setObjectName("picStatus");
     picStatus->setGeometry(6, 376, 370, 22);
     picStatus->setMouseTracking(true);
@@ -310,7 +316,7 @@ void frmTutUnit::resizeEvent(QResizeEvent* event) {
     lblNextUnit->raise();
     --busyDepth_;
     if (ScheduleShown) DrawTutBoxes();
-    if (UnitShown && CurrentChapters().TutMode) {
+    if (UnitShown && Chapters.TutMode) {
         ++busyDepth_;
         frmFilter& filter = frmFilter::Default();
         filter.SetTutDirTarget(picChapDir, vsbChapDir);
@@ -337,9 +343,9 @@ void frmTutUnit::Form_Activate() {
     SkipCount = 0;
     if (MainWindow()) PlaceRightFull(this);
     MouseBusyScope busy;
-    cmdCheat->setVisible(CurrentSession().TesterLevel >= 100);
+    cmdCheat->setVisible(Sess.TesterLevel >= 100);
     Unit.SkipRequest = false;
-    setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {CurrentVocFile().File.Name}));
+    setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {VocFile.File.Name}));
     tabTutUnit->setCurrentIndex(0);
     SetFocusSafe(picChapDir);
     if (Course.ComposePending) {
@@ -348,15 +354,15 @@ void frmTutUnit::Form_Activate() {
     }
     repaint();
     cmdCrit->setVisible(GetOptInt(Opt_UserLevel) == 3);
-    if (!LoadTutorium(Course)) {
+    if (!LoadTutorium(Course, Unit, VocFile, Chart)) {
         // Leaving hides this window: not while it is still being shown, which would
         // show it (and the messages) a second time and leave the work area empty.
         QTimer::singleShot(0, this, [this] { LeaveDamagedCourse(); });
         return;
     }
     LoadTutorPic();
-    if (GetOptLong(Opt_TutRemarkSignIn) < CurrentSession().StartCount) ShowDailyRemark();
-    SaveTutorium(Course);
+    if (GetOptLong(Opt_TutRemarkSignIn) < Sess.StartCount) ShowDailyRemark();
+    SaveTutorium(Course, Unit, VocFile);
     ShowSchedule();
     if (Course.ComposePending) {
         ComposeUnit();
@@ -380,11 +386,11 @@ void frmTutUnit::LeaveDamagedCourse() {
     SetOptInt(Opt_FiVal, view);
 }
 
-void frmTutUnit::LoadTutorPic() { ShowTutorPicRef(GetOptStr(Opt_TutPic), imgTutPic); }
+void frmTutUnit::LoadTutorPic() { ShowTutorPicRef(GetOptStr(Opt_TutPic), Sess.User, imgTutPic); }
 
 void frmTutUnit::ShowDailyRemark() {
     const TutStatusTable& statuses = Course.Statuses;
-    const int32_t row = FindTutStatus(statuses, CurrentVocFile().File.LangFolder, CurrentVocFile().File.Name);
+    const int32_t row = FindTutStatus(statuses, VocFile.File.LangFolder, VocFile.File.Name);
     if (row > 0 && size_t(row) < statuses.Rows.size()) {
         if (QWidget* remark = FormByName(QStringLiteral("frmTutRemark"))) {
             if (auto* window = qobject_cast<frmTutRemark*>(remark))
@@ -392,7 +398,7 @@ void frmTutUnit::ShowDailyRemark() {
             MainShowWithCmdGen(remark, "frmTutRemark");
         }
     }
-    SetOptLong(Opt_TutRemarkSignIn, CurrentSession().StartCount);
+    SetOptLong(Opt_TutRemarkSignIn, Sess.StartCount);
 }
 
 void frmTutUnit::ShowSchedule() {
@@ -404,7 +410,7 @@ void frmTutUnit::ShowSchedule() {
         lblCalendar->clear();
     } else {
         const int32_t today = int32_t(TodayDayNumber());
-        const TutScheduleView v = CalcTutSchedule(t, today);
+        const TutScheduleView v = CalcTutSchedule(t, Unit, today);
         lblDoToday->setText(TutPercentText(v.TodayTarget));
         const QColor met = SchemeColor(clrTutMet);
         const QColor c = t.Progress < v.TodayTarget ? SchemeColor(clrTutNotMet) : met;
@@ -460,7 +466,7 @@ void frmTutUnit::BarMouseMove(int x) {
 void frmTutUnit::ComposeUnit() {
     ++busyDepth_;
     const TutUnitView v =
-        ComposeTutUnit(Course, Unit, Sel, CurrentSession().Systems, int16_t(cboTutUnitCont->currentIndex()));
+        ComposeTutUnit(Course, Unit, Sel, Sess.Systems, VocFile, Chart, int16_t(cboTutUnitCont->currentIndex()));
     --busyDepth_;
     if (v.Failed) return;
     if (v.StockJoined) DrawTutBoxes();
@@ -485,9 +491,8 @@ void frmTutUnit::ShowChapDir() {
     ChapState& state = filter.ReadChapState();
     CboChapterRefresh(filter.cboChapter, &state);
     CboChapterSet(filter.cboChapter, GetOptStr(Opt_FiChapter), &state);
-    ChapterDirectory& chapters = CurrentChapters();
-    ChapDirCreate(chapters, 0, 100, 0, 9999, true, state.ShowID);
-    CalcChapDirPos(chapters, true);
+    ChapDirCreate(Chapters, 0, 100, 0, 9999, true, state.ShowID);
+    CalcChapDirPos(Chapters, true);
     vsbChapDir->setValue(vsbChapDir->minimum());
     // The selection window's own directory must be built anew before it is used.
     Sel.dirReady = false;
@@ -498,9 +503,8 @@ void frmTutUnit::ShowChapDir() {
 }
 
 void frmTutUnit::vsbChapDir_Change() {
-    if (busyDepth_ > 0 || CurrentChapters().Busy || !frmFilter::Exists() || frmFilter::Default().SuppressEvents())
-        return;
-    if (CurrentChapters().TutMode) {
+    if (busyDepth_ > 0 || Chapters.Busy || !frmFilter::Exists() || frmFilter::Default().SuppressEvents()) return;
+    if (Chapters.TutMode) {
         frmFilter& filter = frmFilter::Default();
         filter.SetTutDirTarget(picChapDir, vsbChapDir);
         filter.ChapDirShow(true);
@@ -527,11 +531,11 @@ void frmTutUnit::picChapDir_MouseMove(int y) {
     ShowEndDate();
     // A row whose name is cut in the view shows it in full as the tool tip.
     QString tip;
-    if (UnitShown && CurrentChapters().TutMode) {
-        for (const ChapDirHit& hit : CurrentChapters().Hits) {
-            if (hit.Row < 1 || hit.Row > CurrentChapters().Count) continue;
-            const ChapDirRow& row = CurrentChapters().Rows[size_t(hit.Row)];
-            const DirStyleRec& style = ChapRowStyle(CurrentChapters(), row.Depth);
+    if (UnitShown && Chapters.TutMode) {
+        for (const ChapDirHit& hit : Chapters.Hits) {
+            if (hit.Row < 1 || hit.Row > Chapters.Count) continue;
+            const ChapDirRow& row = Chapters.Rows[size_t(hit.Row)];
+            const DirStyleRec& style = ChapRowStyle(Chapters, row.Depth);
             const int dy = y - row.DrawY;
             if (dy + style.SpaceAbove > 0 && dy < style.RowHeight) {
                 if (row.FitLen >= 0 && row.FitLen < row.Text.size()) tip = row.Text;
@@ -592,15 +596,15 @@ void frmTutUnit::cmdSkip_Click() {
     ++SkipCount;
     LoadMaxVocNr();
     Unit.ResultCount = 0;
-    for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr) {
+    for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) {
         if (GetVocSel(nr) != 1) continue;
         ++Unit.ResultCount;
         if (size_t(Unit.ResultCount) >= Unit.Results.size()) GrowUnitVocs(Unit, Unit.ResultCount + 100);
         Unit.Results[size_t(Unit.ResultCount)] = ResultRec{};
         Unit.Results[size_t(Unit.ResultCount)].VocNr = nr;
     }
-    MakeTutUnit(Course, Unit, false, 1, false);
-    SaveTutorium(Course);
+    MakeTutUnit(Course, Unit, VocFile, Chart, false, 1, false);
+    SaveTutorium(Course, Unit, VocFile);
     const int32_t saved = GetOptInt(Opt_UnitSaved);
     if (saved == 2 || saved == 4) SetOptInt(Opt_UnitSaved, 0);
     ShowSchedule();
@@ -615,7 +619,7 @@ void frmTutUnit::cmdGiveUp_Click() {
         QStringLiteral(" ") + LocText(QStringLiteral("Es kann später nicht mehr fortgesetzt werden!")) + kCrLf + kCrLf +
         LocText(QStringLiteral("Möchten Sie das Tutorium wirklich aufgeben?"));
     if (MsgBox(q, vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Tutorium aufgeben"))) != vbYes) return;
-    if (!LoadTutorium(Course)) {
+    if (!LoadTutorium(Course, Unit, VocFile, Chart)) {
         LeaveDamagedCourse();
         return;
     }
@@ -626,13 +630,13 @@ void frmTutUnit::cmdGiveUp_Click() {
 
 void frmTutUnit::cmdChangeTut_Click() {
     if (busyDepth_ > 0) return;
-    if (!LoadTutorium(Course)) {
+    if (!LoadTutorium(Course, Unit, VocFile, Chart)) {
         LeaveDamagedCourse();
         return;
     }
     LoadMaxVocNr();
     int32_t count = 0;
-    for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr) {
+    for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) {
         const bool in = GetVocSysPos(nr) > 0;
         SetVocSel(nr, in ? 1 : 0);
         count += in;
@@ -649,7 +653,7 @@ void frmTutUnit::cmdChangeTut_Click() {
 
 void frmTutUnit::cmdChangeCalendar_Click() {
     if (busyDepth_ > 0) return;
-    if (!LoadTutorium(Course)) {
+    if (!LoadTutorium(Course, Unit, VocFile, Chart)) {
         LeaveDamagedCourse();
         return;
     }

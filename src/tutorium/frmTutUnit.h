@@ -19,12 +19,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class QTabWidget;
+struct ChapterDirectory;
+struct OpenVocFile;
+struct Session;
 
 // The bar of the progress and the day targets (pixel scale).
 class TutStatusBar : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit TutStatusBar(const TutCourse& course, QWidget* parent = nullptr) : QWidget(parent), Course(course) {}
     float BarLeft = 0, BarWidth = 0;
 signals:
     void MouseMoved(int x);
@@ -34,7 +37,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    const TutCourse& Course = CurrentTutorium();  // the course whose progress it shows
+    const TutCourse& Course;  // the course whose progress it shows
 };
 
 class frmTutUnit : public QWidget {
@@ -99,7 +102,7 @@ public:
     void DrawTutBoxes();
     void FitTabShape(QLabel* label, QTabWidget* tab);
     QSize sizeHint() const override { return {520, 560}; }
-    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
+    SysChartState& Chart;  // the box chart state the chart windows share
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -110,7 +113,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmTutUnit(QWidget* parent = nullptr);
+    frmTutUnit(TutCourse& course, Lesson& lesson, Selection& selection, SysChartState& chart, Session& session,
+               OpenVocFile& file, ChapterDirectory& chapters, QWidget* parent = nullptr);
     void ComposeUnit();
     void LoadTutorPic();
     // Tells the learner that the course cannot be loaded and leaves for the selection
@@ -123,7 +127,10 @@ private:
     void picChapDir_MouseMove(int y);
     int16_t busyDepth_ = 0;
     bool unloadByCode_ = false;
-    TutCourse& Course = CurrentTutorium();  // the course the window runs
-    Lesson& Unit = CurrentLesson();         // the lesson it composes, skips and starts
-    Selection& Sel = CurrentSelection();    // the composed lesson's entries are the selection
+    TutCourse& Course;           // the course the window runs
+    Lesson& Unit;                // the lesson it composes, skips and starts
+    Selection& Sel;              // the composed lesson's entries are the selection
+    Session& Sess;               // the user's learning systems, pictures and sign-ins
+    OpenVocFile& VocFile;        // whose entries the course holds
+    ChapterDirectory& Chapters;  // the chapter view of the lesson's entries
 };

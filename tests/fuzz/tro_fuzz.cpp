@@ -6,9 +6,12 @@
 // memory faults and hangs it checks that the used positions never outgrow the file.
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
+#include "lesson/SysChart.h"
 #include "platform/Dialogs.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,8 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     GroupReset(CurrentSession().Opts, 1);
     TutCourse course;
+    Lesson lesson;     // takes the course's tutor system
+    OpenVocFile file;  // no entries: the course counts none
+    SysChartState chart;
     GroupLoad(CurrentSession().Opts, 1, path);
-    LoadTutorium(course);
+    LoadTutorium(course, lesson, file, chart);
     DialogSeam::Clear();
     // Every used position takes at least two bytes of the file ("1/").
     Check(size_t(course.Rec.UsedCount) <= size / 2 + 1, "used positions within the file");

@@ -51,13 +51,13 @@ TEST_F(TutBookingTest, TenStockEntriesFollowTheSetBackRangesAndTheRatingLimit) {
     // lo 1, hi 3: the weakest goes back; places 2 and 3 move up only from 80 %;
     // the other seven move up whatever their result.
     SetResults({{1, 95}, {2, 50}, {3, 79}, {4, 85}, {5, 10}, {6, 20}, {7, 96}, {8, 97}, {9, 98}, {10, 99}});
-    MakeTutUnit(*course, *lesson, true, 0, true);
+    MakeTutUnit(*course, *lesson, file_, chart, true, 0, true);
     const int16_t expected[] = {2, 1, 2, 2, 1, 1, 2, 2, 2, 2};
     for (int32_t i = 1; i <= 10; ++i)
         EXPECT_EQ(lesson->Results[size_t(i)].TutBoxNew, expected[i - 1]) << "entry " << i;
     // Entries 5 (10 %), 6 (20 %) and 2 (50 %) take places 1 to 3; entry 3 (79 %)
     // is fourth, beyond hi, and moves up below the limit.
-    MakeTutUnit(*course, *lesson, true, 0, false);
+    MakeTutUnit(*course, *lesson, file_, chart, true, 0, false);
     for (int32_t i = 1; i <= 10; ++i) EXPECT_EQ(BoxOf(i), expected[i - 1]) << "entry " << i;
     // Set back: the wrong delay of 1 lesson brings it one window later.
     EXPECT_EQ(PosOf(5), 15);
@@ -75,7 +75,7 @@ TEST_F(TutBookingTest, ALowerRangeOfAllLeavesTheBestEntryToItsResult) {
     course->Rec.RefuseMax = {100, 0};
     FillWindow(4, 0);
     SetResults({{1, 100}, {2, 90}, {3, 95}, {4, 85}});
-    MakeTutUnit(*course, *lesson, true, 0, true);
+    MakeTutUnit(*course, *lesson, file_, chart, true, 0, true);
     EXPECT_EQ(lesson->Results[1].TutBoxNew, 2);
     for (int i = 2; i <= 4; ++i) EXPECT_EQ(lesson->Results[size_t(i)].TutBoxNew, 1);
 }
@@ -92,14 +92,14 @@ TEST_F(TutBookingTest, UnfinishedEntriesStayAndOthersAreNotBooked) {
     SetVocSysPos(5, State(5, 5));
     SetResults({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}}, 2);  // box 2 of 3: not through
     lesson->Results[3].Box = 4;
-    MakeTutUnit(*course, *lesson, true, 0, true);
+    MakeTutUnit(*course, *lesson, file_, chart, true, 0, true);
     EXPECT_EQ(lesson->Results[1].TutBoxNew, 3);
     EXPECT_EQ(lesson->Results[2].TutBoxNew, 1);
     EXPECT_EQ(lesson->Results[3].TutBoxNew, 4);
     EXPECT_EQ(lesson->Results[4].TutBoxNew, 100);
     EXPECT_EQ(lesson->Results[5].TutBoxNew, 100);
     EXPECT_EQ(lesson->Results[6].TutBoxNew, 100);
-    MakeTutUnit(*course, *lesson, true, 0, false);
+    MakeTutUnit(*course, *lesson, file_, chart, true, 0, false);
     EXPECT_EQ(GetVocSysPos(1), State(3, 6));  // wrong delay 1 x 5 after row 1
     EXPECT_EQ(GetVocSysPos(5), State(5, 5));  // the filler stays learned
     EXPECT_EQ(course->Rec.UsedCount, 4);      // rows 1, 2, 3 and the filler's row 5
@@ -124,7 +124,7 @@ TEST_F(TutBookingTest, ThePreviewChangesNoStateRowOrUsedPosition) {
     for (int32_t nr = 1; nr <= 30; ++nr) states.push_back(GetVocSysPos(nr));
     const std::vector<TutPosRow> rows = course->Pos;
     const TutRec before = course->Rec;
-    MakeTutUnit(*course, *lesson, true, 0, true);
+    MakeTutUnit(*course, *lesson, file_, chart, true, 0, true);
     for (int32_t nr = 1; nr <= 30; ++nr) EXPECT_EQ(GetVocSysPos(nr), states[size_t(nr - 1)]);
     EXPECT_EQ(course->Pos, rows);
     EXPECT_EQ(course->Rec.UsedCount, before.UsedCount);
@@ -153,7 +153,7 @@ TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
     int32_t nr = 1;
     for (const Case& c : cases) {
         int32_t pos = c.wanted;
-        PlaceTutEntry(*course, nr, pos, 2);
+        PlaceTutEntry(*course, *lesson, nr, pos, 2);
         EXPECT_EQ(pos, c.taken) << "wanted " << c.wanted;
         EXPECT_EQ(course->Pos[size_t(pos)].Nr, TUT_RESERVED);
         EXPECT_EQ(GetVocSysPos(nr), State(2, 100 + pos));
@@ -162,7 +162,7 @@ TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
     EXPECT_GE(course->PosMax, 40);
     // The learned box takes the wanted row without a search.
     int32_t pos = 3;
-    PlaceTutEntry(*course, nr, pos, 5);
+    PlaceTutEntry(*course, *lesson, nr, pos, 5);
     EXPECT_EQ(pos, 3);
     EXPECT_EQ(GetVocSysPos(nr), State(5, 103));
 }
@@ -173,7 +173,7 @@ TEST_F(TutBookingTest, SkippingMovesEveryEntryOfTheSubLessonAsIfRight) {
     course->Rec.UnitSize = 5;
     FillWindow(5, 2);
     SetResults({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, 0);
-    MakeTutUnit(*course, *lesson, false, 1, false);
+    MakeTutUnit(*course, *lesson, file_, chart, false, 1, false);
     for (int32_t nr = 1; nr <= 5; ++nr) {
         EXPECT_EQ(BoxOf(nr), 3);
         EXPECT_EQ(PosOf(nr), nr + 10);

@@ -2,6 +2,7 @@
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutorCharacters.h"
 #include "tutorium/TutorTextTable.h"
+#include "support/TestTutorium.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -12,7 +13,8 @@ namespace {
 
 class TutCharactersTest : public testing::Test {
 protected:
-    void SetUp() override { LoadCharacter(); }
+    void SetUp() override { LoadCharacter(*course); }
+    TestTutorium course;  // an empty course, put back after the test
     void Set(const char* code, float v) { values[size_t(TutCodeNo(QString::fromUtf8(code)))] = v; }
     TutCodeValueTable values{};  // the code values the clauses and placeholders read
     const TutorCharacterTable& table = TutorCharacters();
@@ -21,7 +23,7 @@ protected:
 TEST_F(TutCharactersTest, TheTablesHold22CharactersAnd117Texts) {
     EXPECT_EQ(table.CharacterCount, 22);
     EXPECT_EQ(table.TextCount, 117);
-    EXPECT_EQ(CurrentTutorium().Rec.TraitCount, 22);
+    EXPECT_EQ(course->Rec.TraitCount, 22);
     EXPECT_EQ(table.Characters[1].Name, QStringLiteral("aggressiv"));
     EXPECT_EQ(table.Characters[10].Name, QStringLiteral("förmlich"));
     EXPECT_EQ(table.Characters[10].FirstText, 66);

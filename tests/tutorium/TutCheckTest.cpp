@@ -19,7 +19,7 @@ class TutCheckTest : public TutFixture {
 protected:
     void SetUp() override {
         TutFixture::SetUp();
-        LoadCharacter();
+        LoadCharacter(*course);
         QDir().mkpath(CurrentSession().User.TrainingPath);
     }
     // A settings file of a running Tutorium: plan days 45000 .. 45019, study days
@@ -77,7 +77,7 @@ TEST_F(TutCheckTest, RunningTutoriumsAreListedByUrgencyWithTheirRemarks) {
     SetOptLong(Opt_TutDue2, 7);
     const QString before = GroupToStr(CurrentSession().Opts, 1);
 
-    CheckTutsOn(course->Statuses, kToday);
+    CheckTutsOn(course->Statuses, session->User, session->Opts, kToday);
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), before);
     ASSERT_EQ(course->Statuses.Count, 4);
     const TutStatusEntry& a = course->Statuses.Rows[1];

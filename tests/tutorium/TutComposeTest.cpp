@@ -35,7 +35,7 @@ protected:
             t.UsedPos[size_t(++t.UsedCount)] = t.BasePos + r;
             SetVocSysPos(row.Nr, State(1, t.BasePos + 500 + r));
         }
-        ASSERT_TRUE(SaveTutorium(*course));
+        ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     }
 };
 
@@ -59,8 +59,8 @@ TEST_F(TutComposeTest, ANewTutoriumGivesLessonOneThenLessonTwoAfterBooking) {
     std::vector<std::pair<int32_t, int16_t>> results;
     for (int32_t nr = 1; nr <= 25; ++nr) results.push_back({nr, int16_t(nr <= 12 ? 10 : 100)});
     SetResults(results);
-    MakeTutUnit(*course, *lesson, true, 0, false);
-    ASSERT_TRUE(SaveTutorium(*course));
+    MakeTutUnit(*course, *lesson, file_, chart, true, 0, false);
+    ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
 
     v = Compose(kTutSubNone);
     EXPECT_EQ(v.Title, QStringLiteral("Tutoriums-Lektion 2"));
@@ -87,7 +87,7 @@ TEST_F(TutComposeTest, ModeOneGivesTheTitleAndTheDescriptionOfSubLessonA) {
     for (int32_t nr = 1; nr <= 8; ++nr) SetVocSysPos(nr, State(1, 50 + nr));
     for (int32_t nr = 9; nr <= 15; ++nr) SetVocSysPos(nr, State(3, 50 + nr));
     for (int32_t nr = 16; nr <= 40; ++nr) SetVocSysPos(nr, nr);
-    ASSERT_TRUE(SaveTutorium(*course));
+    ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     const TutUnitView v = Compose(kTutSubStock);
     EXPECT_EQ(v.Title, QStringLiteral("Tutoriums-Lektion 3a"));
     EXPECT_EQ(v.Letter, QStringLiteral("A"));
@@ -124,7 +124,7 @@ TEST_F(TutComposeTest, EachBoxModeOffersOneLetterPerBoxInTurn) {
     SetVocSysPos(3, State(5, 3));
     SetVocSysPos(4, State(2, 4));
     for (int32_t nr = 5; nr <= 9; ++nr) SetVocSysPos(nr, nr);
-    ASSERT_TRUE(SaveTutorium(*course));
+    ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     const char* letters[] = {"A", "C", "F"};
     const int32_t counts[] = {1, 2, 2};
     for (int k = 0; k < 3; ++k) {
@@ -139,7 +139,7 @@ TEST_F(TutComposeTest, EachBoxModeOffersOneLetterPerBoxInTurn) {
 TEST_F(TutComposeTest, AWindowOfHighBoxesOffersItsLowestBoxWithItsEntries) {
     NewTutorium(3, 5, TutorSys(16));
     for (int32_t nr = 1; nr <= 3; ++nr) SetVocSysPos(nr, State(12 + nr / 3, nr));
-    ASSERT_TRUE(SaveTutorium(*course));
+    ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     const TutUnitView v = Compose(kTutSubEachBox);
     EXPECT_EQ(v.Letter, QStringLiteral("M"));
     EXPECT_EQ(course->UnitCount, 2);
@@ -151,7 +151,7 @@ TEST_F(TutComposeTest, AnEmptyStockIsFilledFromTheQueueOrWithLearnedEntries) {
     SetVocSysPos(1, State(2, 1));
     SetVocSysPos(2, State(3, 2));
     SetVocSysPos(3, State(2, 40));
-    ASSERT_TRUE(SaveTutorium(*course));
+    ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
 
     // Brought forward: the queued entry moves into the free row.
     TutUnitView v = Compose(kTutSubNone);
@@ -176,7 +176,7 @@ TEST_F(TutComposeTest, AnEmptyStockIsFilledFromTheQueueOrWithLearnedEntries) {
 TEST_F(TutComposeTest, NewEntriesJoinTheStockAndEveryEntryLearnedEndsTheCourse) {
     NewTutorium(5, 5, TutorSys(4));
     for (int32_t nr = 1; nr <= 5; ++nr) SetVocSysPos(nr, State(5, nr));
-    ASSERT_TRUE(SaveTutorium(*course));
+    ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     EXPECT_TRUE(Compose(kTutSubNone).Finished);
 
     AddEntries(2);
@@ -194,7 +194,7 @@ TEST_F(TutComposeTest, AStateFarBeyondTheCourseNeverSizesTheTable) {
     NewTutorium(3, 25, TutorSys(4));
     SetVocSysPos(1, State(2, 99999999));
     SetVocSysPos(2, State(2, 99999998));
-    ASSERT_TRUE(SaveTutorium(*course));
+    ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     const TutUnitView v = Compose(kTutSubNone);
     EXPECT_FALSE(v.Finished);
     EXPECT_LE(course->PosMax, 260000);

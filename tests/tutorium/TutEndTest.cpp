@@ -30,7 +30,7 @@ TEST_F(TutEndTest, VerdictPointsAndCountsOfAskedAndLearnedEntries) {
     course->Rec.Points = 1234;
     for (const Case& c : cases) {
         course->Rec.Progress = c.progress;
-        const TutEndView v = CalcTutEnd(course->Rec);
+        const TutEndView v = CalcTutEnd(course->Rec, *lesson, file_);
         EXPECT_EQ(v.Finished, QString::fromUtf8(c.verdict));
         EXPECT_EQ(v.Points, QStringLiteral("Sie haben in diesem Tutorium 1.234 Punkte gesammelt."));
         EXPECT_EQ(v.Asked, QStringLiteral("3 "));

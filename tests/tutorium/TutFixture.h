@@ -5,6 +5,7 @@
 #include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
+#include "lesson/SysChart.h"
 #include "training/services/Lesson.h"
 #include "tutorium/TutCompose.h"
 #include "tutorium/TutRecord.h"
@@ -22,6 +23,7 @@ protected:
     TestLesson lesson;
     TestTutorium course;  // an empty course from before SetUp to after TearDown
     Selection selection;  // the selection a composed lesson makes, one per test
+    SysChartState chart;  // the chart whose tutor cards the counting clears, one per test
     void SetUp() override {
         VocFileFixture::SetUp();
         session->User.ShortName = QStringLiteral("anna");
@@ -86,12 +88,14 @@ protected:
         course->Rec.UnitNo = 1;
         course->Rec.RatingLimit = 80;
         course->Rec.SysNo = 1;
-        CountTutBoxes(*course);
-        CalcTutProgress(*course);
-        ASSERT_TRUE(SaveTutorium(*course));
+        CountTutBoxes(*course, *lesson, file_, chart);
+        CalcTutProgress(*course, *lesson);
+        ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     }
     // The next lesson of the course with the given sub-lesson mode.
-    TutUnitView Compose(int16_t mode) { return ComposeTutUnit(*course, *lesson, selection, session->Systems, mode); }
+    TutUnitView Compose(int16_t mode) {
+        return ComposeTutUnit(*course, *lesson, selection, session->Systems, file_, chart, mode);
+    }
     static int32_t State(int32_t box, int32_t pos) { return box * kTutBoxFactor + pos; }
     // The finished results of entries with their lesson values (the lesson's
     // learning system has 3 boxes; 4 is through the lesson).

@@ -33,7 +33,7 @@ TEST_F(TutHooksTest, TheWindowRowsTravelWithTheLessonFileAndADamagedPartIsRefuse
     {
         SeqReader in;
         in.Open(path);
-        EXPECT_TRUE(LoadTutPos(*course, in, 1000));
+        EXPECT_TRUE(LoadTutPos(*course, file_, in, 1000));
     }
     EXPECT_EQ(std::vector<TutPosRow>(course->Pos.begin(), course->Pos.begin() + 26), rows);
 
@@ -53,7 +53,7 @@ TEST_F(TutHooksTest, TheWindowRowsTravelWithTheLessonFileAndADamagedPartIsRefuse
         in.OpenBytes(QByteArray(d.bytes));
         bool refused = false;
         try {
-            LoadTutPos(*course, in, 1000);
+            LoadTutPos(*course, file_, in, 1000);
         } catch (const RunTimeError&) {
             refused = true;
         }

@@ -19,7 +19,7 @@ TEST_F(TutPlanTest, TheLengthFollowsTheBoxMovesStillToDo) {
         lesson->BoxCount[1].fill(0);
         lesson->BoxCount[1][0] = c.stock;
         lesson->BoxCount[1][2] = c.box2;
-        EXPECT_EQ(EstimateTutPlanDays(), c.days) << c.stock << " " << c.box2;
+        EXPECT_EQ(EstimateTutPlanDays(*lesson), c.days) << c.stock << " " << c.box2;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/settings/Session.h"
 #include "core/window/FormRegistry.h"
+#include "lesson/SysChart.h"
 #include "training/evaluate/frmEvaluate.h"
 #include "tutorium/TutBooking.h"
 #include "tutorium/TutCompose.h"
@@ -50,9 +51,9 @@ protected:
         course->Rec.RefuseMax = {100, 100};
         LoadMaxVocNr();
         for (int32_t nr = 1; nr <= 3; ++nr) SetVocSysPos(nr, nr);
-        CountTutBoxes(*course);
-        CalcTutProgress(*course);
-        ASSERT_TRUE(SaveTutorium(*course));
+        CountTutBoxes(*course, *lesson, file_, chart);
+        CalcTutProgress(*course, *lesson);
+        ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     }
     void TearDown() override {
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
@@ -61,7 +62,10 @@ protected:
     }
     TestTutorium course;  // the hooks book the lesson into it
     Selection selection;  // the selection a composed lesson makes
-    TutUnitView Compose(int16_t mode) { return ComposeTutUnit(*course, *lesson, selection, session->Systems, mode); }
+    SysChartState chart;  // the chart whose tutor cards the counting clears
+    TutUnitView Compose(int16_t mode) {
+        return ComposeTutUnit(*course, *lesson, selection, session->Systems, file_, chart, mode);
+    }
 };
 
 TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
@@ -114,8 +118,8 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
     lesson->ResultCount = 2;
     lesson->Results[1].VocNr = course->Pos[4].Nr;
     lesson->Results[2].VocNr = course->Pos[5].Nr;
-    MakeTutUnit(*course, *lesson, false, 1, false);
-    ASSERT_TRUE(SaveTutorium(*course));
+    MakeTutUnit(*course, *lesson, file_, chart, false, 1, false);
+    ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     EXPECT_EQ(Compose(kTutSubNone).Title, QStringLiteral("Tutoriums-Lektion 2"));
 }
 

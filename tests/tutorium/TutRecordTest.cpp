@@ -48,8 +48,8 @@ TEST_F(TutRecordTest, ProgressWeighsTheBoxesAndCountsBoxesBeyondTheLearnedOneAsL
     for (int32_t nr = 91; nr <= 100; ++nr) SetVocSysPos(nr, State(9, nr));
     SetVocSysPos(101, 0);
     SetVocSysPos(102, -1);
-    CountTutBoxes(*course);
-    CalcTutProgress(*course);
+    CountTutBoxes(*course, *lesson, file_, chart);
+    CalcTutProgress(*course, *lesson);
     EXPECT_EQ(course->Rec.EntryCount, 100);
     EXPECT_EQ(lesson->BoxCount[1][0], 50);
     EXPECT_EQ(lesson->BoxCount[1][2], 30);
@@ -59,12 +59,12 @@ TEST_F(TutRecordTest, ProgressWeighsTheBoxesAndCountsBoxesBeyondTheLearnedOneAsL
 
     // Every entry learned: the whole course; box 1 adds nothing.
     for (int32_t nr = 1; nr <= 100; ++nr) SetVocSysPos(nr, State(5, nr));
-    CountTutBoxes(*course);
-    CalcTutProgress(*course);
+    CountTutBoxes(*course, *lesson, file_, chart);
+    CalcTutProgress(*course, *lesson);
     EXPECT_EQ(course->Rec.Progress, 100000);
     for (int32_t nr = 1; nr <= 100; ++nr) SetVocSysPos(nr, State(1, nr));
-    CountTutBoxes(*course);
-    CalcTutProgress(*course);
+    CountTutBoxes(*course, *lesson, file_, chart);
+    CalcTutProgress(*course, *lesson);
     EXPECT_EQ(course->Rec.Progress, 0);
 }
 
@@ -90,9 +90,9 @@ TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
     t.UsedPos[2] = 80;
     SetVocSysPos(1, 1);
     SetVocSysPos(2, State(2, 90));
-    CountTutBoxes(*course);
-    CalcTutProgress(*course);
-    ASSERT_TRUE(SaveTutoriumOn(*course, 46001));
+    CountTutBoxes(*course, *lesson, file_, chart);
+    CalcTutProgress(*course, *lesson);
+    ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, 46001));
 
     EXPECT_EQ(GetOptStr(Opt_TutDayTargets).mid(40, 10), QStringLiteral("   -199999"));
     EXPECT_EQ(GetOptStr(Opt_TutDayTargets).left(5), QStringLiteral(" 9999"));
@@ -105,7 +105,7 @@ TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
     const TutRec saved = course->Rec;
     course->Rec = TutRec{};
     lesson->UnitSys[1] = SysRec{};
-    ASSERT_TRUE(LoadTutorium(*course));
+    ASSERT_TRUE(LoadTutorium(*course, *lesson, file_, chart));
     const TutRec& l = course->Rec;
     EXPECT_EQ(l.PlanDays, 10);
     EXPECT_EQ(l.StartDay, 46000);
@@ -157,7 +157,7 @@ TEST_F(TutRecordTest, SavingDerivesTheDueDaysFromTodaysPlanDay) {
     for (const Case& c : cases) {
         SetPlan();
         course->Rec.Progress = c.progress;
-        ASSERT_TRUE(SaveTutoriumOn(*course, c.today));
+        ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, c.today));
         SCOPED_TRACE(c.today);
         EXPECT_EQ(GetOptLong(Opt_TutDue1), c.nextStudy);
         EXPECT_EQ(GetOptLong(Opt_TutDue2), c.dueDay);
@@ -169,7 +169,7 @@ TEST_F(TutRecordTest, SavingDerivesTheDueDaysFromTodaysPlanDay) {
     // The day's progress is recorded on a plan day.
     SetPlan();
     course->Rec.Progress = 31000;
-    ASSERT_TRUE(SaveTutoriumOn(*course, 46001));
+    ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, 46001));
     EXPECT_EQ(TutDayFieldValue(GetOptStr(Opt_TutDayTargets2), 2), 31000);
 }
 
@@ -182,13 +182,13 @@ TEST_F(TutRecordTest, WithoutAPlanOnlyTheLastingRowsAreCopied) {
     SetOptStr(Opt_TutPic, QStringLiteral("Bild"));
     course->Rec.UnitSize = 25;
     course->Rec.TutorPic = QStringLiteral("other");
-    ASSERT_TRUE(SaveTutoriumOn(*course, 46000));
+    ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, 46000));
     EXPECT_EQ(GetOptStr(Opt_TutList), QStringLiteral("kept"));
     EXPECT_EQ(GetOptStr(Opt_TutDayMarks), QStringLiteral("1/2/"));
     EXPECT_EQ(GetOptStr(Opt_TutPic), QStringLiteral("Bild"));
     EXPECT_EQ(GetOptLong(Opt_TutUnitSize), 25);
     course->Rec.TutorPic = QStringLiteral("memory");
-    ASSERT_TRUE(LoadTutorium(*course));
+    ASSERT_TRUE(LoadTutorium(*course, *lesson, file_, chart));
     EXPECT_EQ(course->Rec.TutorPic, QStringLiteral("memory"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(TutRecordTest, StoredListsFromAFileAreReadWithinTheirBounds) {
     SetOptInt(Opt_TutListCount, 3);
     SetOptStr(Opt_TutList, QStringLiteral("0/"));
     SetOptStr(Opt_TutPosList, QStringLiteral(" 99999999/5/6/"));
-    ASSERT_TRUE(LoadTutorium(*course));
+    ASSERT_TRUE(LoadTutorium(*course, *lesson, file_, chart));
     const TutRec& t = course->Rec;
     EXPECT_EQ(t.DayMarks[1], 3);
     EXPECT_EQ(t.DayMarks[2], 0);
@@ -225,7 +225,7 @@ TEST_F(TutRecordTest, APlanLongerThanTheDayTablesFailsTheLoadAndMarksTheFile) {
     SetOptLong(Opt_TutPosDone, 99);
     course->Rec.BasePos = 3;
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(LoadTutorium(*course));
+    EXPECT_FALSE(LoadTutorium(*course, *lesson, file_, chart));
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
     // Nothing of the damaged course, nor of the one before, stays in the record.
@@ -245,29 +245,29 @@ TEST_F(TutRecordTest, ACourseThatFailsToLoadIsNeverSavedOver) {
     t.UnitSize = 25;
     t.BasePos = 50;
     SetVocSysPos(1, 1);
-    ASSERT_TRUE(SaveTutoriumOn(*course, 46001));
+    ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, 46001));
     SetOptLong(Opt_TutEndDate, 3000000);  // damaged by hand
     const QString groupBefore = GroupToStr(CurrentSession().Opts, 1);
 
     course->Rec.UnitSize = 99;  // a value of another course still in memory
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(LoadTutorium(*course));
+    EXPECT_FALSE(LoadTutorium(*course, *lesson, file_, chart));
     EXPECT_TRUE(course->LoadFailed);
     EXPECT_EQ(course->Rec.UnitSize, 0);
     EXPECT_EQ(course->Rec.PlanDays, 0);
-    EXPECT_FALSE(SaveTutoriumOn(*course, 46002));
-    EXPECT_FALSE(SaveTutorium(*course));
+    EXPECT_FALSE(SaveTutoriumOn(*course, *lesson, file_, 46002));
+    EXPECT_FALSE(SaveTutorium(*course, *lesson, file_));
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), groupBefore);
     EXPECT_EQ(GetOptStr(Opt_TutDayMarks).left(6), QStringLiteral("3/0/2/"));
     EXPECT_EQ(GetOptLong(Opt_TutUnitSize), 25);
 
     // Mended, the course loads and saves again.
     SetOptLong(Opt_TutEndDate, 46009);
-    EXPECT_TRUE(LoadTutorium(*course));
+    EXPECT_TRUE(LoadTutorium(*course, *lesson, file_, chart));
     EXPECT_FALSE(course->LoadFailed);
     EXPECT_EQ(course->Rec.UnitSize, 25);
     EXPECT_EQ(course->Rec.DayMarks[1], 3);
-    EXPECT_TRUE(SaveTutoriumOn(*course, 46002));
+    EXPECT_TRUE(SaveTutoriumOn(*course, *lesson, file_, 46002));
 }
 
 // Day values and the window position of a damaged or foreign file: each fails the
@@ -294,7 +294,7 @@ TEST_F(TutRecordTest, DayValuesOutsideTheCalendarFailTheLoadAsADamagedCourse) {
         SetOptLong(Opt_TutPosDone, c.basePos);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        EXPECT_FALSE(LoadTutorium(*course));
+        EXPECT_FALSE(LoadTutorium(*course, *lesson, file_, chart));
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
     }
@@ -302,7 +302,7 @@ TEST_F(TutRecordTest, DayValuesOutsideTheCalendarFailTheLoadAsADamagedCourse) {
     SetOptLong(Opt_TutStartDate, 46000);
     SetOptLong(Opt_TutEndDate, 46009);
     SetOptLong(Opt_TutPosDone, 75);
-    EXPECT_TRUE(LoadTutorium(*course));
+    EXPECT_TRUE(LoadTutorium(*course, *lesson, file_, chart));
 }
 
 // A course with many used positions loads in one pass over the list.
@@ -316,7 +316,7 @@ TEST_F(TutRecordTest, AVeryLongListOfUsedPositionsLoadsQuickly) {
     // Processor time, so that a busy machine does not count: a copy of the rest of
     // the list per item takes minutes here.
     const std::clock_t start = std::clock();
-    ASSERT_TRUE(LoadTutorium(*course));
+    ASSERT_TRUE(LoadTutorium(*course, *lesson, file_, chart));
     EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
     EXPECT_EQ(course->Rec.UsedCount, kCount);
     EXPECT_EQ(course->Rec.UsedPos[1], 1000001);

@@ -40,17 +40,17 @@ TEST_F(TutScheduleTest, MessagesForBehindAheadAndTheEndOfThePlan) {
     };
     for (const Case& c : cases) {
         course->Rec.Progress = c.progress;
-        const TutScheduleView v = CalcTutSchedule(course->Rec, c.today);
+        const TutScheduleView v = CalcTutSchedule(course->Rec, *lesson, c.today);
         EXPECT_EQ(v.Message, QString::fromUtf8(c.message)) << c.today << " " << c.progress;
         EXPECT_EQ(v.TodayTarget, c.b);
         EXPECT_EQ(v.NextTarget, c.a);
     }
     course->Rec.Progress = 55000;
-    EXPECT_EQ(CalcTutSchedule(course->Rec, 44992).Message,
+    EXPECT_EQ(CalcTutSchedule(course->Rec, *lesson, 44992).Message,
               QStringLiteral("Sie liegen im Zeitplan. Sie haben so weit gelernt, wie es für den 9.") + nb +
                   QStringLiteral("3. vorgesehen war."));
-    EXPECT_TRUE(
-        CalcTutSchedule(course->Rec, 45010).Message.startsWith(QStringLiteral("Sie haben den geplanten Zeitrahmen")));
+    EXPECT_TRUE(CalcTutSchedule(course->Rec, *lesson, 45010)
+                    .Message.startsWith(QStringLiteral("Sie haben den geplanten Zeitrahmen")));
 }
 
 TEST_F(TutScheduleTest, PercentAndDayTexts) {

@@ -113,7 +113,7 @@ protected:
                 r.RefuseMax = {0, int16_t(20 + i), int16_t(30 + i)};
             }
         });
-        LoadCharacter();
+        LoadCharacter(*course);
         SetOptInt(Opt_UserLevel, 3);
         RegisterProgramForms();
         mdiFrame& main = mdiFrame::Default();
@@ -410,24 +410,27 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     img.fill(Qt::red);
     ASSERT_TRUE(img.save(Program().Paths.Pic + QStringLiteral("Tutor_Max.png")));
     ASSERT_TRUE(img.save(QDir(session->User.PicPath).filePath(QStringLiteral("Tutor_Anna.png"))));
-    EXPECT_EQ(QFileInfo(GetTutorPicFile(QStringLiteral("Max"))).fileName(), QStringLiteral("Tutor_Max.png"));
-    EXPECT_EQ(QFileInfo(GetTutorPicFile(kOwn + QStringLiteral("Anna"))).fileName(), QStringLiteral("Tutor_Anna.png"));
-    EXPECT_TRUE(GetTutorPicFile(QStringLiteral("Anna")).isEmpty());
+    EXPECT_EQ(QFileInfo(GetTutorPicFile(QStringLiteral("Max"), session->User)).fileName(),
+              QStringLiteral("Tutor_Max.png"));
+    EXPECT_EQ(QFileInfo(GetTutorPicFile(kOwn + QStringLiteral("Anna"), session->User)).fileName(),
+              QStringLiteral("Tutor_Anna.png"));
+    EXPECT_TRUE(GetTutorPicFile(QStringLiteral("Anna"), session->User).isEmpty());
     for (const char* bad : {"*", "M?x", "../Max", "x/../../Max", ""})
-        EXPECT_TRUE(GetTutorPicFile(QString::fromLatin1(bad)).isEmpty()) << bad;
+        EXPECT_TRUE(GetTutorPicFile(QString::fromLatin1(bad), session->User).isEmpty()) << bad;
     // A link or a pipe among the learner's own pictures is not taken for a picture.
     const QString own = QDir(session->User.PicPath).filePath(QStringLiteral("Tutor_"));
     ASSERT_TRUE(QFile::link(Program().Paths.Pic + QStringLiteral("Tutor_Max.png"), own + QStringLiteral("Linked.png")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(own + QStringLiteral("Piped.png")).constData(), 0600), 0);
     for (const char* name : {"Linked", "Piped"}) {
-        EXPECT_TRUE(GetTutorPicFile(kOwn + QString::fromLatin1(name)).isEmpty()) << name;
-        EXPECT_TRUE(LoadTutorPicRef(QStringLiteral("$") + kOwn + QString::fromLatin1(name)).isNull()) << name;
+        EXPECT_TRUE(GetTutorPicFile(kOwn + QString::fromLatin1(name), session->User).isEmpty()) << name;
+        EXPECT_TRUE(LoadTutorPicRef(QStringLiteral("$") + kOwn + QString::fromLatin1(name), session->User).isNull())
+            << name;
     }
     QSize size;
-    EXPECT_FALSE(LoadTutorPicRef(QStringLiteral("$Max"), &size).isNull());
+    EXPECT_FALSE(LoadTutorPicRef(QStringLiteral("$Max"), session->User, &size).isNull());
     EXPECT_EQ(size, QSize(60, 90));
-    EXPECT_TRUE(LoadTutorPicRef(QStringLiteral("$../Max")).isNull());
-    EXPECT_TRUE(LoadTutorPicRef(QStringLiteral("nobody")).isNull());
+    EXPECT_TRUE(LoadTutorPicRef(QStringLiteral("$../Max"), session->User).isNull());
+    EXPECT_TRUE(LoadTutorPicRef(QStringLiteral("nobody"), session->User).isNull());
     EXPECT_EQ(FindTutor(QStringLiteral("tut"), QString(), QString()), 0);
 
     // Taking a picture in, and what Delete refuses.
@@ -663,8 +666,8 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
     NewTutorium(30, 15, TutorSys(4));
     SetVocSysPos(30, State(2, 1));  // due in the first row of the window, from box 2
-    CountTutBoxes(*course);
-    ASSERT_TRUE(SaveTutorium(*course));
+    CountTutBoxes(*course, *lesson, file_, chart);
+    ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     course->ComposePending = true;
     frmTutUnit& unit = frmTutUnit::Default();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
@@ -754,7 +757,7 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
 
     // Whatever saves the course now (a finished lesson, the file's closing) writes
     // the course's own values back.
-    EXPECT_FALSE(SaveTutorium(*course));
+    EXPECT_FALSE(SaveTutorium(*course, *lesson, file_));
     SaveFi();
     GroupReset(CurrentSession().Opts, 1);
     GroupLoad(CurrentSession().Opts, 1, file_.FiPath);
