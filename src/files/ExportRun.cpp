@@ -93,7 +93,8 @@ bool ExportInto(OpenVocFile& file, ExportEngine& engine, StyleTable& styles, con
         if (!engine.Cancel) engine.CreateTargetCategories(fileName, chapterDone);
         if (!engine.Cancel) engine.ExportCategoriesAndEntries(fileName, source);
         if (!engine.Cancel) {
-            note = MergeTargetSettings(file.Db, QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
+            note =
+                MergeTargetSettings(file.Db, QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
             if (!TransferStyles(styles, engine.Choices.StyleChoice, source, file.Db, file.File.Folder + fileName))
                 throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
         }

@@ -90,8 +90,7 @@ bool CreateVocFile(OpenVocFile& file, const NewFileRequest& r, const std::functi
     const auto& rows = ExampleCategories();
     for (int i = 0; i < kExampleCategories; ++i) {
         if (!r.Categories[size_t(i)]) continue;
-        NewTable(file.Db, rows[size_t(i)].Name, rows[size_t(i)].Kind,
-                 ExampleChapterFlag(i, r.Categories[0]), 2, true);
+        NewTable(file.Db, rows[size_t(i)].Name, rows[size_t(i)].Kind, ExampleChapterFlag(i, r.Categories[0]), 2, true);
         NewEntries(file.Db, rows[size_t(i)].Field, rows[size_t(i)].List);
     }
     if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, keptChapter);

@@ -79,8 +79,8 @@ private:
     // The window exports the selection's entries of the open file, with the styles in
     // use, into files of the shared or the user's folders; the main window's status
     // line names the source again afterwards.
-    frmExportDB(OpenVocFile& file, Selection& selection, const UserRec& user, StyleTable& styles,
-                MainState& mainState, QWidget* parent = nullptr);
+    frmExportDB(OpenVocFile& file, Selection& selection, const UserRec& user, StyleTable& styles, MainState& mainState,
+                QWidget* parent = nullptr);
     QWidget* BuildChoicePage();
     QWidget* BuildTargetPage();
     QWidget* BuildSettingsPage();

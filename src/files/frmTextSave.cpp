@@ -633,7 +633,8 @@ void frmTextSave::TextSaveSub(bool preview) {
     }
     QString path;
     if (!preview) {
-        FileDialogArgs args = TextFileDialogArgs(session_.User.TextsPath, QStringLiteral("Textdatei exportieren"), kOptTxsFolder);
+        FileDialogArgs args =
+            TextFileDialogArgs(session_.User.TextsPath, QStringLiteral("Textdatei exportieren"), kOptTxsFolder);
         // The open file's name is offered, so the learner need not make one up.
         args.fileName = MakeFileNameText(file_.File.Name, 255) + QStringLiteral(".txt");
         path = ShowSaveDialog(args);
@@ -695,7 +696,8 @@ void frmTextSave::TextLoadSub() {
         SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
         for (int32_t k = 1; k <= selection_.count; ++k) job.OverwriteList.push_back(selection_.list[k]);
     }
-    const FileDialogArgs a = TextFileDialogArgs(session_.User.TextsPath, QStringLiteral("Textdatei importieren"), kOptTxlFolder, kImportFilter);
+    const FileDialogArgs a = TextFileDialogArgs(session_.User.TextsPath, QStringLiteral("Textdatei importieren"),
+                                                kOptTxlFolder, kImportFilter);
     for (;;) {
         job.Path = ShowOpenDialog(a);
         if (job.Path.isEmpty()) return;

@@ -19,8 +19,8 @@ namespace {
 constexpr int32_t kOptFiSort = 15008, kOptSort = 35033, kOptFieldTemplate1 = 35041, kOptFiLastSelCount = 13015;
 }
 
-SelectionPage::SelectionPage(QWidget* page, Selection& selection, const QString& callerTag,
-                             const QString& lastCaption, const QString& allCaption, int width)
+SelectionPage::SelectionPage(QWidget* page, Selection& selection, const QString& callerTag, const QString& lastCaption,
+                             const QString& allCaption, int width)
     : QObject(page), selection_(selection), caller_(callerTag) {
     Selected = MakeLabel(page, "lblSelected", LocText(QStringLiteral("Vokabelauswahl:")), 8, 8, width - 16);
     ApplyFilter = MakeOption(page, "optApplyFilter", lastCaption, 16, 32, width - 24);

@@ -248,7 +248,8 @@ void frmPreview::ShowPreviewPage() {
         QImage canvas = PreviewCanvas(w, h, zoom, page_, offX, offY);
         int32_t pageNo = WholeNumber(shownPage_, 1);
         if (Run.CardActive) {
-            CardPrinter cards(file_.Db, frmPrintCard::Default().Settings(), cardGeometry_, list_, Run.VocCount, styles_);
+            CardPrinter cards(file_.Db, frmPrintCard::Default().Settings(), cardGeometry_, list_, Run.VocCount,
+                              styles_);
             cards.InColor = Prn.InColor;
             PreviewCardSheet(canvas, cards, pageNo, optFrontBack[1]->isChecked() ? 1 : 0, offX, offY);
         } else if (listPrinter_) {

@@ -116,8 +116,8 @@ void frmPrintCard::BuildPages() {
     };
     // Page 0: the entries and their order.
     selectionPage_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), selection_, QStringLiteral("PrintCard"),
-                                   LocText(QStringLiteral("Let&zte Vokabelauswahl")),
-                                   LocText(QStringLiteral("Alle Vo&kabeln")), 298);
+                                       LocText(QStringLiteral("Let&zte Vokabelauswahl")),
+                                       LocText(QStringLiteral("Alle Vo&kabeln")), 298);
     selectionPage_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
     selectionPage_->CloseWindow = [this] { CloseForm(); };
     selectionPage_->Changed = [this] {

@@ -79,8 +79,8 @@ float BaseSize(const StyleTable& styles) { return styles.Styles.size() > 1 ? sty
 
 frmPrintList& frmPrintList::Default() {
     return DefaultWindow<frmPrintList>([] {
-        return new frmPrintList(CurrentSession(), CurrentVocFile(), CurrentSelection(), ProgramStyles(), CurrentPrintRun(),
-                                &CurrentPrinter);
+        return new frmPrintList(CurrentSession(), CurrentVocFile(), CurrentSelection(), ProgramStyles(),
+                                CurrentPrintRun(), &CurrentPrinter);
     });
 }
 
@@ -119,8 +119,8 @@ void frmPrintList::BuildPages() {
         return w;
     };
     selectionPage_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), selection_, QStringLiteral("PrintList"),
-                                   LocText(QStringLiteral("&Letzte Vokabelauswahl")),
-                                   LocText(QStringLiteral("Alle V&okabeln")), 310);
+                                       LocText(QStringLiteral("&Letzte Vokabelauswahl")),
+                                       LocText(QStringLiteral("Alle V&okabeln")), 310);
     selectionPage_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
     selectionPage_->CloseWindow = [this] { CloseForm(); };
     selectionPage_->Changed = [this] { DrawPageSketch(); };

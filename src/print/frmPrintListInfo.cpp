@@ -61,8 +61,9 @@ frmPrintListInfo::~frmPrintListInfo() {
     ForgetWindow(this);
 }
 
-frmPrintListInfo::frmPrintListInfo(OpenVocFile& file, const Selection& selection, const PrinterSettings& printerSettings,
-                                   PrintRunState& run, PrinterSource printer, QWidget* parent)
+frmPrintListInfo::frmPrintListInfo(OpenVocFile& file, const Selection& selection,
+                                   const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       file_(file), selection_(selection), Run(run), Prn(printerSettings), printer_(printer) {
     setObjectName(QStringLiteral("frmPrintListInfo"));

@@ -31,7 +31,8 @@
 #include <QPushButton>
 
 frmPrinter& frmPrinter::Default() {
-    return DefaultWindow<frmPrinter>([] { return new frmPrinter(CurrentSession().Printer, &CurrentPrinter, MainWindow()); });
+    return DefaultWindow<frmPrinter>(
+        [] { return new frmPrinter(CurrentSession().Printer, &CurrentPrinter, MainWindow()); });
 }
 
 bool frmPrinter::Exists() { return WindowExists<frmPrinter>(); }

@@ -87,8 +87,8 @@ QString WithSeparator(QString path) {
 }  // namespace
 
 frmConvert& frmConvert::Default() {
-    return DefaultWindow<frmConvert>(
-        [] { return new frmConvert(CurrentSession(), CurrentVocFile(), ProgramStyles()); }, &frmConvert::Form_Load);
+    return DefaultWindow<frmConvert>([] { return new frmConvert(CurrentSession(), CurrentVocFile(), ProgramStyles()); },
+                                     &frmConvert::Form_Load);
 }
 
 bool frmConvert::Exists() { return WindowExists<frmConvert>(); }

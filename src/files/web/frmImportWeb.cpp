@@ -58,7 +58,8 @@ QFrame* MakeFrame(QWidget* parent, const char* name) {
 }  // namespace
 
 frmImportWeb& frmImportWeb::Default() {
-    return DefaultWindow<frmImportWeb>([] { return new frmImportWeb(CurrentSession().User); }, &frmImportWeb::Form_Load);
+    return DefaultWindow<frmImportWeb>([] { return new frmImportWeb(CurrentSession().User); },
+                                       &frmImportWeb::Form_Load);
 }
 
 bool frmImportWeb::Exists() { return WindowExists<frmImportWeb>(); }
