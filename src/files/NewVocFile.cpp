@@ -80,7 +80,7 @@ bool CreateVocFile(OpenVocFile& file, const NewFileRequest& r, const std::functi
 
     if (OpenVocDB(file.Db, work, true) != kOpenOk) return fail();
     SetOptStr(Opt_StandardFolder, r.LangFolder);
-    LoadOrCreateFi();
+    LoadOrCreateFi(file);
     SetOptBool(Opt_FiNoTutorium, false);
     SetOptBool(Opt_FiEditorSwitch, true);
     // The new categories' chapter levels go into the file's chapter list; the user's
@@ -95,7 +95,7 @@ bool CreateVocFile(OpenVocFile& file, const NewFileRequest& r, const std::functi
     }
     if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, keptChapter);
     if (storeSettings) storeSettings();
-    SaveFi();
+    SaveFi(file);
     SavePropCount(file);
     CloseVocDB(true, file);
     const int moved = DbMoveWorkFileIntoPlace(work, target, false);

@@ -733,7 +733,7 @@ void frmTextSave::TextLoadSub() {
     const int resultStyle = r.outcome == TextImportResult::Refused ? vbExclamation : vbOKOnly;
     CountVocs(file_);
     SavePropCount(file_);
-    SaveFi();
+    SaveFi(file_);
     // The status line counts the imported entries while their message is shown.
     UpdateStatusLine();
     if (!result.isEmpty()) MsgBox(result, resultStyle, windowTitle());
