@@ -44,7 +44,7 @@ int RunProgram(const bench::File& f, const QString& start, int expected) {
     FreshTarget(start, f.folder + "Ziel.vt2");
     // The source is the open file, as the export window finds it and leaves it.
     if (CurrentVocFile().File.Name.isEmpty()) bench::OpenAsTheUserDoes(f);
-    ExportEngine engine;
+    ExportEngine engine(CurrentSelection(), CurrentVocFile());
     engine.Choices.WithResults = false;
     engine.Choices.StyleChoice = 1;
     const ExportRunResult r =
@@ -137,7 +137,7 @@ QString MakeEmptyTarget(const bench::File& f) {
     r.Lang1 = QStringLiteral("Latein");
     r.Lang2 = QStringLiteral("Deutsch");
     r.Recent = false;
-    if (!CreateVocFile(r, nullptr) || !QFile::exists(empty)) bench::Fail("the empty target was not made");
+    if (!CreateVocFile(CurrentVocFile(), r, nullptr) || !QFile::exists(empty)) bench::Fail("the empty target was not made");
     CloseVocFile();
     return empty;
 }

@@ -61,7 +61,7 @@ void DrawSlot(EntryWork& work, QPainter& painter, int16_t slot, int32_t x, int32
 // card size and drawn at its card's place, a new page per sheet.
 void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardPrinter& steps,
                 const PrintItemRec& format, const StyleTable& styles) {
-    VocSource voc;
+    VocSource voc(CurrentVocFile().Db);
     EntryWork w;
     QPainter painter(&printer);
     const int32_t tw = TextAreaWidth(g), th = TextAreaHeight(g);
@@ -83,7 +83,7 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
 // The list in a plain loop: every element of every entry built, composed, laid
 // out and drawn once, the rows placed one below the other, a new page when full.
 void PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
-    VocSource voc;
+    VocSource voc(CurrentVocFile().Db);
     EntryWork w;
     QPainter painter(&printer);
     int32_t y = g.TextTop;
@@ -109,7 +109,7 @@ void PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry
 
 // The layout calls of counting without any page bookkeeping.
 void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
-    VocSource voc;
+    VocSource voc(CurrentVocFile().Db);
     EntryWork w;
     for (int32_t pos = 1; pos <= n; ++pos) {
         if (!voc.Seek(pos)) continue;
@@ -156,11 +156,11 @@ int main(int argc, char** argv) {
         const CardGeometry g = PrintCardPrep(cs, ReadPageMetrics(printer, prn.Margins), false, n, sheets);
         const bench::RatioResult cards = bench::Interleave(
             [&] {
-                CardPrinter cp(cs, g, list, n, styles);
+                CardPrinter cp(CurrentVocFile().Db, cs, g, list, n, styles);
                 cp.InColor = prn.InColor;
                 if (PrintCardJob(printer, 1, cp, 1, sheets, 0, nullptr).End != JobEnd::Printed) bench::Fail("cards");
             },
-            [&] { PlainCards(printer, g, n, CardPrinter(cs, g, list, n, styles), cs.Formats[0], styles); }, 5, 0.01);
+            [&] { PlainCards(printer, g, n, CardPrinter(CurrentVocFile().Db, cs, g, list, n, styles), cs.Formats[0], styles); }, 5, 0.01);
         bench::PrintRatio("PrintCardJob, fronts 2 x 4", "plain loop", n, "entries", "entry", cards);
 
         std::fprintf(stderr, "list: %d entries ...\n", n);
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
         PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), styles.Styles[1].Size, lg);
         const bench::RatioResult lists = bench::Interleave(
             [&] {
-                ListPrinter lp(ls, lg, list, n);
+                ListPrinter lp(CurrentVocFile().Db, ls, lg, list, n);
                 lp.InColor = prn.InColor;
                 if (PrintListJob(printer, lp, 1, 99999).End != JobEnd::Printed) bench::Fail("list");
             },
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
         PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), styles.Styles[1].Size, lg);
         const bench::RatioResult r = bench::Interleave(
             [&] {
-                ListPrinter lp(ls, lg, list, n);
+                ListPrinter lp(CurrentVocFile().Db, ls, lg, list, n);
                 lp.PrintPages(100000, 100000, ListMode::Count, nullptr);
             },
             [&] { PlainCount(ls, lg, n); }, 5, 0.01);

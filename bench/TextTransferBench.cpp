@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
             return false;
         };
         TemplateElems elems;  // the elements the text window offers, built for each direction
-        BuildTemplateElems(false, elems);
+        BuildTemplateElems(CurrentVocFile().Db, false, elems);
         const QString tpl = MakeTextTemplate(1, exp.Settings, GetMarks(exp.Settings));
         QByteArray exported;
         {
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
         const QString vocPath = f.folder + f.name;
         CloseVocDB(true);
         if (OpenVocDB(CurrentVocFile().Db, vocPath, true) != kOpenOk) bench::Fail("open for writing");
-        BuildTemplateElems(true, elems);
+        BuildTemplateElems(CurrentVocFile().Db, true, elems);
         TextImportJob imp;
         imp.Settings.Cont = BuiltInCont();
         LayoutError err;

@@ -60,8 +60,7 @@ class ExportEngine {
 public:
     // The selection whose entries are exported (its list is trimmed and marked on
     // the way) and the open file they are written into.
-    explicit ExportEngine(Selection& selection = CurrentSelection(), OpenVocFile& target = CurrentVocFile())
-        : sel_(selection), target_(target) {}
+    ExportEngine(Selection& selection, OpenVocFile& target) : sel_(selection), target_(target) {}
 
     ExportChoices Choices;
     bool Cancel = false;

@@ -63,7 +63,7 @@ QString MergeTrainCont(const QString& target, const QString& source) {
     return t;
 }
 
-QString MergeTargetSettings(const QString& sourceName, const QString& targetName,
+QString MergeTargetSettings(DbDatabase& target, const QString& sourceName, const QString& targetName,
                             const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
                             const std::array<int16_t, 2>& targetColOf) {
     QString problem;
@@ -104,18 +104,19 @@ QString MergeTargetSettings(const QString& sourceName, const QString& targetName
                                    "Verzeichnissen stehen (siehe 'Bearbeiten / Einstellungen / Media-Pfade').")) +
             " " + LocText(QStringLiteral("Bitte kopieren sie die Media-Dateien in ein gemeinsames Verzeichnis."));
     SetFiChangeTime();
-    SaveProp();
+    SaveProp(target);
     if (problem.isEmpty()) return QString();
     return FormatMsg(LocText(QStringLiteral("Quelldatei: ~1")), {sourceName}) + kCrLf +
            FormatMsg(LocText(QStringLiteral("Zieldatei: ~1")), {targetName}) + kCrLf + kCrLf + problem;
 }
 
-bool TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, const QString& targetPath) {
+bool TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, DbDatabase& target,
+                    const QString& targetPath) {
     if (choice != 0 && choice != 2) return true;
     if (choice == 0) {
         LoadStylesFromDB(source, source.Name(), styles);
     } else {
-        LoadStylesFromDB(CurrentVocFile().Db, targetPath, styles);
+        LoadStylesFromDB(target, targetPath, styles);
         QString inUse = GetStyShortcuts(styles);
         const int32_t userStyles = NullToLong(source.Properties().Exists(QStringLiteral("StyAdd1"))
                                                   ? source.Properties().Value(QStringLiteral("StyAdd1"))
@@ -142,5 +143,5 @@ bool TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, cons
         rs.Close();
     }
     CheckBackStyles(styles);
-    return SaveStylesToDB(CurrentVocFile().Db, targetPath, styles);
+    return SaveStylesToDB(target, targetPath, styles);
 }

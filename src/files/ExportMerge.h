@@ -1,7 +1,7 @@
 #pragma once
 // What a target of the export takes over from the source's file settings and
-// text styles. The target is the open file (its options in group 3), the source's
-// options are loaded into group 4.
+// text styles. The target is the file open for the export (its options in group 3),
+// the source's options are loaded into group 4.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -18,10 +18,11 @@ QString MergeRichText(const QString& target, const QString& source);
 // Merges the source's file options into the target's: version, special
 // characters, author, rights, content, comment, abbreviations, training types,
 // learning content, media folders; the speech languages are emptied. The target is
-// stamped as changed. targetColOf[c] is the target column (1 or 2) that receives
-// source column c + 1. Returns the text of the note where the two files do not fit
-// together ("" when they do).
-QString MergeTargetSettings(const QString& sourceName, const QString& targetName,
+// stamped as changed and its options are stored into its database target.
+// targetColOf[c] is the target column (1 or 2) that receives source column c + 1.
+// Returns the text of the note where the two files do not fit together ("" when
+// they do).
+QString MergeTargetSettings(DbDatabase& target, const QString& sourceName, const QString& targetName,
                             const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
                             const std::array<int16_t, 2>& targetColOf);
 
@@ -31,7 +32,9 @@ QString MergeTrainCont(const QString& target, const QString& source);
 
 // The text styles of the target by the choice: 0 the source's, 1 the target's own
 // (nothing happens), 2 the target's with the source's user styles whose shortcut
-// the target does not use added before its text-kind styles. The source is open;
-// the styles are put together in the table given (the styles in use) and stored
-// from it. False when storing them failed (the failure has been reported).
-bool TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, const QString& targetPath);
+// the target does not use added before its text-kind styles. The source and the
+// target (at targetPath) are open; the styles are put together in the table given
+// (the styles in use) and stored from it. False when storing them failed (the
+// failure has been reported).
+bool TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, DbDatabase& target,
+                    const QString& targetPath);

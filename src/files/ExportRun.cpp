@@ -93,8 +93,9 @@ bool ExportInto(OpenVocFile& file, ExportEngine& engine, StyleTable& styles, con
         if (!engine.Cancel) engine.CreateTargetCategories(fileName, chapterDone);
         if (!engine.Cancel) engine.ExportCategoriesAndEntries(fileName, source);
         if (!engine.Cancel) {
-            note = MergeTargetSettings(QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
-            if (!TransferStyles(styles, engine.Choices.StyleChoice, source, file.File.Folder + fileName))
+            note =
+                MergeTargetSettings(file.Db, QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
+            if (!TransferStyles(styles, engine.Choices.StyleChoice, source, file.Db, file.File.Folder + fileName))
                 throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
         }
         if (engine.Cancel) {
@@ -137,7 +138,7 @@ bool CreateTarget(OpenVocFile& file, ExportEngine& engine, const ExportTarget& t
     // The learner works on in the source; a file made to receive entries is not one
     // they opened, so it does not push their own files down the recent list.
     request.Recent = false;
-    const bool made = CreateVocFile(request, nullptr);
+    const bool made = CreateVocFile(file, request, nullptr);
     CloseVocFile(file);
     return made && QFileInfo(ToFsPath(t.Folder + fileName)).isFile();
 }

@@ -15,13 +15,13 @@ FileInfoMainCalls gFileInfoMainCalls;
 namespace {
 // The index frame works on the open file through the dictionary's index builder:
 // a check never builds, a build always builds anew.
-int CheckOpenFileIndex(bool privateFolder) {
+int CheckOpenFileIndex(DbDatabase& db, bool privateFolder) {
     IndexInfo info;
-    return IndexCreate(CurrentVocFile().Db, privateFolder, false, false, nullptr, info);
+    return IndexCreate(db, privateFolder, false, false, nullptr, info);
 }
-int BuildOpenFileIndex(bool privateFolder, QLabel* progress, const bool* stop) {
+int BuildOpenFileIndex(DbDatabase& db, bool privateFolder, QLabel* progress, const bool* stop) {
     IndexInfo info;
-    return IndexCreate(CurrentVocFile().Db, privateFolder, true, true, progress, info, stop);
+    return IndexCreate(db, privateFolder, true, true, progress, info, stop);
 }
 }  // namespace
 

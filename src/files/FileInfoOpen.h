@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+class DbDatabase;
 class QLabel;
 
 // Shows the window in a mode, through the main window when there is one: 0 the
@@ -19,12 +20,12 @@ struct FileInfoMainCalls {
 };
 extern FileInfoMainCalls gFileInfoMainCalls;
 
-// The dictionary index of a vocabulary file, set by the dictionary when it is
-// linked in. check: 0 current, -3 out of date, -4 none, other values an error;
-// build: builds it (the label shows the progress; it stops when the window's
+// The dictionary index of the vocabulary file open on db, set by the dictionary
+// when it is linked in. check: 0 current, -3 out of date, -4 none, other values an
+// error; build: builds it (the label shows the progress; it stops when the window's
 // *stop is set), its result as check's.
 struct FileIndexCalls {
-    int (*check)(bool privateFolder) = nullptr;
-    int (*build)(bool privateFolder, QLabel* progress, const bool* stop) = nullptr;
+    int (*check)(DbDatabase& db, bool privateFolder) = nullptr;
+    int (*build)(DbDatabase& db, bool privateFolder, QLabel* progress, const bool* stop) = nullptr;
 };
 extern FileIndexCalls gFileIndexCalls;

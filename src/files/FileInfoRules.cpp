@@ -241,7 +241,7 @@ void VocKeysRebuild(DbDatabase& db, const std::function<void(int64_t, int64_t)>&
     }
 }
 
-QString LangRename(const QString& oldName, QString newName, int32_t optKey, int16_t column) {
+QString LangRename(OpenVocFile& file, const QString& oldName, QString newName, int32_t optKey, int16_t column) {
     MakeColName(newName, column);
     if (newName.isEmpty() || newName == oldName) return oldName;
     const QString fields = GetOptStr(Opt_FieldList);
@@ -256,25 +256,25 @@ QString LangRename(const QString& oldName, QString newName, int32_t optKey, int1
                       {oldName, newName}));
         return oldName;
     }
-    const QString path = GetDbName();
-    CloseVocDB(true);
-    const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
+    const QString path = GetDbName(file.Db);
+    CloseVocDB(true, file);
+    const int16_t r = OpenVocDB(file.Db, path, true);
     if (r < 0) return oldName;
     bool inTrans = false;
     try {
-        CurrentVocFile().Db.BeginTrans();
+        file.Db.BeginTrans();
         inTrans = true;
-        CurrentVocFile().Db.RenameField(kVocTable, oldName, newName);
+        file.Db.RenameField(kVocTable, oldName, newName);
         SetOptStr(optKey, newName);
-        BuildJoinFrom(CurrentVocFile().Db);
-        SaveProp();
-        CurrentVocFile().Db.CommitTrans();
+        BuildJoinFrom(file.Db);
+        SaveProp(file.Db);
+        file.Db.CommitTrans();
         return newName;
     } catch (const RunTimeError&) {
         // The name stays what it was in the file and in the option store.
-        if (inTrans) CurrentVocFile().Db.Rollback();
+        if (inTrans) file.Db.Rollback();
         SetOptStr(optKey, oldName);
-        BuildJoinFrom(CurrentVocFile().Db);
+        BuildJoinFrom(file.Db);
         return oldName;
     }
 }

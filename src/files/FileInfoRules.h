@@ -11,6 +11,7 @@
 #include <vector>
 
 class DbDatabase;
+struct OpenVocFile;
 
 // One example category of a new file (check box i of the "Zusatzkategorien" page).
 struct ExampleCategory {
@@ -61,11 +62,11 @@ void ScanEntryCont(FileContentFlags& flags, const QString& text1, const QString&
 // Errors end it quietly.
 void VocKeysRebuild(DbDatabase& db, const std::function<void(int64_t, int64_t)>& progress = {});
 
-// Renames language column oldName of the open file to newName (made a column name)
+// Renames language column oldName of the file to newName (made a column name)
 // and sets option optKey (35003 or 35004) to it, both in one transaction of the
 // file opened for writing. Refused with a message when another column or a
 // category's link column has that name. Returns the column's name afterwards.
-QString LangRename(const QString& oldName, QString newName, int32_t optKey, int16_t column);
+QString LangRename(OpenVocFile& file, const QString& oldName, QString newName, int32_t optKey, int16_t column);
 
 // The statistics of a file.
 struct FileStats {

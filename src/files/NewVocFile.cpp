@@ -48,7 +48,7 @@ void ClearStaleNewFileWork(const QString& target) {
     }
 }
 
-bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSettings) {
+bool CreateVocFile(OpenVocFile& file, const NewFileRequest& r, const std::function<void()>& storeSettings) {
     const QString target = ToFsPath(JoinPath(r.Folder, r.FileName));
     CreateFolderPath(r.Folder, false);
     if (!QFileInfo(ToFsPath(r.Folder)).isDir()) {
@@ -59,10 +59,10 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
     const QString work = DbWorkFileName(target, QStringLiteral("new"));
     const QString workName = QFileInfo(work).fileName();
     auto fail = [&] {
-        CloseVocDB(true);
+        CloseVocDB(true, file);
         DbRemoveWorkFile(work);
         ClearStaleNewFileWork(target);
-        ClearFileRec();
+        ClearFileRec(file);
         return false;
     };
 
@@ -72,15 +72,15 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
     // file's own name, not from the work name.
     SetOptStr(Opt_FileId, MakeFileId(r.LangFolder, r.FileName, double(GetOptLong(Opt_CreateDate)),
                                      GetOptLong(Opt_CreateTime) / 100));
-    SetTrainFileNames(GetOptStr(Opt_FileId), CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
-    CurrentVocFile().File.Name = StripSuffix(r.FileName, kVocExt);
-    CurrentVocFile().File.Folder = r.Folder;
-    CurrentVocFile().File.LangFolder = r.LangFolder;
-    CurrentVocFile().File.Private = r.Private;
+    SetTrainFileNames(GetOptStr(Opt_FileId), file.FiPath, file.VocListPath);
+    file.File.Name = StripSuffix(r.FileName, kVocExt);
+    file.File.Folder = r.Folder;
+    file.File.LangFolder = r.LangFolder;
+    file.File.Private = r.Private;
 
-    if (OpenVocDB(CurrentVocFile().Db, work, true) != kOpenOk) return fail();
+    if (OpenVocDB(file.Db, work, true) != kOpenOk) return fail();
     SetOptStr(Opt_StandardFolder, r.LangFolder);
-    LoadOrCreateFi();
+    LoadOrCreateFi(file);
     SetOptBool(Opt_FiNoTutorium, false);
     SetOptBool(Opt_FiEditorSwitch, true);
     // The new categories' chapter levels go into the file's chapter list; the user's
@@ -90,15 +90,14 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
     const auto& rows = ExampleCategories();
     for (int i = 0; i < kExampleCategories; ++i) {
         if (!r.Categories[size_t(i)]) continue;
-        NewTable(CurrentVocFile().Db, rows[size_t(i)].Name, rows[size_t(i)].Kind,
-                 ExampleChapterFlag(i, r.Categories[0]), 2, true);
-        NewEntries(CurrentVocFile().Db, rows[size_t(i)].Field, rows[size_t(i)].List);
+        NewTable(file.Db, rows[size_t(i)].Name, rows[size_t(i)].Kind, ExampleChapterFlag(i, r.Categories[0]), 2, true);
+        NewEntries(file.Db, rows[size_t(i)].Field, rows[size_t(i)].List);
     }
     if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, keptChapter);
     if (storeSettings) storeSettings();
-    SaveFi();
-    SavePropCount();
-    CloseVocDB(true);
+    SaveFi(file);
+    SavePropCount(file);
+    CloseVocDB(true, file);
     const int moved = DbMoveWorkFileIntoPlace(work, target, false);
     if (moved == EEXIST) {
         MsgBox(
@@ -114,8 +113,8 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
         return fail();
     }
     if (r.Recent) AddRecentFile(r.Private, r.LangFolder, r.FileName);
-    if (OpenVocDB(CurrentVocFile().Db, JoinPath(r.Folder, r.FileName), false) < 0) {
-        ClearFileRec();
+    if (OpenVocDB(file.Db, JoinPath(r.Folder, r.FileName), false) < 0) {
+        ClearFileRec(file);
         return false;
     }
     return true;

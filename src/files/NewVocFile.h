@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+struct OpenVocFile;
+
 struct NewFileRequest {
     QString Folder;    // the root, the language folder and a separator
     QString FileName;  // ending in ".vt2"
@@ -18,12 +20,13 @@ struct NewFileRequest {
     bool Recent = true;                // the new file goes to the top of the recent files
 };
 
-// Runs the creation. storeSettings puts the window's settings into the option
-// store after the defaults of the new file are set and before they are saved into
-// it. On success the new file is the open file, open read-only, and (when the
-// request asks for it) at the top of the recent files; on failure nothing is left under the new name and the open-file
-// record is empty. The styles the file gets are the loaded ones.
-bool CreateVocFile(const NewFileRequest& request, const std::function<void()>& storeSettings);
+// Runs the creation in file, the program's open file. storeSettings puts the
+// window's settings into the option store after the defaults of the new file are set
+// and before they are saved into it. On success the new file is the open file, open
+// read-only, and (when the request asks for it) at the top of the recent files; on
+// failure nothing is left under the new name and the open-file record is empty. The
+// styles the file gets are the loaded ones.
+bool CreateVocFile(OpenVocFile& file, const NewFileRequest& request, const std::function<void()>& storeSettings);
 
 // Removes the work files that an earlier attempt at this target left behind.
 void ClearStaleNewFileWork(const QString& target);

@@ -43,7 +43,7 @@ QString SeparatorLine() { return QString(30, QLatin1Char('-')); }
 
 QString LangPrefix(int side) { return GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2) + QStringLiteral(": "); }
 
-QStringList BuildTemplateElems(bool import, TemplateElems& elems) {
+QStringList BuildTemplateElems(const DbDatabase& db, bool import, TemplateElems& elems) {
     elems.Count = 0;
     QStringList list = {QStringLiteral("<TAB>"), QStringLiteral("<ENTER>")};
     auto add = [&](const TemplateElemRec& e) { list << e.Caption; };
@@ -65,9 +65,9 @@ QStringList BuildTemplateElems(bool import, TemplateElems& elems) {
     }
     list << SeparatorLine();
     QStringList columns;
-    if (CurrentVocFile().Db.IsOpen()) {
+    if (db.IsOpen()) {
         try {
-            columns = CurrentVocFile().Db.FieldNames(kVocTable);
+            columns = db.FieldNames(kVocTable);
         } catch (...) {
             // An unreadable table offers no fields; the fixed elements stay usable.
             columns.clear();

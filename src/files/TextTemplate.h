@@ -30,10 +30,10 @@ inline int16_t ElemPart(const TemplateElemRec& e) { return int16_t(e.Extra % 10)
 QString SeparatorLine();
 // The language name of side 1 or 2 followed by ": ".
 QString LangPrefix(int side);
-// Empties elems and fills it for the open file and the direction; returns the
-// insert list's texts in order: "<TAB>", "<ENTER>", then the element names with
-// the separator lines between the groups.
-QStringList BuildTemplateElems(bool import, TemplateElems& elems);
+// Empties elems and fills it for the open file (its database db) and the direction;
+// returns the insert list's texts in order: "<TAB>", "<ENTER>", then the element
+// names with the separator lines between the groups.
+QStringList BuildTemplateElems(const DbDatabase& db, bool import, TemplateElems& elems);
 // The element of that name (case ignored): the first in export order, the last for
 // the import; 0 when none.
 int32_t FindTemplateElem(const TemplateElems& elems, const QString& name, bool last);

@@ -63,7 +63,10 @@ bool IsRefusedNameChar(QChar c) { return QStringLiteral("\\/:*?<>|\".").contains
 }  // namespace
 
 frmExportDB& frmExportDB::Default() {
-    return DefaultWindow<frmExportDB>([] { return new frmExportDB(); });
+    return DefaultWindow<frmExportDB>([] {
+        return new frmExportDB(CurrentVocFile(), CurrentSelection(), CurrentSession().User, ProgramStyles(),
+                               CurrentMainState());
+    });
 }
 
 bool frmExportDB::Exists() { return WindowExists<frmExportDB>(); }
@@ -72,7 +75,10 @@ frmExportDB::~frmExportDB() {
     ForgetWindow(this);
 }
 
-frmExportDB::frmExportDB(QWidget* parent) : QWidget(parent) {
+frmExportDB::frmExportDB(OpenVocFile& file, Selection& selection, const UserRec& user, StyleTable& styles,
+                         MainState& mainState, QWidget* parent)
+    : QWidget(parent), Engine(selection, file), file_(file), selection_(selection), user_(user), styles_(styles),
+      mainState_(mainState) {
     setObjectName(QStringLiteral("frmExportDB"));
     setWindowTitle(LocText(QStringLiteral("Vokabeln in andere Vokabeldatei exportieren")));
     auto* top = new QVBoxLayout(this);
@@ -233,7 +239,7 @@ void frmExportDB::Form_Activate() {
     if (MainWindow()) CenterInMdi(this);
     LoadExportSettings();
     ShowSortCapt(GetOptStr(Opt_ExpSort), lblSortCapt, true);
-    ShowSelCount(CurrentSelection(), optApplyFilter, lblSelected);
+    ShowSelCount(selection_, optApplyFilter, lblSelected);
     FillTargetList();
     tabExport->setCurrentIndex(1);
     PlaceTabBack(lblShpExport[1], tabExport);
@@ -274,14 +280,14 @@ void frmExportDB::FillTargetList() {
         bool priv;
     };
     std::vector<Row> rows;
-    const QString lang = CurrentVocFile().File.LangFolder;
+    const QString lang = file_.File.LangFolder;
     for (bool priv : {false, true}) {
-        const QString root = priv ? CurrentSession().User.VocPath : Program().Paths.Voc;
+        const QString root = priv ? user_.VocPath : Program().Paths.Voc;
         if (root.isEmpty() || lang.isEmpty()) continue;
         const QString folder = root + lang + "/";
         for (const QString& f : QDir(ToFsPath(folder)).entryList({QStringLiteral("*.vt2")}, QDir::Files)) {
             const QString name = f.left(f.size() - kVocExt.size());
-            if (name == CurrentVocFile().File.Name && folder == CurrentVocFile().File.Folder) continue;
+            if (name == file_.File.Name && folder == file_.File.Folder) continue;
             rows.push_back({name, folder, priv});
         }
     }
@@ -324,12 +330,12 @@ void frmExportDB::SetStartButton() {
 
 void frmExportDB::optAllVocs_Click() {
     if (Busy) return;
-    ShowSelCount(CurrentSelection(), optApplyFilter, lblSelected);
+    ShowSelCount(selection_, optApplyFilter, lblSelected);
 }
 
 void frmExportDB::optApplyFilter_Click() {
     if (Busy) return;
-    if (GetOptLong(kLastSelCount) != 0 && CurrentSelection().made) ShowSelCount(CurrentSelection(), optApplyFilter, lblSelected);
+    if (GetOptLong(kLastSelCount) != 0 && selection_.made) ShowSelCount(selection_, optApplyFilter, lblSelected);
     else cmdFilter_Click();
 }
 
@@ -388,10 +394,10 @@ void frmExportDB::cmdStart_Click() {
         return;
     }
     std::vector<ExportTarget> targets;
-    const QString lang = CurrentVocFile().File.LangFolder;
+    const QString lang = file_.File.LangFolder;
     if (chkNewFile->isChecked()) {
         const bool priv = optPrivate[1]->isChecked();
-        targets.push_back({(priv ? CurrentSession().User.VocPath : Program().Paths.Voc) + lang + "/", newName, lang, priv, true});
+        targets.push_back({(priv ? user_.VocPath : Program().Paths.Voc) + lang + "/", newName, lang, priv, true});
     }
     if (chkVFile->isChecked())
         for (int r = 0; r < lstVFile->count(); ++r) {
@@ -418,7 +424,7 @@ void frmExportDB::cmdStart_Click() {
     Engine.OnProgress = [this](float p) { ShowProgress(p); };
     SetMouseBusy();
     const ExportRunResult r =
-        RunExport(CurrentVocFile(), Engine, ProgramStyles(), CurrentMainState(), targets, optAllVocs->isChecked(), GetOptStr(Opt_ExpSort));
+        RunExport(file_, Engine, styles_, mainState_, targets, optAllVocs->isChecked(), GetOptStr(Opt_ExpSort));
     for (QWidget* w : std::initializer_list<QWidget*>{lblStatus, picStatus, cmdCancelExport}) w->hide();
     cmdStart->setEnabled(true);
     Busy = false;

@@ -17,6 +17,9 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+struct MainState;
+struct StyleTable;
+struct UserRec;
 
 class frmExportDB : public QWidget {
     Q_OBJECT
@@ -73,13 +76,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmExportDB(QWidget* parent = nullptr);
+    // The window exports the selection's entries of the open file, with the styles in
+    // use, into files of the shared or the user's folders; the main window's status
+    // line names the source again afterwards.
+    frmExportDB(OpenVocFile& file, Selection& selection, const UserRec& user, StyleTable& styles, MainState& mainState,
+                QWidget* parent = nullptr);
     QWidget* BuildChoicePage();
     QWidget* BuildTargetPage();
     QWidget* BuildSettingsPage();
     void ShowProgress(float percent);
     bool closingByProgram_ = false;
     float percent_ = 0;
+    OpenVocFile& file_;
+    Selection& selection_;
+    const UserRec& user_;
+    StyleTable& styles_;
+    MainState& mainState_;
 };
 
 // Window options of the export.

@@ -3,6 +3,8 @@
 #include "core/window/DefaultWindows.h"
 #include "files/FileInfoOpen.h"
 
+#include "core/hooks/MainState.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
@@ -13,7 +15,8 @@
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/richtext/RichTextBox.h"
-#include "vocdb/OpenVocFile.h"
+#include "render/styles/Styles.h"
+#include "vocdb/VocDb.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +65,9 @@ QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QL
 }  // namespace
 
 frmFileInfo& frmFileInfo::Default() {
-    return DefaultWindow<frmFileInfo>([] { return new frmFileInfo(CurrentVocFile()); }, &frmFileInfo::Form_Load);
+    return DefaultWindow<frmFileInfo>(
+        [] { return new frmFileInfo(CurrentVocFile(), CurrentSession().User, CurrentMainState(), ProgramStyles()); },
+        &frmFileInfo::Form_Load);
 }
 
 bool frmFileInfo::Exists() { return WindowExists<frmFileInfo>(); }
@@ -71,7 +76,9 @@ frmFileInfo::~frmFileInfo() {
     ForgetWindow(this);
 }
 
-frmFileInfo::frmFileInfo(OpenVocFile& file, QWidget* parent) : QWidget(parent), file_(file) {
+frmFileInfo::frmFileInfo(OpenVocFile& file, const UserRec& user, MainState& mainState, StyleTable& styles,
+                         QWidget* parent)
+    : QWidget(parent), file_(file), user_(user), mainState_(mainState), styles_(styles) {
     setObjectName(QStringLiteral("frmFileInfo"));
     setWindowTitle(LocText(QStringLiteral("Einstellungen zur Vokabeldatei§fi0001§")));
     auto* top = new QVBoxLayout(this);

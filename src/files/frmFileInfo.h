@@ -11,7 +11,10 @@
 #include <QWidget>
 #include <array>
 
+struct MainState;
 struct OpenVocFile;
+struct StyleTable;
+struct UserRec;
 class DriveList;
 class FolderList;
 class PictureBox;
@@ -147,7 +150,14 @@ private:
     int16_t mode_ = 0;
     // The program's open file, whose settings the window shows and stores.
     OpenVocFile& file_;
-    explicit frmFileInfo(OpenVocFile& file, QWidget* parent = nullptr);
+    // The signed-in user: the personal folders and the author's name.
+    const UserRec& user_;
+    // The title and status line of the main window, named after a new file.
+    MainState& mainState_;
+    // The program's styles, loaded from the style file the window chooses.
+    StyleTable& styles_;
+    frmFileInfo(OpenVocFile& file, const UserRec& user, MainState& mainState, StyleTable& styles,
+                QWidget* parent = nullptr);
     void Form_Load();
     QWidget* BuildLangPage();
     QWidget* BuildCatPage();

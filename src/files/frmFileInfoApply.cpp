@@ -55,7 +55,7 @@ void Leave(frmFileInfo* form) {
 }  // namespace
 
 void frmFileInfo::StoreSettings(bool existing) {
-    const int lastMain = std::max(1, ProgramStyles().Add1 - 1);
+    const int lastMain = std::max(1, styles_.Add1 - 1);
     for (int k = 1; k <= 2; ++k) {
         const size_t i = size_t(k);
         SetOptInt(Opt_MainSty0 + k, int16_t(std::clamp(cboMainSty[i]->currentIndex() + 1, 1, lastMain)));
@@ -111,7 +111,7 @@ void frmFileInfo::cmdOK_Click() {
             return;
         }
         fileName = name + kVocExt;
-        const QString root = IsOptionOn(optPrivate[0]) ? Program().Paths.Voc : CurrentSession().User.VocPath;
+        const QString root = IsOptionOn(optPrivate[0]) ? Program().Paths.Voc : user_.VocPath;
         folderPath = JoinPath(root, folderText) + QLatin1Char('/');
         if (FileExists(folderPath + fileName)) {
             MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits. Bitte geben Sie der neuen "
@@ -139,7 +139,7 @@ void frmFileInfo::cmdOK_Click() {
     if (!existing) {
         CreateFolderPath(folderPath, false);
         if (gFileInfoMainCalls.createPathList) gFileInfoMainCalls.createPathList();
-        LoadStylesDat(true, ProgramStyles());
+        LoadStylesDat(true, styles_);
         StyFileLoad();
         NewFileRequest r;
         r.Folder = folderPath;
@@ -149,13 +149,13 @@ void frmFileInfo::cmdOK_Click() {
         r.Lang1 = l1;
         r.Lang2 = l2;
         for (int i = 0; i < kExampleCategories; ++i) r.Categories[size_t(i)] = IsChecked(chkCategory[size_t(i)]);
-        const bool made = CreateVocFile(r, [this] { StoreSettings(false); });
+        const bool made = CreateVocFile(file_, r, [this] { StoreSettings(false); });
         if (gFileInfoMainCalls.createFileList) gFileInfoMainCalls.createFileList(folderText);
         if (made && gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();
         if (made) {
             // The title and the status line name the new file and its folder at once.
-            CurrentMainState().CurLangRec = folderText;
-            CurrentMainState().StatusFile = StripSuffix(fileName, kVocExt);
+            mainState_.CurLangRec = folderText;
+            mainState_.StatusFile = StripSuffix(fileName, kVocExt);
         }
         UpdateStatusLine();
         Leave(this);
@@ -174,12 +174,12 @@ void frmFileInfo::cmdOK_Click() {
     const QString o1 = GetOptStr(Opt_LangName1), o2 = GetOptStr(Opt_LangName2);
     if (o1 == l2 && o2 == l1) {
         const QString swap = QStringLiteral("Swap_Voc_Lang");
-        SetOptStr(Opt_LangName1, LangRename(o1, swap, Opt_LangName1, 1));
-        SetOptStr(Opt_LangName2, LangRename(o2, l2, Opt_LangName2, 2));
-        if (GetOptStr(Opt_LangName1) == swap) SetOptStr(Opt_LangName1, LangRename(swap, l1, Opt_LangName1, 1));
+        SetOptStr(Opt_LangName1, LangRename(file_, o1, swap, Opt_LangName1, 1));
+        SetOptStr(Opt_LangName2, LangRename(file_, o2, l2, Opt_LangName2, 2));
+        if (GetOptStr(Opt_LangName1) == swap) SetOptStr(Opt_LangName1, LangRename(file_, swap, l1, Opt_LangName1, 1));
     } else {
-        if (o1 != l1) SetOptStr(Opt_LangName1, LangRename(o1, l1, Opt_LangName1, 1));
-        if (o2 != l2) SetOptStr(Opt_LangName2, LangRename(o2, l2, Opt_LangName2, 2));
+        if (o1 != l1) SetOptStr(Opt_LangName1, LangRename(file_, o1, l1, Opt_LangName1, 1));
+        if (o2 != l2) SetOptStr(Opt_LangName2, LangRename(file_, o2, l2, Opt_LangName2, 2));
     }
     const int16_t oldScript = GetOptInt(Opt_CharSet0);
     StoreSettings(true);

@@ -72,7 +72,7 @@ void frmFileInfo::txtLang_Change(int k) {
         SetSpecialChars(k, info.SpecialChars);
         SetComboIndex(cboIMESupport[i], info.EastAsian ? 1 : 0);
         SetComboIndex(cboAlignMirror[i], info.RightToLeft ? 1 : 0);
-        if (k == 1 && CurrentVocFile().File.Name.isEmpty() && cboStyFile->count() > 0) {
+        if (k == 1 && file_.File.Name.isEmpty() && cboStyFile->count() > 0) {
             int chosen = 0;
             for (int e = 0; e < cboStyFile->count(); ++e) {
                 QString name = cboStyFile->itemText(e);
@@ -120,7 +120,7 @@ void frmFileInfo::cboMainCS_Click(int k) {
 }
 
 void frmFileInfo::cboStyFile_Click() {
-    StyleTable& styles = ProgramStyles();
+    StyleTable& styles = styles_;
     LoadStylesDat(true, styles);
     StyFileLoad();
     MainStyFill();
@@ -144,13 +144,13 @@ void frmFileInfo::StyFileLoad() {
                              ? PresetPersonalFolder(0) + text.mid(kUserFileMark.size()) + kStyExt
                              : PresetSharedFolder(0) + text + kStyExt;
     // Names come from the folders' own listings; a missing file keeps the set.
-    if (FileExists(path)) LoadStyles(path, false, ProgramStyles());
+    if (FileExists(path)) LoadStyles(path, false, styles_);
 }
 
 void frmFileInfo::MainStyFill() {
     const bool old = FillGuard;
     FillGuard = true;
-    const StyleTable& styles = ProgramStyles();
+    const StyleTable& styles = styles_;
     for (int k = 1; k <= 2; ++k) {
         QComboBox* box = cboMainSty[size_t(k)];
         box->clear();
@@ -169,7 +169,7 @@ FontSpec frmFileInfo::SpecialCharSpec(int k) const {
     QLineEdit* box = txtSpecialChar[size_t(k)];
     FontSpec shown = ShownFont(box);
     if (shown.Name.isEmpty()) shown.Size = box->font().pointSizeF() > 0 ? box->font().pointSizeF() : 10;
-    const StyleTable& styles = ProgramStyles();
+    const StyleTable& styles = styles_;
     const int s = std::clamp(cboMainSty[size_t(k)]->currentIndex() + 1, 1, std::max(1, styles.Add1 - 1));
     shown.Name = s < int(styles.Styles.size()) ? styles.Styles[size_t(s)].FontName : QStringLiteral("Arial");
     const int row = std::clamp(cboMainCS[size_t(k)]->currentIndex() + 1, 0, kCharsetCount - 1);
@@ -235,7 +235,7 @@ void frmFileInfo::cmdSuggestion_Click() {
     bool complete = false;
     try {
         // The table's count is bounded like every read, and kept while the file is unchanged.
-        total = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc")).RecordCount();
+        total = file_.Db.OpenTable(QStringLiteral("Voc")).RecordCount();
         if (total == 0) {
             MsgBox(
                 LocText(QStringLiteral("Sie können diese Funktion erst verwenden, wenn Sie Vokabeln in die Datei "
@@ -243,7 +243,7 @@ void frmFileInfo::cmdSuggestion_Click() {
         } else {
             const QString sql = QStringLiteral("SELECT %1, %2 FROM \"Voc\"")
                                     .arg(DbQuoteName(GetOptStr(Opt_LangName1)), DbQuoteName(GetOptStr(Opt_LangName2)));
-            DbRecordset rs = CurrentVocFile().Db.OpenRecordset(sql);
+            DbRecordset rs = file_.Db.OpenRecordset(sql);
             while (!rs.Eof() && !SuggestStop) {
                 ScanEntryCont(flags, NullToStr(rs.Value(0)), NullToStr(rs.Value(1)));
                 ++n;
@@ -295,7 +295,7 @@ void frmFileInfo::CalcStat() {
     ClearStat();
     FillGuard = true;
     try {
-        Stats = ::CalcStat(CurrentVocFile().Db, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2));
+        Stats = ::CalcStat(file_.Db, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2));
     } catch (const RunTimeError& e) {
         FillGuard = false;
         SetMouseNormal();

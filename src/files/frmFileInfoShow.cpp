@@ -64,7 +64,7 @@ void frmFileInfo::Form_Activate() {
         box->clear();
         for (int row = 1; row < kCharsetCount; ++row) box->addItem(Charsets()[size_t(row)].Name);
     }
-    const bool existing = !CurrentVocFile().File.Name.isEmpty();
+    const bool existing = !file_.File.Name.isEmpty();
     txtPath->setVisible(existing);
     lblPath->setVisible(existing);
     tabInfo->setTabVisible(1, !existing);
@@ -72,7 +72,7 @@ void frmFileInfo::Form_Activate() {
     tabInfo->setTabVisible(6, existing);
     txtName->setReadOnly(existing);
     txtFolder->setReadOnly(existing);
-    txtFolder->setText(CurrentVocFile().File.LangFolder);
+    txtFolder->setText(file_.File.LangFolder);
     cmdSuggestion->setVisible(existing);
     picStatus->hide();
     cmdStopSuggestion->hide();
@@ -83,7 +83,7 @@ void frmFileInfo::Form_Activate() {
     else ShowNewFile();
     MedPathInfo();
     ClearStat();
-    PointMediaLists(IsOptionOn(optPrivate[0]) ? Program().Paths.Media : CurrentSession().User.MediaPath);
+    PointMediaLists(IsOptionOn(optPrivate[0]) ? Program().Paths.Media : user_.MediaPath);
     FillGuard = false;
     update();
     if (!existing && txtName->isVisible()) {
@@ -101,8 +101,8 @@ void frmFileInfo::Form_Activate() {
 }
 
 void frmFileInfo::ShowOpenFile() {
-    txtName->setText(CurrentVocFile().File.Name);
-    SetOptionButton(optPrivate[CurrentVocFile().File.Private ? 1 : 0], true);
+    txtName->setText(file_.File.Name);
+    SetOptionButton(optPrivate[file_.File.Private ? 1 : 0], true);
     for (int k = 1; k <= 2; ++k) {
         const size_t i = size_t(k);
         txtLang[i]->setText(GetOptStr(Opt_LangName1 + k - 1));
@@ -116,7 +116,7 @@ void frmFileInfo::ShowOpenFile() {
     OldScript = GetOptInt(Opt_CharSet0);
     for (int i = 0; i < 4; ++i) txtMedFolder[size_t(i)]->setText(GetOptStr(Opt_MedFolder0 + i));
     txtStandardFolder->setText(GetOptStr(Opt_StandardFolder));
-    txtPath->setText(CurrentVocFile().File.Folder);
+    txtPath->setText(file_.File.Folder);
     const QString types = GetOptStr(Opt_TrainTypes);
     for (int i = 0; i < 9; ++i) lstTrainType->item(i)->setSelected(i < types.size() && types[i] == QLatin1Char('1'));
     TrainContFill(txtLang[1]->text(), txtLang[2]->text());
@@ -138,9 +138,9 @@ void frmFileInfo::ShowOpenFile() {
     rtfAbbrev->setTextRTF(GetOptStr(Opt_Abbrev));
     const double when = GetOptLong(Opt_CreateDate) + GetOptLong(Opt_CreateTime) / 8640000.0;
     lblDateTime->setText(FormatMsg(LocText(QStringLiteral("am ~1 Uhr§fi102A§")), {DateToText(when)}));
-    CountVocs();
-    lblVoc->setText(Grouped(std::clamp<int64_t>(CurrentVocFile().Count, 0, 10000000)) + QLatin1Char(' '));
-    lblStyles->setText(Grouped(std::max(0, ProgramStyles().Add1 - 1)) + QLatin1Char(' '));
+    CountVocs(file_);
+    lblVoc->setText(Grouped(std::clamp<int64_t>(file_.Count, 0, 10000000)) + QLatin1Char(' '));
+    lblStyles->setText(Grouped(std::max(0, styles_.Add1 - 1)) + QLatin1Char(' '));
     IndexStatusShow();
 }
 
@@ -159,7 +159,7 @@ void frmFileInfo::ShowNewFile() {
     FillGuard = false;
     txtName->setText(mode_ == 2 ? LocText(QStringLiteral("Persönlicher Wortschatz§xm12F9§")) : QString());
     SetOptionButton(optPrivate[mode_ == 2 ? 1 : 0], true);
-    const QString folder = CurrentVocFile().File.LangFolder;
+    const QString folder = file_.File.LangFolder;
     txtLang[1]->setText(folder);
     const bool german = folder.toLower().contains(LocText(QStringLiteral("deutsch§fi1024§")).toLower());
     txtLang[2]->setText(!folder.isEmpty() && !german ? LocText(QStringLiteral("Deutsch§fi1025§")) : QString());
@@ -176,8 +176,8 @@ void frmFileInfo::ShowNewFile() {
     EditedSort.clear();
     EditedSortTut.clear();
     SetComboIndex(cboFilterSort, 0);
-    txtAuthor->setText(CurrentSession().User.FullName);
-    txtCopyright->setText(LocText(QStringLiteral("(c)§fi1026§")) + QLatin1Char(' ') + CurrentSession().User.FullName);
+    txtAuthor->setText(user_.FullName);
+    txtCopyright->setText(LocText(QStringLiteral("(c)§fi1026§")) + QLatin1Char(' ') + user_.FullName);
     SetCheckBox(chkEnterAuthor, false);
     txtContent->setText(LocText(QStringLiteral("Persönlicher Wortschatz§fi1027§")));
     txtComm->clear();
@@ -224,9 +224,9 @@ void frmFileInfo::PointMediaLists(const QString& folder) {
 }
 
 void frmFileInfo::MedFolderDefault() {
-    if (!CurrentVocFile().File.Name.isEmpty()) return;
+    if (!file_.File.Name.isEmpty()) return;
     for (QLineEdit* box : txtMedFolder) box->setText(QStringLiteral("*"));
-    PointMediaLists(IsOptionOn(optPrivate[0]) ? Program().Paths.Media : CurrentSession().User.MediaPath);
+    PointMediaLists(IsOptionOn(optPrivate[0]) ? Program().Paths.Media : user_.MediaPath);
 }
 
 void frmFileInfo::MedPathInfo() {
@@ -256,9 +256,9 @@ void frmFileInfo::IndexStatusShow() {
         return;
     }
     cmdIndexCreate->setEnabled(true);
-    bool priv = CurrentVocFile().File.Private;
-    int r = gFileIndexCalls.check(priv);
-    if (r == -4 && !priv) r = gFileIndexCalls.check(true);
+    bool priv = file_.File.Private;
+    int r = gFileIndexCalls.check(file_.Db, priv);
+    if (r == -4 && !priv) r = gFileIndexCalls.check(file_.Db, true);
     if (r == -3) lblIndexStatus->setText(LocText(QStringLiteral("Status: Index ist veraltet.§fi1043§")));
     else if (r == 0) lblIndexStatus->setText(LocText(QStringLiteral("Status: Index ist aktuell.§fi1042§")));
     else if (r == -4)
@@ -286,10 +286,10 @@ void frmFileInfo::IndexCreatePost() {
 void frmFileInfo::cmdIndexCreate_Click() {
     if (!gFileIndexCalls.build) return;
     IndexCreatePre();
-    const bool priv = CurrentVocFile().File.Private;
+    const bool priv = file_.File.Private;
     IndexStop = false;
-    int r = gFileIndexCalls.build(priv, lblStatus, &IndexStop);
-    if (r < 0 && !priv && !IndexStop) gFileIndexCalls.build(true, lblStatus, &IndexStop);
+    int r = gFileIndexCalls.build(file_.Db, priv, lblStatus, &IndexStop);
+    if (r < 0 && !priv && !IndexStop) gFileIndexCalls.build(file_.Db, true, lblStatus, &IndexStop);
     IndexCreatePost();
 }
 

@@ -69,8 +69,8 @@ const QString kImportFilter = QStringLiteral(
 // The file dialog of the export or import: text files (of filter), opened in the
 // folder last used for that direction (optLastFolder) while it exists, else in the
 // user's text folder, which is made when missing.
-FileDialogArgs TextFileDialogArgs(const QString& title, int32_t optLastFolder, const QString& filter = kFilter) {
-    const QString texts = CurrentSession().User.TextsPath;
+FileDialogArgs TextFileDialogArgs(const QString& texts, const QString& title, int32_t optLastFolder,
+                                  const QString& filter = kFilter) {
     QDir().mkpath(ToFsPath(texts));
     FileDialogArgs a;
     a.title = LocText(title);
@@ -122,7 +122,8 @@ QString BaseName(QString name, const QString& ext) {
 }  // namespace
 
 frmTextSave& frmTextSave::Default() {
-    return DefaultWindow<frmTextSave>([] { return new frmTextSave(); });
+    return DefaultWindow<frmTextSave>(
+        [] { return new frmTextSave(CurrentSession(), CurrentVocFile(), CurrentSelection(), ProgramStyles()); });
 }
 
 bool frmTextSave::Exists() { return WindowExists<frmTextSave>(); }
@@ -131,7 +132,8 @@ frmTextSave::~frmTextSave() {
     ForgetWindow(this);
 }
 
-frmTextSave::frmTextSave() {
+frmTextSave::frmTextSave(Session& session, OpenVocFile& file, Selection& selection, const StyleTable& styles)
+    : session_(session), file_(file), selection_(selection), styles_(styles) {
     setObjectName(QStringLiteral("frmTextSave"));
     // The help topic and short information follow the mode.
     if (!gHelpStateReaders.textImportMode) gHelpStateReaders.textImportMode = [] { return Exists() && Default().IsImport(); };
@@ -302,7 +304,7 @@ void frmTextSave::BuildPages() {
     connect(optAppend, &QRadioButton::toggled, this, [this] { ApplyMode(); });
     connect(optAllVocs, &QRadioButton::clicked, this, [this] { ShowSelCountNow(); });
     connect(optApplyFilter, &QRadioButton::clicked, this, [this] {
-        if (GetOptLong(kOptFiLastSelCount) > 0 && CurrentSelection().made) ShowSelCountNow();
+        if (GetOptLong(kOptFiLastSelCount) > 0 && selection_.made) ShowSelCountNow();
         else cmdFilter->click();
     });
     connect(cmdFilter, &QPushButton::clicked, this, [this] {
@@ -442,15 +444,15 @@ void frmTextSave::showEvent(QShowEvent* event) {
 
 void frmTextSave::Form_Activate() {
     if (running_) return;
-    const QStringList items = BuildTemplateElems(import_, elems_);
+    const QStringList items = BuildTemplateElems(file_.Db, import_, elems_);
     cboCont->clear();
     cboCont->addItems(items);
     cboCont->setCurrentIndex(-1);
     // An overwrite choice does not survive an activation.
     if (import_) optAppend->setChecked(true);
     ApplyMode();
-    if (CurrentSession().FirstTextSave) {
-        CurrentSession().FirstTextSave = false;
+    if (session_.FirstTextSave) {
+        session_.FirstTextSave = false;
         LoadStandardTx();
     }
     if (txtCont->toPlainText().isEmpty()) txtCont->setPlainText(BuiltInCont());
@@ -467,7 +469,7 @@ void frmTextSave::Form_Activate() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmTextSave::ShowSelCountNow() { ShowSelCount(CurrentSelection(), optApplyFilter, lblSelected); }
+void frmTextSave::ShowSelCountNow() { ShowSelCount(selection_, optApplyFilter, lblSelected); }
 
 void frmTextSave::InsertElement(int index) {
     if (index < 0) return;
@@ -612,9 +614,9 @@ bool frmTextSave::Progress(int32_t count) {
 void frmTextSave::TextSaveSub(bool preview) {
     if (running_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     QApplication::restoreOverrideCursor();
-    if (CurrentSelection().count < 1) {
+    if (selection_.count < 1) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbOKOnly);
         if (tabText->isTabVisible(0)) tabText->setCurrentIndex(0);
         return;
@@ -631,14 +633,15 @@ void frmTextSave::TextSaveSub(bool preview) {
     }
     QString path;
     if (!preview) {
-        FileDialogArgs args = TextFileDialogArgs(QStringLiteral("Textdatei exportieren"), kOptTxsFolder);
+        FileDialogArgs args =
+            TextFileDialogArgs(session_.User.TextsPath, QStringLiteral("Textdatei exportieren"), kOptTxsFolder);
         // The open file's name is offered, so the learner need not make one up.
-        args.fileName = MakeFileNameText(CurrentVocFile().File.Name, 255) + QStringLiteral(".txt");
+        args.fileName = MakeFileNameText(file_.File.Name, 255) + QStringLiteral(".txt");
         path = ShowSaveDialog(args);
         if (path.isEmpty()) return;
         SetOptStr(kOptTxsFolder, QFileInfo(path).absolutePath());
     }
-    for (int32_t k = 1; k <= CurrentSelection().count; ++k) job.Entries.push_back(CurrentSelection().list[k]);
+    for (int32_t k = 1; k <= selection_.count; ++k) job.Entries.push_back(selection_.list[k]);
     job.Progress = [this](int32_t left) { return Progress(left); };
     SetRunning(true);
     lblStatusCapt->setText(LocText(preview ? QStringLiteral("Vokabeln ins Vorschaufenster schreiben:")
@@ -647,17 +650,17 @@ void frmTextSave::TextSaveSub(bool preview) {
     TextOut out(preview ? previewLength : 0);
     QString result;
     try {
-        RunTextExport(CurrentVocFile().Db, elems_, job, out);
+        RunTextExport(file_.Db, elems_, job, out);
         if (!preview) {
             SaveWorkFile file(ToFsPath(path));
             if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes()) != out.Bytes().size() || !file.commit())
                 throw RunTimeError(75, path);
             result =
-                CurrentSelection().count == 1
+                selection_.count == 1
                     ? FormatMsg(LocText(QStringLiteral("1 Vokabel wurde erfolgreich in die Datei ~1 exportiert!")),
                                 {path})
                     : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden erfolgreich in die Datei ~2 exportiert!")),
-                                {QString::number(CurrentSelection().count), path});
+                                {QString::number(selection_.count), path});
             if (out.Unmapped() > 0)
                 result +=
                     "\r\n\r\n" + FormatMsg(LocText(QStringLiteral("~1 Zeichen ohne Entsprechung im Zeichensatz der "
@@ -690,10 +693,11 @@ void frmTextSave::TextLoadSub() {
         return;
     }
     if (!job.Settings.Append) {
-        SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-        for (int32_t k = 1; k <= CurrentSelection().count; ++k) job.OverwriteList.push_back(CurrentSelection().list[k]);
+        SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+        for (int32_t k = 1; k <= selection_.count; ++k) job.OverwriteList.push_back(selection_.list[k]);
     }
-    const FileDialogArgs a = TextFileDialogArgs(QStringLiteral("Textdatei importieren"), kOptTxlFolder, kImportFilter);
+    const FileDialogArgs a = TextFileDialogArgs(session_.User.TextsPath, QStringLiteral("Textdatei importieren"),
+                                                kOptTxlFolder, kImportFilter);
     for (;;) {
         job.Path = ShowOpenDialog(a);
         if (job.Path.isEmpty()) return;
@@ -704,19 +708,19 @@ void frmTextSave::TextLoadSub() {
     SetOptStr(kOptTxlFolder, QFileInfo(job.Path).absolutePath());
     const QString displayPath = job.Path;
     job.Path = ToFsPath(job.Path);
-    if (GetOptBool(Opt_EnterAuthor)) job.EditorShortName = CurrentSession().User.StoredShortName;
+    if (GetOptBool(Opt_EnterAuthor)) job.EditorShortName = session_.User.StoredShortName;
     job.Progress = [this](int32_t count) { return Progress(count); };
 
-    const QString vocPath = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
-    CloseVocDB(true);
-    if (OpenVocDB(CurrentVocFile().Db, vocPath, true) < 0 || CurrentVocFile().Mode != 2) {
-        if (!CurrentVocFile().Db.IsOpen()) OpenVocDB(CurrentVocFile().Db, vocPath, false);
+    const QString vocPath = file_.File.Folder + file_.File.Name + kVocExt;
+    CloseVocDB(true, file_);
+    if (OpenVocDB(file_.Db, vocPath, true) < 0 || file_.Mode != 2) {
+        if (!file_.Db.IsOpen()) OpenVocDB(file_.Db, vocPath, false);
         return;
     }
     SetRunning(true);
     lblStatusCapt->setText(LocText(QStringLiteral("Vokabeln aus der Textdatei isolieren:")));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TextImportResult r = RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
+    const TextImportResult r = RunTextImport(file_.Db, job, styles_);
     QApplication::restoreOverrideCursor();
     SetRunning(false);
     if (r.outcome == TextImportResult::Imported) SetFiChangeTime();
@@ -727,14 +731,14 @@ void frmTextSave::TextLoadSub() {
     const QString result = TextImportMessage(r, displayPath);
     // A file that is no text is refused with its reason, as a warning.
     const int resultStyle = r.outcome == TextImportResult::Refused ? vbExclamation : vbOKOnly;
-    CountVocs();
-    SavePropCount();
-    SaveFi();
+    CountVocs(file_);
+    SavePropCount(file_);
+    SaveFi(file_);
     // The status line counts the imported entries while their message is shown.
     UpdateStatusLine();
     if (!result.isEmpty()) MsgBox(result, resultStyle, windowTitle());
-    CloseVocDB(true);
-    OpenVocDB(CurrentVocFile().Db, vocPath, false);
+    CloseVocDB(true, file_);
+    OpenVocDB(file_.Db, vocPath, false);
     if (close) {
         CloseForm();
         MainShowMenu(3, 4);

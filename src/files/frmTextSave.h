@@ -10,6 +10,11 @@
 #include <QWidget>
 #include <array>
 
+struct OpenVocFile;
+struct Selection;
+struct Session;
+struct StyleTable;
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -84,7 +89,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    frmTextSave();
+    // The window writes the selection's entries of the open file into a text file or
+    // reads entries from one into the file with the styles in use; the session's user
+    // (the text folder, the author's short name) and its first-show flag.
+    frmTextSave(Session& session, OpenVocFile& file, Selection& selection, const StyleTable& styles);
     void BuildPages();
     void Form_Activate();
     void ApplyMode();
@@ -109,4 +117,8 @@ private:
     // The language names the main part's elements were last written for.
     QStringList contLangs_;
     bool stop_ = false;
+    Session& session_;
+    OpenVocFile& file_;
+    Selection& selection_;
+    const StyleTable& styles_;
 };

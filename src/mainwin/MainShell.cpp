@@ -171,7 +171,7 @@ void MainShell::RefreshStatusLine() { ::RefreshStatusLine(); }
 
 void MainShell::RefreshLoadLastMenu() { ::RefreshLoadLastMenu(); }
 
-bool MainShell::AskConvertAtStart() { return frmAskConvert::ShowWhenDue(); }
+bool MainShell::AskConvertAtStart() { return frmAskConvert::ShowWhenDue(CurrentSession().User); }
 
 QString MainShell::TrainName(int type) {
     return mdiFrame::Exists() ? mdiFrame::Default().Panel().Name(type) : BuiltInTrainName(type);

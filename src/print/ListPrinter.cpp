@@ -21,9 +21,9 @@ int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 constexpr int32_t kBlack = 0;
 }  // namespace
 
-ListPrinter::ListPrinter(const ListPrintSettings& s, const ListGeometry& g, const std::vector<int32_t>& list,
-                         int32_t count)
-    : s_(s), g_(g), list_(list), count_(count) {
+ListPrinter::ListPrinter(DbDatabase& db, const ListPrintSettings& s, const ListGeometry& g,
+                         const std::vector<int32_t>& list, int32_t count)
+    : db_(db), s_(s), g_(g), list_(list), count_(count) {
     const double f = BoxDecimal(s.ParaFact);
     paraFact_ = std::isfinite(f) ? float(std::clamp(f, 0.0, 10.0)) : 1.0f;
 }
@@ -81,7 +81,7 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
     if (!counting && (pageMin == 0 || pageMax == 0)) return true;
     if (!counting && !painter) return true;
     At = 2;
-    VocSource voc;
+    VocSource voc(db_);
     int32_t pos = 0;
     bool stopped = false;
     const int32_t n = s_.ElemCount();

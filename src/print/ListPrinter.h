@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class DbDatabase;
 class QPainter;
 class VocSource;
 
@@ -18,8 +19,9 @@ enum class ListMode { Print, Preview, Count };
 
 class ListPrinter {
 public:
-    // The print list: entry numbers at positions 1..count.
-    ListPrinter(const ListPrintSettings& s, const ListGeometry& g, const std::vector<int32_t>& list, int32_t count);
+    // The print list: entry numbers at positions 1..count of the file's database db.
+    ListPrinter(DbDatabase& db, const ListPrintSettings& s, const ListGeometry& g, const std::vector<int32_t>& list,
+                int32_t count);
 
     // Called once per column while printing or counting (events are processed
     // there); returns true when the run is to stop.
@@ -71,6 +73,7 @@ private:
     void DrawColumnLine(QPainter& painter, int32_t x);
     void DrawCutMark(QPainter& painter, int32_t colLeft);
 
+    DbDatabase& db_;
     ListPrintSettings s_;
     ListGeometry g_;
     const std::vector<int32_t>& list_;

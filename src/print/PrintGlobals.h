@@ -2,9 +2,12 @@
 // The state the print windows share for one print run: the page orientation the
 // card printing starts from, the entries of the run, the card sheets and list
 // pages counted, and which printing the preview shows. The print windows hold a
-// reference to the program's run (CurrentPrintRun()).
+// reference to the run their Default() hands them (CurrentPrintRun()).
 #include <cstdint>
 #include <vector>
+
+class QPrinter;
+struct Selection;
 
 struct PrintRunState {
     // The page orientation the card printing starts from: 1 portrait, 2 landscape.
@@ -24,6 +27,11 @@ struct PrintRunState {
 // The print run of this instance of the program.
 PrintRunState& CurrentPrintRun();
 
-// The print list from the selection list: positions 1..count, padded with zeros
+// Hands out the printer to print on. The print windows ask it anew for each job
+// rather than keep the printer: one left unusable by a job that could not start is
+// replaced by a fresh one (CurrentPrinter()).
+using PrinterSource = QPrinter& (*)();
+
+// The print list from the selection's list: positions 1..count, padded with zeros
 // (element 0 unused).
-std::vector<int32_t> PrintListFromSel(int32_t count);
+std::vector<int32_t> PrintListFromSel(const Selection& selection, int32_t count);

@@ -19,9 +19,9 @@ namespace {
 constexpr int32_t kOptFiSort = 15008, kOptSort = 35033, kOptFieldTemplate1 = 35041, kOptFiLastSelCount = 13015;
 }
 
-SelectionPage::SelectionPage(QWidget* page, const QString& callerTag, const QString& lastCaption,
+SelectionPage::SelectionPage(QWidget* page, Selection& selection, const QString& callerTag, const QString& lastCaption,
                              const QString& allCaption, int width)
-    : QObject(page), caller_(callerTag) {
+    : QObject(page), selection_(selection), caller_(callerTag) {
     Selected = MakeLabel(page, "lblSelected", LocText(QStringLiteral("Vokabelauswahl:")), 8, 8, width - 16);
     ApplyFilter = MakeOption(page, "optApplyFilter", lastCaption, 16, 32, width - 24);
     AllVocs = MakeOption(page, "optAllVocs", allCaption, 16, 54, width - 24);
@@ -42,7 +42,7 @@ SelectionPage::SelectionPage(QWidget* page, const QString& callerTag, const QStr
     });
     // The last selection is taken when there is one from this session; else it is made now.
     connect(ApplyFilter, &QRadioButton::clicked, this, [this, changed] {
-        if (GetOptLong(kOptFiLastSelCount) != 0 && CurrentSelection().made) {
+        if (GetOptLong(kOptFiLastSelCount) != 0 && selection_.made) {
             ShowCount();
             changed();
         } else {
@@ -73,6 +73,6 @@ void SelectionPage::Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& 
     sort = Sort;
 }
 
-void SelectionPage::ShowCount() { ShowSelCount(CurrentSelection(), ApplyFilter, Selected); }
+void SelectionPage::ShowCount() { ShowSelCount(selection_, ApplyFilter, Selected); }
 
 void SelectionPage::ShowSortOrder() { ShowSortCapt(GetOptStr(kOptFiSort), SortCapt, true); }

@@ -12,12 +12,14 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+struct Selection;
 
 class SelectionPage : public QObject {
 public:
     // The captions of the two option buttons carry each window's own access keys.
-    SelectionPage(QWidget* page, const QString& callerTag, const QString& lastCaption, const QString& allCaption,
-                  int width);
+    // The count shown is the one of the selection.
+    SelectionPage(QWidget* page, Selection& selection, const QString& callerTag, const QString& lastCaption,
+                  const QString& allCaption, int width);
 
     QLabel *Selected = nullptr, *SortCapt = nullptr;
     QRadioButton *ApplyFilter = nullptr, *AllVocs = nullptr;
@@ -37,5 +39,6 @@ public:
     void ShowSortOrder();
 
 private:
+    Selection& selection_;
     QString caller_;
 };

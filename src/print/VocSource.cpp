@@ -7,8 +7,8 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
-VocSource::VocSource() {
-    rs_ = CurrentVocFile().Db.OpenTable(kVocTable);
+VocSource::VocSource(DbDatabase& db) {
+    rs_ = db.OpenTable(kVocTable);
     rs_.SetIndex(GetIdFieldName(kVocTable));
     // Only names of the table's own fields are read.
     const QString f1 = GetOptStr(Opt_LangName1), f2 = GetOptStr(Opt_LangName2);

@@ -1,15 +1,17 @@
 #pragma once
-// The open vocabulary file's table Voc as the printing engines read it: one table
+// A vocabulary file's table Voc as the printing engines read it: one table
 // cursor on the key for the whole run, the entries looked up by number.
 #include "platform/db/DbRecordset.h"
 
 #include <QString>
 #include <cstdint>
 
+class DbDatabase;
+
 class VocSource {
 public:
-    // Opens table Voc of the open file; raises RunTimeError when it cannot.
-    VocSource();
+    // Opens table Voc of the file's database; raises RunTimeError when it cannot.
+    explicit VocSource(DbDatabase& db);
     ~VocSource();
     VocSource(const VocSource&) = delete;
     VocSource& operator=(const VocSource&) = delete;

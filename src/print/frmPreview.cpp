@@ -28,6 +28,8 @@
 #include "print/frmPrintCard.h"
 #include "print/frmPrintList.h"
 #include "render/styles/Styles.h"
+#include "vocdb/SelectionGlobals.h"
+#include "vocdb/VocDb.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -53,7 +55,10 @@ int32_t WholeNumber(const QString& text, int32_t fallback) {
 }  // namespace
 
 frmPreview& frmPreview::Default() {
-    return DefaultWindow<frmPreview>([] { return new frmPreview(); });
+    return DefaultWindow<frmPreview>([] {
+        return new frmPreview(CurrentVocFile(), CurrentSelection(), ProgramStyles(), CurrentSession().Printer,
+                              CurrentPrintRun(), &CurrentPrinter);
+    });
 }
 
 bool frmPreview::Exists() { return WindowExists<frmPreview>(); }
@@ -62,9 +67,11 @@ frmPreview::~frmPreview() {
     ForgetWindow(this);
 }
 
-frmPreview::frmPreview()
+frmPreview::frmPreview(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
+                       const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer)
     : QWidget(MainWindow(),
-              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint) {
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      file_(file), selection_(selection), styles_(styles), Run(run), Prn(printerSettings), printer_(printer) {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(LocText(QStringLiteral("Vorschau")));
     loading_ = true;
@@ -159,18 +166,18 @@ bool frmPreview::Prepare() {
     try {
         if (Run.CardActive) {
             const CardPrintSettings s = frmPrintCard::Default().Settings();
-            SetUpPrinter(CurrentPrinter(), s.Orientation == 2 ? 2 : 1, Prn.Margins);
-            page_ = ReadPageMetrics(CurrentPrinter(), Prn.Margins);
+            SetUpPrinter(printer_(), s.Orientation == 2 ? 2 : 1, Prn.Margins);
+            page_ = ReadPageMetrics(printer_(), Prn.Margins);
             cardGeometry_ = PrintCardPrep(s, page_, true, Run.VocCount, Run.CardSheetCount);
         } else {
             frmPrintList& w = frmPrintList::Default();
-            SetUpPrinter(CurrentPrinter(), 1, Prn.Margins);
-            page_ = ReadPageMetrics(CurrentPrinter(), Prn.Margins);
+            SetUpPrinter(printer_(), 1, Prn.Margins);
+            page_ = ReadPageMetrics(printer_(), Prn.Margins);
             if (!w.PrepareEngine(page_, listGeometry_, true)) return false;
-            listPrinter_ = std::make_unique<ListPrinter>(w.Settings(), listGeometry_, list_, Run.VocCount);
+            listPrinter_ = std::make_unique<ListPrinter>(file_.Db, w.Settings(), listGeometry_, list_, Run.VocCount);
             listPrinter_->InColor = Prn.InColor;
         }
-        list_ = PrintListFromSel(Run.VocCount);
+        list_ = PrintListFromSel(selection_, Run.VocCount);
         return true;
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmPreview.Prepare"), e.detail());
@@ -186,7 +193,7 @@ void frmPreview::Form_Activate() {
     Layout();
     for (QRadioButton* o : optFrontBack) o->setVisible(Run.CardActive);
     loading_ = false;
-    list_ = PrintListFromSel(Run.VocCount);
+    list_ = PrintListFromSel(selection_, Run.VocCount);
     warnedPage_ = 0;
     const bool ok = Prepare();
     QApplication::restoreOverrideCursor();
@@ -241,7 +248,8 @@ void frmPreview::ShowPreviewPage() {
         QImage canvas = PreviewCanvas(w, h, zoom, page_, offX, offY);
         int32_t pageNo = WholeNumber(shownPage_, 1);
         if (Run.CardActive) {
-            CardPrinter cards(frmPrintCard::Default().Settings(), cardGeometry_, list_, Run.VocCount, ProgramStyles());
+            CardPrinter cards(file_.Db, frmPrintCard::Default().Settings(), cardGeometry_, list_, Run.VocCount,
+                              styles_);
             cards.InColor = Prn.InColor;
             PreviewCardSheet(canvas, cards, pageNo, optFrontBack[1]->isChecked() ? 1 : 0, offX, offY);
         } else if (listPrinter_) {

@@ -20,6 +20,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+struct OpenVocFile;
+struct Selection;
+struct StyleTable;
 
 class frmPreview : public QWidget {
     Q_OBJECT
@@ -53,7 +56,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmPreview();
+    // The window shows the selection's entries of the file with the styles as the
+    // card or list window lays them out, on the printer's page with the printer
+    // settings; the run it shares with the other print windows.
+    frmPreview(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
+               const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer);
     void Form_Activate();
     bool Prepare();
     void ZoomChosen();
@@ -71,9 +78,13 @@ private:
     int32_t warnedPage_ = 0;  // the list page whose cut entries were reported
     QString reportedPage_;    // the page whose drawing failure was reported
     bool shownFront_ = true;
-    PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
+    OpenVocFile& file_;
+    const Selection& selection_;
+    const StyleTable& styles_;
+    PrintRunState& Run;  // the print run the window shares with the others
     // The printer settings the printing follows: margins and colour.
-    const PrinterSettings& Prn = CurrentSession().Printer;
+    const PrinterSettings& Prn;
+    PrinterSource printer_;
 };
 
 // Shows the preview for the printing that the print run's CardActive or ListActive names.

@@ -76,7 +76,8 @@ QString SizeText(float size) {
 }  // namespace
 
 frmPrintCard& frmPrintCard::Default() {
-    return DefaultWindow<frmPrintCard>([] { return new frmPrintCard(); });
+    return DefaultWindow<frmPrintCard>(
+        [] { return new frmPrintCard(CurrentSession(), CurrentVocFile(), CurrentSelection(), CurrentPrintRun()); });
 }
 
 bool frmPrintCard::Exists() { return WindowExists<frmPrintCard>(); }
@@ -85,7 +86,8 @@ frmPrintCard::~frmPrintCard() {
     ForgetWindow(this);
 }
 
-frmPrintCard::frmPrintCard() {
+frmPrintCard::frmPrintCard(Session& session, const OpenVocFile& file, Selection& selection, PrintRunState& run)
+    : session_(session), file_(file), selection_(selection), Run(run) {
     setObjectName(QStringLiteral("frmPrintCard"));
     setWindowTitle(LocText(QStringLiteral("Vokabelkärtchen drucken")));
     BuildPages();
@@ -113,13 +115,13 @@ void frmPrintCard::BuildPages() {
         return w;
     };
     // Page 0: the entries and their order.
-    selection_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), QStringLiteral("PrintCard"),
-                                   LocText(QStringLiteral("Let&zte Vokabelauswahl")),
-                                   LocText(QStringLiteral("Alle Vo&kabeln")), 298);
-    selection_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
-    selection_->CloseWindow = [this] { CloseForm(); };
-    selection_->Changed = [this] {
-        Run.VocCount = CurrentSelection().count;
+    selectionPage_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), selection_, QStringLiteral("PrintCard"),
+                                       LocText(QStringLiteral("Let&zte Vokabelauswahl")),
+                                       LocText(QStringLiteral("Alle Vo&kabeln")), 298);
+    selectionPage_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
+    selectionPage_->CloseWindow = [this] { CloseForm(); };
+    selectionPage_->Changed = [this] {
+        Run.VocCount = selection_.count;
         DrawLayoutPreview();
     };
 
@@ -379,8 +381,8 @@ void frmPrintCard::FillContLists() {
 }
 
 void frmPrintCard::ShowSelCountNow() {
-    selection_->ShowCount();
-    Run.VocCount = CurrentSelection().count;
+    selectionPage_->ShowCount();
+    Run.VocCount = selection_.count;
 }
 
 void frmPrintCard::showEvent(QShowEvent* event) {
@@ -393,11 +395,11 @@ void frmPrintCard::Form_Activate() {
     presets_->Fill();
     FillContLists();
     for (int i = 0; i < 2; ++i) lblOutSimple[size_t(i)]->setText(formats_[size_t(i)].Capt);
-    if (CurrentSession().FirstPrintCard) {
-        CurrentSession().FirstPrintCard = false;
+    if (session_.FirstPrintCard) {
+        session_.FirstPrintCard = false;
         LoadStandard();
     }
-    selection_->ShowSortOrder();
+    selectionPage_->ShowSortOrder();
     ShowSelCountNow();
     DrawLayoutPreview();
     tabPrintCard->setCurrentIndex(1);
@@ -423,7 +425,7 @@ void frmPrintCard::DrawLayoutPreview() {
     const double cw = W / x, ch = H / y;
     const double mx = cw * std::clamp(BorderPercent(s.XBorder), 0.0, 40.0) / 100,
                  my = ch * std::clamp(BorderPercent(s.YBorder), 0.0, 40.0) / 100;
-    if (optAllVocs->isChecked()) Run.VocCount = CurrentVocFile().Count;
+    if (optAllVocs->isChecked()) Run.VocCount = file_.Count;
     const int rows = LeaveBlank() ? y - 1 : y;
     const int32_t pages = int32_t(std::floor(double(Run.VocCount) / (x * rows) + 0.999));
     lblCalcPages->setText(VocsOnPagesText(Run.VocCount, pages, true));
@@ -496,8 +498,8 @@ void frmPrintCard::cmdOutSimple_Click(int i) {
 }
 
 void frmPrintCard::cmdPreview_Click() {
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    Run.VocCount = CurrentSelection().count;
+    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
@@ -511,8 +513,8 @@ void frmPrintCard::cmdPrint_Click() {
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
     DrawLayoutPreview();
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    Run.VocCount = CurrentSelection().count;
+    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;

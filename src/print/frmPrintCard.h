@@ -12,6 +12,9 @@
 class PictureBox;
 class PresetPage;
 class SelectionPage;
+struct OpenVocFile;
+struct Selection;
+struct Session;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -83,7 +86,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    frmPrintCard();
+    // The window counts the selection's entries (or all of the file's); the session's
+    // first-show flag; the run it shares with the other print windows.
+    frmPrintCard(Session& session, const OpenVocFile& file, Selection& selection, PrintRunState& run);
     void BuildPages();
     void Form_Activate();
     void FillContLists();
@@ -93,11 +98,14 @@ private:
     // A spin button's new text for a box, then the box's check as when it is left.
     void SpinBox(QLineEdit* box, const QString& text);
     PresetPage* presets_ = nullptr;
-    SelectionPage* selection_ = nullptr;
+    SelectionPage* selectionPage_ = nullptr;
     int16_t orientation_ = 1;
     // The output formats of the two languages (no controls of their own: the
     // format dialog edits them).
     std::array<PrintItemRec, 2> formats_{};
     bool closingByProgram_ = false;
-    PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
+    Session& session_;
+    const OpenVocFile& file_;
+    Selection& selection_;
+    PrintRunState& Run;  // the print run the window shares with the others
 };

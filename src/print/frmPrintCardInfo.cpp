@@ -26,6 +26,8 @@
 #include "print/PrintUi.h"
 #include "print/frmPrintCard.h"
 #include "render/styles/Styles.h"
+#include "vocdb/SelectionGlobals.h"
+#include "vocdb/VocDb.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -46,7 +48,10 @@ int32_t BoxValue(const QLineEdit* box) {
 }  // namespace
 
 frmPrintCardInfo& frmPrintCardInfo::Default() {
-    return DefaultWindow<frmPrintCardInfo>([] { return new frmPrintCardInfo(MainWindow()); });
+    return DefaultWindow<frmPrintCardInfo>([] {
+        return new frmPrintCardInfo(CurrentVocFile(), CurrentSelection(), ProgramStyles(), CurrentSession().Printer,
+                                    CurrentPrintRun(), &CurrentPrinter, MainWindow());
+    });
 }
 
 bool frmPrintCardInfo::Exists() { return WindowExists<frmPrintCardInfo>(); }
@@ -55,8 +60,11 @@ frmPrintCardInfo::~frmPrintCardInfo() {
     ForgetWindow(this);
 }
 
-frmPrintCardInfo::frmPrintCardInfo(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmPrintCardInfo::frmPrintCardInfo(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
+                                   const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      file_(file), selection_(selection), styles_(styles), Run(run), Prn(printerSettings), printer_(printer) {
     setObjectName(QStringLiteral("frmPrintCardInfo"));
     setWindowTitle(LocText(QStringLiteral("Vokabelkärtchen drucken")));
     QFont big = font();
@@ -142,8 +150,8 @@ void frmPrintCardInfo::Form_Activate() {
     orientation_ = s.Orientation == 2 ? 2 : 1;
     bool failed = false;
     try {
-        SetUpPrinter(CurrentPrinter(), orientation_, Prn.Margins);
-        PrintCardPrep(s, ReadPageMetrics(CurrentPrinter(), Prn.Margins), false, Run.VocCount, Run.CardSheetCount);
+        SetUpPrinter(printer_(), orientation_, Prn.Margins);
+        PrintCardPrep(s, ReadPageMetrics(printer_(), Prn.Margins), false, Run.VocCount, Run.CardSheetCount);
     } catch (const std::exception&) {
         failed = true;
     }
@@ -235,7 +243,7 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
     if (BoxValue(txtFromPage) > BoxValue(txtToPage)) txtToPage->setText(txtFromPage->text());
     const int32_t from = std::max(1, BoxValue(txtFromPage)),
                   to = std::min(BoxValue(txtToPage), std::max(1, Run.CardSheetCount));
-    QPrinter& printer = CurrentPrinter();
+    QPrinter& printer = printer_();
     // Printed into files, each side gets a file of its own; a part of the sheets
     // is named in it, so that printing sheet by sheet overwrites nothing.
     const QString stem = LocText(QStringLiteral("Vokabelkärtchen"));
@@ -267,8 +275,8 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
         SetUpPrinter(printer, orientation_, Prn.Margins);
         int32_t sheets = 0;
         const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(printer, Prn.Margins), false, Run.VocCount, sheets);
-        const std::vector<int32_t> list = PrintListFromSel(Run.VocCount);
-        CardPrinter cards(s, g, list, Run.VocCount, ProgramStyles());
+        const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
+        CardPrinter cards(file_.Db, s, g, list, Run.VocCount, styles_);
         cards.InColor = Prn.InColor;
         cards.Step = [this](float p) {
             DrawPercentBar(picStatus, p, true);

@@ -14,6 +14,9 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct OpenVocFile;
+struct Selection;
+struct StyleTable;
 
 // Window option: one sheet at a time ("Je eine Seite ..."), stored by OK.
 constexpr int32_t Opt_CardOneByOne = 81180;
@@ -58,7 +61,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit frmPrintCardInfo(QWidget* parent = nullptr);
+    // The window prints the selection's entries of the file with the styles as the
+    // card window lays them out, on the printer with the printer settings; the run it
+    // shares with the other print windows.
+    frmPrintCardInfo(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
+                     const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
+                     QWidget* parent = nullptr);
     void Form_Activate();
     void PrintSide(int16_t side);
     void ClampPageBox(QLineEdit* box, int32_t fallback);
@@ -68,7 +76,11 @@ private:
     bool cancel_ = false;
     bool upsideDown_ = false;
     int16_t orientation_ = 1;
-    PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
+    OpenVocFile& file_;
+    const Selection& selection_;
+    const StyleTable& styles_;
+    PrintRunState& Run;  // the print run the window shares with the others
     // The printer settings the printing follows: margins and colour.
-    const PrinterSettings& Prn = CurrentSession().Printer;
+    const PrinterSettings& Prn;
+    PrinterSource printer_;
 };

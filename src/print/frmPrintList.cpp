@@ -78,7 +78,10 @@ float BaseSize(const StyleTable& styles) { return styles.Styles.size() > 1 ? sty
 }  // namespace
 
 frmPrintList& frmPrintList::Default() {
-    return DefaultWindow<frmPrintList>([] { return new frmPrintList(); });
+    return DefaultWindow<frmPrintList>([] {
+        return new frmPrintList(CurrentSession(), CurrentVocFile(), CurrentSelection(), ProgramStyles(),
+                                CurrentPrintRun(), &CurrentPrinter);
+    });
 }
 
 bool frmPrintList::Exists() { return WindowExists<frmPrintList>(); }
@@ -87,7 +90,10 @@ frmPrintList::~frmPrintList() {
     ForgetWindow(this);
 }
 
-frmPrintList::frmPrintList() {
+frmPrintList::frmPrintList(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles,
+                           PrintRunState& run, PrinterSource printer)
+    : session_(session), file_(file), selection_(selection), styles_(styles), Run(run), Prn(session.Printer),
+      printer_(printer) {
     setObjectName(QStringLiteral("frmPrintList"));
     setWindowTitle(LocText(QStringLiteral("Vokabelliste / Vokabeltest drucken")));
     BuildPages();
@@ -112,12 +118,12 @@ void frmPrintList::BuildPages() {
         tabPrintList->addTab(w, LocText(caption));
         return w;
     };
-    selection_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), QStringLiteral("PrintList"),
-                                   LocText(QStringLiteral("&Letzte Vokabelauswahl")),
-                                   LocText(QStringLiteral("Alle V&okabeln")), 310);
-    selection_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
-    selection_->CloseWindow = [this] { CloseForm(); };
-    selection_->Changed = [this] { DrawPageSketch(); };
+    selectionPage_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), selection_, QStringLiteral("PrintList"),
+                                       LocText(QStringLiteral("&Letzte Vokabelauswahl")),
+                                       LocText(QStringLiteral("Alle V&okabeln")), 310);
+    selectionPage_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
+    selectionPage_->CloseWindow = [this] { CloseForm(); };
+    selectionPage_->Changed = [this] { DrawPageSketch(); };
 
     QWidget* p1 = page(QStringLiteral("&Kolumnen"));
     MakeLabel(p1, "Label1", LocText(QStringLiteral("Kolumnen:")), 8, 6, 294);
@@ -406,7 +412,7 @@ void frmPrintList::LimitBox(QLineEdit* box) {
         DrawPageSketch();
     } else if (box == txtParaFact) {
         ClampTextBox(*box, 0, 10, 1);
-        ProgramStyles().ParaFact[6] = float(BoxDecimal(box->text()));
+        styles_.ParaFact[6] = float(BoxDecimal(box->text()));
         ResetPageCount();
     } else if (box == txtNum) {
         ClampTextBox(*box, -1e9f, 1e9f, 1);
@@ -425,7 +431,7 @@ void frmPrintList::DrawRow() {
     const int32_t n = s_.ElemCount();
     const int32_t r = std::max(1, picRow->width() - 1);
     ListGeometry g;
-    const QString marks = PrintListPrep(Settings(), Page(), BaseSize(ProgramStyles()), g);
+    const QString marks = PrintListPrep(Settings(), Page(), BaseSize(styles_), g);
     columnCm_ = TwipsToCm(int32_t(std::lround(g.ColWidth)));
     const QString rowCapt = FormatMsg(LocText(QStringLiteral("Breite: ~1 cm")), {CmText(columnCm_)});
     if (lblRowWidth->text() != rowCapt) lblRowWidth->setText(rowCapt);
@@ -589,7 +595,7 @@ void frmPrintList::DrawPageSketch() {
     sketching_ = true;
     const ListPrintSettings s = Settings();
     ListGeometry g;
-    const QString marks = PrintListPrep(s, Page(), BaseSize(ProgramStyles()), g);
+    const QString marks = PrintListPrep(s, Page(), BaseSize(styles_), g);
     const double W = picPage->width(), H = picPage->height();
     const double fx = Page().Width > 0 ? W / Page().Width : 1, fy = Page().Height > 0 ? H / Page().Height : 1;
     QImage& img = picPage->Image();
@@ -671,7 +677,7 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
                    vbExclamation);
         return false;
     }
-    const QString marks = PrintListPrep(s, page, BaseSize(ProgramStyles()), g);
+    const QString marks = PrintListPrep(s, page, BaseSize(styles_), g);
     Run.ListPageCount = -1;
     const int first = int(marks.indexOf('x'));
     if (first < 0) return true;
@@ -686,17 +692,17 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
 void frmPrintList::cmdCalcPages_Click() {
     if (counting_) return;
     lblCalcPages->clear();
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    Run.VocCount = CurrentSelection().count;
+    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
     }
-    SetUpPrinter(CurrentPrinter(), 1, Prn.Margins);
+    SetUpPrinter(printer_(), 1, Prn.Margins);
     ListGeometry g;
-    if (!PrepareEngine(ReadPageMetrics(CurrentPrinter(), Prn.Margins), g, true)) return;
-    const std::vector<int32_t> list = PrintListFromSel(Run.VocCount);
-    ListPrinter lp(Settings(), g, list, Run.VocCount);
+    if (!PrepareEngine(ReadPageMetrics(printer_(), Prn.Margins), g, true)) return;
+    const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
+    ListPrinter lp(file_.Db, Settings(), g, list, Run.VocCount);
     lp.InColor = Prn.InColor;
     counting_ = true;
     stop_ = false;
@@ -732,8 +738,8 @@ void frmPrintList::cmdCalcPages_Click() {
 }
 
 void frmPrintList::cmdPreview_Click() {
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    Run.VocCount = CurrentSelection().count;
+    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
@@ -747,8 +753,8 @@ void frmPrintList::cmdPrint_Click() {
     if (counting_) return;
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    Run.VocCount = CurrentSelection().count;
+    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
@@ -783,7 +789,7 @@ void frmPrintList::LoadStandardPrl() {
     if (!presets_->LoadStandardFile(kOptPrlStandard)) return;
     ListPrintSettings s;
     s.FileDescription = txtFileDescription->text();
-    SetListDefaults(s, ProgramStyles().ParaFact[6]);
+    SetListDefaults(s, styles_.ParaFact[6]);
     SetSettings(s);
 }
 
@@ -795,8 +801,8 @@ void frmPrintList::showEvent(QShowEvent* event) {
 void frmPrintList::Form_Activate() {
     MoveTopLeft(this);
     try {
-        SetUpPrinter(CurrentPrinter(), 1, Prn.Margins);
-        page_ = ReadPageMetrics(CurrentPrinter(), Prn.Margins);
+        SetUpPrinter(printer_(), 1, Prn.Margins);
+        page_ = ReadPageMetrics(printer_(), Prn.Margins);
     } catch (const std::exception&) {
         // No usable printer: the sketch uses the default paper, and printing or
         // counting reports the printer's failure itself.
@@ -804,7 +810,7 @@ void frmPrintList::Form_Activate() {
     }
     if (s_.ElemCount() < 1) {
         ListPrintSettings s = Settings();
-        SetListDefaults(s, ProgramStyles().ParaFact[6]);
+        SetListDefaults(s, styles_.ParaFact[6]);
         SetSettings(s);
     }
     presets_->Fill();
@@ -814,13 +820,13 @@ void frmPrintList::Form_Activate() {
             .split('#'));
     FillFieldCombo(cboElements, true, true, true);
     cboElements->setCurrentIndex(0);
-    txtParaFact->setText(SngToText(ProgramStyles().ParaFact[6]));
-    if (CurrentSession().FirstPrintList) {
-        CurrentSession().FirstPrintList = false;
+    txtParaFact->setText(SngToText(styles_.ParaFact[6]));
+    if (session_.FirstPrintList) {
+        session_.FirstPrintList = false;
         LoadStandardPrl();
     }
-    selection_->ShowSortOrder();
-    selection_->ShowCount();
+    selectionPage_->ShowSortOrder();
+    selectionPage_->ShowCount();
     tabPrintList->setCurrentIndex(1);
     CalcScrollMax();
     // Keys typed next reach this window (Enter prints).

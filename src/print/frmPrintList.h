@@ -15,6 +15,9 @@
 class PictureBox;
 class PresetPage;
 class SelectionPage;
+struct OpenVocFile;
+struct Selection;
+struct StyleTable;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -93,7 +96,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmPrintList();
+    // The window prints the selection's entries of the file with the styles, and
+    // edits the styles' list line factor; the session's printer settings and its
+    // first-show flag; the run it shares with the other print windows.
+    frmPrintList(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles, PrintRunState& run,
+                 PrinterSource printer);
     void BuildPages();
     void BuildRowEditor();
     void Form_Activate();
@@ -106,7 +113,7 @@ private:
     double RowCm(int32_t x) const;
     void DrawColIcons();
     PresetPage* presets_ = nullptr;
-    SelectionPage* selection_ = nullptr;
+    SelectionPage* selectionPage_ = nullptr;
 
     ListPrintSettings s_;
     PageMetrics page_;  // the printer's page as last read
@@ -121,7 +128,12 @@ private:
     int32_t dragBorder_ = 0;
     float dragFraction_ = 0;
     bool counting_ = false, stop_ = false, sketching_ = false, showing_ = false, closingByProgram_ = false;
-    PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
+    Session& session_;
+    OpenVocFile& file_;
+    Selection& selection_;
+    StyleTable& styles_;
+    PrintRunState& Run;  // the print run the window shares with the others
     // The printer settings the printing follows: margins and colour.
-    const PrinterSettings& Prn = CurrentSession().Printer;
+    const PrinterSettings& Prn;
+    PrinterSource printer_;
 };

@@ -25,6 +25,8 @@
 #include "print/PrintTarget.h"
 #include "print/PrintUi.h"
 #include "print/frmPrintList.h"
+#include "vocdb/SelectionGlobals.h"
+#include "vocdb/VocDb.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -47,7 +49,10 @@ int32_t BoxValue(const QLineEdit* box) {
 }  // namespace
 
 frmPrintListInfo& frmPrintListInfo::Default() {
-    return DefaultWindow<frmPrintListInfo>([] { return new frmPrintListInfo(MainWindow()); });
+    return DefaultWindow<frmPrintListInfo>([] {
+        return new frmPrintListInfo(CurrentVocFile(), CurrentSelection(), CurrentSession().Printer, CurrentPrintRun(),
+                                    &CurrentPrinter, MainWindow());
+    });
 }
 
 bool frmPrintListInfo::Exists() { return WindowExists<frmPrintListInfo>(); }
@@ -56,8 +61,11 @@ frmPrintListInfo::~frmPrintListInfo() {
     ForgetWindow(this);
 }
 
-frmPrintListInfo::frmPrintListInfo(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmPrintListInfo::frmPrintListInfo(OpenVocFile& file, const Selection& selection,
+                                   const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      file_(file), selection_(selection), Run(run), Prn(printerSettings), printer_(printer) {
     setObjectName(QStringLiteral("frmPrintListInfo"));
     setWindowTitle(LocText(QStringLiteral("Vokabelliste drucken")));
     QFont big = font();
@@ -123,8 +131,8 @@ void frmPrintListInfo::Form_Activate() {
     lblPagesPrinted->setText(QStringLiteral("0"));
     bool ok = false;
     try {
-        SetUpPrinter(CurrentPrinter(), 1, Prn.Margins);
-        ok = frmPrintList::Default().PrepareEngine(ReadPageMetrics(CurrentPrinter(), Prn.Margins), g_, true);
+        SetUpPrinter(printer_(), 1, Prn.Margins);
+        ok = frmPrintList::Default().PrepareEngine(ReadPageMetrics(printer_(), Prn.Margins), g_, true);
     } catch (const std::exception&) {
         ReportError(0, 482, QStringLiteral("frmPrintListInfo.PrintListPrep"),
                     LocText(QStringLiteral("Fehler beim Vorbereiten des Druckens")));
@@ -159,7 +167,7 @@ void frmPrintListInfo::cmdPrint_Click() {
     if (BoxValue(txtFromPage) > BoxValue(txtToPage)) txtToPage->setText(txtFromPage->text());
     const int32_t first = BoxValue(txtFromPage), last = BoxValue(txtToPage);
     // Without a printer and a file chosen, the learner says where the list goes.
-    QPrinter& printer = CurrentPrinter();
+    QPrinter& printer = printer_();
     QString asked;
     if (WritesUnchosenPdf(printer)) {
         asked = AskPdfJobPath(LocText(QStringLiteral("Vokabelliste")));
@@ -177,8 +185,8 @@ void frmPrintListInfo::cmdPrint_Click() {
     float percent = 0;
     DrawPercentBar(picStatus, percent, true);
     QApplication::processEvents();
-    const std::vector<int32_t> list = PrintListFromSel(Run.VocCount);
-    ListPrinter lp(frmPrintList::Default().Settings(), g_, list, Run.VocCount);
+    const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
+    ListPrinter lp(file_.Db, frmPrintList::Default().Settings(), g_, list, Run.VocCount);
     lp.InColor = Prn.InColor;
     lp.ColumnDone = [this] {
         QApplication::processEvents();

@@ -12,6 +12,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct OpenVocFile;
+struct Selection;
 
 class frmPrintListInfo : public QWidget {
     Q_OBJECT
@@ -43,7 +45,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit frmPrintListInfo(QWidget* parent = nullptr);
+    // The window prints the selection's entries of the file as the list window lays
+    // them out, on the printer with the printer settings; the run it shares with the
+    // other print windows.
+    frmPrintListInfo(OpenVocFile& file, const Selection& selection, const PrinterSettings& printerSettings,
+                     PrintRunState& run, PrinterSource printer, QWidget* parent = nullptr);
     void Form_Activate();
     void SetRunning(bool on);
     int32_t Limit() const;
@@ -52,7 +58,10 @@ private:
     bool running_ = false, cancel_ = false;
     int32_t pagesPrinted_ = 0;
     bool printed_ = false;  // a print ran to its end since the window was shown
-    PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
+    OpenVocFile& file_;
+    const Selection& selection_;
+    PrintRunState& Run;  // the print run the window shares with the others
     // The printer settings the printing follows: margins and colour.
-    const PrinterSettings& Prn = CurrentSession().Printer;
+    const PrinterSettings& Prn;
+    PrinterSource printer_;
 };

@@ -31,7 +31,8 @@
 #include <QPushButton>
 
 frmPrinter& frmPrinter::Default() {
-    return DefaultWindow<frmPrinter>([] { return new frmPrinter(MainWindow()); });
+    return DefaultWindow<frmPrinter>(
+        [] { return new frmPrinter(CurrentSession().Printer, &CurrentPrinter, MainWindow()); });
 }
 
 bool frmPrinter::Exists() { return WindowExists<frmPrinter>(); }
@@ -40,9 +41,10 @@ frmPrinter::~frmPrinter() {
     ForgetWindow(this);
 }
 
-frmPrinter::frmPrinter(QWidget* parent)
+frmPrinter::frmPrinter(PrinterSettings& settings, PrinterSource printer, QWidget* parent)
     : OkCancelDialog(parent,
-                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      printer_(settings), printerSource_(printer) {
     setObjectName(QStringLiteral("frmPrinter"));
     setWindowTitle(LocText(QStringLiteral("Drucker-Einstellungen")));
     QLabel* head = MakeLabel(this, "Label13", LocText(QStringLiteral("Nicht bedruckbarer Bereich:")), 16, 12, 260);
@@ -79,7 +81,7 @@ frmPrinter::frmPrinter(QWidget* parent)
     connect(cmdPrintDlg, &QPushButton::clicked, this, [this] {
         const FocusReturn back(this);
         // Made for this answer; ExecAnswered keeps it for the keys typed right after.
-        ExecAnswered(*new QPrintDialog(&CurrentPrinter(), this), back);
+        ExecAnswered(*new QPrintDialog(&printerSource_(), this), back);
     });
     setFixedSize(340, 204);
     LocForm(this);
@@ -109,7 +111,7 @@ void frmPrinter::StoreMargins() {
 }
 
 void frmPrinter::cmdTestPage_Click() {
-    QPrinter& printer = CurrentPrinter();
+    QPrinter& printer = printerSource_();
     // Without a printer and a file chosen, the learner says where the page goes.
     const QString stem = LocText(QStringLiteral("Drucker-Testseite"));
     QString asked;

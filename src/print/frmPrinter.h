@@ -5,6 +5,7 @@
 #include "core/settings/PrinterMargins.h"
 #include "core/settings/Session.h"
 #include "core/window/OkCancelDialog.h"
+#include "print/PrintGlobals.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -32,6 +33,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit frmPrinter(QWidget* parent = nullptr);
-    PrinterSettings& printer_ = CurrentSession().Printer;  // the settings the window edits
+    // The window edits the printer settings; the system's printer dialog and the test
+    // page go to the printer.
+    frmPrinter(PrinterSettings& settings, PrinterSource printer, QWidget* parent = nullptr);
+    PrinterSettings& printer_;  // the settings the window edits
+    PrinterSource printerSource_;
 };

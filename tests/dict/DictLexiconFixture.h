@@ -99,7 +99,7 @@ protected:
             if (!langFolder.isEmpty() &&
                 Program().Tables.Langs.Rows[size_t(i)].Names.contains("/" + langFolder.toLower() + "/"))
                 charset = Program().Tables.Langs.Rows[size_t(i)].Charset;
-        ASSERT_TRUE(CreateVocFile(made, [charset] { SetOptInt(Opt_CharSet0, charset); }));
+        ASSERT_TRUE(CreateVocFile(file_, made, [charset] { SetOptInt(Opt_CharSet0, charset); }));
         CloseVocFile();
         LoadStylesDat(false, ProgramStyles());
         GroupReset(CurrentSession().Opts, 3);

@@ -62,7 +62,7 @@ protected:
         r.Lang1 = "Latein";
         r.Lang2 = "Deutsch";
         r.Categories.fill(true);
-        EXPECT_TRUE(CreateVocFile(r, [&] { SetOptStr(Opt_Author, author); }));
+        EXPECT_TRUE(CreateVocFile(file_, r, [&] { SetOptStr(Opt_Author, author); }));
         CloseVocFile();
         const QString path = folder_ + r.FileName;
         DbDatabase db = DbOpenDatabase(path, true, false);
@@ -99,7 +99,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     Open("Quelle");
     for (int n = 1; n <= 30; ++n) SetVocValue(n, n + 50);
     const auto recent = session_.User().RecentFiles;
-    ExportEngine engine;
+    ExportEngine engine(CurrentSelection(), file_);
     QStringList statuses;
     engine.OnStatus = [&](const QString& s) { statuses << s; };
     const ExportRunResult r = RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target("Neu", true), Target("Ziel", false)}, true, QString());
@@ -156,7 +156,7 @@ TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
     const QString existing = Make("Ziel", 1, 10);
     const QStringList before = Sql(existing, "SELECT * FROM Voc ORDER BY Nr");
     Open("Quelle");
-    ExportEngine engine;
+    ExportEngine engine(CurrentSelection(), file_);
     engine.OnStatus = [&](const QString& s) {
         if (s.contains("8. Vokabeln")) engine.OnProgress = [&](float p) { engine.Cancel = engine.Cancel || p > 50; };
     };
@@ -165,7 +165,7 @@ TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
     EXPECT_EQ(Sql(existing, "PRAGMA integrity_check"), QStringList{"ok"});
     EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");
 
-    ExportEngine second;
+    ExportEngine second(CurrentSelection(), file_);
     EXPECT_EQ(RunExport(file_, second, ProgramStyles(), CurrentMainState(), {Target("Neu", true)}, true, QString()).Exported, 1);
     EXPECT_EQ(Count(folder_ + "Neu.vt2", "Voc"), 30);
     EXPECT_EQ(Sql(folder_ + "Neu.vt2", "SELECT COUNT(*) FROM Voc WHERE \"Art\"\"; DROP TABLE Voc; --\" = 'x'"),
@@ -177,7 +177,7 @@ TEST_F(Export, OnlyUsedRowsAndTwinsPerTarget) {
     const QString a = Make("A", 1, 3), b = Make("B", 4, 6);
     Open("Quelle");
     // Entries 1..3 are twins in A, 4..6 in B: each target gets the other three.
-    ExportEngine engine;
+    ExportEngine engine(CurrentSelection(), file_);
     engine.Choices.CatChoice = 1;
     engine.Choices.NoDoubleCat = false;
     EXPECT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target("A", false), Target("B", false)}, true, QString()).Exported, 2);
@@ -209,7 +209,7 @@ TEST_F(Export, SortedAndNumberOrderExportsWriteTheSameEntries) {
         SCOPED_TRACE(c.target.toStdString() + " " + c.sort.toStdString());
         Open("Quelle");
         for (int n = 1; n <= 39; ++n) SetVocValue(n, n + 20);
-        ExportEngine engine;
+        ExportEngine engine(CurrentSelection(), file_);
         ASSERT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target(c.target, false)}, true, c.sort).Exported, 1);
         // 37 entries, 9 of them twins: the first export into A writes 28; the second
         // finds all of them there.
@@ -249,7 +249,7 @@ TEST_F(Export, SettingsMergeNotesSwappedLanguagesAndStylesByShortcut) {
     Open("Quelle");
     SetOptStr(Opt_LangName1, "Deutsch");
     SetOptStr(Opt_LangName2, "Latein");
-    ExportEngine engine;
+    ExportEngine engine(CurrentSelection(), file_);
     DialogSeam::QueueButton(vbOK);  // the note on the language names
     EXPECT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target("Ziel", false)}, true, QString()).Exported, 1);
     bool noted = false;
@@ -323,7 +323,7 @@ TEST_F(Export, KilledExportsLeaveWholeTargets) {
             [&] {
                 file_.File.LangFolder = "Latein";
                 LoadFile(folder_, "Quelle.vt2", false);
-                ExportEngine engine;
+                ExportEngine engine(CurrentSelection(), file_);
                 RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target(made, true), Target("Ziel", false)}, true, QString());
                 CloseVocFile();
             },

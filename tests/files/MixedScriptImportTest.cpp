@@ -40,7 +40,7 @@ protected:
         out.close();
         TextTransferSettings s;
         s.Cont = BuiltInCont();
-        BuildTemplateElems(true, elems_);
+        BuildTemplateElems(file_.Db, true, elems_);
         TextImportJob job;
         job.Settings = s;
         LayoutError err;

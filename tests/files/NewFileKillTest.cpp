@@ -29,7 +29,7 @@ TEST_F(NewFileKill, KilledCreationsLeaveOnlyCompleteFiles) {
                     r.Lang1 = "Latein";
                     r.Lang2 = "Deutsch";
                     r.Categories.fill(true);
-                    CreateVocFile(r, {});
+                    CreateVocFile(file_, r, {});
                     CloseVocDB(true);
                 }
             },

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
     bool stored = false;
-    ASSERT_TRUE(CreateVocFile(Request("Cicero"), [&] {
+    ASSERT_TRUE(CreateVocFile(file_, Request("Cicero"), [&] {
         stored = true;
         SetOptStr(Opt_Author, "Marcus");
     }));
@@ -64,13 +64,13 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
 }
 
 TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
-    ASSERT_TRUE(CreateVocFile(Request("Cicero", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, Request("Cicero", false), {}));
     CloseVocDB(true);
     const QString path = Program().Paths.Voc + "Latein/Cicero.vt2";
     const QStringList before = VocColumns(path);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(CreateVocFile(Request("Cicero", true), {}));
+    EXPECT_FALSE(CreateVocFile(file_, Request("Cicero", true), {}));
     EXPECT_EQ(VocColumns(path), before);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_TRUE(WorkFiles(Program().Paths.Voc + "Latein/").isEmpty());
@@ -78,7 +78,7 @@ TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
 }
 
 TEST_F(NewVocFile, ExampleListItemsByKind) {
-    ASSERT_TRUE(CreateVocFile(Request("Liste", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, Request("Liste", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Liste.vt2";
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -103,7 +103,7 @@ TEST_F(NewVocFile, NamesTypedForANewFileStayOnePathElement) {
 }
 
 TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
-    ASSERT_TRUE(CreateVocFile(Request("Umbenennen", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, Request("Umbenennen", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Umbenennen.vt2";
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -113,12 +113,12 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
 
-    EXPECT_EQ(LangRename("Latein", "Lateinisch", Opt_LangName1, 1), "Lateinisch");
+    EXPECT_EQ(LangRename(file_, "Latein", "Lateinisch", Opt_LangName1, 1), "Lateinisch");
     EXPECT_EQ(GetOptStr(Opt_LangName1), "Lateinisch");
     // A category's name is refused with a message; column and option stay.
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(LangRename("Deutsch", "Wortart", Opt_LangName2, 2), "Deutsch");
+    EXPECT_EQ(LangRename(file_, "Deutsch", "Wortart", Opt_LangName2, 2), "Deutsch");
     ASSERT_EQ(TakeShown().size(), 1);
     EXPECT_EQ(GetOptStr(Opt_LangName2), "Deutsch");
     CloseVocDB(true);
@@ -131,9 +131,9 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     // The file passes the program's own checks when opened again.
     EXPECT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     // A swap goes through a free name and is never refused for the other column.
-    EXPECT_EQ(LangRename("Lateinisch", "Swap_Voc_Lang", Opt_LangName1, 1), "Swap_Voc_Lang");
-    EXPECT_EQ(LangRename("Deutsch", "Lateinisch", Opt_LangName2, 2), "Lateinisch");
-    EXPECT_EQ(LangRename("Swap_Voc_Lang", "Deutsch", Opt_LangName1, 1), "Deutsch");
+    EXPECT_EQ(LangRename(file_, "Lateinisch", "Swap_Voc_Lang", Opt_LangName1, 1), "Swap_Voc_Lang");
+    EXPECT_EQ(LangRename(file_, "Deutsch", "Lateinisch", Opt_LangName2, 2), "Lateinisch");
+    EXPECT_EQ(LangRename(file_, "Swap_Voc_Lang", "Deutsch", Opt_LangName1, 1), "Deutsch");
     CloseVocDB(true);
     cols = VocColumns(path);
     EXPECT_LT(cols.indexOf("Deutsch"), cols.indexOf("Lateinisch"));
@@ -141,7 +141,7 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
 }
 
 TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
-    ASSERT_TRUE(CreateVocFile(Request("Schluessel", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, Request("Schluessel", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Schluessel.vt2";
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -158,7 +158,7 @@ TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
 }
 
 TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
-    ASSERT_TRUE(CreateVocFile(Request("Fortschritt", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, Request("Fortschritt", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Fortschritt.vt2";
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -186,7 +186,7 @@ TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
 TEST_F(NewVocFile, StatisticsCountTextsAndCategories) {
     NewFileRequest r = Request("Statistik", false);
     r.Categories[2] = true;  // "Wortart", a keyword list
-    ASSERT_TRUE(CreateVocFile(r, {}));
+    ASSERT_TRUE(CreateVocFile(file_, r, {}));
     const QString path = Program().Paths.Voc + "Latein/Statistik.vt2";
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);

@@ -52,7 +52,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         ASSERT_GT(side1.size(), 100);
         TextTransferSettings s;
         s.Cont = BuiltInCont();
-        BuildTemplateElems(false, elems_);
+        BuildTemplateElems(file_.Db, false, elems_);
         TextExportJob job;
         job.Settings = s;
         DbRecordset rs =
@@ -74,7 +74,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + "Leer.vt2", true), kOpenOk);
         SetOptStr(Opt_LangName1, lang1);
         SetOptStr(Opt_LangName2, lang2);
-        BuildTemplateElems(true, elems_);
+        BuildTemplateElems(file_.Db, true, elems_);
         TextImportJob imp;
         imp.Settings = s;
         LayoutError err;
@@ -87,7 +87,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
                       .toStdString());
         // Written out again, the new file gives the same Greek or Hebrew text. (A German
         // " (...)" comes back as additional information, which this layout leaves out.)
-        BuildTemplateElems(false, elems_);
+        BuildTemplateElems(file_.Db, false, elems_);
         TextOut again;
         RunTextExport(CurrentVocFile().Db, elems_, job, again);
         const QList<QByteArray> lines = out.Bytes().split('\n'), linesAgain = again.Bytes().split('\n');

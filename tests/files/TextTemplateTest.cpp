@@ -23,7 +23,7 @@ protected:
         MakeOpenFile();
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-        BuildTemplateElems(true, elems_);
+        BuildTemplateElems(file_.Db, true, elems_);
     }
     // The main part with K1/K2 for the keyword elements of both sides.
     static QString Cont(QString t) {
@@ -90,14 +90,14 @@ TEST_F(TextTemplateTest, MarkPairs) {
 }
 
 TEST_F(TextTemplateTest, ElementListFollowsTheFileAndTheDirection) {
-    const QStringList exp = BuildTemplateElems(false, elems_);
+    const QStringList exp = BuildTemplateElems(file_.Db, false, elems_);
     ASSERT_GE(exp.size(), 10);
     EXPECT_EQ(exp.mid(0, 9), (QStringList{"<TAB>", "<ENTER>", SeparatorLine(), "Latein: Stichwörter",
                                           "Latein: erster Satz", "Latein: weitere Sätze", "Deutsch: Stichwörter",
                                           "Deutsch: erster Satz", "Deutsch: weitere Sätze"}));
     EXPECT_TRUE(exp.contains(QStringLiteral("Eingabedatum")));
     EXPECT_EQ(exp.last(), QStringLiteral("Letztes Lerndatum"));
-    const QStringList imp = BuildTemplateElems(true, elems_);
+    const QStringList imp = BuildTemplateElems(file_.Db, true, elems_);
     EXPECT_EQ(imp.mid(0, 6),
               (QStringList{"<TAB>", "<ENTER>", "...", SeparatorLine(), "Latein: Stichwörter", "Latein: Satz"}));
     EXPECT_GT(FindTemplateElem(elems_, QStringLiteral("deutsch: stichwörter"), true), 0);
@@ -301,7 +301,7 @@ TEST_F(TextTemplateTest, ShippedPresetsReadAndPassTheirChecks) {
         const QStringList files =
             dir.entryList({import ? QStringLiteral("*.txl") : QStringLiteral("*.txs")}, QDir::Files);
         ASSERT_GE(files.size(), 3);
-        BuildTemplateElems(import, elems_);
+        BuildTemplateElems(file_.Db, import, elems_);
         for (const QString& f : files) {
             TextTransferSettings s;
             ASSERT_TRUE(LoadTxFile(dir.filePath(f), s, import)) << f.toStdString();

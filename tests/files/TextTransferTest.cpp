@@ -68,7 +68,7 @@ protected:
     }
     QByteArray Export(TextTransferSettings s, int32_t previewLength = 0, QString* preview = nullptr,
                       const std::vector<int32_t>& entries = {1, 2, 3}) {
-        BuildTemplateElems(false, elems_);
+        BuildTemplateElems(file_.Db, false, elems_);
         TextExportJob job;
         job.Settings = s;
         job.Entries = entries;
@@ -79,7 +79,7 @@ protected:
         return out.Bytes();
     }
     TextImportResult Import(const QString& file, TextTransferSettings s, std::function<bool(int32_t)> progress = {}) {
-        BuildTemplateElems(true, elems_);
+        BuildTemplateElems(file_.Db, true, elems_);
         TextImportJob job;
         job.Settings = s;
         LayoutError err;
@@ -160,7 +160,7 @@ TEST_F(TextTransferTest, ExportWritesTheEntriesInTheOrderNamed) {
 TEST_F(TextTransferTest, ExportValuesAndPreview) {
     AddFixture();
     TextTransferSettings s = Defaults();
-    BuildTemplateElems(false, elems_);
+    BuildTemplateElems(file_.Db, false, elems_);
     const struct {
         const char* cont;
         const char* value;
@@ -561,7 +561,7 @@ TEST_F(TextTransferTest, OverwriteWritesIntoListedEntriesThenAppends) {
     TextTransferSettings s;
     s.Cont = QStringLiteral("[Latein: Stichwörter]<ENTER>");
     s.Append = false;
-    BuildTemplateElems(true, elems_);
+    BuildTemplateElems(file_.Db, true, elems_);
     TextImportJob job;
     job.Settings = s;
     LayoutError err;
@@ -722,7 +722,7 @@ TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
     QByteArray lines;
     for (int i = 1; i <= 3000; ++i) lines += "w" + QByteArray::number(i) + "\tv\r\n";
     const QString file = Write(lines);
-    BuildTemplateElems(true, elems_);
+    BuildTemplateElems(file_.Db, true, elems_);
     TextImportJob job;
     job.Settings = Defaults();
     LayoutError err;

@@ -23,8 +23,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-bool frmAskConvert::ShowWhenDue() {
-    if (!IsDue()) return false;
+bool frmAskConvert::ShowWhenDue(const UserRec& user) {
+    if (!IsDue(user)) return false;
     MainShowWithCmdGen(&Default(), QStringLiteral("frmAskConvert"));
     return true;
 }
@@ -39,8 +39,8 @@ frmAskConvert::~frmAskConvert() {
     ForgetWindow(this);
 }
 
-bool frmAskConvert::IsDue() {
-    if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.ShortName.startsWith(QLatin1Char('$')) || CurrentSession().User.V1Imported) return false;
+bool frmAskConvert::IsDue(const UserRec& user) {
+    if (user.ShortName.isEmpty() || user.ShortName.startsWith(QLatin1Char('$')) || user.V1Imported) return false;
     QString folder = GetOptStr(85001);
     if (folder.isEmpty()) return false;
     AddBackslash(folder);

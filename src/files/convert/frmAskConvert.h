@@ -20,10 +20,10 @@ public:
     QPushButton *cmdConvert = nullptr, *cmdNoOldVersion = nullptr;
 
     // True when the question is due for the signed-in user.
-    static bool IsDue();
-    // Shows the question through the main window when it is due (the main window's
-    // answer to AskConvertAtStart); true when it was shown.
-    static bool ShowWhenDue();
+    static bool IsDue(const UserRec& user);
+    // Shows the question through the main window when it is due for the signed-in
+    // user (the main window's answer to AskConvertAtStart); true when it was shown.
+    static bool ShowWhenDue(const UserRec& user);
 
 public slots:
     void cmdConvert_Click();

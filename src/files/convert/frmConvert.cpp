@@ -87,7 +87,8 @@ QString WithSeparator(QString path) {
 }  // namespace
 
 frmConvert& frmConvert::Default() {
-    return DefaultWindow<frmConvert>([] { return new frmConvert(CurrentSession(), CurrentVocFile()); }, &frmConvert::Form_Load);
+    return DefaultWindow<frmConvert>([] { return new frmConvert(CurrentSession(), CurrentVocFile(), ProgramStyles()); },
+                                     &frmConvert::Form_Load);
 }
 
 bool frmConvert::Exists() { return WindowExists<frmConvert>(); }
@@ -96,8 +97,8 @@ frmConvert::~frmConvert() {
     ForgetWindow(this);
 }
 
-frmConvert::frmConvert(Session& session, OpenVocFile& file, QWidget* parent)
-    : QWidget(parent), session_(session), file_(file) {
+frmConvert::frmConvert(Session& session, OpenVocFile& file, StyleTable& styles, QWidget* parent)
+    : QWidget(parent), session_(session), file_(file), styles_(styles) {
     setObjectName("frmConvert");
     setWindowTitle(QStringLiteral("Datenimport aus Version 1§cv0001§"));
     resize(kFormWidth, kFormHeight);
@@ -445,7 +446,7 @@ void frmConvert::cmdConvertVoc_Click() {
         r.Results = chkResults->isChecked();
         r.Text = TextOptions();
         lblStatusVoc->setText(QStringLiteral("%1 (%2/%3)").arg(chosen[i]).arg(i + 1).arg(chosen.size()));
-        const V1ConvertOutcome outcome = ConvertVoc(file_, ProgramStyles(), r, [this](int percent) {
+        const V1ConvertOutcome outcome = ConvertVoc(file_, styles_, r, [this](int percent) {
             float p = float(percent);
             DrawPercentBar(picStatus, p, true);
             DoEvents();
@@ -522,7 +523,7 @@ void frmConvert::cmdCancel_Click() {
     LoadSys(session_.Systems, true, 0);
     LoadSys(session_.Systems, true, 1);
     LoadOptTrain(true);
-    LoadStylesDat(false, ProgramStyles());
+    LoadStylesDat(false, styles_);
     LoadPrinter(session_.Printer, true);
     SaveConvertOpt();
     if (session_.User.V1Imported && !session_.User.ShortName.isEmpty()) SaveUser(session_.User);

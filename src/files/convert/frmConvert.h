@@ -11,6 +11,7 @@
 
 struct OpenVocFile;
 struct Session;
+struct StyleTable;
 class DriveList;
 class FolderList;
 class PictureBox;
@@ -99,7 +100,10 @@ private:
     // the program's open file, in which the converted files are built.
     Session& session_;
     OpenVocFile& file_;
-    frmConvert(Session& session, OpenVocFile& file, QWidget* parent = nullptr);
+    // The program's styles: the converted files get them, and they are loaded anew
+    // at the end.
+    StyleTable& styles_;
+    frmConvert(Session& session, OpenVocFile& file, StyleTable& styles, QWidget* parent = nullptr);
     void BuildControls();
     void BuildVocTab(QWidget* page);
     void BuildDataTab(QWidget* page);

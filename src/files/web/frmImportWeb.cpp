@@ -58,7 +58,8 @@ QFrame* MakeFrame(QWidget* parent, const char* name) {
 }  // namespace
 
 frmImportWeb& frmImportWeb::Default() {
-    return DefaultWindow<frmImportWeb>([] { return new frmImportWeb(); }, &frmImportWeb::Form_Load);
+    return DefaultWindow<frmImportWeb>([] { return new frmImportWeb(CurrentSession().User); },
+                                       &frmImportWeb::Form_Load);
 }
 
 bool frmImportWeb::Exists() { return WindowExists<frmImportWeb>(); }
@@ -67,7 +68,8 @@ frmImportWeb::~frmImportWeb() {
     ForgetWindow(this);
 }
 
-frmImportWeb::frmImportWeb(QWidget* parent) : QWidget(parent), net_(std::make_unique<WebTransfer>()) {
+frmImportWeb::frmImportWeb(const UserRec& user, QWidget* parent)
+    : QWidget(parent), net_(std::make_unique<WebTransfer>()), user_(user) {
     setObjectName("frmImportWeb");
     setWindowTitle(QStringLiteral("Vokabeldateien aus dem Internet§iw0001§"));
     resize(kFormWidth, kFormHeight);
@@ -239,11 +241,13 @@ void frmImportWeb::Form_Load() {
 
 namespace {
 // The user's Temp folder; the system's before anyone signed in, never the working folder.
-QString WebTempFolder() { return CurrentSession().User.TempPath.isEmpty() ? QDir::tempPath() + '/' : CurrentSession().User.TempPath; }
+QString WebTempFolder(const UserRec& user) { return user.TempPath.isEmpty() ? QDir::tempPath() + '/' : user.TempPath; }
 }  // namespace
 
-QString frmImportWeb::WebDirTmpPath() { return TempWorkFileName(WebTempFolder(), QStringLiteral("WebDir")); }
-QString frmImportWeb::WebFileTmpPath() { return TempWorkFileName(WebTempFolder(), QStringLiteral("WebFile")); }
+QString frmImportWeb::WebDirTmpPath() const { return TempWorkFileName(WebTempFolder(user_), QStringLiteral("WebDir")); }
+QString frmImportWeb::WebFileTmpPath() const {
+    return TempWorkFileName(WebTempFolder(user_), QStringLiteral("WebFile"));
+}
 
 void frmImportWeb::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -428,7 +432,7 @@ bool frmImportWeb::WebDirLoadError() {
 void frmImportWeb::RefreshLoadedFlags(bool rewriteGrid) {
     if (list_.Files.empty()) return;
     MouseBusyScope busy;
-    MarkLoadedEntries(list_.Files, Program().Paths.Voc, CurrentSession().User.ShortName.isEmpty() ? QString() : CurrentSession().User.VocPath);
+    MarkLoadedEntries(list_.Files, Program().Paths.Voc, user_.ShortName.isEmpty() ? QString() : user_.VocPath);
     if (rewriteGrid)
         for (int r = 0; r < grdWeb->rowCount() && r < int(shown_.size()); ++r)
             if (QTableWidgetItem* cell = grdWeb->item(r, 5))

@@ -24,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class WebTransfer;
+struct UserRec;
 
 class frmImportWeb : public QWidget {
     Q_OBJECT
@@ -82,8 +83,8 @@ public:
     void ShowTransferBusy();
     void ShowTransferIdle();
     // The Temp folder's copies of the list and of a file being fetched.
-    static QString WebDirTmpPath();
-    static QString WebFileTmpPath();
+    QString WebDirTmpPath() const;
+    QString WebFileTmpPath() const;
     // True while the window is shown (not closed since its last showing).
     bool IsOpen() const { return open_; }
 
@@ -102,7 +103,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmImportWeb(QWidget* parent = nullptr);
+    // The signed-in user: the personal folder files go into and the Temp folder.
+    explicit frmImportWeb(const UserRec& user, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Resize();
     void BuildControls();
@@ -124,4 +126,5 @@ private:
     int showing_ = 0;        // counts showings: a fetch knows when the window closed meanwhile
     float openingDate_ = 0;  // today, noted at the showing
     float lastCall_ = 0;     // the stored date of the previous showing, for new news
+    const UserRec& user_;
 };

@@ -77,7 +77,7 @@ void frmImportWeb::cmdStart_Click() {
         return;
     }
     const bool isPrivate = IsOptionOn(optPrivate[1]);
-    const QString root = isPrivate ? (CurrentSession().User.ShortName.isEmpty() ? QString() : CurrentSession().User.VocPath) : Program().Paths.Voc;
+    const QString root = isPrivate ? (user_.ShortName.isEmpty() ? QString() : user_.VocPath) : Program().Paths.Voc;
     const QUrl base = WebListAddress();
     if (root.isEmpty() || !base.isValid()) return;
     // The chosen entries are taken now: the grid may be refilled while files arrive.

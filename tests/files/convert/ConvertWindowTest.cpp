@@ -134,9 +134,9 @@ TEST_F(ConvertWindow, AFolderOfVocFilesAloneShowsOnlyTheVocabularyTab) {
 }
 
 TEST_F(ConvertWindow, TheStartQuestionIsDueOnceForAConfiguredOldFolder) {
-    EXPECT_FALSE(frmAskConvert::IsDue());
+    EXPECT_FALSE(frmAskConvert::IsDue(session_.User()));
     SetOptStr(85001, QDir::cleanPath(old_));
-    EXPECT_TRUE(frmAskConvert::IsDue());
+    EXPECT_TRUE(frmAskConvert::IsDue(session_.User()));
     frmAskConvert& q = frmAskConvert::Default();
     q.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&q));
@@ -147,7 +147,7 @@ TEST_F(ConvertWindow, TheStartQuestionIsDueOnceForAConfiguredOldFolder) {
     EXPECT_EQ(TakeShown().size(), 1);
     Click(q.cmdNoOldVersion);
     EXPECT_FALSE(q.isVisible());
-    EXPECT_FALSE(frmAskConvert::IsDue());
+    EXPECT_FALSE(frmAskConvert::IsDue(session_.User()));
 }
 
 }  // namespace
