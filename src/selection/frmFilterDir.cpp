@@ -219,7 +219,7 @@ void frmFilter::cmdCheat_Click() {
         MouseBusyScope busy;
         SetOptLong(Opt_UnitCount, 0);
         LoadMaxVocNr();
-        const int32_t N = CurrentVocFile().MaxVocNr;
+        const int32_t N = file_.MaxVocNr;
         for (int32_t n = 1; n <= N; ++n) {
             SetVocValue(n, 0);
             SetVocLastLearn(n, 0);
