@@ -307,7 +307,7 @@ void frmFilter::cmdOK_Click() {
         if (!CriteriaShown()) {
             // A failed selection is reported by the engine; the previous selection
             // stays and so does the window.
-            if (!ChapSelToVocSel(chapters_, selection_, false, ReadChapState())) return;
+            if (!ChapSelToVocSel(chapters_, file_, selection_, false, ReadChapState())) return;
             SaveFi();
         } else {
             FilterRead(ReadCritState());

@@ -123,7 +123,7 @@ void frmFilter::ChapDirInit() {
     SetSuppress(true);
     repaint();
     OptionsSet();
-    CboChapterRefresh(cboChapter, &chap_);
+    CboChapterRefresh(cboChapter, file_, &chap_);
     CboChapterSet(cboChapter, GetOptStr(Opt_FiChapter), &chap_);
     SetSuppress(true);
     repaint();

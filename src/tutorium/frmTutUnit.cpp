@@ -483,10 +483,10 @@ void frmTutUnit::ShowChapDir() {
     ++busyDepth_;
     filter.OptionsSet();  // with the display options (ExecOptions)
     ChapState& state = filter.ReadChapState();
-    CboChapterRefresh(filter.cboChapter, &state);
+    CboChapterRefresh(filter.cboChapter, CurrentVocFile(), &state);
     CboChapterSet(filter.cboChapter, GetOptStr(Opt_FiChapter), &state);
     ChapterDirectory& chapters = CurrentChapters();
-    ChapDirCreate(chapters, 0, 100, 0, 9999, true, state.ShowID);
+    ChapDirCreate(chapters, CurrentVocFile(), CurrentSession().User, 0, 100, 0, 9999, true, state.ShowID);
     CalcChapDirPos(chapters, true);
     vsbChapDir->setValue(vsbChapDir->minimum());
     // The selection window's own directory must be built anew before it is used.
