@@ -276,11 +276,13 @@ int main(int argc, char** argv) {
 
         // The directory.
         SetOptStr(Opt_FiChapter, kLevels);
-        ChapDirCreate(chapters, 0, 100, 0, 9999, false);
+        ChapDirCreate(chapters, CurrentVocFile(), CurrentSession().User, 0, 100, 0, 9999, false);
         if (chapters.Count != BaselineDirectory(db, personal, today)) bench::Fail("the directories differ in rows");
-        bench::PrintRatio("ChapDirCreate, category + blocks", "query + cells", entries, "entries", "entry",
-                          bench::Interleave([&] { ChapDirCreate(chapters, 0, 100, 0, 9999, false); },
-                                            [&] { benchmark::DoNotOptimize(BaselineDirectory(db, personal, today)); }));
+        bench::PrintRatio(
+            "ChapDirCreate, category + blocks", "query + cells", entries, "entries", "entry",
+            bench::Interleave(
+                [&] { ChapDirCreate(chapters, CurrentVocFile(), CurrentSession().User, 0, 100, 0, 9999, false); },
+                [&] { benchmark::DoNotOptimize(BaselineDirectory(db, personal, today)); }));
 
         // The selection of half the chapters.
         ChapState state;
@@ -289,19 +291,20 @@ int main(int argc, char** argv) {
         std::vector<uint8_t> flags(size_t(entries) + 1);
         std::vector<int32_t> list;
         const MarkedBlocks marked = MarkedTable(entries);
-        if (!ChapSelToVocSel(chapters, sel, false, state) || sel.count != BaselineSelection(db, marked, flags, list))
+        if (!ChapSelToVocSel(chapters, CurrentVocFile(), sel, false, state) ||
+            sel.count != BaselineSelection(db, marked, flags, list))
             bench::Fail("the selections differ");
         bench::PrintRatio("ChapSelToVocSel, half the chapters", "query + flags", entries, "entries", "entry",
-                          bench::Interleave([&] { ChapSelToVocSel(chapters, sel, false, state); },
+                          bench::Interleave([&] { ChapSelToVocSel(chapters, CurrentVocFile(), sel, false, state); },
                                             [&] { BaselineSelection(db, marked, flags, list); }));
 
         // A criteria listing pass.
         CritState crit = CriteriaRows();
         FilterRead(crit);
-        const std::optional<int32_t> listed = EvalCriteria(sel, crit, true);
+        const std::optional<int32_t> listed = EvalCriteria(CurrentVocFile(), sel, crit, true);
         if (!listed || *listed != BaselineCriteria(db, personal, flags, list)) bench::Fail("the criteria differ");
         bench::PrintRatio("EvalCriteria, rating and pattern", "query + tests", entries, "entries", "entry",
-                          bench::Interleave([&] { EvalCriteria(sel, crit, true); },
+                          bench::Interleave([&] { EvalCriteria(CurrentVocFile(), sel, crit, true); },
                                             [&] { BaselineCriteria(db, personal, flags, list); }));
         sqlite3_close(db);
         CloseVocFile();

@@ -33,7 +33,8 @@ CritState Panel() {
 void RunChange(Selection& sel, CritState& st, ChangeState& chg) {
     chg.SetText(2, QStringLiteral("+ 1"));
     DialogSeam::QueueButton(vbOK);
-    if (ChangeApply(sel, st, chg) != kSelected) bench::Fail("the change did not reach every selected entry");
+    if (ChangeApply(CurrentVocFile(), sel, st, chg) != kSelected)
+        bench::Fail("the change did not reach every selected entry");
 }
 
 void Baseline() {

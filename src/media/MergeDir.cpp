@@ -2,7 +2,6 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/BigEndian.h"
 #include "core/text/LocText.h"
@@ -40,7 +39,7 @@ QString MergeFilePath(const PictureLibrary& library, const QString& package) {
            (it != library.Files.constEnd() ? *it : QStringLiteral("Merge_") + package + QStringLiteral(".dat"));
 }
 
-QString MergeTmpPath() { return TempWorkFileName(CurrentSession().User.TempPath, QStringLiteral("Merge")); }
+QString MergeTmpPath(const QString& tempPath) { return TempWorkFileName(tempPath, QStringLiteral("Merge")); }
 
 // The number in four bytes of a package, read as the program's other binary data files are.
 int32_t NumberAt(const QByteArray& bytes, qint64 offset) {
@@ -168,8 +167,8 @@ namespace {
 // work file in the Temp folder, in blocks of 256 bytes, and moves it into place as
 // target. The work file is new (never a file or link found there), and the rename
 // replaces whatever stands at the target's name instead of writing through it.
-void CopyPicture(int fd, int32_t start, int32_t length, const QString& target) {
-    const QString folder = ToFsPath(CurrentSession().User.TempPath);
+void CopyPicture(const QString& tempPath, int fd, int32_t start, int32_t length, const QString& target) {
+    const QString folder = ToFsPath(tempPath);
     QTemporaryFile work(WorkFileTemplate(folder + QStringLiteral("Merge")));
     if (!work.open()) RaiseError(errPathFileAccess, target);
     const WorkFileHold hold(work);
@@ -198,12 +197,13 @@ void CopyPicture(int fd, int32_t start, int32_t length, const QString& target) {
 
 }  // namespace
 
-QString MergeFileRead(int32_t number, const QString& name, const QString& package) {
+QString MergeFileRead(const UserRec& user, int32_t number, const QString& name, const QString& package) {
     if (gProgramPictures.Packages.isEmpty()) LoadMergeDir();
-    return MergeFileRead(gProgramPictures, number, name, package);
+    return MergeFileRead(user, gProgramPictures, number, name, package);
 }
 
-QString MergeFileRead(const PictureLibrary& library, int32_t number, const QString& name, const QString& package) {
+QString MergeFileRead(const UserRec& user, const PictureLibrary& library, int32_t number, const QString& name,
+                      const QString& package) {
     QString p = package.toLower();
     // A package is one part of a file name; one holding a separator is none of ours.
     if (p.contains(QLatin1Char('/')) || p.contains(QLatin1Char('\\'))) return QString();
@@ -227,14 +227,14 @@ QString MergeFileRead(const PictureLibrary& library, int32_t number, const QStri
 
         const QString packagePath = MergeFilePath(library, p);
         if (!FileExists(packagePath)) return QString();
-        if (CurrentSession().User.TempPath.isEmpty()) RaiseError(errPathNotFound);
+        if (user.TempPath.isEmpty()) RaiseError(errPathNotFound);
         const FdCloser file{OpenRegularFile(ToFsPath(packagePath), kMaxPackageSize)};
         if (file.fd < 0) RaiseError(errPathFileAccess, packagePath);
 
-        const QString target = MergeTmpPath();
+        const QString target = MergeTmpPath(user.TempPath);
         KillFile(target);
-        CreateFolderPath(CurrentSession().User.TempPath, false);
-        CopyPicture(file.fd, entry->Start, entry->Length, target);
+        CreateFolderPath(user.TempPath, false);
+        CopyPicture(user.TempPath, file.fd, entry->Start, entry->Length, target);
         return target;
     } catch (const RunTimeError& e) {
         QString detail = LocText(QStringLiteral("Fehler beim Laden des Bildes ~1"));
@@ -243,8 +243,8 @@ QString MergeFileRead(const PictureLibrary& library, int32_t number, const QStri
     }
 }
 
-void KillMergeTmp() {
+void KillMergeTmp(const UserRec& user) {
     // Without a user there is no Temp folder, and no work file to delete.
-    if (CurrentSession().User.TempPath.isEmpty()) return;
-    KillFile(MergeTmpPath());
+    if (user.TempPath.isEmpty()) return;
+    KillFile(MergeTmpPath(user.TempPath));
 }

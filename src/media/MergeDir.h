@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+struct UserRec;
+
 struct MergeDirEntry {
     QString Name;        // lower case
     QString Package;     // lower case
@@ -73,9 +75,10 @@ private:
 // in that package) of the library into Merge.tmp in the user's Temp folder and
 // returns that file's path; "" when the package or the entry is unknown or the copy
 // failed.
-QString MergeFileRead(const PictureLibrary& library, int32_t number, const QString& name, const QString& package);
+QString MergeFileRead(const UserRec& user, const PictureLibrary& library, int32_t number, const QString& name,
+                      const QString& package);
 // The same in the program's library, read first when the start has not read it.
-QString MergeFileRead(int32_t number, const QString& name, const QString& package);
+QString MergeFileRead(const UserRec& user, int32_t number, const QString& name, const QString& package);
 
 // Deletes Merge.tmp in the user's Temp folder; a missing file or a failure is ignored.
-void KillMergeTmp();
+void KillMergeTmp(const UserRec& user);

@@ -49,7 +49,8 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 }  // namespace
 
 frmMedNotFound& frmMedNotFound::Default() {
-    return DefaultWindow<frmMedNotFound>([] { return new frmMedNotFound(MainWindow()); }, &frmMedNotFound::Form_Load);
+    return DefaultWindow<frmMedNotFound>([] { return new frmMedNotFound(CurrentVocFile(), MainWindow()); },
+                                         &frmMedNotFound::Form_Load);
 }
 
 bool frmMedNotFound::Exists() { return WindowExists<frmMedNotFound>(); }
@@ -58,9 +59,10 @@ frmMedNotFound::~frmMedNotFound() {
     ForgetWindow(this);
 }
 
-frmMedNotFound::frmMedNotFound(QWidget* parent)
+frmMedNotFound::frmMedNotFound(OpenVocFile& file, QWidget* parent)
     : OkCancelDialog(parent,
-                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      file_(file) {
     setObjectName("frmMedNotFound");
     setWindowTitle(QStringLiteral("Media-Datei nicht gefunden"));
     auto* top = new QVBoxLayout(this);
@@ -257,17 +259,17 @@ bool frmMedNotFound::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMedNotFound::cmdOK_Click() {
-    CurrentVocFile().MedNotFoundOff = chkMedNotFoundDisabled->isChecked();
+    file_.MedNotFoundOff = chkMedNotFoundDisabled->isChecked();
     for (int k = 0; k < 4; ++k) {
         const QString cleaned = CleanFolderPath(txtMedFolder[k]->text(), true);
-        if (cleaned.toLower() != GetOptStr(Opt_MedFolder0 + k).toLower()) CurrentVocFile().MedFoldersChanged = true;
+        if (cleaned.toLower() != GetOptStr(Opt_MedFolder0 + k).toLower()) file_.MedFoldersChanged = true;
         SetOptStr(Opt_MedFolder0 + k, cleaned);
     }
     HideFormTracked(this);
 }
 
 void frmMedNotFound::cmdCancel_Click() {
-    CurrentVocFile().MedNotFoundOff = chkMedNotFoundDisabled->isChecked();
+    file_.MedNotFoundOff = chkMedNotFoundDisabled->isChecked();
     HideFormTracked(this);
     found_.clear();
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 
+struct OpenVocFile;
 class DriveList;
 class FolderList;
 class QCheckBox;
@@ -51,7 +52,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmMedNotFound(QWidget* parent = nullptr);
+    // The open file whose media folders and missing-media switch the window sets.
+    OpenVocFile& file_;
+    explicit frmMedNotFound(OpenVocFile& file, QWidget* parent = nullptr);
     void Form_Load();
     void SetFound(const QString& path);
     bool loading_ = false;

@@ -128,16 +128,15 @@ bool ChapCells::StoreCells() {
     return true;
 }
 
-QString ChapDirFilePath() { return TempWorkFileName(CurrentSession().User.TempPath, QStringLiteral("ChapDir")); }
+QString ChapDirFilePath(const QString& tempPath) { return TempWorkFileName(tempPath, QStringLiteral("ChapDir")); }
 
-void ChapCells::Open(int64_t cells) {
+void ChapCells::Open(const QString& tempPath, int64_t cells) {
     Close();
     if (cells < 1) cells = 1;
-    const QString path = ChapDirFilePath();
+    const QString path = ChapDirFilePath(tempPath);
     // A Temp folder linked out of the users folder gets no work file.
     if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
-    if (CurrentSession().User.TempPath.isEmpty() || !QDir().mkpath(CurrentSession().User.TempPath))
-        RaiseError(errPathNotFound, path);
+    if (tempPath.isEmpty() || !QDir().mkpath(tempPath)) RaiseError(errPathNotFound, path);
     const QByteArray name = QFile::encodeName(path);
     // No link is followed and nothing but a plain file is used: a link or a pipe
     // planted under the name fails the build.

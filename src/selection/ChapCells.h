@@ -18,7 +18,7 @@ struct ChapDirCell {
 };
 
 // The path of ChapDir.tmp: the signed-in user's Temp folder.
-QString ChapDirFilePath();
+QString ChapDirFilePath(const QString& tempPath);
 
 // The cells of one build in memory and the open work file. The directory keeps one
 // from build to build: its memory is reused (up to a limit) and only the pages the
@@ -36,7 +36,7 @@ public:
     // following a symbolic link, and sets cells 0..cells-1 to zero bytes; a longer
     // file is not shortened. Raises a RunTimeError when the file cannot be opened or
     // sized.
-    void Open(int64_t cells);
+    void Open(const QString& tempPath, int64_t cells);
     // Writes the cells that were changed into the file and closes it; nothing when
     // it is not open. Never raises.
     void Close();

@@ -1,6 +1,7 @@
 #include "selection/ChapterDirectory.h"
 #include "selection/ChapCount.h"
 
+#include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
 #include "platform/RunTimeError.h"
@@ -8,6 +9,7 @@
 #include "selection/ChapLevels.h"
 #include "selection/ChapSel.h"
 #include "selection/VocWalk.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
 
@@ -119,11 +121,13 @@ void CountEntryInChapDir(ChapterDirectory& dir, ChapCells& cells, const VocWalkR
     AddCombinations(dir, cells, 1, 0, value, age);
 }
 
-void FillChapCells(ChapterDirectory& dir, ChapCells& cells, const DirRestriction& restriction, bool onlySelected) {
-    cells.Open(dir.CellCount);
+void FillChapCells(ChapterDirectory& dir, ChapCells& cells, OpenVocFile& file, const UserRec& user,
+                   const DirRestriction& restriction, bool onlySelected) {
+    cells.Open(user.TempPath, dir.CellCount);
     std::array<QString, 3> fields;
     for (int i = 1; i <= dir.LevelCount; ++i) fields[size_t(i - 1)] = dir.Levels[size_t(i)].ValueField;
     const int32_t today = int32_t(TodayDayNumber());
-    WalkVocEntries(
-        fields, [&](const VocWalkRow& row) { CountEntryInChapDir(dir, cells, row, restriction, onlySelected, today); });
+    WalkVocEntries(file.Db, fields, [&](const VocWalkRow& row) {
+        CountEntryInChapDir(dir, cells, row, restriction, onlySelected, today);
+    });
 }

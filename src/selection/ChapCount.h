@@ -8,6 +8,8 @@ class ChapCells;
 class DbValue;
 struct ChapLevel;
 struct ChapterDirectory;
+struct OpenVocFile;
+struct UserRec;
 struct VocWalkRow;
 
 // The bounds of the entries that are counted: rating 0..100, age in days 0..9999
@@ -36,7 +38,8 @@ bool InUnnamedChapter(const ChapLevel& level, const DbValue& value);
 void CountEntryInChapDir(ChapterDirectory& dir, ChapCells& cells, const VocWalkRow& entry,
                          const DirRestriction& restriction, bool onlySelected, int32_t today);
 
-// Opens and zeroes the cells of the present levels and counts every entry of the
-// open file into them, in the file's entry order. The cell file stays open for the
+// Opens and zeroes the cells of the present levels (in the user's Temp folder) and
+// counts every entry of the file into them, in the file's entry order. The cell file stays open for the
 // reading of the rows. Raises on any failure.
-void FillChapCells(ChapterDirectory& dir, ChapCells& cells, const DirRestriction& restriction, bool onlySelected);
+void FillChapCells(ChapterDirectory& dir, ChapCells& cells, OpenVocFile& file, const UserRec& user,
+                   const DirRestriction& restriction, bool onlySelected);

@@ -14,6 +14,7 @@
 #include "selection/ChapLevels.h"
 #include "selection/ChapState.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QHash>
@@ -151,13 +152,12 @@ struct CellWalk {
 };
 
 // The width of every row's text in the display style of its depth.
-void MeasureRows(ChapterDirectory& dir, ChapRowMeasure& measure) {
+void MeasureRows(ChapterDirectory& dir, ChapRowMeasure& measure, const QString& file) {
     int maxDepth = 0;
     for (int32_t r = 1; r <= dir.Count; ++r) maxDepth = std::max<int>(maxDepth, dir.Rows[size_t(r)].Depth);
     const int highest = std::clamp<int>(dir.Styles.Max, 0, kDirStyleSlots - 1);
     // Texts repeat from chapter to chapter ("Lektion 3"): each is measured once per depth.
     std::vector<QHash<QString, int32_t>> known(size_t(maxDepth) + 1);
-    const QString file = CurrentVocFile().File.Folder + CurrentVocFile().File.Name;
     for (int32_t r = 1; r <= dir.Count; ++r) {
         ChapDirRow& row = dir.Rows[size_t(r)];
         const int d = row.Depth;
@@ -234,10 +234,10 @@ void RestoreStates(ChapterDirectory& dir, const QString& key) {
 
 }  // namespace
 
-void ChapDirCreate(ChapterDirectory& dir, int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageTo,
-                   bool onlySelected, bool showID) {
+void ChapDirCreate(ChapterDirectory& dir, OpenVocFile& file, const UserRec& user, int32_t valFrom, int32_t valTo,
+                   int32_t ageFrom, int32_t ageTo, bool onlySelected, bool showID) {
     dir.TutMode = onlySelected;
-    if (CurrentVocFile().File.Name.isEmpty()) return;
+    if (file.File.Name.isEmpty()) return;
     dir.Count = 0;
     GrowChapDir(dir, 100);
     ChapCells& cells = dir.Cells;
@@ -246,20 +246,20 @@ void ChapDirCreate(ChapterDirectory& dir, int32_t valFrom, int32_t valTo, int32_
         walk.lessonWording = ChapLessonWording();
         walk.showID = showID;
         ReadChapLevels(dir, GetOptStr(Opt_FiChapter));
-        if (PrepareChapLevels(dir) == ChapPrepare::TooLarge) {
+        if (PrepareChapLevels(dir, file) == ChapPrepare::TooLarge) {
             ClearChapLevels(dir);
             dir.Rows[1].Depth = -1;
             ShowChapDirTooLarge();
             return;
         }
-        FillChapCells(dir, cells, DirRestriction{valFrom, valTo, ageFrom, ageTo}, onlySelected);
+        FillChapCells(dir, cells, file, user, DirRestriction{valFrom, valTo, ageFrom, ageTo}, onlySelected);
         if (dir.LevelCount == 0) walk.Leaf(0);
         else walk.Level(1, 0);
         cells.Close();
         dir.Rows[size_t(dir.Count) + 1] = ChapDirRow();
         dir.Rows[size_t(dir.Count) + 1].Depth = -1;
         if (dir.Count == 0) return;
-        MeasureRows(dir, dir.TextMeasure);
+        MeasureRows(dir, dir.TextMeasure, file.File.Folder + file.File.Name);
         SumUpTree(dir);
         RestoreStates(dir, walk.key);
     } catch (...) {
@@ -295,9 +295,9 @@ DirRestriction ReadDirRestriction(const ChapState& state) {
     return r;
 }
 
-void ChapDirCallCreate(ChapterDirectory& dir, ChapState& state) {
+void ChapDirCallCreate(ChapterDirectory& dir, OpenVocFile& file, const UserRec& user, ChapState& state) {
     const DirRestriction r = ReadDirRestriction(state);
-    ChapDirCreate(dir, r.ValFrom, r.ValTo, r.AgeFrom, r.AgeTo, false, state.ShowID);
+    ChapDirCreate(dir, file, user, r.ValFrom, r.ValTo, r.AgeFrom, r.AgeTo, false, state.ShowID);
     // The positions of the rows are computed by the window's drawing before it draws.
     state.RebuildPending = false;
 }

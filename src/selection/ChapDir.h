@@ -14,6 +14,8 @@
 #include <vector>
 
 struct ChapState;
+struct OpenVocFile;
+struct UserRec;
 struct ChapterDirectory;
 struct DirStyleRec;
 
@@ -46,15 +48,15 @@ constexpr int32_t Opt_FiChapState3 = 15019;  // "1" per visible row
 void GrowChapDir(ChapterDirectory& dir, int32_t n);
 
 // Builds the directory into the row table from the level text of option 15010 and
-// the entries of the open file that pass the restriction (with onlySelected only the
+// the entries of the file that pass the restriction (with onlySelected only the
 // selected ones: the Tutorium's build). Nothing happens when no file is open. Any
 // failure leaves the directory empty; a level choice with more chapters than the
 // directory can hold is refused with a message.
-void ChapDirCreate(ChapterDirectory& dir, int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageTo,
-                   bool onlySelected, bool showID = false);
+void ChapDirCreate(ChapterDirectory& dir, OpenVocFile& file, const UserRec& user, int32_t valFrom, int32_t valTo,
+                   int32_t ageFrom, int32_t ageTo, bool onlySelected, bool showID = false);
 // The selection window's build: its restriction, all entries, then the pending
 // rebuild is cleared.
-void ChapDirCallCreate(ChapterDirectory& dir, ChapState& state);
+void ChapDirCallCreate(ChapterDirectory& dir, OpenVocFile& file, const UserRec& user, ChapState& state);
 // The restriction that the window's controls give.
 DirRestriction ReadDirRestriction(const ChapState& state);
 

@@ -56,8 +56,8 @@ void ReadChapLevels(ChapterDirectory& dir, const QString& levelText) {
 namespace {
 
 // Raises errDbItemNotFound unless the table has every column.
-void RequireColumns(const QString& table, const QStringList& columns) {
-    const QStringList have = CurrentVocFile().Db.FieldNames(table);
+void RequireColumns(DbDatabase& db, const QString& table, const QStringList& columns) {
+    const QStringList have = db.FieldNames(table);
     for (const QString& c : columns)
         if (!have.contains(c, Qt::CaseInsensitive)) RaiseError(errDbItemNotFound, c);
 }
@@ -65,11 +65,11 @@ void RequireColumns(const QString& table, const QStringList& columns) {
 // Calls row(nr, values...) for every row of the list table with a number
 // 1..count; the columns were checked and are quoted.
 template <class Row>
-void ReadListRows(const QString& table, const QStringList& columns, int32_t count, Row&& row) {
-    RequireColumns(table, QStringList{gKeyField} + columns);
+void ReadListRows(DbDatabase& db, const QString& table, const QStringList& columns, int32_t count, Row&& row) {
+    RequireColumns(db, table, QStringList{gKeyField} + columns);
     QString sql = "SELECT " + DbQuoteName(gKeyField);
     for (const QString& c : columns) sql += ", " + DbQuoteName(c);
-    DbRecordset rs = CurrentVocFile().Db.OpenRecordset(sql + " FROM " + DbQuoteName(table));
+    DbRecordset rs = db.OpenRecordset(sql + " FROM " + DbQuoteName(table));
     while (!rs.Eof()) {
         const int32_t nr = NullToLong(rs.Value(0));
         if (nr >= 1 && nr <= count) row(nr, rs);
@@ -79,15 +79,15 @@ void ReadListRows(const QString& table, const QStringList& columns, int32_t coun
 }
 
 // Prepares a field level: chapter count, names, kind and bounds.
-ChapPrepare PrepareFieldLevel(ChapterDirectory& dir, ChapLevel& l) {
+ChapPrepare PrepareFieldLevel(DbDatabase& db, ChapterDirectory& dir, ChapLevel& l) {
     const QString f = l.FieldName;
-    if (!CurrentVocFile().Db.TableExists(f)) RaiseError(errDbTableNotFound, f);
+    if (!db.TableExists(f)) RaiseError(errDbTableNotFound, f);
     const int32_t maxNr = GetMaxTableNr(f);
     if (int64_t(maxNr) + 1 > kMaxChapCells) return ChapPrepare::TooLarge;
     const int32_t n = std::max(0, maxNr);
     l.ChapterCount = n;
     l.Names.assign(size_t(n) + 1, QString());
-    ReadListRows(f, {f}, n, [&](int32_t nr, const DbRecordset& rs) {
+    ReadListRows(db, f, {f}, n, [&](int32_t nr, const DbRecordset& rs) {
         const DbValue v = rs.Value(1);
         l.Names[size_t(nr)] = v.isNull() ? LocText(QStringLiteral("(unbenannt)")) : NullToStr(v);
     });
@@ -106,7 +106,7 @@ ChapPrepare PrepareFieldLevel(ChapterDirectory& dir, ChapLevel& l) {
     if (l.Kind == kKindNumber) {
         l.LowNum.assign(size_t(n) + 1, 0.0f);
         l.HighNum.assign(size_t(n) + 1, 0.0f);
-        ReadListRows(f, {QStringLiteral("Min"), QStringLiteral("Max")}, n, [&](int32_t nr, const DbRecordset& rs) {
+        ReadListRows(db, f, {QStringLiteral("Min"), QStringLiteral("Max")}, n, [&](int32_t nr, const DbRecordset& rs) {
             const DbValue lo = rs.Value(1), hi = rs.Value(2);
             if (!lo.isNull() && !hi.isNull()) {
                 const float a = NullToSng(lo), b = NullToSng(hi);
@@ -119,7 +119,7 @@ ChapPrepare PrepareFieldLevel(ChapterDirectory& dir, ChapLevel& l) {
     } else if (l.Kind == kKindRange) {
         l.LowText.assign(size_t(n) + 1, QString());
         l.HighText.assign(size_t(n) + 1, QString());
-        ReadListRows(f, {QStringLiteral("Min"), QStringLiteral("Max")}, n, [&](int32_t nr, const DbRecordset& rs) {
+        ReadListRows(db, f, {QStringLiteral("Min"), QStringLiteral("Max")}, n, [&](int32_t nr, const DbRecordset& rs) {
             const DbValue lo = rs.Value(1), hi = rs.Value(2);
             if (lo.isNull() || hi.isNull()) return;
             QString a = NullToStr(lo), b = NullToStr(hi);
@@ -129,7 +129,7 @@ ChapPrepare PrepareFieldLevel(ChapterDirectory& dir, ChapLevel& l) {
         });
     } else if (l.Kind == kKindKeyword) {
         l.LowText.assign(size_t(n) + 1, QString());
-        ReadListRows(f, {QStringLiteral("Alias")}, n, [&](int32_t nr, const DbRecordset& rs) {
+        ReadListRows(db, f, {QStringLiteral("Alias")}, n, [&](int32_t nr, const DbRecordset& rs) {
             const DbValue a = rs.Value(1);
             if (!a.isNull()) l.LowText[size_t(nr)] = NullToStr(a);
         });
@@ -140,16 +140,16 @@ ChapPrepare PrepareFieldLevel(ChapterDirectory& dir, ChapLevel& l) {
 
 }  // namespace
 
-ChapPrepare PrepareChapLevels(ChapterDirectory& dir) {
+ChapPrepare PrepareChapLevels(ChapterDirectory& dir, OpenVocFile& file) {
     if (dir.AutoLevel != 0) CountVocs();
     for (int i = 1; i <= dir.LevelCount; ++i) {
         ChapLevel& l = dir.Levels[size_t(i)];
         if (i == dir.AutoLevel) {
             if (l.BlockSize < 1) RaiseError(errInvalidProcCall);
             l.Kind = kKindAutoBlocks;
-            l.ChapterCount = CurrentVocFile().Count > 0 ? (CurrentVocFile().Count - 1) / l.BlockSize + 1 : 0;
+            l.ChapterCount = file.Count > 0 ? (file.Count - 1) / l.BlockSize + 1 : 0;
             EnsureMatchCapacity(dir, 1);
-        } else if (PrepareFieldLevel(dir, l) == ChapPrepare::TooLarge) {
+        } else if (PrepareFieldLevel(file.Db, dir, l) == ChapPrepare::TooLarge) {
             return ChapPrepare::TooLarge;
         }
     }

@@ -4,6 +4,7 @@
 #include <QString>
 
 struct ChapterDirectory;
+struct OpenVocFile;
 
 // Sets LevelCount, AutoLevel and the names, value fields and block sizes of the
 // levels from the items of the level text. Only items that name a field of Voc
@@ -13,11 +14,11 @@ void ReadChapLevels(ChapterDirectory& dir, const QString& levelText);
 
 // Results of PrepareChapLevels.
 enum class ChapPrepare { Ok, TooLarge };
-// Reads chapter counts, names and bounds of the levels, grows the match lists and
+// Reads chapter counts, names and bounds of the levels from the file, grows the match lists and
 // sets the strides. TooLarge when the levels would need more than kMaxChapCells
 // cells (nothing large was made); raises on any other failure (a missing list table,
 // a block size below 1, a database error).
-ChapPrepare PrepareChapLevels(ChapterDirectory& dir);
+ChapPrepare PrepareChapLevels(ChapterDirectory& dir, OpenVocFile& file);
 
 // The message shown when a level choice asks for too many chapters.
 void ShowChapDirTooLarge();

@@ -234,7 +234,7 @@ void SaveChapState(const ChapterDirectory& dir) {
     SetOptStr(Opt_FiChapState3, visible);
 }
 
-bool ChapSelToVocSel(ChapterDirectory& dir, Selection& sel, bool countOnly, const ChapState& state) {
+bool ChapSelToVocSel(ChapterDirectory& dir, OpenVocFile& file, Selection& sel, bool countOnly, const ChapState& state) {
     if (countOnly) {
         bool linksOnly = true;
         for (int i = 1; i <= dir.LevelCount; ++i) {
@@ -272,7 +272,7 @@ bool ChapSelToVocSel(ChapterDirectory& dir, Selection& sel, bool countOnly, cons
             const int32_t today = int32_t(TodayDayNumber());
             ChapLeafPlan plan;
             plan.Build(dir, leaves);
-            WalkVocEntries(fields, [&](const VocWalkRow& row) {
+            WalkVocEntries(file.Db, fields, [&](const VocWalkRow& row) {
                 if (ChapSelTestVoc(dir, row, restriction, restricted, plan, today)) members.push_back(row.Nr);
             });
         }
@@ -292,8 +292,8 @@ bool ChapSelToVocSel(ChapterDirectory& dir, Selection& sel, bool countOnly, cons
     // The walk is complete: now the flags and the list change, together.
     SaveChapState(dir);
     sel.chapText = chosenText;
-    sel.list.Recreate(CurrentVocFile().MaxVocNr + 10);
-    VocList& flags = CurrentVocFile().List;
+    sel.list.Recreate(file.MaxVocNr + 10);
+    VocList& flags = file.List;
     for (int32_t n = 1, last = flags.Size(); n <= last; ++n) flags.SetSel(n, 0);
     sel.count = 0;
     for (const int32_t nr : members) {

@@ -11,6 +11,7 @@ class DbValue;
 struct ChapLevel;
 struct ChapState;
 struct ChapterDirectory;
+struct OpenVocFile;
 struct Selection;
 struct DirRestriction;
 struct VocWalkRow;
@@ -19,7 +20,7 @@ struct VocWalkRow;
 // builds the full selection: flags, the list, its count and chapter text, the rows'
 // InSelection, the saved states, then the limit. A failure on the way is reported,
 // leaves flags, list and count as they were, and returns false.
-bool ChapSelToVocSel(ChapterDirectory& dir, Selection& sel, bool countOnly, const ChapState& state);
+bool ChapSelToVocSel(ChapterDirectory& dir, OpenVocFile& file, Selection& sel, bool countOnly, const ChapState& state);
 
 // The marked leaves of the chapter selection (their chapter numbers per level in
 // MatchList[level][k], k = 1..count), grouped by the parent in which an automatic

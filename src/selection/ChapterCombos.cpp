@@ -36,12 +36,12 @@ struct Suppress {
 };
 
 // The group fields of Voc as the combos list them.
-QStringList GroupFieldNames() {
+QStringList GroupFieldNames(DbDatabase& db) {
     QStringList names;
-    if (!CurrentVocFile().Db.IsOpen()) return names;
+    if (!db.IsOpen()) return names;
     QStringList fields;
     try {
-        fields = CurrentVocFile().Db.FieldNames(kVocTable);
+        fields = db.FieldNames(kVocTable);
     } catch (...) {
         // An unreadable table offers no chapters; the file is only read.
         return names;
@@ -61,9 +61,9 @@ int BlockNo(const QComboBox* combo, int i) { return i - (combo->count() - 10); }
 
 }  // namespace
 
-void CboChapterRefresh(const ChapterCombos& combos, ChapState* state) {
+void CboChapterRefresh(const ChapterCombos& combos, OpenVocFile& file, ChapState* state) {
     Suppress guard(state);
-    const QStringList names = GroupFieldNames();
+    const QStringList names = GroupFieldNames(file.Db);
     const QString word = BlockWord();
     for (QComboBox* c : combos) {
         c->clear();

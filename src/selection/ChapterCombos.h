@@ -8,6 +8,7 @@
 
 class QComboBox;
 struct ChapState;
+struct OpenVocFile;
 
 using ChapterCombos = std::array<QComboBox*, 3>;
 
@@ -17,9 +18,9 @@ constexpr std::array<int, 9> kChapBlockSizes = {10, 15, 20, 25, 30, 40, 50, 75, 
 // Each operation sets the window's suppress flag while it works (when a state is
 // given), so that the combos' click handlers do nothing meanwhile.
 //
-// Refills the combos: "-----------", the group fields in order of character codes,
+// Refills the combos: "-----------", the group fields of the file in order of character codes,
 // another "-----------" when there are fields, the nine block items. No item is chosen.
-void CboChapterRefresh(const ChapterCombos& combos, ChapState* state = nullptr);
+void CboChapterRefresh(const ChapterCombos& combos, OpenVocFile& file, ChapState* state = nullptr);
 // Chooses the levels the level text names in freshly filled combos.
 void CboChapterSet(const ChapterCombos& combos, const QString& levelText, ChapState* state = nullptr);
 // Tidies the choice (gaps close up, separators count as no choice) and returns its

@@ -5,9 +5,10 @@
 #include <cstdint>
 
 struct CritState;
+struct OpenVocFile;
 
 // Reads the criteria (FilterRead). Mode 0 empties the count text; mode 2, or mode 1
 // when the criteria changed since the last read, sets it to the number of matching
-// entries (a counting pass of EvalCriteria); mode 1 without a change leaves it. A
+// entries of the file (a counting pass of EvalCriteria); mode 1 without a change leaves it. A
 // pass that fails leaves the text as it was.
-void CountNow(int16_t mode, CritState& crit, QString& lblSel);
+void CountNow(OpenVocFile& file, int16_t mode, CritState& crit, QString& lblSel);

@@ -144,10 +144,10 @@ int ColumnOf(WalkPlan& plan, const QString& name) {
 // Checks every name the criteria use against the file (names come from the file
 // and are never trusted) and prepares the readers. A missing field or table raises
 // errDbItemNotFound or errDbTableNotFound.
-WalkPlan PlanWalk(const CritTable& table) {
+WalkPlan PlanWalk(DbDatabase& db, const CritTable& table) {
     WalkPlan plan;
     plan.table = &table;
-    const QStringList vocFields = CurrentVocFile().Db.FieldNames(kVocTable);
+    const QStringList vocFields = db.FieldNames(kVocTable);
     plan.readers.resize(size_t(table.Count) + 1);
     for (int32_t i = 1; i <= table.Count; ++i) {
         const CritRow& c = table.Rows[size_t(i)];
@@ -163,7 +163,7 @@ WalkPlan PlanWalk(const CritTable& table) {
             const QString link = GetLinkFieldName(c.FieldName);
             if (!vocFields.contains(link, Qt::CaseSensitive)) RaiseError(errDbItemNotFound, link);
             if (!TableExists(c.TableName)) RaiseError(errDbTableNotFound, c.TableName);
-            const QStringList catFields = CurrentVocFile().Db.FieldNames(c.TableName);
+            const QStringList catFields = db.FieldNames(c.TableName);
             if (!catFields.contains(gKeyField, Qt::CaseSensitive) ||
                 !catFields.contains(c.FieldName, Qt::CaseSensitive))
                 RaiseError(errDbItemNotFound, c.TableName + QLatin1Char('.') + c.FieldName);
@@ -341,8 +341,8 @@ QString KeyBounds(const WalkPlan& plan, int16_t mode, std::vector<DbValue>& para
     return conditions.join(QStringLiteral(" AND "));
 }
 
-std::vector<int32_t> Walk(const CritTable& table, int16_t mode) {
-    WalkPlan plan = PlanWalk(table);
+std::vector<int32_t> Walk(DbDatabase& db, const CritTable& table, int16_t mode) {
+    WalkPlan plan = PlanWalk(db, table);
     QStringList select = {DbQuoteName(gKeyField)};
     for (const QString& col : plan.columns) select << DbQuoteName(col);
     // A criterion on the number keeps the walk to the entries it lets through.
@@ -353,7 +353,7 @@ std::vector<int32_t> Walk(const CritTable& table, int16_t mode) {
             .arg(select.join(QStringLiteral(", ")), DbQuoteName(kVocTable),
                  bounds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + bounds, DbQuoteName(gKeyField));
     std::vector<int32_t> hits;
-    CurrentVocFile().Db.ScanRows(sql, params, [&](const DbRowView& rs) {
+    db.ScanRows(sql, params, [&](const DbRowView& rs) {
         const DbValue key = rs.Value(0);
         // A key that does not read as a number (a changed file) ends the pass.
         if (!key.isInteger()) RaiseError(errDbConversion, gKeyField);
@@ -423,13 +423,13 @@ bool CombineCrit(int16_t mode, bool x, bool y) {
     }
 }
 
-std::optional<int32_t> EvalCriteria(Selection& sel, CritState& st, bool listing) {
+std::optional<int32_t> EvalCriteria(OpenVocFile& file, Selection& sel, CritState& st, bool listing) {
     LoadMaxVocNr();
-    const int32_t maxNr = CurrentVocFile().MaxVocNr;
+    const int32_t maxNr = file.MaxVocNr;
     if (maxNr <= 0) return 0;
     std::vector<int32_t> hits;
     try {
-        hits = Walk(st.Table, st.BooleMode);
+        hits = Walk(file.Db, st.Table, st.BooleMode);
     } catch (const RunTimeError& e) {
         GetLinkedText(QString(), 0, QString(), true);
         ReportError(1, e.number(), kProcName, e.detail());
@@ -464,7 +464,7 @@ std::optional<int32_t> EvalCriteria(Selection& sel, CritState& st, bool listing)
     return count;
 }
 
-std::optional<int32_t> CountCriteria(CritState& st) {
+std::optional<int32_t> CountCriteria(OpenVocFile& file, CritState& st) {
     Selection untouched;  // a counting pass changes no selection
-    return EvalCriteria(untouched, st, false);
+    return EvalCriteria(file, untouched, st, false);
 }

@@ -11,17 +11,19 @@
 #include <cstdint>
 #include <optional>
 
+struct OpenVocFile;
+
 // The result of combination mode 0 to 15 (the list index of cboBoole) for the
 // previous flag x and the outcome y; a mode outside 0 to 15 gives y.
 bool CombineCrit(int16_t mode, bool x, bool y);
 
-// Counts the entries whose combined result is true (before any limit). With listing
+// Counts the entries of the file whose combined result is true (before any limit). With listing
 // they become the selection sel: every selection flag of the file is rewritten, its
 // list holds their numbers in key order, and st.ApplyLimit cuts them. A counting
 // pass changes neither the flags nor the list. Flags and list change only when the
 // pass completes: a failure (a field or table that the file no longer has, a value
 // that cannot be read) is reported, leaves the previous selection whole and gives
 // no count.
-std::optional<int32_t> EvalCriteria(Selection& sel, CritState& st, bool listing);
+std::optional<int32_t> EvalCriteria(OpenVocFile& file, Selection& sel, CritState& st, bool listing);
 // The counting pass alone: the count, or nothing after a reported failure.
-std::optional<int32_t> CountCriteria(CritState& st);
+std::optional<int32_t> CountCriteria(OpenVocFile& file, CritState& st);

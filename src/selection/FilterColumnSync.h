@@ -1,5 +1,7 @@
 #pragma once
-// Brings the column Filter of Voc in line with the entries' selection flags, in one
+// Brings the column Filter of the file's Voc in line with the entries' selection flags, in one
 // transaction: the entry editor lists the entries whose Filter is set. Failures are
 // reported; the flags stay as they are.
-void SyncVocFilterColumn();
+struct OpenVocFile;
+
+void SyncVocFilterColumn(OpenVocFile& file);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+struct OpenVocFile;
 struct Selection;
 
 // Operations of a change rule.
@@ -90,8 +91,8 @@ int16_t ChangeKeyDownTarget(const CritState& st, int16_t row, int keyCode);
 
 // The commands (cmdChangeApply_Click, cmdChangeDelete_Click, cmdChangeDouble_Click).
 // Each reads the criteria and runs a listing pass into the selection first, then
-// acts on the entries whose selection flag is set. They return the number of
+// acts on the entries of the file whose selection flag is set. They return the number of
 // entries treated (0 when nothing changed, also after a failure, which they report).
-int32_t ChangeApply(Selection& sel, CritState& st, ChangeState& chg);
-int32_t ChangeDelete(Selection& sel, CritState& st, ChangeState& chg);
-int32_t ChangeDouble(Selection& sel, CritState& st, ChangeState& chg);
+int32_t ChangeApply(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg);
+int32_t ChangeDelete(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg);
+int32_t ChangeDouble(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg);

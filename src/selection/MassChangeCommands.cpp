@@ -47,20 +47,20 @@ struct BusyPointer {
 };
 
 // The numbers 1 to the highest entry number whose selection flag is set.
-std::vector<int32_t> FlaggedEntries() {
+std::vector<int32_t> FlaggedEntries(const OpenVocFile& file) {
     std::vector<int32_t> out;
-    for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n)
+    for (int32_t n = 1; n <= file.MaxVocNr; ++n)
         if (GetVocSel(n)) out.push_back(n);
     return out;
 }
 
 // Reads the criteria and runs a listing pass; the entries selected after the limit,
 // or nothing when the pass failed (it reported why).
-std::optional<std::vector<int32_t>> SelectEntries(Selection& sel, CritState& st) {
+std::optional<std::vector<int32_t>> SelectEntries(OpenVocFile& file, Selection& sel, CritState& st) {
     FilterRead(st);
-    if (!EvalCriteria(sel, st, true)) return std::nullopt;
+    if (!EvalCriteria(file, sel, st, true)) return std::nullopt;
     LoadMaxVocNr();
-    return FlaggedEntries();
+    return FlaggedEntries(file);
 }
 
 // The personal values of some entries, to be put back after a rollback.
@@ -158,9 +158,9 @@ struct ChangedFields {
     std::vector<DbFieldDef> defs;
 };
 
-ChangedFields FieldsOfTheRules(const ChangeState& chg) {
+ChangedFields FieldsOfTheRules(DbDatabase& db, const ChangeState& chg) {
     ChangedFields out;
-    const DbTableDef def = CurrentVocFile().Db.TableDef(kVocTable);
+    const DbTableDef def = db.TableDef(kVocTable);
     for (const ChangeRule& r : chg.Rules) {
         if (IsPersonalRule(r) || out.names.contains(r.FieldName)) continue;
         const int i = def.FieldIndex(r.FieldName);
@@ -214,16 +214,15 @@ constexpr int32_t kEntriesPerStatement = 32;
 // Changes the rules' fields of the entries: one statement for each run of
 // consecutive entry numbers, each new value computed from the stored one by the
 // rules (valuemap). The number of entries changed.
-int32_t ApplyFieldRulesToEntries(const ChangeState& chg, const std::vector<int32_t>& entries) {
+int32_t ApplyFieldRulesToEntries(DbDatabase& db, const ChangeState& chg, const std::vector<int32_t>& entries) {
     // The names are checked (CheckFieldNames) and quoted.
-    const ChangedFields changed = FieldsOfTheRules(chg);
+    const ChangedFields changed = FieldsOfTheRules(db, chg);
     QStringList sets;
     for (int c = 0; c < int(changed.names.size()); ++c)
         sets << QStringLiteral("%1 = valuemap(%2, %1)").arg(DbQuoteName(changed.names[c])).arg(c);
     const QString key = DbQuoteName(gKeyField);
-    DbCommand write =
-        CurrentVocFile().Db.Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 >= ? AND %3 <= ?")
-                                        .arg(DbQuoteName(kVocTable), sets.join(QStringLiteral(", ")), key));
+    DbCommand write = db.Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 >= ? AND %3 <= ?")
+                                     .arg(DbQuoteName(kVocTable), sets.join(QStringLiteral(", ")), key));
     DbValueMap map([&](int c, const DbValue& stored) {
         DbValue value = DbFromStorage(changed.defs[size_t(c)].type, stored);
         ApplyFieldRules(chg, changed, c, value);
@@ -243,17 +242,17 @@ int32_t ApplyFieldRulesToEntries(const ChangeState& chg, const std::vector<int32
 }
 
 // The field rules must name fields that Voc has, exactly.
-void CheckFieldNames(const ChangeState& chg) {
-    const QStringList fields = CurrentVocFile().Db.FieldNames(kVocTable);
+void CheckFieldNames(DbDatabase& db, const ChangeState& chg) {
+    const QStringList fields = db.FieldNames(kVocTable);
     for (const ChangeRule& r : chg.Rules)
         if (!IsPersonalRule(r) && (!fields.contains(r.FieldName) || IsIdFieldName(r.FieldName)))
             RaiseError(errDbItemNotFound, r.FieldName);
 }
 
 // Rolls back the open transaction; errors are ignored.
-void RollbackQuietly() {
+void RollbackQuietly(DbDatabase& db) {
     try {
-        CurrentVocFile().Db.Rollback();
+        db.Rollback();
     } catch (const RunTimeError&) {
     }
 }
@@ -270,14 +269,13 @@ bool AskAbout(int32_t n, int32_t records, const QString& title, const QString& a
 }
 
 // The entries to delete or copy, after the checks shared by both commands.
-std::optional<std::vector<int32_t>> EntriesToTreat(Selection& sel, CritState& st) {
+std::optional<std::vector<int32_t>> EntriesToTreat(OpenVocFile& file, Selection& sel, CritState& st) {
     CountVocs();
-    const std::optional<std::vector<int32_t>> entries = SelectEntries(sel, st);
+    const std::optional<std::vector<int32_t>> entries = SelectEntries(file, sel, st);
     if (!entries) return std::nullopt;
     if (entries->empty()) {
-        MsgBox(CurrentVocFile().Count > 0
-                   ? NoMatchText()
-                   : LocText(QStringLiteral("Diese Vokabeldatei enthält noch keine Vokabeln!§fc1061§")));
+        MsgBox(file.Count > 0 ? NoMatchText()
+                              : LocText(QStringLiteral("Diese Vokabeldatei enthält noch keine Vokabeln!§fc1061§")));
         return std::nullopt;
     }
     return entries;
@@ -291,7 +289,7 @@ void ReportCommandFailure(const QString& text, const RunTimeError& e) {
 
 }  // namespace
 
-int32_t ChangeApply(Selection& sel, CritState& st, ChangeState& chg) {
+int32_t ChangeApply(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg) {
     static const QString kProcName = QStringLiteral("frmFilter.cmdChangeApply_Click");
     chg.FocusRow = 0;
     const int32_t today = CLng(TodayDayNumber()) * kUnitsPerDay;
@@ -319,7 +317,7 @@ int32_t ChangeApply(Selection& sel, CritState& st, ChangeState& chg) {
             if (st.Row(i).Kind == kCritDate || st.Row(i).Kind == kCritAge) chg.FocusRow = i;
         return 0;
     }
-    const std::optional<std::vector<int32_t>> entries = SelectEntries(sel, st);
+    const std::optional<std::vector<int32_t>> entries = SelectEntries(file, sel, st);
     if (!entries) return 0;
     if (entries->empty()) {
         MsgBox(NoMatchText());
@@ -333,8 +331,8 @@ int32_t ChangeApply(Selection& sel, CritState& st, ChangeState& chg) {
     int32_t personalCount = 0;
     int32_t fieldCount = 0;
     try {
-        if (fields) CheckFieldNames(chg);
-        CurrentVocFile().Db.BeginTrans();
+        if (fields) CheckFieldNames(file.Db, chg);
+        file.Db.BeginTrans();
         try {
             if (personal) {
                 for (const int32_t n : *entries) {
@@ -343,16 +341,16 @@ int32_t ChangeApply(Selection& sel, CritState& st, ChangeState& chg) {
                     ++personalCount;
                 }
                 if (TableExists(gUserDataTable)) {
-                    DbRecordset rs = CurrentVocFile().Db.OpenTable(gUserDataTable);
+                    DbRecordset rs = file.Db.OpenTable(gUserDataTable);
                     rs.SetIndex(gKeyField);
                     for (const int32_t n : *entries) WriteUserDataRow(rs, n);
                     rs.Close();
                 }
             }
-            if (fields) fieldCount = ApplyFieldRulesToEntries(chg, *entries);
-            CurrentVocFile().Db.CommitTrans();
+            if (fields) fieldCount = ApplyFieldRulesToEntries(file.Db, chg, *entries);
+            file.Db.CommitTrans();
         } catch (...) {
-            RollbackQuietly();
+            RollbackQuietly(file.Db);
             throw;
         }
     } catch (const RunTimeError& e) {
@@ -377,11 +375,11 @@ int32_t ChangeApply(Selection& sel, CritState& st, ChangeState& chg) {
     return count;
 }
 
-int32_t ChangeDelete(Selection& sel, CritState& st, ChangeState& chg) {
-    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(sel, st);
+int32_t ChangeDelete(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg) {
+    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(file, sel, st);
     if (!entries) return 0;
     const int32_t n = int32_t(entries->size());
-    if (!AskAbout(n, CurrentVocFile().Count, LocText(QStringLiteral("Vokabeln löschen§fc1067§")),
+    if (!AskAbout(n, file.Count, LocText(QStringLiteral("Vokabeln löschen§fc1067§")),
                   LocText(QStringLiteral("Sind Sie sicher, dass Sie alle Vokabeln dieser Vokabeldatei unwiderruflich "
                                          "löschen möchten?§fc1068§")),
                   LocText(QStringLiteral("Sind Sie sicher, dass Sie die ausgewählte Vokabel unwiderruflich löschen "
@@ -393,9 +391,9 @@ int32_t ChangeDelete(Selection& sel, CritState& st, ChangeState& chg) {
     BusyPointer busy;
     std::vector<int32_t> deleted;
     try {
-        CurrentVocFile().Db.BeginTrans();
+        file.Db.BeginTrans();
         try {
-            DbRecordset voc = CurrentVocFile().Db.OpenTable(kVocTable);
+            DbRecordset voc = file.Db.OpenTable(kVocTable);
             voc.SetIndex(gKeyField);
             for (const int32_t nr : *entries) {
                 voc.Seek(QStringLiteral("="), DbValue(int(nr)));
@@ -408,11 +406,11 @@ int32_t ChangeDelete(Selection& sel, CritState& st, ChangeState& chg) {
             if (TableExists(gUserDataTable)) {
                 const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                         .arg(DbQuoteName(gUserDataTable), DbQuoteName(gKeyField));
-                for (const int32_t nr : deleted) CurrentVocFile().Db.Execute(sql, {DbValue(int(nr))});
+                for (const int32_t nr : deleted) file.Db.Execute(sql, {DbValue(int(nr))});
             }
-            CurrentVocFile().Db.CommitTrans();
+            file.Db.CommitTrans();
         } catch (...) {
-            RollbackQuietly();
+            RollbackQuietly(file.Db);
             throw;
         }
     } catch (const RunTimeError& e) {
@@ -433,11 +431,11 @@ int32_t ChangeDelete(Selection& sel, CritState& st, ChangeState& chg) {
     return count;
 }
 
-int32_t ChangeDouble(Selection& sel, CritState& st, ChangeState& chg) {
-    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(sel, st);
+int32_t ChangeDouble(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg) {
+    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(file, sel, st);
     if (!entries) return 0;
     const int32_t n = int32_t(entries->size());
-    if (!AskAbout(n, CurrentVocFile().Count, LocText(QStringLiteral("Vokabeln verdoppeln§fc1074§")),
+    if (!AskAbout(n, file.Count, LocText(QStringLiteral("Vokabeln verdoppeln§fc1074§")),
                   LocText(QStringLiteral("Sind Sie sicher, dass Sie Kopien aller Vokabeln dieser Vokabeldatei am Ende "
                                          "der Vokabelliste anfügen möchten?§fc1075§")),
                   LocText(QStringLiteral("Sind Sie sicher, dass Sie eine Kopie der ausgewählten Vokabel am Ende der "
@@ -450,11 +448,11 @@ int32_t ChangeDouble(Selection& sel, CritState& st, ChangeState& chg) {
     int32_t count = 0;
     std::vector<int32_t> copies;
     try {
-        CurrentVocFile().Db.BeginTrans();
+        file.Db.BeginTrans();
         try {
-            DbRecordset from = CurrentVocFile().Db.OpenTable(kVocTable);
+            DbRecordset from = file.Db.OpenTable(kVocTable);
             from.SetIndex(gKeyField);
-            DbRecordset to = CurrentVocFile().Db.OpenTable(kVocTable);
+            DbRecordset to = file.Db.OpenTable(kVocTable);
             const double today = TodayDayNumber();
             // The entries are those flagged before the first copy, so copies are never copied again.
             for (const int32_t nr : *entries) {
@@ -473,9 +471,9 @@ int32_t ChangeDouble(Selection& sel, CritState& st, ChangeState& chg) {
             }
             to.Close();
             from.Close();
-            CurrentVocFile().Db.CommitTrans();
+            file.Db.CommitTrans();
         } catch (...) {
-            RollbackQuietly();
+            RollbackQuietly(file.Db);
             throw;
         }
     } catch (const RunTimeError& e) {
@@ -489,7 +487,7 @@ int32_t ChangeDouble(Selection& sel, CritState& st, ChangeState& chg) {
                       : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden verdoppelt.§fc1080§")), {count}));
     // The copies start unselected, unlearned and without bookmark.
     LoadMaxVocNr();
-    GrowVocList(CurrentVocFile().MaxVocNr);
+    GrowVocList(file.MaxVocNr);
     for (const int32_t nr : copies) SetVocListItem(nr, 0, 0, 0, 0, 0, -1, 0);
     SaveUserData();
     SaveVocList();

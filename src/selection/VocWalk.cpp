@@ -11,11 +11,11 @@
 
 #include <algorithm>
 
-std::vector<int32_t> ShuffledVocNos() {
+std::vector<int32_t> ShuffledVocNos(DbDatabase& db) {
     // A list cut short would leave entries out unseen: a failure reaches the caller,
     // who reports it, and no list is handed on.
     std::vector<int32_t> nos(1);
-    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
+    DbRecordset rs = db.OpenTable(kVocTable);
     rs.SetIndex(QString());  // the table's stored order
     const int key = rs.FieldIndex(gKeyField);
     while (!rs.Eof()) {
@@ -53,17 +53,17 @@ void FillRow(const DbRowView& values, const std::array<QString, 3>& fields, VocW
 
 }  // namespace
 
-void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<void(const VocWalkRow&)>& visit) {
+void WalkVocEntries(DbDatabase& db, const std::array<QString, 3>& fields,
+                    const std::function<void(const VocWalkRow&)>& visit) {
     const int16_t order = GetOptInt(Opt_FilterSort);
     if (order == 2) {
-        const std::vector<int32_t> shuffled = ShuffledVocNos();
+        const std::vector<int32_t> shuffled = ShuffledVocNos(db);
         if (shuffled.size() > 1) {
             // All rows in key order, then visited in the shuffled order; numbers no
             // longer found are skipped.
             std::vector<VocWalkRow> rows;
-            CurrentVocFile().Db.ScanRows(SelectText(fields, DbQuoteName(gKeyField)), {}, [&](const DbRowView& values) {
-                FillRow(values, fields, rows.emplace_back());
-            });
+            db.ScanRows(SelectText(fields, DbQuoteName(gKeyField)), {},
+                        [&](const DbRowView& values) { FillRow(values, fields, rows.emplace_back()); });
             auto byNr = [](const VocWalkRow& r, int32_t nr) { return r.Nr < nr; };
             for (size_t i = 1; i < shuffled.size(); ++i) {
                 const int32_t nr = shuffled[i];
@@ -76,7 +76,7 @@ void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<vo
     const QString by =
         order == 1 ? DbQuoteName(QStringLiteral("Sort")) + ", " + DbQuoteName(gKeyField) : DbQuoteName(gKeyField);
     VocWalkRow row;
-    CurrentVocFile().Db.ScanRows(SelectText(fields, by), {}, [&](const DbRowView& values) {
+    db.ScanRows(SelectText(fields, by), {}, [&](const DbRowView& values) {
         FillRow(values, fields, row);
         visit(row);
     });

@@ -12,11 +12,13 @@
 #include <functional>
 #include <vector>
 
+class DbDatabase;
+
 // The shuffled list of entry numbers (elements 1..n; element 0 is not used): the
 // "Nr" of every record of Voc in the table's stored order, shuffled so that
 // position i = 1..n swaps with position Int(r n) + 1, r a draw that depends on i
 // alone. Only element 0 when the table is empty; a failure is raised.
-std::vector<int32_t> ShuffledVocNos();
+std::vector<int32_t> ShuffledVocNos(DbDatabase& db);
 
 // One entry as the walk hands it over: its number and the values of the fields
 // asked for (element k for field k of the list; Null where the list names none).
@@ -28,4 +30,5 @@ struct VocWalkRow {
 // Walks the entries of Voc of the open file in the entry order, reading the key and
 // up to three fields (checked names of Voc; "" for none). Raises the engine's
 // failure.
-void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<void(const VocWalkRow&)>& visit);
+void WalkVocEntries(DbDatabase& db, const std::array<QString, 3>& fields,
+                    const std::function<void(const VocWalkRow&)>& visit);

@@ -11,6 +11,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
@@ -63,8 +64,9 @@ QString CallerFormName(const QString& word) {
 }  // namespace
 
 frmFilter& frmFilter::Default() {
-    return DefaultWindow<frmFilter>([] { return new frmFilter(CurrentChapters(), CurrentSelection()); },
-                             &frmFilter::Form_Load);
+    return DefaultWindow<frmFilter>(
+        [] { return new frmFilter(CurrentChapters(), CurrentSelection(), CurrentVocFile(), CurrentSession()); },
+        &frmFilter::Form_Load);
 }
 
 bool frmFilter::Exists() { return WindowExists<frmFilter>(); }
@@ -76,7 +78,7 @@ frmFilter& frmFilter::Open(const FilterCall& call) {
     }
     return DefaultWindow<frmFilter>(
         [&call] {
-            auto* window = new frmFilter(CurrentChapters(), CurrentSelection());
+            auto* window = new frmFilter(CurrentChapters(), CurrentSelection(), CurrentVocFile(), CurrentSession());
             window->call_ = call;
             return window;
         },
@@ -305,14 +307,14 @@ void frmFilter::cmdOK_Click() {
         if (!CriteriaShown()) {
             // A failed selection is reported by the engine; the previous selection
             // stays and so does the window.
-            if (!ChapSelToVocSel(chapters_, selection_, false, ReadChapState())) return;
+            if (!ChapSelToVocSel(chapters_, file_, selection_, false, ReadChapState())) return;
             SaveFi();
         } else {
             FilterRead(ReadCritState());
             WriteCritTexts();
-            if (!EvalCriteria(selection_, crit_, true)) return;
+            if (!EvalCriteria(file_, selection_, crit_, true)) return;
             // The editor lists the entries whose Filter is set: it follows the flags.
-            if (call_.caller == kCallerEditor && !call_.changeMode) SyncVocFilterColumn();
+            if (call_.caller == kCallerEditor && !call_.changeMode) SyncVocFilterColumn(file_);
             SetOptBool(FilterOpt::EdOnlySelected, true);
         }
     }
@@ -360,27 +362,27 @@ void frmFilter::cmdOK_Click() {
     }
 }
 
-void SyncVocFilterColumn() {
-    if (!CurrentVocFile().Db.IsOpen() || CurrentVocFile().Db.ReadOnly()) return;
+void SyncVocFilterColumn(OpenVocFile& file) {
+    if (!file.Db.IsOpen() || file.Db.ReadOnly()) return;
     const QString update = "UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(QStringLiteral("Filter")) +
                            " = ? WHERE " + DbQuoteName(gKeyField) + " = ?";
     std::vector<std::pair<int32_t, int>> changes;
     try {
-        CurrentVocFile().Db.ReadRows("SELECT " + DbQuoteName(gKeyField) + ", " + DbQuoteName(QStringLiteral("Filter")) +
-                                         " FROM " + DbQuoteName(kVocTable),
-                                     {}, [&](const std::vector<DbValue>& row) {
-                                         if (!row[0].isNumber()) return;
-                                         const int32_t n = int32_t(row[0].asDouble());
-                                         const int want = GetVocSel(n) != 0 ? 1 : 0;
-                                         const int have = row[1].isNumber() ? int(row[1].asDouble()) : -1;
-                                         if (have != want) changes.push_back({n, want});
-                                     });
-        CurrentVocFile().Db.BeginTrans();
+        file.Db.ReadRows("SELECT " + DbQuoteName(gKeyField) + ", " + DbQuoteName(QStringLiteral("Filter")) + " FROM " +
+                             DbQuoteName(kVocTable),
+                         {}, [&](const std::vector<DbValue>& row) {
+                             if (!row[0].isNumber()) return;
+                             const int32_t n = int32_t(row[0].asDouble());
+                             const int want = GetVocSel(n) != 0 ? 1 : 0;
+                             const int have = row[1].isNumber() ? int(row[1].asDouble()) : -1;
+                             if (have != want) changes.push_back({n, want});
+                         });
+        file.Db.BeginTrans();
         try {
-            for (const auto& [n, want] : changes) CurrentVocFile().Db.Execute(update, {DbValue(want), DbValue(n)});
-            CurrentVocFile().Db.CommitTrans();
+            for (const auto& [n, want] : changes) file.Db.Execute(update, {DbValue(want), DbValue(n)});
+            file.Db.CommitTrans();
         } catch (...) {
-            CurrentVocFile().Db.Rollback();
+            file.Db.Rollback();
             throw;
         }
     } catch (const RunTimeError& e) {

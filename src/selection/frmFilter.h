@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <vector>
 
+struct OpenVocFile;
+struct Session;
 class PictureBox;
 class QCheckBox;
 class QComboBox;
@@ -271,7 +273,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    frmFilter(ChapterDirectory& chapters, Selection& selection, QWidget* parent = nullptr);
+    frmFilter(ChapterDirectory& chapters, Selection& selection, OpenVocFile& file, Session& session,
+              QWidget* parent = nullptr);
     void Form_Load();
     void BuildDirFrame();
     void BuildOptionsFrame();
@@ -303,6 +306,10 @@ private:
     // The selection this window makes, and whether its criteria panel is prepared
     // for this showing.
     Selection& selection_;
+    // The open file the selection is made in, and the session whose user and tester
+    // level the window reads.
+    OpenVocFile& file_;
+    Session& session_;
     bool critReady_ = false;
     CritState crit_;
     ChapDirLayout layout_;

@@ -148,17 +148,17 @@ void frmFilter::AfterChangeCommand(int32_t treated) {
 
 void frmFilter::cmdChangeApply_Click() {
     ReadChangeState();
-    AfterChangeCommand(ChangeApply(selection_, ReadCritState(), chg_));
+    AfterChangeCommand(ChangeApply(file_, selection_, ReadCritState(), chg_));
 }
 
 void frmFilter::cmdChangeDelete_Click() {
     ReadChangeState();
-    AfterChangeCommand(ChangeDelete(selection_, ReadCritState(), chg_));
+    AfterChangeCommand(ChangeDelete(file_, selection_, ReadCritState(), chg_));
 }
 
 void frmFilter::cmdChangeDouble_Click() {
     ReadChangeState();
-    AfterChangeCommand(ChangeDouble(selection_, ReadCritState(), chg_));
+    AfterChangeCommand(ChangeDouble(file_, selection_, ReadCritState(), chg_));
 }
 
 void frmFilter::cmdChangeReset_Click() {

@@ -73,7 +73,7 @@ void frmFilter::SetLblSel(const QString& text) {
 
 void frmFilter::CountNow(int16_t mode) {
     QString text = lblSel->text();
-    ::CountNow(mode, ReadCritState(), text);
+    ::CountNow(file_, mode, ReadCritState(), text);
     WriteCritTexts();
     SetLblSel(text);
 }
@@ -91,7 +91,7 @@ void frmFilter::SetupCritPanel() {
         cboBoole->setCurrentIndex(0);
         const bool changeColumn = ChangeModeOn();
         // The change boxes keep their texts until the rows are made for another file.
-        const QString file = CurrentVocFile().File.Folder + CurrentVocFile().File.Name;
+        const QString file = file_.File.Folder + file_.File.Name;
         if (file != changeFile_) {
             for (size_t i = 1; i < txtChange.size(); ++i) txtChange[i]->setText(QStringLiteral("*"));
             changeFile_ = file;
@@ -104,7 +104,7 @@ void frmFilter::SetupCritPanel() {
         AddValueRange(QStringLiteral("Edited"), kCritEdited);
         AddValueRange(gKeyField, kCritKey);
         critRows_ = 8;
-        for (const QString& field : CurrentVocFile().Db.FieldNames(kVocTable)) {
+        for (const QString& field : file_.Db.FieldNames(kVocTable)) {
             const int16_t type = GetFieldType(field);
             auto add = [&](const QString& caption, int16_t kind, const QString& range) {
                 AddCritRow(changeColumn);
@@ -192,8 +192,8 @@ void frmFilter::cboBoole_Click() {
 void frmFilter::cmdApply_Click() {
     FilterRead(ReadCritState());
     WriteCritTexts();
-    if (!EvalCriteria(selection_, crit_, true)) return;
-    if (const auto count = EvalCriteria(selection_, crit_, false)) SetLblSel(QString::number(*count));
+    if (!EvalCriteria(file_, selection_, crit_, true)) return;
+    if (const auto count = EvalCriteria(file_, selection_, crit_, false)) SetLblSel(QString::number(*count));
 }
 
 void frmFilter::cmdResetFilter_Click() {

@@ -5,6 +5,7 @@
 
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Random.h"
@@ -28,7 +29,7 @@
 
 void frmFilter::ChapDirCallCreate() {
     chapMarksTouched_ = true;
-    ::ChapDirCallCreate(chapters_, ReadChapState());
+    ::ChapDirCallCreate(chapters_, file_, session_.User, ReadChapState());
     CalcChapDirPos(chapters_, false);
     builtBounds_ = RestrictionBounds();
 }
@@ -135,7 +136,7 @@ void frmFilter::CountChapSel(int mode) {
     if (same) return;
     chapSelPattern_.resize(rows);
     for (size_t r = 1; r <= rows; ++r) chapSelPattern_[r - 1] = chapters_.Rows[r].Marked ? 1 : 0;
-    ChapSelToVocSel(chapters_, selection_, true, ReadChapState());
+    ChapSelToVocSel(chapters_, file_, selection_, true, ReadChapState());
     SetLblSel(QString::number(selection_.chapCount));
 }
 
@@ -219,7 +220,7 @@ void frmFilter::cmdCheat_Click() {
         MouseBusyScope busy;
         SetOptLong(Opt_UnitCount, 0);
         LoadMaxVocNr();
-        const int32_t N = CurrentVocFile().MaxVocNr;
+        const int32_t N = file_.MaxVocNr;
         for (int32_t n = 1; n <= N; ++n) {
             SetVocValue(n, 0);
             SetVocLastLearn(n, 0);

@@ -48,7 +48,7 @@ void frmFilter::ShowMode(bool criteria) {
     const int L = UserLevel();
     const bool E = call_.caller == "DBEdit";
     const bool C = E && call_.changeMode;
-    cmdCheat->setVisible(CurrentSession().TesterLevel == 100);
+    cmdCheat->setVisible(session_.TesterLevel == 100);
     f3dCrit->setVisible(criteria);
     f3dChapDir->setVisible(!criteria);
     (criteria ? f3dCrit : f3dChapDir)->raise();
@@ -108,14 +108,14 @@ void frmFilter::SetLevel(bool activating) {
 
 void frmFilter::SuggestLevel() {
     const int level = UserLevel();
-    const int32_t n = CurrentSession().User.Sessions, m = GetOptLong(FilterOpt::LastSuggestion);
+    const int32_t n = session_.User.Sessions, m = GetOptLong(FilterOpt::LastSuggestion);
     const int suggested = SuggestedLevel(level, n, m);
     if (suggested == 0) return;
     const int answer = MsgBox(LevelSuggestText(suggested, n), vbYesNoCancel | vbQuestion, LevelSuggestTitle(suggested));
     if (answer == vbYes && MainWindow()) RunMainCommand(QStringLiteral("imgUserLevel"), suggested);
     else if (answer == vbYes) SetOptInt(FilterOpt::UserLevel, int16_t(suggested));
     SetOptLong(FilterOpt::LastSuggestion, n);
-    SaveUser(CurrentSession().User);
+    SaveUser(session_.User);
 }
 
 void frmFilter::ChapDirInit() {
@@ -123,7 +123,7 @@ void frmFilter::ChapDirInit() {
     SetSuppress(true);
     repaint();
     OptionsSet();
-    CboChapterRefresh(cboChapter, &chap_);
+    CboChapterRefresh(cboChapter, file_, &chap_);
     CboChapterSet(cboChapter, GetOptStr(Opt_FiChapter), &chap_);
     SetSuppress(true);
     repaint();
@@ -149,7 +149,7 @@ void frmFilter::cmdCrit_Click() {
         SetupCritPanel();
         // The criteria on show become the selection at once (the table of the
         // previous read: every entry when nothing was read yet).
-        if (const auto count = EvalCriteria(selection_, crit_, true)) SetLblSel(QString::number(*count));
+        if (const auto count = EvalCriteria(file_, selection_, crit_, true)) SetLblSel(QString::number(*count));
     }
     CountNow(2);
     ShowMode(true);

@@ -489,9 +489,9 @@ void frmTutUnit::ShowChapDir() {
     ++busyDepth_;
     filter.OptionsSet();  // with the display options (ExecOptions)
     ChapState& state = filter.ReadChapState();
-    CboChapterRefresh(filter.cboChapter, &state);
+    CboChapterRefresh(filter.cboChapter, VocFile, &state);
     CboChapterSet(filter.cboChapter, GetOptStr(Opt_FiChapter), &state);
-    ChapDirCreate(Chapters, 0, 100, 0, 9999, true, state.ShowID);
+    ChapDirCreate(Chapters, VocFile, Sess.User, 0, 100, 0, 9999, true, state.ShowID);
     CalcChapDirPos(Chapters, true);
     vsbChapDir->setValue(vsbChapDir->minimum());
     // The selection window's own directory must be built anew before it is used.

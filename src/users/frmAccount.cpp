@@ -60,7 +60,7 @@ QString DateText(double day) {
 }  // namespace
 
 frmAccount& frmAccount::Default() {
-    return DefaultWindow<frmAccount>([] { return new frmAccount(); });
+    return DefaultWindow<frmAccount>([] { return new frmAccount(CurrentSession()); });
 }
 
 bool frmAccount::Exists() { return WindowExists<frmAccount>(); }
@@ -69,9 +69,10 @@ frmAccount::~frmAccount() {
     ForgetWindow(this);
 }
 
-frmAccount::frmAccount(QWidget* parent)
+frmAccount::frmAccount(Session& session, QWidget* parent)
     : OkCancelDialog(parent,
-                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session) {
     setObjectName("frmAccount");
     setWindowTitle(QStringLiteral("Benutzerkonto exportieren und importieren"));
     setWindowModality(Qt::ApplicationModal);
@@ -192,8 +193,10 @@ void frmAccount::Form_Activate() {
 }
 
 QString frmAccount::AccountFolder(int account) const {
-    QString folder = account == 0 ? (CurrentSession().User.ShortName.isEmpty() ? QString() : Program().Paths.UserRoot + CurrentSession().User.ShortName)
-                                  : GetOptStr(Opt_AccountRemote);
+    QString folder =
+        account == 0
+            ? (session_.User.ShortName.isEmpty() ? QString() : Program().Paths.UserRoot + session_.User.ShortName)
+            : GetOptStr(Opt_AccountRemote);
     AddBackslash(folder);
     return folder;
 }
@@ -345,8 +348,8 @@ bool frmAccount::CopyGroups(int direction, const QString& source, const QString&
         // check), so that no later save writes the old record over the imported file.
         // The folder chosen in this window stays chosen, whatever the imported
         // options say, so that a second import reads from it again.
-        const QString shortName = CurrentSession().User.ShortName, remote = GetOptStr(Opt_AccountRemote);
-        LoadUser(CurrentSession().User, shortName, true, true);
+        const QString shortName = session_.User.ShortName, remote = GetOptStr(Opt_AccountRemote);
+        LoadUser(session_.User, shortName, true, true);
         SetOptStr(Opt_AccountRemote, remote);
     }
     EnableCommands(true);

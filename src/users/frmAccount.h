@@ -5,6 +5,8 @@
 // it. A modal dialog; Escape and the close box act as OK.
 #include "core/window/OkCancelDialog.h"
 
+struct Session;
+
 #include <array>
 #include <cstdint>
 
@@ -42,7 +44,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    explicit frmAccount(QWidget* parent = nullptr);
+    // The session whose user the window exports and imports.
+    Session& session_;
+    explicit frmAccount(Session& session, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void ShowAccount(int account);

@@ -49,7 +49,7 @@ bool IsEnterKey(const QEvent* event) {
 }  // namespace
 
 frmAskUser& frmAskUser::Default() {
-    return DefaultWindow<frmAskUser>([] { return new frmAskUser(CurrentSession(), MainWindow()); });
+    return DefaultWindow<frmAskUser>([] { return new frmAskUser(CurrentSession(), CurrentMainState(), MainWindow()); });
 }
 
 bool frmAskUser::Exists() { return WindowExists<frmAskUser>(); }
@@ -58,9 +58,9 @@ frmAskUser::~frmAskUser() {
     ForgetWindow(this);
 }
 
-frmAskUser::frmAskUser(Session& session, QWidget* parent)
+frmAskUser::frmAskUser(Session& session, MainState& mainState, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      session_(session) {
+      session_(session), mainState_(mainState) {
     setObjectName("frmAskUser");
     setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
 
@@ -133,7 +133,7 @@ void frmAskUser::Form_Activate() {
         if (!CoPlayerSignIn()) {
             // A sign-in starts afresh: no navigation waits, and the windows of a
             // lesson that may still be loaded are unloaded.
-            CurrentMainState().NavRequest.clear();
+            mainState_.NavRequest.clear();
             SetMouseNormal();
             if (frmMedNotFound::Exists()) UnloadFormSafe(&frmMedNotFound::Default());
         }

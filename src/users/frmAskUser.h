@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+struct MainState;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,7 +54,9 @@ protected:
 private:
     // The session the sign-in starts: its user, counters and tester level.
     Session& session_;
-    explicit frmAskUser(Session& session, QWidget* parent = nullptr);
+    // The main window's state, whose waiting navigation a sign-in drops.
+    MainState& mainState_;
+    frmAskUser(Session& session, MainState& mainState, QWidget* parent = nullptr);
     void Form_Activate();
     void Form_KeyPressEscape();
     void txtPassword_Enter();

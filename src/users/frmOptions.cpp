@@ -90,7 +90,7 @@ void AddMarkedItem(QListWidget* list, const QString& text, bool marked) {
 }  // namespace
 
 frmOptions& frmOptions::Default() {
-    return DefaultWindow<frmOptions>([] { return new frmOptions(); });
+    return DefaultWindow<frmOptions>([] { return new frmOptions(CurrentSession()); });
 }
 
 bool frmOptions::Exists() { return WindowExists<frmOptions>(); }
@@ -141,9 +141,10 @@ QLabel* frmOptions::ColorLabel(QWidget* parent, const char* name, std::vector<in
     return label;
 }
 
-frmOptions::frmOptions(QWidget* parent)
+frmOptions::frmOptions(Session& session, QWidget* parent)
     : OkCancelDialog(parent,
-                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session) {
     setObjectName("frmOptions");
     setWindowTitle(QStringLiteral("Optionen zum Vokabeltraining"));
     setWindowModality(Qt::ApplicationModal);
@@ -362,7 +363,7 @@ void frmOptions::OptionsGet() {
     for (const ColorBind& bind : colors_)
         for (int32_t key : bind.keys) SetOptLong(key, LabelColor(bind.label));
     TakeMusic();
-    CalcSysChangeFactor(CurrentSession().Systems.Change, GetOptInt(Opt_SysChangeGoal));
+    CalcSysChangeFactor(session_.Systems.Change, GetOptInt(Opt_SysChangeGoal));
     SetOptBool(kOptHighlightImportant, IsChecked(chkHighlight));
 }
 
@@ -524,12 +525,12 @@ void frmOptions::cmdMusicAdd_Click() {
         return;
     }
     SetOptStr(Opt_MusicImportFolder, source.absolutePath() + QLatin1Char('/'));
-    if (CurrentSession().User.MidPath.isEmpty()) {
+    if (session_.User.MidPath.isEmpty()) {
         ReportError(0, errPathNotFound, QStringLiteral("frmOptions.cmdMusicAdd_Click"), path);
         return;
     }
-    CreateFolderPath(CurrentSession().User.MidPath, false);
-    if (!CopyFileReplacing(source.absoluteFilePath(), JoinPath(CurrentSession().User.MidPath, name))) {
+    CreateFolderPath(session_.User.MidPath, false);
+    if (!CopyFileReplacing(source.absoluteFilePath(), JoinPath(session_.User.MidPath, name))) {
         ReportError(0, errPathNotFound, QStringLiteral("frmOptions.cmdMusicAdd_Click"), path);
         return;
     }

@@ -6,6 +6,8 @@
 // the user's file. The music tab also imports a title into the user's music folder.
 #include "core/window/OkCancelDialog.h"
 
+struct Session;
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -91,7 +93,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmOptions(QWidget* parent = nullptr);
+    // The session whose options, systems and music folder the window edits.
+    Session& session_;
+    explicit frmOptions(Session& session, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void OptionsSet();

@@ -125,7 +125,7 @@ TEST_F(EntryRecordsTest, SelectionForTheEditorBringsFilterInLineWithTheFlags) {
     SetVocSel(a, 1);
     SetVocSel(b, 0);
     CurrentVocFile().Db.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1"));
-    SyncVocFilterColumn();
+    SyncVocFilterColumn(CurrentVocFile());
     EXPECT_EQ(Cell(a, "Filter").asDouble(), 1);
     EXPECT_EQ(Cell(b, "Filter").asDouble(), 0);
 }

@@ -59,11 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every entry takes 57 bytes of the file, after the 4 of the count.
     Check(size_t(ProgramPictures().Count()) <= size / 57, "directory within the file");
     for (int32_t i = 1; i <= ProgramPictures().Count() && i <= 8; ++i) {
-        const QString copied = MergeFileRead(i, QString(), QStringLiteral("fz"));
+        const QString copied = MergeFileRead(CurrentSession().User, i, QString(), QStringLiteral("fz"));
         DialogSeam::Clear();
         if (copied.isEmpty()) continue;
         Check(QFileInfo(copied).size() == ProgramPictures().Dir[size_t(i)].Length, "picture of its entry's length");
-        KillMergeTmp();
+        KillMergeTmp(CurrentSession().User);
     }
     return 0;
 }

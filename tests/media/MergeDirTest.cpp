@@ -131,11 +131,11 @@ TEST_F(MergeDirTest, FilesDifferingOnlyInCaseAreOnePackageReadFromItsFile) {
     EXPECT_EQ(ProgramPictures().Packages, "/mem/");
     ASSERT_EQ(ProgramPictures().Count(), 1);
     EXPECT_EQ(ProgramPictures().Dir[1].Name, "m1");
-    EXPECT_FALSE(MergeFileRead(1, "", "mem").isEmpty());
+    EXPECT_FALSE(MergeFileRead(CurrentSession().User, 1, "", "mem").isEmpty());
     EXPECT_EQ(MergeTmp(), upper);
-    EXPECT_FALSE(MergeFileRead(0, "M1", "mem").isEmpty());
+    EXPECT_FALSE(MergeFileRead(CurrentSession().User, 0, "M1", "mem").isEmpty());
     EXPECT_EQ(MergeTmp(), upper);
-    EXPECT_TRUE(MergeFileRead(0, "M2", "mem").isEmpty());
+    EXPECT_TRUE(MergeFileRead(CurrentSession().User, 0, "M2", "mem").isEmpty());
     EXPECT_TRUE(gReports.empty());
 }
 
@@ -172,31 +172,31 @@ TEST_F(MergeDirTest, PicturesAreFoundByNameAndPackageRegardlessOfCase) {
     Write("Merge_mem.dat", Pack({{"ANIM0048.WMF", Bytes(20, 9)}, {"PEOP1135.WMF", mem}}));
     Write("Merge_tut.dat", Pack({{"PEOP1135.WMF", tut}, {"ANIM0552.WMF", other}}));
     // MergeFileRead reads the directory itself when it has not been read.
-    const QString tmp = MergeFileRead(0, "peop1135.wmf", "MEM");
+    const QString tmp = MergeFileRead(CurrentSession().User, 0, "peop1135.wmf", "MEM");
     EXPECT_EQ(tmp, session_.User().TempPath + "Merge.glossa-work.tmp");
     EXPECT_EQ(MergeTmp(), mem);
-    EXPECT_FALSE(MergeFileRead(0, "Peop1135.Wmf", "Tut").isEmpty());
+    EXPECT_FALSE(MergeFileRead(CurrentSession().User, 0, "Peop1135.Wmf", "Tut").isEmpty());
     EXPECT_EQ(MergeTmp(), tut);
     // An entry number decides the file, whatever package is named with it.
-    EXPECT_FALSE(MergeFileRead(4, "", "mem").isEmpty());
+    EXPECT_FALSE(MergeFileRead(CurrentSession().User, 4, "", "mem").isEmpty());
     EXPECT_EQ(MergeTmp(), other);
     // Unknown packages and names give the empty text and no report.
-    EXPECT_TRUE(MergeFileRead(0, "ANIM0552.WMF", "mem").isEmpty());
-    EXPECT_TRUE(MergeFileRead(0, "ANIM0048.WMF", "xyz").isEmpty());
-    EXPECT_TRUE(MergeFileRead(4, "", "xyz").isEmpty());
-    EXPECT_TRUE(MergeFileRead(0, "ANIM0048.WMF", "mem/../mem").isEmpty());
+    EXPECT_TRUE(MergeFileRead(CurrentSession().User, 0, "ANIM0552.WMF", "mem").isEmpty());
+    EXPECT_TRUE(MergeFileRead(CurrentSession().User, 0, "ANIM0048.WMF", "xyz").isEmpty());
+    EXPECT_TRUE(MergeFileRead(CurrentSession().User, 4, "", "xyz").isEmpty());
+    EXPECT_TRUE(MergeFileRead(CurrentSession().User, 0, "ANIM0048.WMF", "mem/../mem").isEmpty());
     EXPECT_TRUE(gReports.empty());
     // A number outside the directory is reported silently with the picture's name.
-    EXPECT_TRUE(MergeFileRead(5, "ANIM9999.WMF", "mem").isEmpty());
+    EXPECT_TRUE(MergeFileRead(CurrentSession().User, 5, "ANIM9999.WMF", "mem").isEmpty());
     ASSERT_EQ(gReports.size(), 1u);
     EXPECT_EQ(gReports[0].level, 2);
     EXPECT_EQ(gReports[0].routine, "modMain.MergeFileRead");
     EXPECT_EQ(gReports[0].detail, "Fehler beim Laden des Bildes ANIM9999.WMF");
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
-    KillMergeTmp();
+    KillMergeTmp(CurrentSession().User);
     EXPECT_FALSE(QFileInfo::exists(tmp));
-    KillMergeTmp();  // nothing left to delete
+    KillMergeTmp(CurrentSession().User);  // nothing left to delete
 }
 
 TEST_F(MergeDirTest, CopiesExactlyThePicturesBytes) {
@@ -209,7 +209,7 @@ TEST_F(MergeDirTest, CopiesExactlyThePicturesBytes) {
     Write("Merge_mem.dat", Pack(pics));
     LoadMergeDir();
     for (int i = 0; i < int(std::size(lengths)); ++i) {
-        ASSERT_FALSE(MergeFileRead(i + 1, "", "mem").isEmpty()) << i;
+        ASSERT_FALSE(MergeFileRead(CurrentSession().User, i + 1, "", "mem").isEmpty()) << i;
         EXPECT_EQ(MergeTmp(), pics[size_t(i)].data) << lengths[i];
     }
     EXPECT_TRUE(gReports.empty());
@@ -220,7 +220,7 @@ TEST_F(MergeDirTest, MergeTmpReplacesALinkInsteadOfWritingThroughIt) {
     prg.write("outside.txt", "keep");
     QDir().mkpath(session_.User().TempPath);
     ASSERT_TRUE(QFile::link(prg.file("outside.txt"), session_.User().TempPath + "Merge.glossa-work.tmp"));
-    ASSERT_FALSE(MergeFileRead(0, "P", "mem").isEmpty());
+    ASSERT_FALSE(MergeFileRead(CurrentSession().User, 0, "P", "mem").isEmpty());
     EXPECT_EQ(prg.read("outside.txt"), "keep");
     EXPECT_FALSE(QFileInfo(session_.User().TempPath + "Merge.glossa-work.tmp").isSymLink());
     EXPECT_EQ(MergeTmp(), Bytes(30, 1));
@@ -301,7 +301,7 @@ TEST_F(MergeDirTest, PackagesWhoseNumbersDoNotFitTheirFileAreRefused) {
         ASSERT_EQ(DialogSeam::Shown().size(), 1) << c.what;
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Fehler beim Lesen des Bilder-Verzeichnisses")) << c.what;
         // Nothing can be found any more, and the directory is not read again.
-        EXPECT_TRUE(MergeFileRead(0, "OK", "a").isEmpty()) << c.what;
+        EXPECT_TRUE(MergeFileRead(CurrentSession().User, 0, "OK", "a").isEmpty()) << c.what;
         EXPECT_EQ(gReports.size(), 1u) << c.what;
     }
 }
@@ -329,7 +329,7 @@ TEST_F(MergeDirTest, AnOversizedDirectoryIsRefusedAndReleased) {
     Write("Merge_b.dat", Pack({{"B", Bytes(5, 3)}}));
     LoadMergeDir();
     EXPECT_EQ(ProgramPictures().Count(), 2);
-    EXPECT_EQ(MergeFileRead(0, "B", "b").isEmpty(), false);
+    EXPECT_EQ(MergeFileRead(CurrentSession().User, 0, "B", "b").isEmpty(), false);
 }
 
 TEST_F(MergeDirTest, OnlyRegularFilesAreReadAndAMissingFolderLeavesAnEmptyLibrary) {

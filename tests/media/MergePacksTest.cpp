@@ -54,10 +54,11 @@ protected:
         session_.User().TempPath = prg.path() + "Anwender/anna/Data/Temp/";
         LoadMergeDir();
     }
-    void TearDown() override { KillMergeTmp(); }
+    void TearDown() override { KillMergeTmp(CurrentSession().User); }
     // The picture of entry i, loaded by its content as the windows load it.
     static QImage Picture(int32_t i) {
-        const QString path = MergeFileRead(i, QString(), ProgramPictures().Dir[size_t(i)].Package);
+        const QString path =
+            MergeFileRead(CurrentSession().User, i, QString(), ProgramPictures().Dir[size_t(i)].Package);
         return path.isEmpty() ? QImage() : ReadImageFile(path);
     }
 };

@@ -96,10 +96,10 @@ TEST_F(ChapCountTest, BlocksOfTwentyOverFortyFiveEntries) {
 // The members of block 2 after a build in the file's entry order.
 std::vector<int32_t> BlockTwoMembers(ChapterDirectory& chapters, Selection& sel, ChapState& state) {
     SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
-    ChapDirCallCreate(chapters, state);
+    ChapDirCallCreate(chapters, CurrentVocFile(), CurrentSession().User, state);
     for (int32_t r = 1; r <= chapters.Count; ++r)
         chapters.Rows[size_t(r)].Marked = chapters.Rows[size_t(r)].Text == "Lektion 2";
-    EXPECT_TRUE(ChapSelToVocSel(chapters, sel, false, state));
+    EXPECT_TRUE(ChapSelToVocSel(chapters, CurrentVocFile(), sel, false, state));
     std::vector<int32_t> out;
     for (int32_t i = 1; i <= sel.count; ++i) out.push_back(sel.list[i]);
     return out;
@@ -122,9 +122,9 @@ TEST_F(ChapCountTest, ShuffledOrderGivesTheSameBlocksInEveryBuild) {
 // caller gets the failure to report.
 TEST_F(ChapCountTest, AShuffledListThatCannotBeReadRaisesInsteadOfEndingShort) {
     for (int i = 0; i < 5; ++i) AddEntry();
-    EXPECT_EQ(ShuffledVocNos().size(), 6u);
+    EXPECT_EQ(ShuffledVocNos(CurrentVocFile().Db).size(), 6u);
     CurrentVocFile().Db.DeleteTable(QStringLiteral("Voc"));
-    EXPECT_THROW(ShuffledVocNos(), RunTimeError);
+    EXPECT_THROW(ShuffledVocNos(CurrentVocFile().Db), RunTimeError);
 }
 
 TEST_F(ChapCountTest, LinkValuesWithoutAChapterFallIntoTheUnnamedChapter) {
@@ -224,14 +224,14 @@ TEST_F(ChapCountTest, ALinkPlantedAsTheCellFileIsNotFollowed) {
     QDir().mkpath(CurrentSession().User.TempPath);
     const QString victim = prg_.file("victim.dat");
     prg_.write("victim.dat", "keep");
-    ASSERT_TRUE(QFile::link(victim, ChapDirFilePath()));
+    ASSERT_TRUE(QFile::link(victim, ChapDirFilePath(CurrentSession().User.TempPath)));
     Build(QString());
     EXPECT_EQ(dir_.Count, 0);
     EXPECT_EQ(prg_.read("victim.dat"), QByteArray("keep"));
-    QFile::remove(ChapDirFilePath());
+    QFile::remove(ChapDirFilePath(CurrentSession().User.TempPath));
     Build(QString());
     EXPECT_EQ(dir_.Count, 1);
-    EXPECT_FALSE(QFileInfo(ChapDirFilePath()).isSymLink());
+    EXPECT_FALSE(QFileInfo(ChapDirFilePath(CurrentSession().User.TempPath)).isSymLink());
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST_F(ChapDirTest, TooManyChaptersAreRefusedWithAMessage) {
     QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("Ebenen")) << qPrintable(shown[0]);
-    EXPECT_LT(QFileInfo(ChapDirFilePath()).size(), 1 << 20);
+    EXPECT_LT(QFileInfo(ChapDirFilePath(CurrentSession().User.TempPath)).size(), 1 << 20);
 
     Build(QStringLiteral("{Thema.[Thema]}{Teil.[Teil]}"));
     EXPECT_EQ(RowTexts(), (QStringList{"c", "y"}));

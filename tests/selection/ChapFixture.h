@@ -103,7 +103,8 @@ protected:
     void Build(const QString& levelText, int valFrom = 0, int valTo = 100, int ageFrom = 0, int ageTo = 9999,
                bool onlySelected = false, bool showID = false) {
         SetOptStr(Opt_FiChapter, levelText);
-        ChapDirCreate(dir_, valFrom, valTo, ageFrom, ageTo, onlySelected, showID);
+        ChapDirCreate(dir_, CurrentVocFile(), CurrentSession().User, valFrom, valTo, ageFrom, ageTo, onlySelected,
+                      showID);
     }
     QStringList RowTexts() const {
         QStringList out;
@@ -136,7 +137,7 @@ protected:
         return out;
     }
     static QByteArray CellFileBytes() {
-        QFile f(ChapDirFilePath());
+        QFile f(ChapDirFilePath(CurrentSession().User.TempPath));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 

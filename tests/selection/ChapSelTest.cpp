@@ -16,9 +16,9 @@ protected:
     std::vector<int32_t> Select(const QStringList& marked) {
         for (int32_t r = 1; r <= dir_.Count; ++r)
             dir_.Rows[size_t(r)].Marked = marked.contains(dir_.Rows[size_t(r)].Text);
-        EXPECT_TRUE(ChapSelToVocSel(dir_, sel_, true, state_));
+        EXPECT_TRUE(ChapSelToVocSel(dir_, CurrentVocFile(), sel_, true, state_));
         const int32_t counted = sel_.chapCount;
-        EXPECT_TRUE(ChapSelToVocSel(dir_, sel_, false, state_));
+        EXPECT_TRUE(ChapSelToVocSel(dir_, CurrentVocFile(), sel_, false, state_));
         EXPECT_EQ(counted, sel_.chapCount);
         std::vector<int32_t> list = SelList();
         std::sort(list.begin(), list.end());
@@ -36,7 +36,7 @@ TEST_F(ChapSelTest, BlocksAreCountedWithinTheirParent) {
     // Block 3 of "Eins" starts with its 21st entry, number 41.
     for (int32_t r = 1; r <= dir_.Count; ++r) dir_.Rows[size_t(r)].Marked = r == 4;  // Eins, Lektion 3
     ASSERT_EQ(dir_.Rows[4].Text, "Lektion 3");
-    ASSERT_TRUE(ChapSelToVocSel(dir_, sel_, false, state_));
+    ASSERT_TRUE(ChapSelToVocSel(dir_, CurrentVocFile(), sel_, false, state_));
     EXPECT_EQ(SelList(), (std::vector<int32_t>{41, 43, 45, 47, 49}));
     EXPECT_EQ(sel_.chapCount, dir_.Rows[4].EntryCount);
     EXPECT_EQ(sel_.chapText, "Eins: Lektion 3");
@@ -126,7 +126,7 @@ TEST_F(ChapSelTest, RestrictionAndNothingMarked) {
     state_.Restriction = ChapState::ExactValues;
     state_.ValFrom = "1";
     SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-20]"));
-    ChapDirCallCreate(dir_, state_);
+    ChapDirCallCreate(dir_, CurrentVocFile(), CurrentSession().User, state_);
     EXPECT_EQ(Select({"Lektion 1"}), (std::vector<int32_t>{4, 5, 6}));
     EXPECT_EQ(Select({}), std::vector<int32_t>{});
     EXPECT_EQ(sel_.chapCount, 0);
@@ -156,7 +156,7 @@ TEST_F(ChapSelTest, AFailingPassKeepsThePreviousSelection) {
     });
     DialogSeam::QueueButton(vbOK);
     for (int32_t r = 1; r <= dir_.Count; ++r) dir_.Rows[size_t(r)].Marked = dir_.Rows[size_t(r)].Text == "Eins";
-    EXPECT_FALSE(ChapSelToVocSel(dir_, sel_, false, state_));
+    EXPECT_FALSE(ChapSelToVocSel(dir_, CurrentVocFile(), sel_, false, state_));
     ErrorReportSeam::SetListener(nullptr);
     EXPECT_EQ(gReports, 1);
     EXPECT_EQ(gReportedBy, "frmFilter.ChapSelToVocSel");

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(ChapterCombosTest, ItemsOfAFileWithoutAndWithGroupFields) {
-    CboChapterRefresh(combos_, &state_);
+    CboChapterRefresh(combos_, CurrentVocFile(), &state_);
     EXPECT_FALSE(state_.SuppressEvents);
     EXPECT_EQ(Items().size(), 10);
     EXPECT_EQ(Items().first(), "-----------");
@@ -52,7 +52,7 @@ TEST_F(ChapterCombosTest, ItemsOfAFileWithoutAndWithGroupFields) {
     EXPECT_EQ(CboChapterRead(combos_, &state_), "");
 
     WithGroupFields();
-    CboChapterRefresh(combos_);
+    CboChapterRefresh(combos_, CurrentVocFile());
     EXPECT_EQ(Items().mid(0, 5), (QStringList{"-----------", "Form", "Kapitel", "Stufe", "-----------"}));
     EXPECT_EQ(Items().last(), QString::fromUtf8("Lektionen à 100"));
     EXPECT_EQ(Chosen(), (std::array<int, 3>{-1, -1, -1}));
@@ -74,7 +74,7 @@ TEST_F(ChapterCombosTest, LevelTextsChooseAndWriteBack) {
         {"[x\"];DROP TABLE Voc;[Stufe]", {"Stufe", "", ""}, "{Voc.[Stufe]}"},
     };
     for (const Case& c : cases) {
-        CboChapterRefresh(combos_);
+        CboChapterRefresh(combos_, CurrentVocFile());
         CboChapterSet(combos_, c.levelText, &state_);
         SCOPED_TRACE(qPrintable(c.levelText));
         for (int k = 0; k < 3; ++k) {
@@ -89,7 +89,7 @@ TEST_F(ChapterCombosTest, LevelTextsChooseAndWriteBack) {
 
 TEST_F(ChapterCombosTest, TidyingClosesGapsAndKeepsALevel) {
     WithGroupFields();
-    CboChapterRefresh(combos_);
+    CboChapterRefresh(combos_, CurrentVocFile());
     // Fields only in the second and third combo move up.
     combos_[1]->setCurrentIndex(Pos("Stufe"));
     combos_[2]->setCurrentIndex(Pos("Kapitel"));
@@ -106,7 +106,7 @@ TEST_F(ChapterCombosTest, TidyingClosesGapsAndKeepsALevel) {
 
 TEST_F(ChapterCombosTest, ALessonTableRenamesTheBlocks) {
     MakeCategory(QStringLiteral("Lektion"), kKindLink, {});
-    CboChapterRefresh(combos_);
+    CboChapterRefresh(combos_, CurrentVocFile());
     EXPECT_EQ(Items()[1], "Lektion");
     EXPECT_EQ(Items()[4], QString::fromUtf8("Abschnitte à 15"));
     CboChapterSet(combos_, "[*Group-15]{Lektion.[Lektion]}");
@@ -118,11 +118,11 @@ TEST_F(ChapterCombosTest, UserLevelThreeShowsTheChosenCombos) {
     window_->show();
     for (QComboBox* c : combos_) c->hide();
     SetOptInt(Opt_UserLevel, 2);
-    CboChapterRefresh(combos_);
+    CboChapterRefresh(combos_, CurrentVocFile());
     CboChapterSet(combos_, "{Voc.[Stufe]}{Voc.[Form]}");
     EXPECT_FALSE(combos_[1]->isVisible());
     SetOptInt(Opt_UserLevel, 3);
-    CboChapterRefresh(combos_);
+    CboChapterRefresh(combos_, CurrentVocFile());
     CboChapterSet(combos_, "{Voc.[Stufe]}{Voc.[Form]}");
     EXPECT_TRUE(combos_[1]->isVisible());
     EXPECT_FALSE(combos_[2]->isVisible());

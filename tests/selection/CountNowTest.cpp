@@ -14,15 +14,15 @@ TEST_F(CountNowTest, ModesCountWhenAskedOrChanged) {
     CritState crit;
     crit.AddRow(kCritKey, QStringLiteral("Voc_Nr"), QStringLiteral("2-4"));
     QString lblSel = QStringLiteral("7");
-    CountNow(0, crit, lblSel);
+    CountNow(CurrentVocFile(), 0, crit, lblSel);
     EXPECT_EQ(lblSel, "");
-    CountNow(2, crit, lblSel);
+    CountNow(CurrentVocFile(), 2, crit, lblSel);
     EXPECT_EQ(lblSel, "3");
     lblSel = QStringLiteral("x");
-    CountNow(1, crit, lblSel);  // nothing changed since the last read
+    CountNow(CurrentVocFile(), 1, crit, lblSel);  // nothing changed since the last read
     EXPECT_EQ(lblSel, "x");
     crit.Row(1).Text = QStringLiteral("> 4");
-    CountNow(1, crit, lblSel);
+    CountNow(CurrentVocFile(), 1, crit, lblSel);
     EXPECT_EQ(lblSel, "2");
     // Counting leaves flags and list alone.
     EXPECT_TRUE(Flagged().empty());

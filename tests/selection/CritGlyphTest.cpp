@@ -72,7 +72,7 @@ protected:
         st.Row(CritTestRows::Lang2).Caption = QStringLiteral("Koine");
         st.Row(row).Text = text;
         FilterRead(st);
-        EXPECT_TRUE(EvalCriteria(sel_, st, true).has_value());
+        EXPECT_TRUE(EvalCriteria(CurrentVocFile(), sel_, st, true).has_value());
         Numbers out;
         for (int32_t i = 1; i <= sel_.count; ++i) out.push_back(sel_.list[i]);
         return out;

@@ -51,7 +51,7 @@ QFont DialogFont(bool bold, double size = 9.75) {
 }  // namespace
 
 frmHint& frmHint::Default() {
-    return DefaultWindow<frmHint>([] { return new frmHint(CurrentSession().User); });
+    return DefaultWindow<frmHint>([] { return new frmHint(CurrentSession().User, CurrentSession().Opts); });
 }
 
 bool frmHint::Exists() { return WindowExists<frmHint>(); }
@@ -60,10 +60,10 @@ frmHint::~frmHint() {
     ForgetWindow(this);
 }
 
-frmHint::frmHint(UserRec& user, QWidget* parent)
+frmHint::frmHint(UserRec& user, OptTable& opts, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      user_(user) {
+      user_(user), opts_(opts) {
     setObjectName(QStringLiteral("frmHint"));
     setWindowTitle(QStringLiteral("Kurzinformation"));
     resize(393, 213);
@@ -240,13 +240,13 @@ void frmHint::KeepLoginHintOff() {
     const QString file = QStringLiteral("OptWin.dat");
     if (Program().Paths.Def.isEmpty() || !QFileInfo(Program().Paths.Def + file).isFile()) return;
     if (IsKeptUnreadSettingsFile(false, file, Program().Paths.Def + file)) return;
-    const QString usersOptions = GroupToStr(CurrentSession().Opts, kWindowOptionGroup);
+    const QString usersOptions = GroupToStr(opts_, kWindowOptionGroup);
     LoadOptWin(false);
     if (HintAutoLeft(kLoginTopic) != 0) {
         SetHintAutoLeft(kLoginTopic, 0);
         SaveOptWin(false);
     }
-    StrToGroup(CurrentSession().Opts, kWindowOptionGroup, usersOptions);
+    StrToGroup(opts_, kWindowOptionGroup, usersOptions);
 }
 
 void frmHint::CloseHint() {

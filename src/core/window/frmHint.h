@@ -4,6 +4,7 @@
 // the full help of the topic, and OK. It is always shown modally by ShowShortInfo.
 #include <QWidget>
 
+struct OptTable;
 struct UserRec;
 class QCheckBox;
 class QFrame;
@@ -46,10 +47,12 @@ private:
     // The signed-in user (an empty short name before the sign-in), whose help
     // calls are counted.
     UserRec& user_;
-    explicit frmHint(UserRec& user, QWidget* parent = nullptr);
+    // The session's option store, which the sign-in hint's mark must leave as it was.
+    OptTable& opts_;
+    frmHint(UserRec& user, OptTable& opts, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void FitWidth();
     // Marks the sign-in hint as shown in the program's copy of the window options.
-    static void KeepLoginHintOff();
+    void KeepLoginHintOff();
 };

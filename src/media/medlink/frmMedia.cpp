@@ -27,6 +27,7 @@
 #include "platform/RegularFile.h"
 #include "platform/media/MMControl.h"
 #include "platform/richtext/RichTextBox.h"
+#include "core/settings/Session.h"
 #include "render/styles/Styles.h"
 
 #include <QApplication>
@@ -69,7 +70,8 @@ QString ExtOf(const QString& name) {
 }  // namespace
 
 frmMedia& frmMedia::Default() {
-    return DefaultWindow<frmMedia>([] { return new frmMedia(MainWindow()); }, &frmMedia::Form_Load);
+    return DefaultWindow<frmMedia>([] { return new frmMedia(CurrentSession().User, ProgramStyles(), MainWindow()); },
+                                   &frmMedia::Form_Load);
 }
 
 bool frmMedia::Exists() { return WindowExists<frmMedia>(); }
@@ -78,7 +80,8 @@ frmMedia::~frmMedia() {
     ForgetWindow(this);
 }
 
-frmMedia::frmMedia(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmMedia::frmMedia(const UserRec& user, StyleTable& styles, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), user_(user), styles_(styles) {
     setObjectName("frmMedia");
     setWindowTitle(QStringLiteral("Vokabelteil mit Media-Dateien verknüpfen"));
     setWindowModality(Qt::ApplicationModal);
@@ -251,7 +254,7 @@ void frmMedia::Form_Activate() {
     {
         ++suppress_;
         cboStyle->clear();
-        const StyleTable& styles = ProgramStyles();
+        const StyleTable& styles = styles_;
         for (int32_t s = 1; s < styles.Add1 && s <= styles.Count; ++s)
             cboStyle->addItem(LocBuiltinName(styles.Styles[size_t(s)].StyleName, 3));
         --suppress_;

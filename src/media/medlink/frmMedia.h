@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+struct StyleTable;
+struct UserRec;
 class DriveList;
 class FolderList;
 class PictureBox;
@@ -147,7 +149,11 @@ protected:
 
 private:
     MedLinkState link_;
-    explicit frmMedia(QWidget* parent = nullptr);
+    // The signed-in user, whose work folder holds recordings and cuts, and the
+    // styles the format bar offers.
+    const UserRec& user_;
+    StyleTable& styles_;
+    frmMedia(const UserRec& user, StyleTable& styles, QWidget* parent = nullptr);
     void Form_Load();
     QWidget* BuildAudioTab();
     QWidget* BuildPictureTab();

@@ -42,16 +42,16 @@
 int16_t gWavCutState = 0;
 
 namespace {
-QString TempFile(const QString& name) {
+QString TempFile(const QString& tempPath, const QString& name) {
     // The fixed work names lie in a folder only the user may read.
-    if (!CurrentSession().User.TempPath.isEmpty()) {
-        if (!DirExists(CurrentSession().User.TempPath)) CreateFolderPath(CurrentSession().User.TempPath, false);
-        const QByteArray native = QFile::encodeName(ToFsPath(CurrentSession().User.TempPath));
+    if (!tempPath.isEmpty()) {
+        if (!DirExists(tempPath)) CreateFolderPath(tempPath, false);
+        const QByteArray native = QFile::encodeName(ToFsPath(tempPath));
         struct stat info {};
         if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
             ::chmod(native.constData(), 0700);
     }
-    return TempWorkFileName(CurrentSession().User.TempPath, name);
+    return TempWorkFileName(tempPath, name);
 }
 
 MMControl* Med() { return frmTest::Exists() ? frmTest::Default().mmcMed : nullptr; }
@@ -345,9 +345,10 @@ void frmMedia::CutWave() {
     }
     SetMouseBusy();
     const QString source = MedFilePath(link_.New[0], 0);
-    QString rest = TempFile(QStringLiteral("WavCut_1")), part = TempFile(QStringLiteral("WavCut_2"));
-    if (rest.compare(source, Qt::CaseInsensitive) == 0) rest = TempFile(QStringLiteral("WavCut_3"));
-    if (part.compare(source, Qt::CaseInsensitive) == 0) part = TempFile(QStringLiteral("WavCut_3"));
+    QString rest = TempFile(user_.TempPath, QStringLiteral("WavCut_1")),
+            part = TempFile(user_.TempPath, QStringLiteral("WavCut_2"));
+    if (rest.compare(source, Qt::CaseInsensitive) == 0) rest = TempFile(user_.TempPath, QStringLiteral("WavCut_3"));
+    if (part.compare(source, Qt::CaseInsensitive) == 0) part = TempFile(user_.TempPath, QStringLiteral("WavCut_3"));
     const WavCutResult r = source.isEmpty() ? WavCutResult::Failed
                                             : CutWaveFile(source, int32_t(std::nearbyint(picOscillation->ScaleWidth())),
                                                           CutStartX, CutEndX, rest, part);
@@ -447,7 +448,7 @@ void frmMedia::PlayAudio(const QString& path) {
 
 void frmMedia::cmdRecord_MouseDown() {
     QString why;
-    if (!StartRecord(TempFile(QStringLiteral("RecMedia")), &why)) {
+    if (!StartRecord(TempFile(user_.TempPath, QStringLiteral("RecMedia")), &why)) {
         MsgBox(LocText(QStringLiteral("Die Aufnahme konnte nicht gestartet werden. Bitte prüfen Sie, ob ein Mikrofon "
                                       "angeschlossen und eingeschaltet ist.")),
                vbExclamation);
@@ -459,7 +460,7 @@ void frmMedia::cmdRecord_MouseDown() {
 
 void frmMedia::cmdRecord_MouseUp() {
     if (recordFailed_) return;
-    const QString path = TempFile(QStringLiteral("RecMedia"));
+    const QString path = TempFile(user_.TempPath, QStringLiteral("RecMedia"));
     MMControl* dev = Med();
     try {
         StopRecord(path);

@@ -176,7 +176,7 @@ void frmMedia::cmdAlign_Click(int index) {
 void frmMedia::cboStyle_Click() {
     if (suppress_ > 0) return;
     const int32_t s = cboStyle->currentIndex() + 1;
-    StyleTable& styles = ProgramStyles();
+    StyleTable& styles = styles_;
     if (s < 1 || s >= styles.Add1 || s > styles.Count) return;
     const StyleRec& st = styles.Styles[size_t(s)];
     textTyped_ = true;
@@ -215,7 +215,7 @@ void frmMedia::ShowSelFormat() {
     }
     if (cboStyle->count() > 0 && size && colour && font && bullet && strike && underline && italic && bold) {
         int found = -1;
-        StyleTable& styles = ProgramStyles();
+        StyleTable& styles = styles_;
         for (int32_t s = 1; s < styles.Add1 && s <= styles.Count; ++s) {
             const StyleRec& st = styles.Styles[size_t(s)];
             if (st.Bold == *bold && st.Italic == *italic && st.Underline == *underline && st.StrikeThrough == *strike &&

@@ -2,7 +2,6 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
 #include "render/styleedit/StyleShortcut.h"
@@ -28,51 +27,52 @@ QString VocFilePath(const OpenVocFile& file) { return JoinPath(file.File.Folder,
 
 // The Temp folder holds fixed names; only its owner may list or read it, so that
 // nobody else can read the copies or place a file under one of the names.
-void KeepTempPrivate() {
-    if (CurrentSession().User.TempPath.isEmpty()) return;
-    if (!DirExists(CurrentSession().User.TempPath)) CreateFolderPath(CurrentSession().User.TempPath, false);
-    const QByteArray native = QFile::encodeName(ToFsPath(CurrentSession().User.TempPath));
+void KeepTempPrivate(const QString& tempPath) {
+    if (tempPath.isEmpty()) return;
+    if (!DirExists(tempPath)) CreateFolderPath(tempPath, false);
+    const QByteArray native = QFile::encodeName(ToFsPath(tempPath));
     struct stat info {};
     if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
         ::chmod(native.constData(), 0700);
 }
 }  // namespace
 
-QString StyleWorkPath(const QString& name) {
-    KeepTempPrivate();
-    return TempWorkFileName(CurrentSession().User.TempPath, name);
+QString StyleWorkPath(const UserRec& user, const QString& name) {
+    KeepTempPrivate(user.TempPath);
+    return TempWorkFileName(user.TempPath, name);
 }
 
-QString PersonalStylePath() {
+QString PersonalStylePath(const UserRec& user) {
     const QString id = GetOptStr(Opt_FileId);
-    if (!IsValidFileId(id) || CurrentSession().User.TrainingPath.isEmpty()) return QString();
-    return CurrentSession().User.TrainingPath + id + QStringLiteral(".sty");
+    if (!IsValidFileId(id) || user.TrainingPath.isEmpty()) return QString();
+    return user.TrainingPath + id + QStringLiteral(".sty");
 }
 
-void PrepareStyleWorkFiles(StyleTable& table) {
-    SaveStyles(StyleWorkPath(kInUse), table);
-    const QString personal = PersonalStylePath();
-    if (!personal.isEmpty() && FileExists(personal)) SaveStyles(StyleWorkPath(kPrivate), table);
-    else KillFile(StyleWorkPath(kPrivate));
-    if (CurrentVocFile().Db.IsOpen()) LoadStylesFromDB(CurrentVocFile().Db, VocFilePath(CurrentVocFile()), table);
-    SaveStyles(StyleWorkPath(kPublic), table);
+void PrepareStyleWorkFiles(const UserRec& user, OpenVocFile& file, StyleTable& table) {
+    SaveStyles(StyleWorkPath(user, kInUse), table);
+    const QString personal = PersonalStylePath(user);
+    if (!personal.isEmpty() && FileExists(personal)) SaveStyles(StyleWorkPath(user, kPrivate), table);
+    else KillFile(StyleWorkPath(user, kPrivate));
+    if (file.Db.IsOpen()) LoadStylesFromDB(file.Db, VocFilePath(file), table);
+    SaveStyles(StyleWorkPath(user, kPublic), table);
 }
 
-bool HasPrivateWorkCopy() { return FileExists(StyleWorkPath(kPrivate)); }
+bool HasPrivateWorkCopy(const UserRec& user) { return FileExists(StyleWorkPath(user, kPrivate)); }
 
-void LoadModeStyles(StyleTable& table, int mode) {
-    LoadStyles(StyleWorkPath(kPublic), false, table);
-    if (mode == 1 && HasPrivateWorkCopy()) LoadStyles(StyleWorkPath(kPrivate), true, table);
+void LoadModeStyles(const UserRec& user, StyleTable& table, int mode) {
+    LoadStyles(StyleWorkPath(user, kPublic), false, table);
+    if (mode == 1 && HasPrivateWorkCopy(user)) LoadStyles(StyleWorkPath(user, kPrivate), true, table);
 }
 
-void SaveModeTemp(StyleTable& table, int mode, const StyleChangeMarks& changed) {
+void SaveModeTemp(const UserRec& user, StyleTable& table, int mode, const StyleChangeMarks& changed) {
     if (mode == 1 && !changed[1]) return;
-    SaveStyles(StyleWorkPath(mode == 1 ? kPrivate : kPublic), table);
+    SaveStyles(StyleWorkPath(user, mode == 1 ? kPrivate : kPublic), table);
 }
 
-void StyleEditCommit(OpenVocFile& file, StyleTable& table, int mode, const StyleChangeMarks& changed) {
-    SaveModeTemp(table, mode, changed);
-    LoadStyles(StyleWorkPath(kPublic), false, table);
+void StyleEditCommit(const UserRec& user, OpenVocFile& file, StyleTable& table, int mode,
+                     const StyleChangeMarks& changed) {
+    SaveModeTemp(user, table, mode, changed);
+    LoadStyles(StyleWorkPath(user, kPublic), false, table);
     if (changed[0] && !file.File.Name.isEmpty()) {
         const QString path = VocFilePath(file);
         CloseVocDB(true, file);
@@ -81,24 +81,25 @@ void StyleEditCommit(OpenVocFile& file, StyleTable& table, int mode, const Style
         if (r != kOpenNoWorkspace) CloseVocDB(true, file);
         file.Result = OpenVocDB(file.Db, path, false);
     }
-    if (HasPrivateWorkCopy()) {
-        LoadStyles(StyleWorkPath(kPrivate), true, table);
-        const QString personal = PersonalStylePath();
+    if (HasPrivateWorkCopy(user)) {
+        LoadStyles(StyleWorkPath(user, kPrivate), true, table);
+        const QString personal = PersonalStylePath(user);
         if (!personal.isEmpty()) SavePersonalStyles(personal, table);
     }
     CheckBackStyles(table);
 }
 
-void StyleEditRestore(StyleTable& table) {
-    LoadStyles(StyleWorkPath(kInUse), false, table);
+void StyleEditRestore(const UserRec& user, StyleTable& table) {
+    LoadStyles(StyleWorkPath(user, kInUse), false, table);
     CheckBackStyles(table);
 }
 
 namespace {
 // Gives the style of that name and old shortcut the new one in a work copy, so
 // that the copy agrees with the file after a replacement.
-void RenameShortcutInCopy(const QString& name, const QString& styleName, const QString& oldCut, const QString& newCut) {
-    const QString path = StyleWorkPath(name);
+void RenameShortcutInCopy(const UserRec& user, const QString& name, const QString& styleName, const QString& oldCut,
+                          const QString& newCut) {
+    const QString path = StyleWorkPath(user, name);
     if (!FileExists(path)) return;
     // The copy is read into a table of its own: the styles in use stay as they are.
     StyleTable copy;
@@ -113,8 +114,8 @@ void RenameShortcutInCopy(const QString& name, const QString& styleName, const Q
 }
 }  // namespace
 
-int16_t ReplaceShortcutInFile(OpenVocFile& file, StyleTable& table, StyleChangeMarks& changed, int32_t style,
-                              const QString& oldCut, const QString& newCut) {
+int16_t ReplaceShortcutInFile(const UserRec& user, OpenVocFile& file, StyleTable& table, StyleChangeMarks& changed,
+                              int32_t style, const QString& oldCut, const QString& newCut) {
     if (file.File.Name.isEmpty() || style < 1 || style > table.Count) return kOpenFailed;
     const QString path = VocFilePath(file);
     CloseVocDB(true, file);
@@ -132,10 +133,10 @@ int16_t ReplaceShortcutInFile(OpenVocFile& file, StyleTable& table, StyleChangeM
         rec.Shortcut = oldOfStyle;
         table.Shortcuts = GetStyShortcuts(table);
     } else {
-        SaveStyles(StyleWorkPath(kPublic), table);
+        SaveStyles(StyleWorkPath(user, kPublic), table);
         const QString styleName = rec.StyleName;  // a copy: the table is reloaded below
-        RenameShortcutInCopy(kInUse, styleName, oldCut, newCut);
-        RenameShortcutInCopy(kPrivate, styleName, oldCut, newCut);
+        RenameShortcutInCopy(user, kInUse, styleName, oldCut, newCut);
+        RenameShortcutInCopy(user, kPrivate, styleName, oldCut, newCut);
         changed[0] = false;
     }
     CloseVocDB(true, file);
@@ -143,6 +144,6 @@ int16_t ReplaceShortcutInFile(OpenVocFile& file, StyleTable& table, StyleChangeM
     return file.Result == kOpenFailed || file.Result == kOpenNoWorkspace ? file.Result : kOpenOk;
 }
 
-bool EntriesUseShortcutInOpenFile(const QString& shortcut) {
-    return EntriesUseShortcut(CurrentVocFile().Db, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), shortcut);
+bool EntriesUseShortcutInOpenFile(OpenVocFile& file, const QString& shortcut) {
+    return EntriesUseShortcut(file.Db, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), shortcut);
 }

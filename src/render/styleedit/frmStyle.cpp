@@ -5,6 +5,8 @@
 
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
+#include "core/settings/Session.h"
+#include "vocdb/OpenVocFile.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
@@ -80,14 +82,15 @@ const char* const kFactorLabels[7] = {
 }  // namespace
 
 frmStyle* frmStyle::Make() {
-    auto* form = new frmStyle();
+    auto* form = new frmStyle(CurrentSession().User, CurrentVocFile());
     form->Form_Load();
     return form;
 }
 
 frmStyle::~frmStyle() = default;
 
-frmStyle::frmStyle(QWidget* parent) : QWidget(parent) {
+frmStyle::frmStyle(const UserRec& user, OpenVocFile& file, QWidget* parent)
+    : QWidget(parent), user_(user), file_(file) {
     setObjectName("frmStyle");
     setWindowTitle(QStringLiteral("Schriftstile bearbeiten"));
     // Laid out to fit the main window's work area beside the right panel at 800 x 600

@@ -22,7 +22,9 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+struct OpenVocFile;
 struct StyleTable;
+struct UserRec;
 
 class frmStyle : public QWidget {
     Q_OBJECT
@@ -120,7 +122,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmStyle(QWidget* parent = nullptr);
+    frmStyle(const UserRec& user, OpenVocFile& file, QWidget* parent = nullptr);
     void Form_Load();
     void Prepare();
     StyleTable& Table() const { return *Edited; }
@@ -140,6 +142,10 @@ private:
     bool Activating = false;
 
     StyleTable* Edited = nullptr;  // the table of the opening, handed in by the opener
+    // The signed-in user, whose folders hold the work copies and the personal styles,
+    // and the open file whose styles the editor edits.
+    const UserRec& user_;
+    OpenVocFile& file_;
     StyleChangeMarks Changed{};
     QString Caller;              // "DBEdit" or "MenuStep"
     bool StartPersonal = false;  // opens in personal mode

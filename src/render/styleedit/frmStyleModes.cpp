@@ -41,8 +41,8 @@ frmStyle* OpenStyleEditor(StyleTable& table, const QString& caller) {
 
 void frmStyle::Prepare() {
     SetMouseBusy();
-    setWindowTitle(FormatMsg(LocText(QStringLiteral("Schriftstile bearbeiten für ~1")), {CurrentVocFile().File.Name}));
-    PrepareStyleWorkFiles(Table());
+    setWindowTitle(FormatMsg(LocText(QStringLiteral("Schriftstile bearbeiten für ~1")), {file_.File.Name}));
+    PrepareStyleWorkFiles(user_, file_, Table());
 }
 
 void frmStyle::Open(StyleTable& table, const QString& caller) {
@@ -50,7 +50,7 @@ void frmStyle::Open(StyleTable& table, const QString& caller) {
     Prepare();
     Changed = {false, false};
     Caller = caller;
-    StartPersonal = caller != QLatin1String("DBEdit") && HasPrivateWorkCopy();
+    StartPersonal = caller != QLatin1String("DBEdit") && HasPrivateWorkCopy(user_);
     if (MainWindow()) MainShowWithCmdGen(this, QStringLiteral("frmStyle"));
     else show();
     Form_Activate();
@@ -68,7 +68,8 @@ void frmStyle::Form_Activate() {
         if (StartPersonal) {
             EditMode = 1;
             optPrivate[1]->setChecked(true);
-            if (HasPrivateWorkCopy()) LoadStyles(StyleWorkPath(QStringLiteral("Styles-Private")), true, Table());
+            if (HasPrivateWorkCopy(user_))
+                LoadStyles(StyleWorkPath(user_, QStringLiteral("Styles-Private")), true, Table());
         } else {
             EditMode = 0;
             optPrivate[0]->setChecked(true);
@@ -93,12 +94,12 @@ void frmStyle::optPrivate_Click(int index) {
     if (Changed[size_t(EditMode)]) SaveModeTemp();
     const int row = lstStyle->currentRow();
     EditMode = index;
-    LoadModeStyles(Table(), index);
+    LoadModeStyles(user_, Table(), index);
     FillStyleList(row);
     SetModeControls();
 }
 
-void frmStyle::SaveModeTemp() { ::SaveModeTemp(Table(), EditMode, Changed); }
+void frmStyle::SaveModeTemp() { ::SaveModeTemp(user_, Table(), EditMode, Changed); }
 
 void frmStyle::ReturnToCaller() {
     HideFormTracked(this);
@@ -113,7 +114,7 @@ void frmStyle::ReturnToCaller() {
 void frmStyle::cmdOK_Click() {
     if (!Edited) return;
     RunPendingCheck();
-    StyleEditCommit(CurrentVocFile(), Table(), EditMode, Changed);
+    StyleEditCommit(user_, file_, Table(), EditMode, Changed);
     ReturnToCaller();
 }
 
@@ -126,7 +127,7 @@ void frmStyle::cmdCancel_Click() {
                    vbYesNo | vbQuestion, LocText(kTitle)) != vbYes)
             return;
     }
-    StyleEditRestore(Table());
+    StyleEditRestore(user_, Table());
     ReturnToCaller();
 }
 
@@ -138,7 +139,7 @@ void frmStyle::cmdLoadPrefs_Click() {
                              " " + ask;
         if (MsgBox(text, vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes) return;
         MarkStylesChanged();
-        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public")), false, Table());
+        LoadStyles(StyleWorkPath(user_, QStringLiteral("Styles-Public")), false, Table());
         FillingList = true;
         FillStyleList(lstStyle->currentRow());
         FillingList = false;
@@ -194,7 +195,7 @@ void frmStyle::cmdLoadSty_Click() {
     const QString file = clean + kStyExt;
     const QString path = SetFolderOf(file) + file;
     if (EditMode == 1) {
-        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public")), false, Table());
+        LoadStyles(StyleWorkPath(user_, QStringLiteral("Styles-Public")), false, Table());
         LoadStyles(path, true, Table());
     } else {
         LoadStyles(path, false, Table());
@@ -254,7 +255,7 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
     bool used = false;
     SetMouseBusy();
     try {
-        if (CurrentVocFile().Db.IsOpen()) used = EntriesUseShortcutInOpenFile(old);
+        if (file_.Db.IsOpen()) used = EntriesUseShortcutInOpenFile(file_, old);
     } catch (...) {
         // Entries that cannot be searched may use it: the learner is asked as if they did.
         used = true;
@@ -279,7 +280,7 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
             MarkStylesChanged();
         } else {
             SetMouseBusy();
-            const int16_t r = ReplaceShortcutInFile(CurrentVocFile(), Table(), Changed, SelStyle, old, newCut);
+            const int16_t r = ReplaceShortcutInFile(user_, file_, Table(), Changed, SelStyle, old, newCut);
             SetMouseNormal();
             if (r == kOpenWriteRefused) return;
             if (r == kOpenFailed || r == kOpenNoWorkspace) {

@@ -107,9 +107,9 @@ TEST_F(StyleEditor, AFactorTypedWithADecimalCommaIsKept) {
 TEST_F(StyleEditor, ShowingTheBaseStyleKeepsItsStoredSize) {
     MakeLoadedFile();
     styles_[1].Size = 13;
-    SaveStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), *styles_);
+    SaveStyles(StyleWorkPath(CurrentSession().User, QStringLiteral("Styles-Public.tmp")), *styles_);
     frmStyle& w = Open(QStringLiteral("DBEdit"));
-    LoadModeStyles(*styles_, 0);
+    LoadModeStyles(CurrentSession().User, *styles_, 0);
     styles_[1].Size = 13;
     w.FillStyleList(0);
     EXPECT_EQ(w.SelStyle, 1);
