@@ -6,6 +6,7 @@
 
 #include "editor/CatLoad.h"
 #include "editor/CatRows.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
 
@@ -35,7 +36,7 @@ void RunEditor() {
     l.MoveDown(1, kRows / 2, kRows / 2 - 2);  // half of the rows move
     l.Merge(1, 2, QString());
     l.Split(3, 3, 3, QStringLiteral("Teil"));
-    if (!ApplyCatChanges(CurrentVocFile(), l, QString())) bench::Fail("the write-back failed");
+    if (!ApplyCatChanges(CurrentVocFile(), CurrentSelection(), l, QString())) bench::Fail("the write-back failed");
 }
 
 void Baseline() {

@@ -104,12 +104,13 @@ int main(int argc, char** argv) {
         DbDatabase db;
         if (OpenVocDB(db, file.path, false) != kOpenOk) bench::Fail("open");
         IndexInfo info;
-        if (IndexCreate(db, false, true, true, nullptr, info) != kIdxOk) bench::Fail("index build");
+        if (IndexCreate(db, Program().Paths.Idx, true, true, nullptr, info) != kIdxOk) bench::Fail("index build");
         const qsizetype bytes = QFileInfo(info.IdxPath).size();
         const QString basePath = info.IdxPath + ".base";
         const auto build = bench::Interleave(
             [&] {
-                if (IndexCreate(db, false, true, true, nullptr, info) != kIdxOk) bench::Fail("index build");
+                if (IndexCreate(db, Program().Paths.Idx, true, true, nullptr, info) != kIdxOk)
+                    bench::Fail("index build");
             },
             [&] { BaselineBuild(db, basePath, bytes); }, 5, 0.0);
         bench::PrintRatio("IndexCreate", "select+sort", entries, "entries", "entry", build);

@@ -95,7 +95,7 @@ int RowCount() {
 
 // Each run starts from an empty file.
 void EmptyFile() {
-    const WritableVocFile writable;
+    const WritableVocFile writable(CurrentVocFile());
     if (!writable.Writable()) bench::Fail("open for writing");
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc"), {});
     LoadMaxVocNr();
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     auto loop = [&] {
         EmptyFile();
         // Read-only: opened for writing once for the words, and read-only again after them.
-        const WritableVocFile writable;
+        const WritableVocFile writable(CurrentVocFile());
         QSet<QString> seen;
         for (const QString& word : textWords) {
             if (seen.contains(word)) continue;

@@ -75,13 +75,14 @@ bool DictSearch::IsFolderLanguage(const QString& lang) const {
            Program().Tables.Langs.Rows[size_t(FolderLangIndex)].Names.contains("/" + lang.toLower() + "/");
 }
 
-bool DictSearchSourceOf(const QString& langFolder, const QString& listText, DictSearchSource& out) {
+bool DictSearchSourceOf(const QString& ownVocRoot, const QString& langFolder, const QString& listText,
+                        DictSearchSource& out) {
     out = DictSearchSource();
     out.Dictionary = listText.startsWith(QLatin1Char(' '));
     if (!out.Dictionary && !listText.startsWith(kDictFileLead)) return false;
     out.ListName = listText.mid(1);
     if (!out.Dictionary) {
-        out.Path = DictVocFilePath(langFolder, out.ListName);
+        out.Path = DictVocFilePath(ownVocRoot, langFolder, out.ListName);
         out.Private = out.ListName.startsWith(kDictPrivateMark);
     }
     return true;

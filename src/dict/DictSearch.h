@@ -55,8 +55,9 @@ struct DictSearchSource {
 
 // The source a text of the list of dictionaries and vocabulary files names (see
 // DictSources.h): a dictionary by its title, or a vocabulary file of the language
-// folder langFolder. False for a text of neither lead.
-bool DictSearchSourceOf(const QString& langFolder, const QString& listText, DictSearchSource& out);
+// folder langFolder (a private one below ownVocRoot). False for a text of neither lead.
+bool DictSearchSourceOf(const QString& ownVocRoot, const QString& langFolder, const QString& listText,
+                        DictSearchSource& out);
 
 // What is searched and how.
 struct DictSearchTerm {

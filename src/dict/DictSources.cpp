@@ -1,7 +1,6 @@
 #include "dict/DictSources.h"
 
 #include "core/settings/ProgramData.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
@@ -54,7 +53,7 @@ void ListDictionaries(const DictCatalogue& cat, const QString& folder, const QSt
 
 }  // namespace
 
-DictSourceList MakeDictSourceList(const QString& langFolder, const QStringList& savedSel,
+DictSourceList MakeDictSourceList(const QString& ownVocRoot, const QString& langFolder, const QStringList& savedSel,
                                   const QStringList& savedOrder) {
     DictSourceList list;
     QStringList present, toSelect;
@@ -64,8 +63,8 @@ DictSourceList MakeDictSourceList(const QString& langFolder, const QStringList& 
         if (savedSel.isEmpty() && !ShippedDictVoc(langFolder).isEmpty())
             toSelect << kDictFileLead + ShippedDictVoc(langFolder);
         for (const QString& name : VocFilesIn(Program().Paths.Voc + langFolder)) present << kDictFileLead + name;
-        if (!CurrentSession().User.VocPath.isEmpty())
-            for (const QString& name : VocFilesIn(CurrentSession().User.VocPath + langFolder))
+        if (!ownVocRoot.isEmpty())
+            for (const QString& name : VocFilesIn(ownVocRoot + langFolder))
                 present << kDictFileLead + kDictPrivateMark + name;
         for (const QString& item : present)
             if (savedSel.contains(item.mid(1).toUpper())) toSelect << item;
@@ -75,9 +74,9 @@ DictSourceList MakeDictSourceList(const QString& langFolder, const QStringList& 
     return list;
 }
 
-QString DictVocFilePath(const QString& langFolder, const QString& listName) {
+QString DictVocFilePath(const QString& ownVocRoot, const QString& langFolder, const QString& listName) {
     if (listName.startsWith(kDictPrivateMark))
-        return CurrentSession().User.VocPath + langFolder + "/" + listName.mid(kDictPrivateMark.size()) + kVocExt;
+        return ownVocRoot + langFolder + "/" + listName.mid(kDictPrivateMark.size()) + kVocExt;
     return Program().Paths.Voc + langFolder + "/" + listName + kVocExt;
 }
 
@@ -89,9 +88,9 @@ bool DictFilesPresent() {
     return false;
 }
 
-QStringList DictLanguageFolders() {
+QStringList DictLanguageFolders(const QString& ownVocRoot) {
     QStringList out;
-    for (const QString& root : {Program().Paths.Voc, CurrentSession().User.VocPath}) {
+    for (const QString& root : {Program().Paths.Voc, ownVocRoot}) {
         if (root.isEmpty()) continue;
         for (const QString& d : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
             if (!out.contains(d, Qt::CaseInsensitive)) out << d;

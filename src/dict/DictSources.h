@@ -28,17 +28,20 @@ struct DictSourceList {
     DictCatalogue Catalogue;  // the catalogue the list was made from
 };
 
-// The list for a language folder ("" lists the dictionaries only). savedSel holds
-// the chosen items in upper case without their lead, savedOrder the list texts in
-// their saved order. Reads the catalogue (LoadDict) into the list.
-DictSourceList MakeDictSourceList(const QString& langFolder, const QStringList& savedSel,
+// The list for a language folder ("" lists the dictionaries only). ownVocRoot is
+// the learner's own vocabulary root ("" for none). savedSel holds the chosen items
+// in upper case without their lead, savedOrder the list texts in their saved
+// order. Reads the catalogue (LoadDict) into the list.
+DictSourceList MakeDictSourceList(const QString& ownVocRoot, const QString& langFolder, const QStringList& savedSel,
                                   const QStringList& savedOrder);
 
-// The path of a vocabulary file of the folder by its list name (without lead).
-QString DictVocFilePath(const QString& langFolder, const QString& listName);
+// The path of a vocabulary file of the folder by its list name (without lead); a
+// private file lies below ownVocRoot.
+QString DictVocFilePath(const QString& ownVocRoot, const QString& langFolder, const QString& listName);
 
 // True when Data/Dic/ holds a dictionary file (".sgml" or ".lfg").
 bool DictFilesPresent();
 
-// The language folders of both vocabulary roots, merged without regard to case.
-QStringList DictLanguageFolders();
+// The language folders of both vocabulary roots (the program's and ownVocRoot),
+// merged without regard to case.
+QStringList DictLanguageFolders(const QString& ownVocRoot);

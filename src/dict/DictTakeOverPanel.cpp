@@ -48,8 +48,8 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
 
 // The open file for writing while fn runs (WritableVocFile). False when it could
 // not be opened for writing (the opening told the user).
-bool WithWritableFile(const std::function<void()>& fn) {
-    const WritableVocFile writable;
+bool WithWritableFile(OpenVocFile& file, const std::function<void()>& fn) {
+    const WritableVocFile writable(file);
     if (!writable.Writable()) return false;
     fn();
     return true;
@@ -57,8 +57,9 @@ bool WithWritableFile(const std::function<void()>& fn) {
 
 }  // namespace
 
-DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page, Selection& selection)
-    : QObject(window), window_(window), selection_(selection) {
+DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page, OpenVocFile& file, const UserRec& user,
+                                     Selection& selection)
+    : QObject(window), window_(window), file_(file), user_(user), selection_(selection) {
     chkShowEnterToVoc = Check(window, "chkShowEnterToVoc", QStringLiteral("&Auswahl zur Vokabelübernahme§di002C§"));
     cmdEnterToVocHint = new QPushButton(LocText(QStringLiteral("Hinweis zur Vokabelübernahme§di002B§")), window);
     cmdEnterToVocHint->setObjectName(QStringLiteral("cmdEnterToVocHint"));
@@ -168,7 +169,7 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page, Selection& 
 }
 
 void DictTakeOverPanel::RecountFile() {
-    CountVocs();
+    CountVocs(file_);
     LoadMaxVocNr();
     // The selection window's chapters are counted again.
     selection_.dirReady = false;
@@ -235,12 +236,10 @@ void DictTakeOverPanel::OptionsSave() {
     SetOptBool(Opt_DictEnterMedFileKey, chkEnterMedFile->isChecked());
 }
 
-bool DictTakeOverPanel::ListWanted() const {
-    return !CurrentVocFile().File.Name.isEmpty() && chkShowEnterToVoc->isChecked();
-}
+bool DictTakeOverPanel::ListWanted() const { return !file_.File.Name.isEmpty() && chkShowEnterToVoc->isChecked(); }
 
 void DictTakeOverPanel::ShowParts() {
-    const bool open = !CurrentVocFile().File.Name.isEmpty();
+    const bool open = !file_.File.Name.isEmpty();
     const bool list = ListWanted();
     chkShowEnterToVoc->setVisible(open);
     cmdEnterToVocHint->setVisible(!open);
@@ -271,7 +270,7 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
         ShowEnteredVocID(0, false);
     }
     const Shown& e = Last_;
-    if (CurrentVocFile().File.Name.isEmpty()) {
+    if (file_.File.Name.isEmpty()) {
         if (Relayout) Relayout();
         return;
     }
@@ -394,7 +393,7 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     ctx.DictLang[0] = e.Lang1;
     ctx.DictLang[1] = e.Lang2;
     ctx.NoTwins = chkNoTwins->isChecked();
-    ctx.UserShortName = CurrentSession().User.ShortName;
+    ctx.UserShortName = user_.ShortName;
     ctx.AskCopyFailure = [](const QString& source, const QString& target) {
         const QString text =
             FormatMsg(LocText(QStringLiteral("Die Media-Datei ~1 konnte nicht nach ~2 kopiert werden. Mögliche "
@@ -420,7 +419,7 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     TwinNr_ = 0;
     const auto write = [&] {
         for (TakeText& t : takes) {
-            const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx);
+            const EnterToVocResult r = EnterToVoc(file_.Db, t, ctx);
             refused += r.RefusedMedia;
             unreachable += r.UnreachableMedia;
             if (r.Written || r.Twin) ShowEnteredVocID(r.Nr, r.Written);
@@ -443,10 +442,10 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     // A run over many words holds the file open for writing for all of them.
     bool opened = false;
     if (!Running_) {
-        opened = WithWritableFile(write);
+        opened = WithWritableFile(file_, write);
     } else {
         // A refused opening is not tried again for each further word of the run.
-        if (!RunFile_) RunFile_ = std::make_unique<WritableVocFile>();
+        if (!RunFile_) RunFile_ = std::make_unique<WritableVocFile>(file_);
         if (RunFile_->Writable()) {
             write();
             opened = true;
@@ -481,7 +480,7 @@ void DictTakeOverPanel::EndRun() {
 }
 
 bool DictTakeOverPanel::cmdEnterToVoc_Click() {
-    if (CurrentVocFile().File.Name.isEmpty()) {
+    if (file_.File.Name.isEmpty()) {
         MsgBox(LocText(QStringLiteral("Bitte öffnen Sie zuerst eine Vokabeldatei!§di1008§")), vbOKOnly);
         return false;
     }

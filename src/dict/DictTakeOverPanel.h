@@ -13,7 +13,9 @@
 #include <functional>
 #include <memory>
 
+struct OpenVocFile;
 struct Selection;
+struct UserRec;
 
 class QCheckBox;
 class QComboBox;
@@ -30,8 +32,11 @@ class DictTakeOverPanel : public QObject {
     Q_OBJECT
 public:
     // The list and its buttons go on window, in the layout Box, the options on optionsPage.
-    // selection is the open file's, marked out of date when entries are added to it.
-    DictTakeOverPanel(QWidget* window, QWidget* optionsPage, Selection& selection);
+    // file is the learner's open file the lines are taken into, user the signed-in
+    // user who is named as their author; selection is the open file's, marked out of
+    // date when entries are added to it.
+    DictTakeOverPanel(QWidget* window, QWidget* optionsPage, OpenVocFile& file, const UserRec& user,
+                      Selection& selection);
     ~DictTakeOverPanel() override;
 
     // The check box, the list's caption and button and the list, in the entry column.
@@ -144,5 +149,7 @@ private:
     bool CaptionStale_ = false;
     int EventLock = 0;
     QWidget* window_ = nullptr;
+    OpenVocFile& file_;
+    const UserRec& user_;
     Selection& selection_;
 };

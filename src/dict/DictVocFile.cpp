@@ -1,6 +1,5 @@
 #include "dict/DictVocFile.h"
 
-#include "core/settings/Session.h"
 #include "dict/DictSearch.h"
 #include "dict/DictVocEntry.h"
 #include "dict/IndexBuild.h"
@@ -51,7 +50,7 @@ DbDatabase& DictVocFile::Db() { return ownFile_ ? learner_.Db : db_; }
 
 int32_t DictVocFile::BuildIndex(bool privateIdx, bool rebuild, QLabel* progress, IndexInfo& info, const bool* stop,
                                 const std::function<void()>& onBuildStart) {
-    return IndexCreate(Db(), privateIdx, true, rebuild, progress, info, stop, onBuildStart);
+    return IndexCreate(Db(), IndexFolder(privateIdx, user_), true, rebuild, progress, info, stop, onBuildStart);
 }
 
 bool DictVocFile::ReadEntry(const DictResultRec& r, QString halves[2]) {
@@ -75,7 +74,7 @@ DictMediaSource DictVocFile::MediaOf(const QString& path, const QString& langFol
     if (!LoadOptions(path)) return media;
     media.NameMode = int16_t(GetOptInt(Opt_SecMedNameMode));
     const QFileInfo fi(path);
-    const bool isPrivate = !CurrentSession().User.VocPath.isEmpty() && path.startsWith(CurrentSession().User.VocPath);
+    const bool isPrivate = !user_.VocPath.isEmpty() && path.startsWith(user_.VocPath);
     for (int k = 0; k < 4; ++k) {
         QString setting = GetOptStr(Opt_SecMedFolder0 + k);
         if (setting.isEmpty()) setting = QStringLiteral("*");

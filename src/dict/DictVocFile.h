@@ -15,11 +15,13 @@ struct IndexInfo;
 struct DictMediaSource;
 struct DictResultRec;
 struct StyleTable;
+struct UserRec;
 
 class DictVocFile {
 public:
-    // learner is the learner's open file, read through its own connection.
-    explicit DictVocFile(OpenVocFile& learner = CurrentVocFile()) : learner_(learner) {}
+    // learner is the learner's open file, read through its own connection; user the
+    // signed-in user, whose folders hold the private files and their indexes.
+    DictVocFile(OpenVocFile& learner, const UserRec& user) : learner_(learner), user_(user) {}
 
     // Opens the file at path (the one open before is closed); true when it can be
     // read. How the learner's file is open does not change.
@@ -49,6 +51,7 @@ public:
 
 private:
     OpenVocFile& learner_;
+    const UserRec& user_;
     DbDatabase db_;
     QString path_;
     bool ownFile_ = false;

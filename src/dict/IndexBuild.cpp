@@ -3,7 +3,6 @@
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/TextHelpers.h"
@@ -379,12 +378,13 @@ int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTi
 
 }  // namespace
 
-int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool rebuild, QLabel* progress,
+QString IndexFolder(bool privateIdx, const UserRec& user) { return privateIdx ? user.IdxPath : Program().Paths.Idx; }
+
+int32_t IndexCreate(DbDatabase& db, const QString& idxFolder, bool createIfMissing, bool rebuild, QLabel* progress,
                     IndexInfo& info, const bool* stop, const std::function<void()>& onBuildStart) {
     try {
         LoadProp(db, true);
-        const QString folder = privateIdx ? CurrentSession().User.IdxPath : Program().Paths.Idx;
-        info.IdxPath = folder + IndexFileName(GetOptStr(Opt_SecFileId), db.Name());
+        info.IdxPath = idxFolder + IndexFileName(GetOptStr(Opt_SecFileId), db.Name());
         info.LangName1 = GetOptStr(Opt_SecLangName1);
         info.LangName2 = GetOptStr(Opt_SecLangName2);
         info.CharSet0 = GetOptInt(Opt_SecCharSet0);

@@ -17,6 +17,7 @@
 
 class DbDatabase;
 class QLabel;
+struct UserRec;
 
 // Options of the indexed file, read into the second-file group (45xxx = 35xxx + 10000).
 constexpr int32_t Opt_SecMainSty0 = 42001;
@@ -54,15 +55,19 @@ struct IndexInfo {
     FontSpec GlyphFont[2];
 };
 
+// The folder of a vocabulary file's index: with privateIdx the user's own Idx
+// folder, else the program's Data/Idx/.
+QString IndexFolder(bool privateIdx, const UserRec& user);
+
 // Checks, builds or rebuilds the index of the open vocabulary database db (whose
-// options go into the second-file group). privateIdx puts the index into the user's
-// Idx folder instead of Data/Idx/. An existing index is only checked unless rebuild
+// options go into the second-file group) in idxFolder (IndexFolder). An existing
+// index is only checked unless rebuild
 // is set; createIfMissing matters only when there is none. A damaged index counts
 // as out of date. onBuildStart runs when a build begins (the caller's window goes
 // into its building state); progress, when given, shows the percentage. stop, when
 // given, is the caller's request to stop: its Stop button sets it while the build
 // lets the window work, the caller clears it before the call, the build only reads it.
-int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool rebuild, QLabel* progress,
+int32_t IndexCreate(DbDatabase& db, const QString& idxFolder, bool createIfMissing, bool rebuild, QLabel* progress,
                     IndexInfo& info, const bool* stop = nullptr, const std::function<void()>& onBuildStart = {});
 
 // One key of the part being built; the sort permutes only Link.

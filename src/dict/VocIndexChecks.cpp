@@ -1,6 +1,5 @@
 #include "dict/VocIndexChecks.h"
 
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
@@ -22,11 +21,11 @@ QString VocIndexChecks::Check(const QString& key, const QString& listName, bool 
     };
     // A private file keeps its index in the user's own index folder, apart from the
     // shared index of a public file of the same name.
-    const bool privateIdx = privateFile && !CurrentSession().User.IdxPath.isEmpty();
+    const bool privateIdx = privateFile && !user_.IdxPath.isEmpty();
     // The learner's own file changed by a take-over of the window is indexed again
     // without asking, under its change stamp as stored.
     const bool ownChanged = ownFile && ownIndexStale_;
-    if (ownChanged && CurrentVocFile().Mode == 2) SaveProp();
+    if (ownChanged && learner_.Mode == 2) SaveProp(learner_.Db);
     int32_t rc = run(privateIdx, ownChanged);
     if (ownChanged && rc == kIdxOk) ownIndexStale_ = false;
     if (rc == kIdxOutOfDate && info.Damaged) {
@@ -48,7 +47,7 @@ QString VocIndexChecks::Check(const QString& key, const QString& listName, bool 
     }
     // Any index of the shared folder that cannot be used: the user's own folder serves
     // (a private file's index is there already).
-    if (rc < kIdxOk && rc != kIdxStopped && !StopRequested && !privateIdx && !CurrentSession().User.IdxPath.isEmpty())
+    if (rc < kIdxOk && rc != kIdxStopped && !StopRequested && !privateIdx && !user_.IdxPath.isEmpty())
         rc = run(true, rc == kIdxNotDeleted);
     if (rc != kIdxOk) {
         if (rc != kIdxStopped)

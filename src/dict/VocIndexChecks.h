@@ -13,8 +13,15 @@
 #include <cstdint>
 #include <functional>
 
+struct OpenVocFile;
+struct UserRec;
+
 class VocIndexChecks {
 public:
+    // learner: the learner's open file; user: the signed-in user, whose own index
+    // folder serves private files and indexes the shared folder cannot hold.
+    VocIndexChecks(OpenVocFile& learner, const UserRec& user) : learner_(learner), user_(user) {}
+
     // Checks (rebuild false) or builds anew (true) the index of the file opened
     // last, in the user's own index folder with privateIdx; an IndexCreate result.
     // stop is the request to stop a build, handed on to IndexCreate.
@@ -40,6 +47,8 @@ public:
     void OwnFileWritten();
 
 private:
+    OpenVocFile& learner_;
+    const UserRec& user_;
     QHash<QString, IndexInfo> infos_;
     QStringList noRebuild_;  // indexes the learner chose to keep, upper case
     bool ownIndexStale_ = false;

@@ -4,8 +4,7 @@
 #include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
-WritableVocFile::WritableVocFile() {
-    OpenVocFile& file = CurrentVocFile();
+WritableVocFile::WritableVocFile(OpenVocFile& file) : file_(file) {
     if (file.Mode == 2) {
         writable_ = true;
         return;
@@ -13,11 +12,11 @@ WritableVocFile::WritableVocFile() {
     path_ = file.File.Folder + file.File.Name + kVocExt;
     mode_ = file.Mode;
     reopened_ = true;
-    CloseVocDB(false);
+    CloseVocDB(false, file);
     writable_ = OpenVocDB(file.Db, path_, true) == kOpenOk;
     if (!writable_) {
         // Refused: the file goes back to its mode at once.
-        CloseVocDB(false);
+        CloseVocDB(false, file);
         OpenVocDB(file.Db, path_, false);
         file.Mode = mode_;
         reopened_ = false;
@@ -29,12 +28,12 @@ WritableVocFile::WritableVocFile() {
 
 WritableVocFile::~WritableVocFile() {
     if (!reopened_) return;
-    OpenVocFile& file = CurrentVocFile();
+    OpenVocFile& file = file_;
     // Closed or another file opened while the run let events through: that one stays.
     if (!db_.IsOpen() || file.Db.Name() != db_.Name()) return;
     db_ = DbDatabase();
-    SaveProp();
-    CloseVocDB(false);
+    SaveProp(file.Db);
+    CloseVocDB(false, file);
     OpenVocDB(file.Db, path_, false);
     file.Mode = mode_;
 }

@@ -10,9 +10,11 @@
 #include <QString>
 #include <cstdint>
 
+struct OpenVocFile;
+
 class WritableVocFile {
 public:
-    WritableVocFile();
+    explicit WritableVocFile(OpenVocFile& file);
     ~WritableVocFile();
     WritableVocFile(const WritableVocFile&) = delete;
     WritableVocFile& operator=(const WritableVocFile&) = delete;
@@ -21,6 +23,7 @@ public:
     bool Writable() const { return writable_; }
 
 private:
+    OpenVocFile& file_;
     bool reopened_ = false;
     bool writable_ = false;
     int16_t mode_ = 0;

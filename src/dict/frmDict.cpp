@@ -29,9 +29,11 @@
 #include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfWriter.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -80,7 +82,8 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 frmDict& frmDict::Default() {
-    return DefaultWindow<frmDict>([] { return new frmDict(CurrentSession().User); });
+    return DefaultWindow<frmDict>(
+        [] { return new frmDict(CurrentSession().User, CurrentVocFile(), CurrentSelection(), ProgramStyles()); });
 }
 
 bool frmDict::Exists() { return WindowExists<frmDict>(); }
@@ -93,7 +96,9 @@ frmDict::~frmDict() {
     ForgetWindow(this);
 }
 
-frmDict::frmDict(UserRec& user, QWidget* parent) : QWidget(parent), user_(user) {
+frmDict::frmDict(UserRec& user, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent)
+    : QWidget(parent), user_(user), file_(file), selection_(selection), styles_(styles), DictVoc(file, user),
+      IndexChecks(file, user) {
     setObjectName("frmDict");
     setWindowTitle(LocText(QStringLiteral("Wörterbuch")));
     setMinimumSize(480, 320);
@@ -295,13 +300,13 @@ void frmDict::cmdOK_Click() {
 void frmDict::FillFolders() {
     cboFolder->clear();
     cboFolder->addItem(LocText(QStringLiteral("* nur Wörterbücher *")));
-    cboFolder->addItems(DictLanguageFolders());
+    cboFolder->addItems(DictLanguageFolders(user_.VocPath));
     // Each time the window is shown it turns to the folder of the open file (the last
     // item of that name), also when it was last left on another one; without an open
     // file of a listed folder, to the first folder when there are no dictionary files.
     int at = -1;
-    for (int i = cboFolder->count() - 1; i >= 1 && at < 0 && !CurrentVocFile().File.LangFolder.isEmpty(); --i)
-        if (cboFolder->itemText(i).compare(CurrentVocFile().File.LangFolder, Qt::CaseInsensitive) == 0) at = i;
+    for (int i = cboFolder->count() - 1; i >= 1 && at < 0 && !file_.File.LangFolder.isEmpty(); --i)
+        if (cboFolder->itemText(i).compare(file_.File.LangFolder, Qt::CaseInsensitive) == 0) at = i;
     if (at < 0 && cboFolder->count() > 1 && !DictFilesPresent()) at = 1;
     cboFolder->setCurrentIndex(std::max(at, 0));
 }
@@ -392,7 +397,7 @@ void frmDict::LoadDictList() {
     CurLangFolder = cboFolder->currentIndex() > 0 ? cboFolder->currentText() : QString();
 
     const DictSourceList list =
-        MakeDictSourceList(CurLangFolder, ReadFolderRecord(GetOptStr(Opt_DictSelection), CurLangFolder),
+        MakeDictSourceList(user_.VocPath, CurLangFolder, ReadFolderRecord(GetOptStr(Opt_DictSelection), CurLangFolder),
                            ReadFolderRecord(GetOptStr(Opt_DictOrder), CurLangFolder));
     if (TakeOver) TakeOver->ShowGroupControls(list.DictFiles);
     Catalogue = list.Catalogue;
@@ -507,7 +512,7 @@ void frmDict::cmdSearch_Click() {
     for (int i = 0; i < lstDict->count(); ++i) {
         QListWidgetItem* item = lstDict->item(i);
         DictSearchSource src;
-        if (!item->isSelected() || !DictSearchSourceOf(CurLangFolder, item->text(), src)) continue;
+        if (!item->isSelected() || !DictSearchSourceOf(user_.VocPath, CurLangFolder, item->text(), src)) continue;
         sources.push_back(src);
         sourceItems.push_back(item);
     }

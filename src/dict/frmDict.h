@@ -21,6 +21,8 @@
 #include <QWidget>
 #include <vector>
 
+struct OpenVocFile;
+struct Selection;
 struct UserRec;
 class QCheckBox;
 class QComboBox;
@@ -208,7 +210,12 @@ protected:
 private:
     // The signed-in user, whose searches, look-ups and scrolls are counted.
     UserRec& user_;
-    explicit frmDict(UserRec& user, QWidget* parent = nullptr);
+    // The learner's open file (searched and taken into), its selection and the
+    // program's styles, which the search field lends its font.
+    OpenVocFile& file_;
+    Selection& selection_;
+    StyleTable& styles_;
+    frmDict(UserRec& user, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
     void TextSourceSetup();
     void MediaSetup();
     void AddMediaMarks(int side, const QString& line);

@@ -250,7 +250,7 @@ void frmDict::UpdatePanels() {
     // Without the take-over list its check box (or the hint) keeps one row.
     TakeOver->ShowParts();
     EntryColumn->setStretchFactor(TakeOver->Box, TakeOver->ListWanted() ? kTakeOverWeight : 0);
-    const bool allowed = source && !CurrentVocFile().File.Name.isEmpty();
+    const bool allowed = source && !file_.File.Name.isEmpty();
     TakeOver->cmdEnterToVocAll->setVisible(allowed && !TakeAllRunning);
     TakeOver->cmdEnterToVocAllCancel->setVisible(allowed && TakeAllRunning);
     ShowSearchFields();

@@ -40,7 +40,7 @@ constexpr qint64 kEventsEveryMs = 50;
 
 void frmDict::cmdEnterToVocAll_Click() {
     if (TakeAllRunning) return;
-    if (CurrentVocFile().File.Name.isEmpty()) {
+    if (file_.File.Name.isEmpty()) {
         MsgBox(LocText(QStringLiteral("Bitte öffnen Sie zuerst eine Vokabeldatei!§di1008§")), vbOKOnly);
         return;
     }

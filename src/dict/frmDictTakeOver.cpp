@@ -25,7 +25,7 @@ void frmDict::TakeOverInit() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pageTakeOver"));
     tabDict->addTab(page, LocText(QStringLiteral("Übernahme")));
-    TakeOver = new DictTakeOverPanel(this, page, CurrentSelection());
+    TakeOver = new DictTakeOverPanel(this, page, file_, user_, selection_);
     TakeOver->Relayout = [this] { UpdatePanels(); };
     // The focus goes back to the search field the search came from.
     TakeOver->AfterTakeOver = [this] {
@@ -64,8 +64,7 @@ void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2],
     s.Styles = std::move(styles);
     s.ShownVoc[0] = halves[0];
     s.ShownVoc[1] = halves[1];
-    if (!CurrentVocFile().File.Name.isEmpty() && TakeOver->chkShowEnterToVoc->isChecked())
-        s.Media = DictMediaOf(r.Path);
+    if (!file_.File.Name.isEmpty() && TakeOver->chkShowEnterToVoc->isChecked()) s.Media = DictMediaOf(r.Path);
     TakeOver->MakeChoiceList(s, false);
 }
 

@@ -248,7 +248,7 @@ void frmDict::SearchSelSave() {
 void frmDict::Style1Set() {
     // The search box is drawn in style 1 of the program's table, set for the
     // dictionary's font while the box is written.
-    StyleTable& styles = ProgramStyles();
+    StyleTable& styles = styles_;
     if (styles.Styles.size() < 2) styles.Grow(1);
     if (Style1Depth++ > 0) return;
     Style1Saved = styles.Styles[1];
@@ -265,7 +265,7 @@ void frmDict::Style1Set() {
 
 void frmDict::Style1Restore() {
     if (Style1Depth == 0 || --Style1Depth > 0) return;
-    StyleTable& styles = ProgramStyles();
+    StyleTable& styles = styles_;
     styles.Styles[1] = Style1Saved;
     styles.Back = BackStyleSaved;
 }
@@ -346,7 +346,7 @@ void frmDict::RtfSearchSetStyle() {
     rtfSearch->setSelStart(0);
     rtfSearch->setSelLength(int32_t(rtfSearch->Text().size()));
     Style1Set();
-    SetMirroredAlignment(rtfSearch, ProgramStyles().Styles[1].Backwards);  // right-to-left terms stand at the right
+    SetMirroredAlignment(rtfSearch, styles_.Styles[1].Backwards);  // right-to-left terms stand at the right
     int16_t code = 0;
     SetRtfSelStyle(*rtfSearch, 1, code, 1, 0);
     Style1Restore();
@@ -423,7 +423,7 @@ void frmDict::InsertSpecChar(const QString& picked, int32_t cell, int16_t shift)
     if (!isVisible()) return;
     if (rtfSearch->isEnabled() && rtfSearch->isVisible() && RtfSearchActive && RtfSearchOn()) {
         Style1Set();
-        const StyleRec& style1 = ProgramStyles().Styles[1];
+        const StyleRec& style1 = styles_.Styles[1];
         QString mark = PaletteMarkup(style1.Shortcut, code, ch);
         const QString font = cboFontName->currentText();
         if (code != 0 && IsLegacyGlyphFont(font)) {

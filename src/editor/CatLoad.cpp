@@ -172,7 +172,8 @@ bool OpenForWriting(OpenVocFile& file) {
 
 // Kind 11: gives every entry of Voc the new number of the row whose reference
 // list claims it; entries of one old number in the order of the selection list.
-void RenumberLinks(DbDatabase& db, const CatRowList& rows, std::unordered_map<int32_t, std::deque<RefPair>>& out) {
+void RenumberLinks(DbDatabase& db, const Selection& sel, const CatRowList& rows,
+                   std::unordered_map<int32_t, std::deque<RefPair>>& out) {
     const QString link = GetLinkFieldName(rows.name);
     DbCheckName(link);
     const QString key = GetIdFieldName(kVocTable);
@@ -204,7 +205,7 @@ void RenumberLinks(DbDatabase& db, const CatRowList& rows, std::unordered_map<in
         if (!(cur.isNumber() && cur.asDouble() == to)) update.Run({DbValue(to), DbValue(nr)});
         links.erase(it);
     };
-    for (int32_t i = 1; i <= CurrentSelection().count; ++i) visit(CurrentSelection().list[i]);
+    for (int32_t i = 1; i <= sel.count; ++i) visit(sel.list[i]);
     // Entries the sort left out (it ends quietly on a failure) in number order.
     std::vector<int32_t> rest;
     for (const auto& [nr, v] : links) rest.push_back(nr);
@@ -246,7 +247,7 @@ void RebuildListTable(DbDatabase& db, const CatRowList& rows) {
 
 }  // namespace
 
-bool ApplyCatChanges(OpenVocFile& file, const CatRowList& rows, const QString& sortStr) {
+bool ApplyCatChanges(OpenVocFile& file, Selection& sel, const CatRowList& rows, const QString& sortStr) {
     std::unordered_map<int32_t, std::deque<RefPair>> out;
     if (rows.kind == kKindLink) {
         for (int32_t i = 1; i < rows.last; ++i) {
@@ -258,10 +259,10 @@ bool ApplyCatChanges(OpenVocFile& file, const CatRowList& rows, const QString& s
     }
     try {
         if (!OpenForWriting(file)) return false;
-        if (rows.kind == kKindLink) SortSelection(CurrentSelection(), true, sortStr);
+        if (rows.kind == kKindLink) SortSelection(sel, true, sortStr);
         file.Db.BeginTrans();
         try {
-            if (rows.kind == kKindLink) RenumberLinks(file.Db, rows, out);
+            if (rows.kind == kKindLink) RenumberLinks(file.Db, sel, rows, out);
             RebuildListTable(file.Db, rows);
             file.Db.CommitTrans();
         } catch (...) {

@@ -9,6 +9,7 @@
 class DbDatabase;
 class CatRowList;
 struct OpenVocFile;
+struct Selection;
 struct OfferedCategory;
 
 // The categories of Voc in the order of its columns: kind 11 by its link column
@@ -24,7 +25,8 @@ bool CountCatValues(DbDatabase& db, CatRowList& rows);
 
 // Writes the row list back into the open file (opened for writing first when it
 // is not): kind 11 renumbers the links of Voc by the reference lists,
-// the entries of one old number handed out in the order of sortStr; then the list
+// the entries of one old number handed out in the order of sortStr (the sort fills
+// the selection sel); then the list
 // table is rebuilt in line order, numbered 1, 2, 3 ... All of it in one
 // transaction: on failure the file is as before and false is returned.
-bool ApplyCatChanges(OpenVocFile& file, const CatRowList& rows, const QString& sortStr);
+bool ApplyCatChanges(OpenVocFile& file, Selection& sel, const CatRowList& rows, const QString& sortStr);

@@ -18,12 +18,12 @@ void CatTableModel::Load(const QString& table, int16_t type) {
     rows_.clear();
     keyCol_ = -1;
     try {
-        if (!table.isEmpty() && CurrentVocFile().Db.TableExists(table)) {
-            fields_ = CurrentVocFile().Db.FieldNames(table);
+        if (!table.isEmpty() && db_.TableExists(table)) {
+            fields_ = db_.FieldNames(table);
             for (int i = 0; i < fields_.size(); ++i)
                 if (IsIdFieldName(fields_[i])) keyCol_ = i;
             if (keyCol_ >= 0) {
-                CurrentVocFile().Db.ReadRows(
+                db_.ReadRows(
                     "SELECT * FROM " + DbQuoteName(table) + " ORDER BY " + DbQuoteName(table, fields_[keyCol_]), {},
                     [this](const std::vector<DbValue>& r) { rows_.push_back(r); });
                 table_ = table;
@@ -77,30 +77,29 @@ bool CatTableModel::setData(const QModelIndex& index, const QVariant& value, int
     const QString field = fields_[index.column()];
     const DbValue v = text.isEmpty() ? DbValue() : DbValue(text);
     try {
-        CurrentVocFile().Db.BeginTrans();
+        db_.BeginTrans();
         try {
             if (size_t(index.row()) >= rows_.size()) {
-                CurrentVocFile().Db.Execute(
-                    "INSERT INTO " + DbQuoteName(table_) + " (" + DbQuoteName(field) + ") VALUES (?)", {v});
-                DbRecordset rs = CurrentVocFile().Db.OpenRecordset(
+                db_.Execute("INSERT INTO " + DbQuoteName(table_) + " (" + DbQuoteName(field) + ") VALUES (?)", {v});
+                DbRecordset rs = db_.OpenRecordset(
                     "SELECT * FROM " + DbQuoteName(table_) + " WHERE " + DbQuoteName(fields_[keyCol_]) +
                     " = (SELECT MAX(" + DbQuoteName(fields_[keyCol_]) + ") FROM " + DbQuoteName(table_) + ")");
                 std::vector<DbValue> row;
                 for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs.Value(i));
                 rs.Close();
-                CurrentVocFile().Db.CommitTrans();
+                db_.CommitTrans();
                 beginInsertRows({}, int(rows_.size()) + 1, int(rows_.size()) + 1);
                 rows_.push_back(row);
                 endInsertRows();
             } else {
-                CurrentVocFile().Db.Execute("UPDATE " + DbQuoteName(table_) + " SET " + DbQuoteName(field) +
-                                                " = ? WHERE " + DbQuoteName(fields_[keyCol_]) + " = ?",
-                                            {v, rows_[size_t(index.row())][size_t(keyCol_)]});
-                CurrentVocFile().Db.CommitTrans();
+                db_.Execute("UPDATE " + DbQuoteName(table_) + " SET " + DbQuoteName(field) + " = ? WHERE " +
+                                DbQuoteName(fields_[keyCol_]) + " = ?",
+                            {v, rows_[size_t(index.row())][size_t(keyCol_)]});
+                db_.CommitTrans();
                 rows_[size_t(index.row())][size_t(index.column())] = v;
             }
         } catch (...) {
-            CurrentVocFile().Db.Rollback();
+            db_.Rollback();
             throw;
         }
     } catch (...) {
@@ -125,9 +124,9 @@ void CatTableModel::FillEmptyAlias(int row) {
     std::vector<DbValue>& r = rows_[size_t(row)];
     if (!r[size_t(alias)].isNull() || r[size_t(text)].isNull()) return;
     try {
-        CurrentVocFile().Db.Execute("UPDATE " + DbQuoteName(table_) + " SET " + DbQuoteName(fields_[alias]) +
-                                        " = ? WHERE " + DbQuoteName(fields_[keyCol_]) + " = ?",
-                                    {r[size_t(text)], r[size_t(keyCol_)]});
+        db_.Execute("UPDATE " + DbQuoteName(table_) + " SET " + DbQuoteName(fields_[alias]) + " = ? WHERE " +
+                        DbQuoteName(fields_[keyCol_]) + " = ?",
+                    {r[size_t(text)], r[size_t(keyCol_)]});
     } catch (...) {
         // The row stays as it was written; the alias is only a copy of its text.
         return;
@@ -139,9 +138,8 @@ void CatTableModel::FillEmptyAlias(int row) {
 bool CatTableModel::DeleteRow(int row) {
     if (size_t(row) >= rows_.size() || keyCol_ < 0) return false;
     try {
-        CurrentVocFile().Db.Execute(
-            "DELETE FROM " + DbQuoteName(table_) + " WHERE " + DbQuoteName(fields_[keyCol_]) + " = ?",
-            {rows_[size_t(row)][size_t(keyCol_)]});
+        db_.Execute("DELETE FROM " + DbQuoteName(table_) + " WHERE " + DbQuoteName(fields_[keyCol_]) + " = ?",
+                    {rows_[size_t(row)][size_t(keyCol_)]});
     } catch (...) {
         ReportCaught(QStringLiteral("frmDBEdit.dbgrdEdit"), table_);
         return false;

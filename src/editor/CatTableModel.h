@@ -8,10 +8,13 @@
 #include <QStringList>
 #include <vector>
 
+class DbDatabase;
+
 class CatTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    // db: the open file whose category tables the grid shows.
+    explicit CatTableModel(DbDatabase& db, QObject* parent = nullptr) : QAbstractTableModel(parent), db_(db) {}
     // Reads the rows of table (a name of the open file); an empty name shows nothing.
     void Load(const QString& table, int16_t type);
     const QString& Table() const { return table_; }
@@ -36,6 +39,7 @@ signals:
 private:
     // Type 14: row `row` without an alias gets its text as the alias.
     void FillEmptyAlias(int row);
+    DbDatabase& db_;
     QString table_;
     int16_t type_ = 0;
     QStringList fields_;

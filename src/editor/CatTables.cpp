@@ -115,17 +115,18 @@ QString CatNameOfLine(const QString& line) {
     return at < 0 ? line : line.left(at);
 }
 
-void RemoveFieldTemplates(const DbDatabase& db, const QString& body) {
+void RemoveFieldTemplates(const OpenVocFile& file, const QString& body) {
     SetOptStr(Opt_FieldList, RemoveTemplateField(GetOptStr(Opt_FieldList), body));
     for (int n = 1; n <= kFieldLists; ++n) {
         SetOptStr(kOptAvailBase + n, RemoveTemplateField(GetOptStr(kOptAvailBase + n), body));
         SetOptStr(kOptInUseBase + n, RemoveTemplateField(GetOptStr(kOptInUseBase + n), body));
     }
-    BuildJoinFrom(db);
-    if (!CurrentVocFile().FiPath.isEmpty()) CleanFieldTemplates();
+    BuildJoinFrom(file.Db);
+    if (!file.FiPath.isEmpty()) CleanFieldTemplates();
 }
 
-bool DeleteCategory(DbDatabase& db, const QString& name) {
+bool DeleteCategory(OpenVocFile& file, const QString& name) {
+    DbDatabase& db = file.Db;
     QString column;
     for (const QString& col : db.FieldNames(kVocTable))
         if (col == name + kLinkSuffix || col == name) {
@@ -145,10 +146,10 @@ bool DeleteCategory(DbDatabase& db, const QString& name) {
         throw;
     }
     if (type == kKindLink) {
-        RemoveFieldTemplates(db, kVocTable + ".[" + name + kLinkSuffix + "]");
-        RemoveFieldTemplates(db, name + ".[" + name + "]");
+        RemoveFieldTemplates(file, kVocTable + ".[" + name + kLinkSuffix + "]");
+        RemoveFieldTemplates(file, name + ".[" + name + "]");
     } else {
-        RemoveFieldTemplates(db, kVocTable + ".[" + name + "]");
+        RemoveFieldTemplates(file, kVocTable + ".[" + name + "]");
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class DbDatabase;
+struct OpenVocFile;
 
 // The message that refuses name as a new category ("" when it may be created).
 // existing: the file's tables and the columns of Voc are compared ignoring case.
@@ -21,11 +22,12 @@ QString CatListLine(const QString& name, int16_t type);
 // The name of a category line: the text before its last "  (".
 QString CatNameOfLine(const QString& line);
 
-// Deletes category name: its table, its column of Voc (with the column's FieldType)
-// and its placeholders in the file's lists, as one transaction. False when Voc has
-// no such category column of type 11 to 14 (nothing changes). Raises on failure.
-bool DeleteCategory(DbDatabase& db, const QString& name);
+// Deletes category name of the file: its table, its column of Voc (with the
+// column's FieldType) and its placeholders in the file's lists, as one transaction.
+// False when Voc has no such category column of type 11 to 14 (nothing changes).
+// Raises on failure.
+bool DeleteCategory(OpenVocFile& file, const QString& name);
 // Removes the first placeholder beginning with "{" + body from the field list, the
-// available and the chosen lists of the open file, rebuilds the join and cleans the
-// user's lists.
-void RemoveFieldTemplates(const DbDatabase& db, const QString& body);
+// available and the chosen lists of the file, rebuilds the join and cleans the
+// user's lists (when the file has a user's options).
+void RemoveFieldTemplates(const OpenVocFile& file, const QString& body);

@@ -166,8 +166,9 @@ void EditCatRows::SetCatRows() {
             cboBTab[i]->setVisible(int(i) < ShownRows && int(i) < filled);
         }
     }
-    SetOptStr(Opt_FiViewCols3,
-              RowChoiceText(idx, names, [](const QString& k) { return VocFieldExists(GetLinkFieldName(k)); }));
+    SetOptStr(Opt_FiViewCols3, RowChoiceText(idx, names, [this](const QString& k) {
+                  return VocFieldExists(GetLinkFieldName(k), editor_.VocFile().Db);
+              }));
     // The value lists, from the category tables (names checked and quoted there).
     for (size_t i = 0; i < cboATab.size(); ++i) {
         rowTypes_[i] = 0;
@@ -179,7 +180,7 @@ void EditCatRows::SetCatRows() {
         QComboBox* b = cboBTab[i];
         b->clear();
         try {
-            lists_[i] = CatValueList(CurrentVocFile().Db, names[idx[i] - 1], type);
+            lists_[i] = CatValueList(editor_.VocFile().Db, names[idx[i] - 1], type);
         } catch (...) {
             // Only read: the box offers no values, and the stored value stays untouched.
         }

@@ -63,7 +63,7 @@ void CopyBar(const ScrollBarRec& rec, QScrollBar* bar) {
 EntryInputPage* MakeEditInputPage(frmDBEdit& editor, QWidget* parent) { return new EditInputPage(editor, parent); }
 
 EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent)
-    : EntryInputPage(parent), editor_(editor), user_(CurrentSession().User), styles_(ProgramStyles()) {
+    : EntryInputPage(parent), editor_(editor), user_(editor.UserSession().User), styles_(editor.Styles()) {
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);

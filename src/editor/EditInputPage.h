@@ -370,7 +370,7 @@ private:
     UserRec& user_;
     // The styles the entries name and the boxes show: the program's table.
     StyleTable& styles_;
-    EditView view_{*this};
+    EditView view_{*this, styles_};
     QPointer<EditMedia> media_;      // the media panels, a child of the page
     QPointer<EditCatRows> catRows_;  // the category rows, a child of the page
     // The previews' composition, gap table and layouts. The entry itself stays in

@@ -460,7 +460,8 @@ bool EditMedia::MayWriteMedFolders() {
         if (folder.isEmpty() || agreedFolders_.contains(folder)) continue;
         const QString probe = JoinPath(folder, QStringLiteral("x"));
         if ((!Program().Paths.Media.isEmpty() && PathInsideFolder(probe, Program().Paths.Media)) ||
-            (!CurrentSession().User.MediaPath.isEmpty() && PathInsideFolder(probe, CurrentSession().User.MediaPath)))
+            (!editor_.UserSession().User.MediaPath.isEmpty() &&
+             PathInsideFolder(probe, editor_.UserSession().User.MediaPath)))
             continue;
         const int a = MsgBox(FormatMsg(L(QStringLiteral("Die Media-Dateien dieser Vokabeldatei liegen im Ordner ~1, "
                                                         "außerhalb der Media-Ordner des Programms.")),

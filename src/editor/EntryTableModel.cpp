@@ -38,8 +38,8 @@ int KeyCodePage(const StyleTable& styles, int lang) {
 
 }  // namespace
 
-EntryTableModel::EntryTableModel(EntryList& list, const StyleTable& styles, QObject* parent)
-    : QAbstractTableModel(parent), list_(list), styles_(styles) {}
+EntryTableModel::EntryTableModel(EntryList& list, DbDatabase& db, const StyleTable& styles, QObject* parent)
+    : QAbstractTableModel(parent), list_(list), db_(db), styles_(styles) {}
 
 void EntryTableModel::Reset(const std::vector<bool>& locked) {
     beginResetModel();
@@ -50,7 +50,7 @@ void EntryTableModel::Reset(const std::vector<bool>& locked) {
     QStringList vocFields;
     if (list_.ColumnCount() > 0) {
         try {
-            vocFields = CurrentVocFile().Db.FieldNames(kVocTable);
+            vocFields = db_.FieldNames(kVocTable);
         } catch (const std::exception&) {
             // Without the field list the cells show their key texts undecoded: nothing is written.
         }
@@ -162,15 +162,15 @@ bool EntryTableModel::WriteCell(int row, int col, const QString& text) {
         v = text.isEmpty() ? DbValue() : DbValue(text);
     }
     try {
-        CurrentVocFile().Db.BeginTrans();
-        CurrentVocFile().Db.Execute("UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(field) + " = ? WHERE " +
-                                        DbQuoteName(gKeyField) + " = ?",
-                                    {v, DbValue(int64_t(nr))});
-        CurrentVocFile().Db.CommitTrans();
+        db_.BeginTrans();
+        db_.Execute("UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(field) + " = ? WHERE " +
+                        DbQuoteName(gKeyField) + " = ?",
+                    {v, DbValue(int64_t(nr))});
+        db_.CommitTrans();
     } catch (...) {
         ReportCaught(QStringLiteral("frmDBEdit.dbgrdEdit0"), field);
         try {
-            CurrentVocFile().Db.Rollback();
+            db_.Rollback();
         } catch (...) {
             // Reported above; a transaction left open is undone when the file closes.
         }

@@ -13,8 +13,8 @@ struct StyleTable;
 class EntryTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The entries name the styles of the table.
-    EntryTableModel(EntryList& list, const StyleTable& styles, QObject* parent = nullptr);
+    // The entries name the styles of the table; db is the open file the list reads.
+    EntryTableModel(EntryList& list, DbDatabase& db, const StyleTable& styles, QObject* parent = nullptr);
     // Re-reads the shape of the list after it was loaded; locked columns by name.
     void Reset(const std::vector<bool>& locked);
 
@@ -35,6 +35,7 @@ public:
 
 private:
     EntryList& list_;
+    DbDatabase& db_;
     const StyleTable& styles_;
     std::vector<bool> locked_;
     std::vector<bool> mirrored_;    // per column: a right-to-left language, aligned right

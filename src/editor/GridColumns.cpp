@@ -165,8 +165,8 @@ QString ItemToName(const QString& placeholder) {
     return name == QLatin1String("Edited") ? gEditedColName : name;
 }
 
-QString NameToItem(const QString& name) {
+QString NameToItem(const DbDatabase& db, const QString& name) {
     const QString field = name == gEditedColName ? QStringLiteral("Edited") : name;
-    const QString table = VocFieldExists(field) ? kVocTable : field;
+    const QString table = VocFieldExists(field, db) ? kVocTable : field;
     return NamesToColRefs("{" + table + ".[" + field + "]}");
 }

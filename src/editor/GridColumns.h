@@ -37,5 +37,6 @@ QString StoreColWidths(const QString& memory, const QString& signature, const st
 
 // The name the column chooser shows for a placeholder.
 QString ItemToName(const QString& placeholder);
-// The placeholder stored for a shown name (the language names become 1 and 2).
-QString NameToItem(const QString& name);
+// The placeholder stored for a shown name (the language names become 1 and 2); a
+// column of Voc in db names table Voc.
+QString NameToItem(const DbDatabase& db, const QString& name);

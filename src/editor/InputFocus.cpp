@@ -124,7 +124,7 @@ void EditInputPage::ShowInfoOwner(int16_t part, int16_t panel) {
     RtfBuf ownerBuf;
     ReadRTF(ownerBuf, box->TextRTF());
     int32_t start = 0, end = 0;
-    if (owner.GapNo >= 1) GapRange(ownerBuf, start, end, owner.GapNo, -1, 0);
+    if (owner.GapNo >= 1) GapRange(styles_, ownerBuf, start, end, owner.GapNo, -1, 0);
     // The owner's box is the marked line box now: its selection shows while the
     // info is typed, that of the line box marked before no longer.
     const BoxRef ownerBox = RefOf(box);

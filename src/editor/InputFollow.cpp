@@ -87,7 +87,7 @@ void EditInputPage::FocusGap(int16_t gap) {
     if (!box) return;
     ReadRTF(rtfBuf_, box->TextRTF());
     int32_t start = 0, end = 0;
-    GapRange(rtfBuf_, start, end, gap, -1, 0);
+    GapRange(styles_, rtfBuf_, start, end, gap, -1, 0);
     if (end <= start) return;
     box->setSelStart(start);
     box->setSelLength(end - start);

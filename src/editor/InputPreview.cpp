@@ -48,7 +48,7 @@ void EditInputPage::RefreshPreviews() {
     try {
         EntryRecord rec;
         QString text[3];
-        if (ReadEntry(CurrentVocFile().Db, editor_.CurVocNr, rec)) {
+        if (ReadEntry(editor_.VocFile().Db, editor_.CurVocNr, rec)) {
             text[1] = rec.part[0];
             text[2] = rec.part[1];
         }

@@ -17,6 +17,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 
@@ -195,7 +196,7 @@ void EditInputPage::cmdSearch_Click() {
     {
         SearchStop stop(lblSearchPos, cmdSearch);
         r.Progress = [&stop](int32_t nr) { return stop.Reached(nr); };
-        hit = RunEntrySearch(r);
+        hit = RunEntrySearch(editor_.VocFile().Db, styles_, r);
     }
     const QString message = SearchMessage(hit.Status);
     if (!message.isEmpty()) {

@@ -101,10 +101,12 @@ frmDBCat::~frmDBCat() {
     ForgetWindow(this);
 }
 
-frmDBCat* frmDBCat::Load() { return new frmDBCat(static_cast<QWidget*>(MainWindow())); }
+frmDBCat* frmDBCat::Load(OpenVocFile& file, Selection& selection) {
+    return new frmDBCat(file, selection, static_cast<QWidget*>(MainWindow()));
+}
 
-void frmDBCat::Open() {
-    frmDBCat* w = Load();
+void frmDBCat::Open(OpenVocFile& file, Selection& selection) {
+    frmDBCat* w = Load(file, selection);
     KeepWindow(w);
     if (w->Form_Activate()) {
         // The help topic is set (and the short information may show) once the
@@ -116,8 +118,9 @@ void frmDBCat::Open() {
     w->deleteLater();
 }
 
-frmDBCat::frmDBCat(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmDBCat::frmDBCat(OpenVocFile& file, Selection& selection, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      file_(file), selection_(selection) {
     setObjectName(QStringLiteral("frmDBCat"));
     setWindowTitle(L("Zusatzkategorien bearbeiten"));
     setFixedSize(9480 / kTwipsPerPixel, 7845 / kTwipsPerPixel);
@@ -249,7 +252,7 @@ bool frmDBCat::Form_Activate() {
     ShowSortCapt(splitSort, lblSortCapt, true);
     std::vector<OfferedCategory> cats;
     try {
-        cats = ListCatCategories(CurrentVocFile().Db);
+        cats = ListCatCategories(file_.Db);
     } catch (...) {
         cats.clear();  // only read: no category is offered, and nothing is written
     }
@@ -272,7 +275,7 @@ void frmDBCat::cboCat_Click() {
     if (depth_ > 0 || cboCat->currentIndex() < 0) return;
     const QString name = cboCat->currentText();
     const auto kind = int16_t(cboCat->currentData().toInt());
-    if (!LoadCatTable(CurrentVocFile().Db, rows, name, kind)) {
+    if (!LoadCatTable(file_.Db, rows, name, kind)) {
         // Nothing half-loaded is offered for applying.
         MsgBox(FormatMsg(L("Die Zusatzkategorie '~1' konnte nicht geladen werden!"), {name}));
     }
@@ -568,7 +571,7 @@ void frmDBCat::cmdSort_Click() {
 void frmDBCat::cmdCount_Click() {
     int32_t f, l;
     if (!GetSelRange(f, l, false)) f = l = 0;
-    CountCatValues(CurrentVocFile().Db, rows);
+    CountCatValues(file_.Db, rows);
     ShowRows(f, l);
 }
 
@@ -589,9 +592,9 @@ void frmDBCat::cmdWrite_Click() {
                                 {cboCat->currentText()});
     if (!YesNoCancel(q, L("Änderungen übernehmen"), false)) return;
     setCursor(Qt::WaitCursor);
-    if (!ApplyCatChanges(CurrentVocFile(), rows, splitSort)) MsgBox(L("Fehler beim Übernehmen der Änderungen!"));
+    if (!ApplyCatChanges(file_, selection_, rows, splitSort)) MsgBox(L("Fehler beim Übernehmen der Änderungen!"));
     unsetCursor();
-    if (CurrentVocFile().Db.IsOpen()) cboCat_Click();
+    if (file_.Db.IsOpen()) cboCat_Click();
 }
 
 bool frmDBCat::MayDropChanges() {

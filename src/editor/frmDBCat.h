@@ -11,14 +11,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+struct OpenVocFile;
+struct Selection;
 
 class frmDBCat : public QWidget {
     Q_OBJECT
 public:
-    // Loads the window, shows it modally and unloads it when it closes.
-    static void Open();
+    // Loads the window on the open file, shows it modally and unloads it when it
+    // closes; a link category's write-back sorts into the selection.
+    static void Open(OpenVocFile& file, Selection& selection);
     // Loads the window without showing it (the caller deletes it).
-    static frmDBCat* Load();
+    static frmDBCat* Load(OpenVocFile& file, Selection& selection);
     static frmDBCat* Current();
     ~frmDBCat() override;
 
@@ -70,13 +73,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmDBCat(QWidget* parent = nullptr);
+    frmDBCat(OpenVocFile& file, Selection& selection, QWidget* parent = nullptr);
     void Form_Load();
     bool GetSelRange(int32_t& first, int32_t& last, bool allowNew) const;
     void GridCellChanged();
     void txtCell_Change();
     // Asks before unapplied changes are dropped; true when the window may close.
     bool MayDropChanges();
+    OpenVocFile& file_;
+    Selection& selection_;
     int depth_ = 0;
     bool closing_ = false;
 };

@@ -95,7 +95,9 @@ QString L(const char* text) { return LocText(QString::fromUtf8(text)); }
 }  // namespace
 
 frmDBEdit& frmDBEdit::Default() {
-    return DefaultWindow<frmDBEdit>([] { return new frmDBEdit(); }, &frmDBEdit::Form_Load);
+    return DefaultWindow<frmDBEdit>(
+        [] { return new frmDBEdit(CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()); },
+        &frmDBEdit::Form_Load);
 }
 
 bool frmDBEdit::Exists() { return WindowExists<frmDBEdit>(); }
@@ -118,7 +120,8 @@ frmDBEdit::~frmDBEdit() {
     ForgetWindow(this);
 }
 
-frmDBEdit::frmDBEdit(QWidget* parent) : QWidget(parent) {
+frmDBEdit::frmDBEdit(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles, QWidget* parent)
+    : QWidget(parent), file_(file), session_(session), selection_(selection), styles_(styles) {
     setObjectName(QStringLiteral("frmDBEdit"));
     setWindowTitle(L("Vokabeln bearbeiten§de0001§"));
     auto* outer = new QVBoxLayout(this);
@@ -167,7 +170,7 @@ void frmDBEdit::BuildTablePage() {
         catCombos->addWidget(cboEdit[size_t(k - 1)]);
         dbgrdEdit[size_t(k)] = new QTableView(page);
         dbgrdEdit[size_t(k)]->setObjectName(QStringLiteral("dbgrdEdit%1").arg(k));
-        catModel[size_t(k)] = new CatTableModel(this);
+        catModel[size_t(k)] = new CatTableModel(file_.Db, this);
         dbgrdEdit[size_t(k)]->setModel(catModel[size_t(k)]);
         dbgrdEdit[size_t(k)]->setItemDelegate(new CatCellDelegate(cellKeep_, dbgrdEdit[size_t(k)]));
         dbgrdEdit[size_t(k)]->installEventFilter(this);
@@ -190,7 +193,7 @@ void frmDBEdit::BuildTablePage() {
     v->addLayout(catGrids);
     dbgrdEdit0 = new QTableView(page);
     dbgrdEdit0->setObjectName(QStringLiteral("dbgrdEdit0"));
-    model_ = new EntryTableModel(List, ProgramStyles(), this);
+    model_ = new EntryTableModel(List, file_.Db, styles_, this);
     dbgrdEdit0->setModel(model_);
     // Language cells are drawn as their words read; other cells as the view draws them.
     dbgrdEdit0->setItemDelegate(new EntryLineDelegate(dbgrdEdit0));
@@ -375,9 +378,9 @@ void frmDBEdit::Form_Activate() {
     PosBarLock = false;
     RefreshRecordset(true);
     // The list of every entry has counted them; a filtered list counts only some.
-    if (List.Bound() && !GetOptBool(Opt_FiEditFiltered)) CurrentVocFile().Count = List.Count();
-    else CountVocs();
-    if (CurrentVocFile().Count == 0) {
+    if (List.Bound() && !GetOptBool(Opt_FiEditFiltered)) file_.Count = List.Count();
+    else CountVocs(file_);
+    if (file_.Count == 0) {
         const int32_t n = AddVoc();
         if (n > 0) SetOptLong(Opt_FiEdLastNr, n);
         RefreshRecordset(true);
@@ -389,7 +392,7 @@ void frmDBEdit::Form_Activate() {
     tabEdit_Click(tabEdit->currentIndex());
     activating_ = false;
     // The style editor may have turned a style's writing direction.
-    CheckBackStyles(ProgramStyles());
+    CheckBackStyles(styles_);
     SetMouseNormal();
 }
 
@@ -441,50 +444,48 @@ void frmDBEdit::cmdOK_Click() {
         try {
             ResetCurPart();
             SaveEditOpt();
-            if (IsChecked(chkDelEmptyEntries) && CurrentVocFile().Mode == 2) {
-                if (RemoveEmptyTrailing(CurrentVocFile().Db) > 0) {
-                    CountVocs();
+            if (IsChecked(chkDelEmptyEntries) && file_.Mode == 2) {
+                if (RemoveEmptyTrailing(file_.Db) > 0) {
+                    CountVocs(file_);
                     LoadMaxVocNr();
                     UpdateStatusLine();
                 }
             }
-            if (CurrentVocFile().Mode > 0) {
+            if (file_.Mode > 0) {
                 LoadMaxVocNr();
-                GrowVocList(CurrentVocFile().MaxVocNr);
+                GrowVocList(file_.MaxVocNr);
             }
-            SaveUser(CurrentSession().User);
+            SaveUser(session_.User);
         } catch (...) {
             ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), LocText(QStringLiteral("Einstellungen")));
         }
         // Second phase: always runs.
         ClosePlayers();
         try {
-            if (CurrentVocFile().Mode == 2) SavePropCount();  // counts the entries as it stores their number
+            if (file_.Mode == 2) SavePropCount(file_);  // counts the entries as it stores their number
             SaveFi();
         } catch (...) {
-            ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), CurrentVocFile().File.Name);
+            ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), file_.File.Name);
         }
         // The rows of a large file are freed once the window has gone.
         List.ReleaseLater();
         ReleaseDataControls();
         // The user's table goes on the writable connection before it closes.
         try {
-            if (CurrentVocFile().Mode == 2 && CurrentVocFile().Db.TableExists(gUserDataTable))
-                CurrentVocFile().Db.DeleteTable(gUserDataTable);
+            if (file_.Mode == 2 && file_.Db.TableExists(gUserDataTable)) file_.Db.DeleteTable(gUserDataTable);
         } catch (...) {
             // The personal table is built again from the user's file at the next start: nothing is lost.
         }
-        CurrentVocFile().UserDataReady = false;
-        const bool compact = IsChecked(chkCompressSave) && CurrentVocFile().Mode == 2;
-        CloseVocDB(true);
-        if (compact) CompactDB(CurrentVocFile().File.Folder, CurrentVocFile().File.Name, nullptr);
+        file_.UserDataReady = false;
+        const bool compact = IsChecked(chkCompressSave) && file_.Mode == 2;
+        CloseVocDB(true, file_);
+        if (compact) CompactDB(file_.File.Folder, file_.File.Name, nullptr);
     }
     // Closed, the file counts what it holds: a blank entry that stays is an entry.
-    CurrentVocFile().BlankNew = 0;
+    file_.BlankNew = 0;
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
-    const int16_t r =
-        OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, false);
+    const int16_t r = OpenVocDB(file_.Db, file_.File.Folder + file_.File.Name + kVocExt, false);
     if (r == kOpenNoWorkspace || r == kOpenFailed) MainShowMenu(1, 2);
     else MainShowMenu(3, 3);
 }
@@ -492,7 +493,7 @@ void frmDBEdit::cmdOK_Click() {
 // The hand-over pattern of the menu commands.
 void frmDBEdit::MaxNumber() {
     LoadMaxVocNr();
-    GrowVocList(CurrentVocFile().MaxVocNr);
+    GrowVocList(file_.MaxVocNr);
 }
 
 void frmDBEdit::Release() { ReleaseDataControls(); }
@@ -526,8 +527,8 @@ void frmDBEdit::SortAndShow() {
     {
         MouseBusyScope busy;
         LoadMaxVocNr();
-        CurrentSelection().list.Recreate(CurrentVocFile().MaxVocNr + 10);
-        readable = SortVocs(CurrentSelection(), GetOptStr(Opt_FiSort), true);
+        selection_.list.Recreate(file_.MaxVocNr + 10);
+        readable = SortVocs(selection_, GetOptStr(Opt_FiSort), true);
     }
     // A file found damaged has been reported: the editor reads no more of it (no
     // count, no empty entry added, no list), so that the report stands alone.
@@ -559,7 +560,7 @@ void frmDBEdit::mnuStyleEdit_Click() {
     else HideFormTracked(this);
     QApplication::processEvents();
     // The style editor shows the editor again on OK and on Cancel.
-    OpenStyleEditor(ProgramStyles(), QStringLiteral("DBEdit"));
+    OpenStyleEditor(styles_, QStringLiteral("DBEdit"));
 }
 void frmDBEdit::mnuChange_Click() { OpenSelection(true); }
 
@@ -581,13 +582,13 @@ void frmDBEdit::mnuCatEdit_Click() {
     // The category editor may renumber rows the shown entry links to: the entry is
     // loaded anew afterwards, the learner's data is on disk, and no media plays on.
     CurVocNr = -1;
-    SaveUser(CurrentSession().User);
+    SaveUser(session_.User);
     ClosePlayers();
     SaveEditOpt();
     SaveFi();
     ReleaseDataControls();
     gSkipActivate = false;
-    frmDBCat::Open();
+    frmDBCat::Open(file_, selection_);
     ShowEditor();
     Form_Activate();
     SetMouseNormal();
@@ -599,10 +600,9 @@ void frmDBEdit::mnuTables_Click() {
     SaveEditOpt();
     Release();
     SaveFi();
-    CloseVocDB(true);
-    frmDBTables::Open();
-    const int16_t r =
-        OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, true);
+    CloseVocDB(true, file_);
+    frmDBTables::Open(file_);
+    const int16_t r = OpenVocDB(file_.Db, file_.File.Folder + file_.File.Name + kVocExt, true);
     if (r < 0) {
         cmdOK_Click();
         return;
@@ -670,7 +670,7 @@ void frmDBEdit::DictPre() {
     }
     CurVocNr = -1;
     SaveEditOpt();
-    SaveUser(CurrentSession().User);
+    SaveUser(session_.User);
     ClosePlayers();
     SaveFi();
     ReleaseDataControls();

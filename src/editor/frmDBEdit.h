@@ -16,6 +16,10 @@
 
 class CatTableModel;
 class EditCatRows;
+struct OpenVocFile;
+struct Selection;
+struct Session;
+struct StyleTable;
 class EditMedia;
 class EntryInputPage;
 class EntryTableModel;
@@ -181,13 +185,19 @@ public:
     EditMedia* Media() const;
     EntryTableModel* GridModel() const { return model_; }
 
+    // What the editor works on, handed over at construction: the open file, the
+    // session of the signed-in user, the selection its sort fills and the styles.
+    OpenVocFile& VocFile() const { return file_; }
+    Session& UserSession() const { return session_; }
+    StyleTable& Styles() const { return styles_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmDBEdit(QWidget* parent = nullptr);
+    frmDBEdit(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
     void Form_Load();
     void BuildMenus();
     void BuildTablePage();
@@ -209,6 +219,10 @@ private:
     // The tab a click, mnemonic or wheel on the tab strip would show, or -1.
     int TabTarget(QObject* watched, QEvent* event) const;
 
+    OpenVocFile& file_;
+    Session& session_;
+    Selection& selection_;
+    StyleTable& styles_;
     EntryInputPage* inputPage_ = nullptr;
     // The category cell kept open while a click on the tab strip is looked at.
     std::shared_ptr<CatCellKeep> cellKeep_ = std::make_shared<CatCellKeep>();

@@ -171,7 +171,7 @@ void frmDBEdit::txtExp_Validate(QLineEdit* box) {
     box->setText(ValidateSizeBox(box->text()));
     PreviewOpt.txtExpMin = txtExpMin->text();
     PreviewOpt.txtExpMax = txtExpMax->text();
-    CalcPreviewSizes(PreviewOpt, ProgramStyles());
+    CalcPreviewSizes(PreviewOpt, styles_);
     SettingChanged(true);
 }
 
@@ -281,7 +281,7 @@ void frmDBEdit::LoadEditOpt(bool onLoad) {
         int unused = 0;
         Raise busy(page ? page->BusyCount : unused);
         int16_t noPageLock = 0;
-        ::LoadEditOpt(o, onLoad, page ? page->View().EventLock : noPageLock, ProgramStyles());
+        ::LoadEditOpt(o, onLoad, page ? page->View().EventLock : noPageLock, styles_);
         WriteOptControls(o, onLoad);
         PreviewOpt = o;
     }

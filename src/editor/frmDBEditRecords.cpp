@@ -71,7 +71,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     bool found = false;
     if (nr >= 0) {
         try {
-            found = ReadEntry(CurrentVocFile().Db, nr, rec);
+            found = ReadEntry(file_.Db, nr, rec);
         } catch (...) {
             ReportCaught(QStringLiteral("frmDBEdit.LoadVoc"), L("Vokabel Nr. %1").arg(nr));
             return;  // the page keeps what it showed
@@ -82,7 +82,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
             try {
                 RefreshRecordset(false);
                 const int32_t other = List.Count() > 0 ? List.CurNr() : -1;
-                found = other >= 0 && ReadEntry(CurrentVocFile().Db, other, rec);
+                found = other >= 0 && ReadEntry(file_.Db, other, rec);
             } catch (...) {
                 ReportCaught(QStringLiteral("frmDBEdit.LoadVoc"), QString());
                 found = false;
@@ -116,7 +116,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     ShowCorrectButton(0);
     // Showing an entry writes only what it lacks: its entry date and sort number.
     try {
-        FixEntryStamps(CurrentVocFile().Db, CurVocNr);
+        FixEntryStamps(file_.Db, CurVocNr);
     } catch (...) {
         // Only a missing date or sort number was to be added; the next save adds it.
     }
@@ -136,19 +136,19 @@ void frmDBEdit::SaveVoc(bool countStats) {
     }
     s.countStats = countStats;
     s.countsAsNew = CountsAsNew;
-    if (GetOptBool(Opt_EnterAuthor)) s.stampShortName = CurrentSession().User.ShortName;
+    if (GetOptBool(Opt_EnterAuthor)) s.stampShortName = session_.User.ShortName;
     try {
-        const SaveOutcome out = SaveEntry(CurrentVocFile().Db, s);
+        const SaveOutcome out = SaveEntry(file_.Db, s);
         SaveFailed = false;
         if (!out.found) return;
         if (out.counted && out.entered > 0) {
             CountsAsNew = false;
-            if (CurrentVocFile().BlankNew == s.nr) {
-                CurrentVocFile().BlankNew = 0;
+            if (file_.BlankNew == s.nr) {
+                file_.BlankNew = 0;
                 UpdateStatusLine();
             }
         }
-        ApplySaveOutcome(CurrentSession(), out);
+        ApplySaveOutcome(session_, out);
     } catch (...) {
         // Nothing of a failed save stays in the file; the page keeps the typed text
         // and the learner is told which entry was not saved.
@@ -179,16 +179,16 @@ void frmDBEdit::SaveVocRefresh() {
 }
 
 int32_t frmDBEdit::AddVoc() {
-    const int32_t n = AppendEmptyEntry(CurrentVocFile().Db);
+    const int32_t n = AppendEmptyEntry(file_.Db);
     if (n < 0) {
         ReportError(1, 0, QStringLiteral("frmDBEdit.AddVoc"), L("Es konnte kein neuer Eintrag angefügt werden"));
         return -1;
     }
     LoadMaxVocNr();
-    if (CurrentVocFile().MaxVocNr < n) GrowVocList(n);
+    if (file_.MaxVocNr < n) GrowVocList(n);
     SaveUserDataRow(n);
-    ++CurrentVocFile().Count;
-    CurrentVocFile().BlankNew = n;
+    ++file_.Count;
+    file_.BlankNew = n;
     UpdateStatusLine();
     LoadedEmpty = true;
     CountsAsNew = true;
@@ -215,7 +215,7 @@ void frmDBEdit::ListNewEntry(int32_t n) {
     bool listed = false;
     if (n >= 0 && List.Bound()) {
         try {
-            listed = model_->AppendNewest(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile()), n);
+            listed = model_->AppendNewest(file_.Db, BuildListQueryFromOptions(file_), n);
         } catch (const std::exception&) {
             listed = false;  // the whole list is read again below, which reports a failure
         }
@@ -267,25 +267,25 @@ void frmDBEdit::ResetCurPart() {
 void frmDBEdit::RefreshRecordset(bool fullColumns) {
     int stage = 0;
     try {
-        BuildJoinFrom(CurrentVocFile().Db);
+        BuildJoinFrom(file_.Db);
         EventLock++;
         chkApplyFilter->setChecked(GetOptBool(Opt_FiEditFiltered));
         EventLock--;
         // The personal table is built when the list first shows a personal column.
         if (GetOptBool(Opt_FiDBSmiley) || GetOptBool(Opt_FiDBAge) || GetOptBool(Opt_FiDBBook)) EnsureUserDataTable();
-        const ListQuery q = BuildListQueryFromOptions(CurrentVocFile());
+        const ListQuery q = BuildListQueryFromOptions(file_);
         KeyColAdded = q.keyColAdded;
         stage = 1;
         ResetDataSource();
         EventLock++;
         try {
-            List.Load(CurrentVocFile().Db, q);
+            List.Load(file_.Db, q);
         } catch (...) {
             EventLock--;
             throw;
         }
         std::vector<bool> locked;
-        for (const QString& f : List.Fields()) locked.push_back(IsColLocked(CurrentVocFile().Db, f));
+        for (const QString& f : List.Fields()) locked.push_back(IsColLocked(file_.Db, f));
         model_->Reset(locked);
         EventLock--;
         if (fullColumns) SetGridColumns();
@@ -294,7 +294,7 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
         CboTableSet();
         SetCatGrids();
         if (EditCatRows* rows = CatRows()) {
-            rows->FillCatLists(OfferedCategories(CurrentVocFile().Db));
+            rows->FillCatLists(OfferedCategories(file_.Db));
             rows->CboATabSet();
             rows->SetCatRows();
         }
@@ -500,10 +500,10 @@ void frmDBEdit::cmdAddEntry_Click() {
 void frmDBEdit::cmdDeleteEntry_Click() {
     try {
         if (List.Count() < 10) {
-            CountVocs();
+            CountVocs(file_);
             UpdateStatusLine();
         }
-        if (CurrentVocFile().Count < 2) {
+        if (file_.Count < 2) {
             MsgBox(L("Vokabeldateien müssen mindestens eine Vokabel enthalten!"), vbOKOnly);
             return;
         }
@@ -512,11 +512,11 @@ void frmDBEdit::cmdDeleteEntry_Click() {
         } else {
             const int32_t row = List.Pos();
             const int32_t nr = List.NrAt(row);
-            if (DeleteEntry(CurrentVocFile().Db, nr)) {
-                if (CurrentVocFile().BlankNew == nr) CurrentVocFile().BlankNew = 0;
+            if (DeleteEntry(file_.Db, nr)) {
+                if (file_.BlankNew == nr) file_.BlankNew = 0;
                 CurVocNr = -1;
                 model_->RemoveListRow(row);
-                --CurrentVocFile().Count;
+                --file_.Count;
                 UpdateStatusLine();
             }
             ShowNumPos();
@@ -542,10 +542,10 @@ void frmDBEdit::dbgrdEdit0_Delete() {
     if (a != vbYes) return;
     try {
         const int32_t nr = List.NrAt(cur.row());
-        if (DeleteEntry(CurrentVocFile().Db, nr)) {
-            if (CurrentVocFile().BlankNew == nr) CurrentVocFile().BlankNew = 0;
+        if (DeleteEntry(file_.Db, nr)) {
+            if (file_.BlankNew == nr) file_.BlankNew = 0;
             model_->RemoveListRow(cur.row());
-            --CurrentVocFile().Count;
+            --file_.Count;
             UpdateStatusLine();
         }
     } catch (...) {
@@ -555,7 +555,7 @@ void frmDBEdit::dbgrdEdit0_Delete() {
 
 void frmDBEdit::mnuBookSet_Click() {
     const int32_t n = CurVocNr;
-    if (n < 1 || n > CurrentVocFile().MaxVocNr) {
+    if (n < 1 || n > file_.MaxVocNr) {
         Sound(1);
         return;
     }
@@ -566,7 +566,7 @@ void frmDBEdit::mnuBookSet_Click() {
 
 void frmDBEdit::mnuBookClear_Click() {
     const int32_t n = CurVocNr;
-    if (n < 1 || n > CurrentVocFile().MaxVocNr) {
+    if (n < 1 || n > file_.MaxVocNr) {
         Sound(1);
         return;
     }
@@ -614,7 +614,7 @@ void frmDBEdit::mnuBookPrev_Click() { BookmarkStep(false); }
 void frmDBEdit::FillCatLists() {
     Raise lock(EventLock);
     catTypes_.clear();
-    const std::vector<OfferedCategory> offered = OfferedCategories(CurrentVocFile().Db);
+    const std::vector<OfferedCategory> offered = OfferedCategories(file_.Db);
     for (QComboBox* c : cboEdit) {
         c->clear();
         c->addItem(QStringLiteral("-----------"));

@@ -80,7 +80,7 @@ QString Description(int index) {
     }
 }
 
-QString FilePath() { return CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt; }
+QString FilePath(const OpenVocFile& file) { return file.File.Folder + file.File.Name + kVocExt; }
 }  // namespace
 
 frmDBTables* frmDBTables::Current() { return KeptWindow<frmDBTables>(); }
@@ -89,22 +89,23 @@ frmDBTables::~frmDBTables() {
     ForgetWindow(this);
 }
 
-frmDBTables* frmDBTables::Load() {
-    auto* w = new frmDBTables(static_cast<QWidget*>(MainWindow()));
+frmDBTables* frmDBTables::Load(OpenVocFile& file) {
+    auto* w = new frmDBTables(file, static_cast<QWidget*>(MainWindow()));
     w->Form_Load();
     return w;
 }
 
-void frmDBTables::Open() {
-    frmDBTables* w = Load();
+void frmDBTables::Open(OpenVocFile& file) {
+    frmDBTables* w = Load(file);
     KeepWindow(w);
     if (w->Form_Activate()) ShowEditorDialog(w, w->objectName());
     ForgetWindow(w);
     w->deleteLater();
 }
 
-frmDBTables::frmDBTables(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmDBTables::frmDBTables(OpenVocFile& file, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      file_(file) {
     setObjectName(QStringLiteral("frmDBTables"));
     setWindowTitle(L("Zusatzkategorien erstellen / löschen§dt0001§"));
     setFixedSize(8505 / kTwipsPerPixel, 5925 / kTwipsPerPixel);
@@ -178,16 +179,16 @@ void frmDBTables::Form_Load() {
 }
 
 bool frmDBTables::Form_Activate() {
-    if (OpenVocDB(CurrentVocFile().Db, FilePath(), true) < 0) {
+    if (OpenVocDB(file_.Db, FilePath(file_), true) < 0) {
         gSkipEditActivate = false;
         return false;
     }
     lstTables->clear();
     try {
-        for (const QString& col : CurrentVocFile().Db.FieldNames(kVocTable)) {
-            const int16_t t = GetFieldType(CurrentVocFile().Db, col);
+        for (const QString& col : file_.Db.FieldNames(kVocTable)) {
+            const int16_t t = GetFieldType(file_.Db, col);
             if (t == kKindLink) ListAddTable(StripLinkSuffix(col), t);
-            else if (t >= 12 && t <= 14 && CurrentVocFile().Db.TableExists(col)) ListAddTable(col, t);
+            else if (t >= 12 && t <= 14 && file_.Db.TableExists(col)) ListAddTable(col, t);
         }
     } catch (...) {
         // Only read: the list shows what could be read, and nothing is written.
@@ -229,7 +230,7 @@ bool frmDBTables::eventFilter(QObject* watched, QEvent* event) {
 
 void frmDBTables::cmdAdd_Click() {
     const QString name = cboName->currentText();
-    const QString refusal = CheckNewCatName(CurrentVocFile().Db, name);
+    const QString refusal = CheckNewCatName(file_.Db, name);
     if (!refusal.isEmpty()) {
         MsgBox(refusal, vbOKOnly);
         SetFocusSafe(cboName);
@@ -266,17 +267,17 @@ void frmDBTables::cmdAdd_Click() {
         }
     }
     SetMouseBusy();
-    NewTable(CurrentVocFile().Db, name, type, chapter, view, true);
+    NewTable(file_.Db, name, type, chapter, view, true);
     // Only a category that was really made is listed and raises the level.
     bool made = false;
     try {
-        made = CurrentVocFile().Db.FieldNames(kVocTable).contains(type == kKindLink ? name + kLinkSuffix : name);
+        made = file_.Db.FieldNames(kVocTable).contains(type == kKindLink ? name + kLinkSuffix : name);
     } catch (...) {
         // Only read: NewTable reported its own failure, and a category not seen is not listed.
     }
-    SavePropCount();
+    SavePropCount(file_);
     SaveFi();
-    CloseVocDB(true);
+    CloseVocDB(true, file_);
     if (made) {
         ListAddTable(name, type);
         lstTables->setCurrentRow(-1);
@@ -287,7 +288,7 @@ void frmDBTables::cmdAdd_Click() {
 }
 
 bool frmDBTables::Reopen() {
-    if (OpenVocDB(CurrentVocFile().Db, FilePath(), true) < 0) {
+    if (OpenVocDB(file_.Db, FilePath(file_), true) < 0) {
         SetMouseNormal();
         cmdOK_Click();
         return false;
@@ -307,9 +308,9 @@ void frmDBTables::cmdDelete_Click() {
     if (a != vbYes) return;
     SetMouseBusy();
     DeleteTable(CatNameOfLine(line));
-    SavePropCount();
+    SavePropCount(file_);
     SaveFi();
-    CloseVocDB(true);
+    CloseVocDB(true, file_);
     delete lstTables->takeItem(lstTables->row(item));
     if (!Reopen()) return;
     SetMouseNormal();
@@ -317,7 +318,7 @@ void frmDBTables::cmdDelete_Click() {
 
 void frmDBTables::DeleteTable(const QString& name) {
     try {
-        DeleteCategory(CurrentVocFile().Db, name);
+        DeleteCategory(file_, name);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmDBTables.DeleteTable"), name);
     }
@@ -328,15 +329,15 @@ void frmDBTables::cmdOK_Click() {
     closing_ = true;
     SetMouseBusy();
     try {
-        if (CurrentVocFile().Db.IsOpen()) {
-            BuildJoinFrom(CurrentVocFile().Db);
-            SavePropCount();
+        if (file_.Db.IsOpen()) {
+            BuildJoinFrom(file_.Db);
+            SavePropCount(file_);
         }
         SaveFi();
     } catch (...) {
-        ReportCaught(QStringLiteral("frmDBTables.cmdOK_Click"), CurrentVocFile().File.Name);
+        ReportCaught(QStringLiteral("frmDBTables.cmdOK_Click"), file_.File.Name);
     }
-    CloseVocDB(true);
+    CloseVocDB(true, file_);
     gSkipEditActivate = false;
     HideFormTracked(this);
     SetMouseNormal();

@@ -9,14 +9,15 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+struct OpenVocFile;
 
 class frmDBTables : public QWidget {
     Q_OBJECT
 public:
-    // Loads the dialog, shows it modally and unloads it when it closes.
-    static void Open();
+    // Loads the dialog on the file, shows it modally and unloads it when it closes.
+    static void Open(OpenVocFile& file);
     // Loads the dialog without showing it (the caller deletes it).
-    static frmDBTables* Load();
+    static frmDBTables* Load(OpenVocFile& file);
     static frmDBTables* Current();
     ~frmDBTables() override;
 
@@ -42,8 +43,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmDBTables(QWidget* parent = nullptr);
+    explicit frmDBTables(OpenVocFile& file, QWidget* parent = nullptr);
     void Form_Load();
     bool Reopen();
+    OpenVocFile& file_;
     bool closing_ = false;
 };

@@ -35,16 +35,18 @@ W* Place(W* w, int left, int top, int width, int height) {
 }  // namespace
 
 frmDBTwins& frmDBTwins::Default() {
-    return DefaultWindow<frmDBTwins>([] { return new frmDBTwins(static_cast<QWidget*>(MainWindow())); });
+    return DefaultWindow<frmDBTwins>(
+        [] { return new frmDBTwins(CurrentVocFile().Db, static_cast<QWidget*>(MainWindow())); });
 }
 
 frmDBTwins::~frmDBTwins() {
     ForgetWindow(this);
 }
 
-frmDBTwins::frmDBTwins(QWidget* parent)
+frmDBTwins::frmDBTwins(DbDatabase& db, QWidget* parent)
     : OkCancelDialog(parent,
-                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      db_(db) {
     setObjectName(QStringLiteral("frmDBTwins"));
     setWindowTitle(L("Doppelte Vokabeleinträge suchen§tw0001§"));
     resize(5085 / kTwipsPerPixel, 3735 / kTwipsPerPixel);
@@ -88,9 +90,9 @@ void frmDBTwins::Form_Activate() {
     chkTwinField[2]->setText(GetOptStr(Opt_LangName2));
     FieldsInUse = 2;
     try {
-        for (const QString& col : CurrentVocFile().Db.FieldNames(kVocTable)) {
+        for (const QString& col : db_.FieldNames(kVocTable)) {
             if (col == gKeyField || col == "Filter" || col == "Sort" || col == "Edited") continue;
-            const int16_t kind = GetFieldType(CurrentVocFile().Db, col);
+            const int16_t kind = GetFieldType(db_, col);
             if (kind < 11 || kind > 14) continue;
             ++FieldsInUse;
             if (size_t(FieldsInUse) >= chkTwinField.size()) {
@@ -139,7 +141,7 @@ void frmDBTwins::cmdOK_Click() {
                vbOKOnly);
         return;
     }
-    if (GetMaxTableNr(kVocTable) < 2) {
+    if (GetMaxTableNr(kVocTable, db_) < 2) {
         MsgBox(L("Die Vokabeldatei enthält weniger als 2 Vokabeleinträge!§tw1003§"), vbOKOnly);
         cmdCancel_Click();
         return;
@@ -161,7 +163,7 @@ void frmDBTwins::cmdOK_Click() {
     bool found = false, completed = false;
     int lastPct = -1;
     try {
-        const TwinRun run = FindTwins(CurrentVocFile().Db, fields, o, [&](int stage, int pct) {
+        const TwinRun run = FindTwins(db_, fields, o, [&](int stage, int pct) {
             static const char* const captions[] = {"Einträge lesen:§tw1005§", "Doppelte suchen:§tw1007§",
                                                    "Einzelne streichen:§tw1009§"};
             if (pct != lastPct || stage != 1) {
@@ -173,7 +175,7 @@ void frmDBTwins::cmdOK_Click() {
         });
         completed = !run.stopped;
         if (completed && !run.marks.empty()) {
-            MarkTwins(CurrentVocFile().Db, run);
+            MarkTwins(db_, run);
             SetOptBool(Opt_FiEditFiltered, true);
             found = true;
         }

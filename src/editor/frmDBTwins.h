@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class DbDatabase;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -32,5 +33,7 @@ public:
     void cmdCancel_Click() override;
 
 private:
-    explicit frmDBTwins(QWidget* parent = nullptr);
+    // db: the open file the search reads and marks.
+    explicit frmDBTwins(DbDatabase& db, QWidget* parent = nullptr);
+    DbDatabase& db_;
 };

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "platform/Twips.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QCheckBox>
 #include <QMainWindow>
@@ -34,16 +35,18 @@ W* Place(W* w, int left, int top, int width, int height) {
 }  // namespace
 
 frmDBView& frmDBView::Default() {
-    return DefaultWindow<frmDBView>([] { return new frmDBView(static_cast<QWidget*>(MainWindow())); });
+    return DefaultWindow<frmDBView>(
+        [] { return new frmDBView(CurrentVocFile().Db, static_cast<QWidget*>(MainWindow())); });
 }
 
 frmDBView::~frmDBView() {
     ForgetWindow(this);
 }
 
-frmDBView::frmDBView(QWidget* parent)
+frmDBView::frmDBView(DbDatabase& db, QWidget* parent)
     : OkCancelDialog(parent,
-                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      db_(db) {
     setObjectName(QStringLiteral("frmDBView"));
     setWindowTitle(L("Tabellenansicht§dv0001§"));
     setFixedSize(6180 / kTwipsPerPixel, 4560 / kTwipsPerPixel);
@@ -148,7 +151,7 @@ void frmDBView::cmdOK_Click() {
         QString vis, grid, input;
         const QString t7 = GetOptStr(Opt_FieldTemplate7), t8 = GetOptStr(Opt_FieldTemplate8);
         for (int i = 0; i < lstVisib->count(); ++i) {
-            const QString p = NameToItem(lstVisib->item(i)->text());
+            const QString p = NameToItem(db_, lstVisib->item(i)->text());
             vis += p;
             if (t7.contains(p)) grid += p;
             if (t8.contains(p)) input += p;

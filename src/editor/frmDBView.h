@@ -3,6 +3,7 @@
 // their order, the adaptation of column widths and the personal-data columns.
 #include "core/window/OkCancelDialog.h"
 
+class DbDatabase;
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -30,5 +31,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmDBView(QWidget* parent = nullptr);
+    // db: the open file whose columns the chooser names.
+    explicit frmDBView(DbDatabase& db, QWidget* parent = nullptr);
+    DbDatabase& db_;
 };

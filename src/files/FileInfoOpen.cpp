@@ -2,6 +2,7 @@
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
+#include "core/settings/Session.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -17,11 +18,11 @@ namespace {
 // a check never builds, a build always builds anew.
 int CheckOpenFileIndex(DbDatabase& db, bool privateFolder) {
     IndexInfo info;
-    return IndexCreate(db, privateFolder, false, false, nullptr, info);
+    return IndexCreate(db, IndexFolder(privateFolder, CurrentSession().User), false, false, nullptr, info);
 }
 int BuildOpenFileIndex(DbDatabase& db, bool privateFolder, QLabel* progress, const bool* stop) {
     IndexInfo info;
-    return IndexCreate(db, privateFolder, true, true, progress, info, stop);
+    return IndexCreate(db, IndexFolder(privateFolder, CurrentSession().User), true, true, progress, info, stop);
 }
 }  // namespace
 

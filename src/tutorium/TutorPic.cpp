@@ -69,10 +69,10 @@ QImage LoadTutorPicRef(const QString& ref, const UserRec& user, QSize* size) {
     const int32_t i = FindTutor(QStringLiteral("tut"), ref, QString());
     if (i < 1) return {};
     const MergeDirEntry& e = ProgramPictures().Dir[size_t(i)];
-    const QString path = MergeFileRead(CurrentSession().User, 0, e.Name, QStringLiteral("tut"));
+    const QString path = MergeFileRead(user, 0, e.Name, QStringLiteral("tut"));
     QImage img;
     if (!path.isEmpty()) img = ReadImageFile(path);
-    KillMergeTmp(CurrentSession().User);
+    KillMergeTmp(user);
     if (size) *size = QSize(e.Width, e.Height);
     return img;
 }

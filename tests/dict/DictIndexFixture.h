@@ -50,7 +50,7 @@ protected:
     }
     // Builds (or checks) the index of the open file.
     int32_t Index(bool rebuild = false, bool create = true) {
-        return IndexCreate(CurrentVocFile().Db, false, create, rebuild, nullptr, info_, &indexStop_);
+        return IndexCreate(CurrentVocFile().Db, Program().Paths.Idx, create, rebuild, nullptr, info_, &indexStop_);
     }
     QByteArray IndexBytes() const {
         QFile f(info_.IdxPath);

@@ -67,7 +67,8 @@ TEST_F(DictSourcesTest, TheCatalogueGivesTheFoldersDictionariesBesideItsFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " saved " + c.saved.join(',').toStdString());
-        const DictSourceList list = MakeDictSourceList(QString::fromUtf8(c.folder), c.saved, {});
+        const DictSourceList list =
+            MakeDictSourceList(CurrentSession().User.VocPath, QString::fromUtf8(c.folder), c.saved, {});
         EXPECT_TRUE(list.DictFiles);
         std::set<QString> listed, selected;
         for (const DictSourceItem& item : list.Items) {
@@ -81,13 +82,14 @@ TEST_F(DictSourcesTest, TheCatalogueGivesTheFoldersDictionariesBesideItsFiles) {
 
 TEST_F(DictSourcesTest, TheSavedOrderComesFirstAndPathsFollowTheListName) {
     const QString cicero = kDictFileLead + QStringLiteral("Cicero");
-    const DictSourceList list = MakeDictSourceList(QStringLiteral("Latein"), {}, {cicero, QStringLiteral(" Gamma")});
+    const DictSourceList list = MakeDictSourceList(CurrentSession().User.VocPath, QStringLiteral("Latein"), {},
+                                                   {cicero, QStringLiteral(" Gamma")});
     ASSERT_GE(list.Items.size(), 2u);
     EXPECT_EQ(list.Items[0].Text, cicero);
     EXPECT_EQ(list.Items[1].Text, QStringLiteral(" Gamma"));
-    EXPECT_EQ(DictVocFilePath(QStringLiteral("Latein"), QStringLiteral("Cicero")),
+    EXPECT_EQ(DictVocFilePath(CurrentSession().User.VocPath, QStringLiteral("Latein"), QStringLiteral("Cicero")),
               prg_.file("Vokabeln/Latein/Cicero.vt2"));
-    EXPECT_EQ(DictVocFilePath(QStringLiteral("Latein"), kDictPrivateMark + "Eigen"),
+    EXPECT_EQ(DictVocFilePath(CurrentSession().User.VocPath, QStringLiteral("Latein"), kDictPrivateMark + "Eigen"),
               prg_.file("Benutzer/Vokabeln/Latein/Eigen.vt2"));
 }
 
@@ -111,7 +113,7 @@ TEST_F(DictSourcesTest, AListTextNamesItsSourceByItsLead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         DictSearchSource src;
-        EXPECT_EQ(DictSearchSourceOf(QStringLiteral("Latein"), c.text, src), c.named);
+        EXPECT_EQ(DictSearchSourceOf(CurrentSession().User.VocPath, QStringLiteral("Latein"), c.text, src), c.named);
         if (!c.named) continue;
         EXPECT_EQ(src.Dictionary, c.dictionary);
         EXPECT_EQ(src.Private, c.isPrivate);

@@ -19,7 +19,7 @@ TEST_F(DictVocFileTest, TheLearnersFileIsReadThroughItsOwnConnection) {
     // set in memory, not yet stored: the dictionary reads the file as stored, so it
     // is stored first
     SetOptStr(Opt_FileId, QStringLiteral("neu"));
-    DictVocFile file;
+    DictVocFile file(CurrentVocFile(), CurrentSession().User);
     ASSERT_TRUE(file.LoadOptions(own));
     EXPECT_TRUE(file.OwnFile());
     EXPECT_EQ(&file.Db(), &CurrentVocFile().Db);
@@ -39,7 +39,7 @@ TEST_F(DictVocFileTest, AnotherFileLeavesTheLearnersFileOpenAsItWas) {
     MakeDictFile({{"amo"}});
     const QString other = MakeFile(QStringLiteral("Caesar.vt2"));
     ASSERT_EQ(CurrentVocFile().Mode, 2);
-    DictVocFile file;
+    DictVocFile file(CurrentVocFile(), CurrentSession().User);
     ASSERT_TRUE(file.Open(other));
     EXPECT_FALSE(file.OwnFile());
     EXPECT_NE(&file.Db(), &CurrentVocFile().Db);

@@ -147,7 +147,7 @@ TEST_F(DictIndexFixture, StopLeavesNoIndexAndTheStylesAsTheyWere) {
     const QString styleName = keptStyles_->Styles[1].StyleName;
     const int32_t count = keptStyles_->Count;
     keptStyles_[1].StyleName = "vor dem Bau";
-    const int32_t rc = IndexCreate(CurrentVocFile().Db, false, true, false, nullptr, info_, &indexStop_,
+    const int32_t rc = IndexCreate(CurrentVocFile().Db, Program().Paths.Idx, true, false, nullptr, info_, &indexStop_,
                                    [this] { indexStop_ = true; });
     EXPECT_EQ(rc, kIdxStopped);
     EXPECT_FALSE(QFile::exists(info_.IdxPath));
@@ -307,8 +307,8 @@ TEST_F(DictIndexFixture, AWindowRepaintedDuringABuildDrawsTheLearnersStyles) {
     view.show();
     QApplication::processEvents();
     view.Recording = true;
-    const int32_t rc =
-        IndexCreate(CurrentVocFile().Db, false, true, true, nullptr, info_, nullptr, [&view] { view.update(); });
+    const int32_t rc = IndexCreate(CurrentVocFile().Db, Program().Paths.Idx, true, true, nullptr, info_, nullptr,
+                                   [&view] { view.update(); });
     ASSERT_EQ(rc, kIdxOk);
     // painted while the build ran, in the learner's styles
     ASSERT_FALSE(view.Drawn.isEmpty());

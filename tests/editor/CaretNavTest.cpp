@@ -33,7 +33,7 @@ protected:
     }
     std::vector<InfoCall> infoCalls;
     std::vector<MedCall> medCalls;
-    EditView view{*this};
+    EditView view{*this, ProgramStyles()};
 
     // The styles the caret code reads, put back after the test, and the buffer it reads.
     KeptStyleTable styles_;
@@ -68,13 +68,13 @@ TEST_F(CaretNavTest, SegmentsRunBetweenTheMediaMarks) {
     const int expected[][2] = {{0, 3}, {4, 8}, {9, 12}};
     for (int n = 1; n <= 3; ++n) {
         int32_t s = -1, e = -1;
-        SegRange(buf_, s, e, n);
+        SegRange(ProgramStyles(), buf_, s, e, n);
         EXPECT_EQ(s, expected[n - 1][0]) << n;
         EXPECT_EQ(e, expected[n - 1][1]) << n;
     }
     SetBuf(QStringLiteral("plain"));
     int32_t s = -1, e = -1;
-    SegRange(buf_, s, e, 1);
+    SegRange(ProgramStyles(), buf_, s, e, 1);
     EXPECT_EQ(s, 0);
     EXPECT_EQ(e, 5);
 }
@@ -83,23 +83,23 @@ TEST_F(CaretNavTest, AMarkInsideAGapStartsNoLineSegment) {
     // a [ b * c ] d * e : the gap's brackets carry code 5.
     SetBuf(QStringLiteral("a[b*c]d*e"), {0, 5, 0, 255, 0, 5, 0, 255, 0}, QStringLiteral(" B    E  "));
     int32_t s = 0, e = 0;
-    LineSegRange(buf_, s, e, 2);
+    LineSegRange(ProgramStyles(), buf_, s, e, 2);
     EXPECT_EQ(s, 8);
     EXPECT_EQ(e, 9);
-    SegRange(buf_, s, e, 2);
+    SegRange(ProgramStyles(), buf_, s, e, 2);
     EXPECT_EQ(s, 4);
     EXPECT_EQ(e, 7);
-    GapRange(buf_, s, e, 5, 0, 0);
+    GapRange(ProgramStyles(), buf_, s, e, 5, 0, 0);
     EXPECT_EQ(s, 2);
     EXPECT_EQ(e, 5);
-    GapRange(buf_, s, e, 5, -1, 2);  // the second segment inside the gap
+    GapRange(ProgramStyles(), buf_, s, e, 5, -1, 2);  // the second segment inside the gap
     EXPECT_EQ(s, 4);
     EXPECT_EQ(e, 5);
     SetBuf(QStringLiteral("x[]"), {0, 7, 7}, QStringLiteral(" BE"));
-    GapRange(buf_, s, e, 7, 0, 0);  // an empty gap
+    GapRange(ProgramStyles(), buf_, s, e, 7, 0, 0);  // an empty gap
     EXPECT_EQ(s, 0);
     EXPECT_EQ(e, 0);
-    GapRange(buf_, s, e, 9, 0, 0);  // a missing one
+    GapRange(ProgramStyles(), buf_, s, e, 9, 0, 0);  // a missing one
     EXPECT_EQ(s, 0);
     EXPECT_EQ(e, 0);
 }
@@ -110,21 +110,21 @@ TEST_F(CaretNavTest, RightToLeftPositionsAreMirroredInsideTheirRun) {
     SetBuf(QStringLiteral("abcdefghi"), {}, QString(), {2, 2, 2, 2, 1, 1, 2, 2, 2});
     // In the run that begins at position 1: mirrored, and lowered by one for a
     // right-to-left character.
-    EXPECT_EQ(MapRtlPos(buf_, 1), 3);
-    EXPECT_EQ(MapRtlPos(buf_, 4), 0);
-    EXPECT_EQ(MapRtlPos(buf_, 5), 5);
-    EXPECT_EQ(MapRtlPos(buf_, 0), 4);
-    EXPECT_EQ(MapRtlPos(buf_, 12), 12);
+    EXPECT_EQ(MapRtlPos(ProgramStyles(), buf_, 1), 3);
+    EXPECT_EQ(MapRtlPos(ProgramStyles(), buf_, 4), 0);
+    EXPECT_EQ(MapRtlPos(ProgramStyles(), buf_, 5), 5);
+    EXPECT_EQ(MapRtlPos(ProgramStyles(), buf_, 0), 4);
+    EXPECT_EQ(MapRtlPos(ProgramStyles(), buf_, 12), 12);
     // A later run is mirrored inside itself and stays in range.
-    EXPECT_EQ(MapRtlPos(buf_, 7), 8);
-    EXPECT_EQ(MapRtlPos(buf_, 9), 6);
+    EXPECT_EQ(MapRtlPos(ProgramStyles(), buf_, 7), 8);
+    EXPECT_EQ(MapRtlPos(ProgramStyles(), buf_, 9), 6);
     for (int32_t p = 0; p <= 9; ++p) {
-        const int32_t m = MapRtlPos(buf_, p);
+        const int32_t m = MapRtlPos(ProgramStyles(), buf_, p);
         EXPECT_GE(m, 0) << p;
         EXPECT_LE(m, 9) << p;
     }
     SetBuf(QString());
-    EXPECT_EQ(MapRtlPos(buf_, 3), 0);
+    EXPECT_EQ(MapRtlPos(ProgramStyles(), buf_, 3), 0);
 }
 
 TEST_F(CaretNavTest, TheSegmentOfTheCaretCountsTheMarkBeforeIt) {

@@ -19,7 +19,7 @@ QString Stored(const QString& sql) {
 
 TEST_F(CatGridTest, AKeywordRowWrittenWithoutAnAliasTakesItsTextAsTheAlias) {
     NewTable(CurrentVocFile().Db, QStringLiteral("Thema"), kKindKeyword, 0, 1, false);
-    CatTableModel model;
+    CatTableModel model(CurrentVocFile().Db);
     model.Load(QStringLiteral("Thema"), kKindKeyword);
     int text = -1, alias = -1;
     for (int c = 0; c < model.columnCount(); ++c) {
@@ -41,7 +41,7 @@ TEST_F(CatGridTest, AKeywordRowWrittenWithoutAnAliasTakesItsTextAsTheAlias) {
 
 TEST_F(CatGridTest, TheAddingRowLeftEmptyAddsNoRow) {
     NewTable(CurrentVocFile().Db, QStringLiteral("Thema"), kKindKeyword, 0, 1, false);
-    CatTableModel model;
+    CatTableModel model(CurrentVocFile().Db);
     model.Load(QStringLiteral("Thema"), kKindKeyword);
     ASSERT_EQ(model.rowCount(), 1);
     int text = -1;

@@ -81,7 +81,7 @@ TEST_F(CatLoadTest, LinkCategoryLoadsRenumbersAndWritesBack) {
     EXPECT_FALSE(l.changed);
 
     l.SetCell(2, 1, QStringLiteral("B2"));
-    ASSERT_TRUE(ApplyCatChanges(CurrentVocFile(), l, QString()));
+    ASSERT_TRUE(ApplyCatChanges(CurrentVocFile(), CurrentSelection(), l, QString()));
     EXPECT_EQ(TableRows(QStringLiteral("Kapitel")), QStringList({"1:A", "2:B2", "3:C"}));
     EXPECT_EQ(Cell(toA, link).asInteger(), 1);
     EXPECT_EQ(Cell(toC1, link).asInteger(), 3);
@@ -92,7 +92,7 @@ TEST_F(CatLoadTest, LinkCategoryLoadsRenumbersAndWritesBack) {
     ASSERT_TRUE(LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Kapitel"), kKindLink));
     EXPECT_EQ(l.rows[4].Count, 3);
     l.SetCell(4, 1, QStringLiteral("D"));
-    ASSERT_TRUE(ApplyCatChanges(CurrentVocFile(), l, QString()));
+    ASSERT_TRUE(ApplyCatChanges(CurrentVocFile(), CurrentSelection(), l, QString()));
     for (int32_t n : {to3, toNull, toHigh}) EXPECT_EQ(Cell(n, link).asInteger(), 4) << n;
     EXPECT_EQ(TableRows(QStringLiteral("Kapitel")).last(), QStringLiteral("4:D"));
 }
@@ -109,7 +109,7 @@ TEST_F(CatLoadTest, SplitHandsEntriesOutInSortOrderAndEmptyTextsBecomeQuestionMa
     ASSERT_TRUE(LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Kapitel"), kKindLink));
     ASSERT_TRUE(l.Split(1, 1, 3, QStringLiteral("T")));
     l.InsertEmpty(4, 1);  // a fresh empty row
-    ASSERT_TRUE(ApplyCatChanges(CurrentVocFile(), l, QStringLiteral("{Voc.[1]}")));
+    ASSERT_TRUE(ApplyCatChanges(CurrentVocFile(), CurrentSelection(), l, QStringLiteral("{Voc.[1]}")));
     EXPECT_EQ(TableRows(QStringLiteral("Kapitel")), QStringList({"1:T", "2:T", "3:T", "4:?"}));
     // In the order of L1 (a .. j): the first 3 to line 1, the next 4 to 2, the last 3 to 3.
     const int want[10] = {3, 3, 3, 2, 2, 2, 2, 1, 1, 1};  // j .. a
@@ -135,7 +135,7 @@ TEST_F(CatLoadTest, ValueKindsCountByRangeAndAlias) {
     EXPECT_EQ(Counts(l), (std::vector<int32_t>{1, 0}));
     EXPECT_FALSE(l.countsStale);
     l.InsertEmpty(2, 1);
-    ASSERT_TRUE(ApplyCatChanges(CurrentVocFile(), l, QString()));
+    ASSERT_TRUE(ApplyCatChanges(CurrentVocFile(), CurrentSelection(), l, QString()));
     EXPECT_EQ(TableRows(QStringLiteral("Wort")), QStringList({"1:x", "2:?"}));
 }
 
@@ -152,7 +152,7 @@ TEST_F(CatLoadTest, HostileNamesAndHugeNumbersStayHarmless) {
     EXPECT_EQ(l.highest, 100000000);
     EXPECT_EQ(Counts(l), (std::vector<int32_t>{0, 1, 0}));
     l.SetCell(1, 1, QStringLiteral("'); DROP TABLE \"Voc\"; --"));
-    ASSERT_TRUE(ApplyCatChanges(CurrentVocFile(), l, QString()));
+    ASSERT_TRUE(ApplyCatChanges(CurrentVocFile(), CurrentSelection(), l, QString()));
     EXPECT_EQ(TableRows(name), QStringList({"1:'); DROP TABLE \"Voc\"; --", "2:Z"}));
     DbRecordset rs = CurrentVocFile().Db.OpenRecordset("SELECT " + DbQuoteName(link) + " FROM \"Voc\" WHERE \"Nr\" = ?",
                                                        {DbValue(e)});
@@ -173,7 +173,7 @@ TEST_F(CatLoadTest, FailedWriteBackLeavesTheFileAsBefore) {
     // A reference above the highest number is refused before anything is written.
     CatRowList bad = l;
     bad.rows[1].Refs = RefListText({{9, 1}});
-    EXPECT_FALSE(ApplyCatChanges(CurrentVocFile(), bad, QString()));
+    EXPECT_FALSE(ApplyCatChanges(CurrentVocFile(), CurrentSelection(), bad, QString()));
     EXPECT_EQ(Cell(e, link).asInteger(), 2);
     // A write that fails half-way (read-only file) changes nothing.
     const QString path = CurrentVocFile().Db.Name();
@@ -182,7 +182,7 @@ TEST_F(CatLoadTest, FailedWriteBackLeavesTheFileAsBefore) {
     ASSERT_NE(OpenVocDB(CurrentVocFile().Db, path, false), kOpenFailed);
     file_.Mode = 1;
     DialogSeam::QueueButton(vbOK);  // writing refused
-    EXPECT_FALSE(ApplyCatChanges(CurrentVocFile(), l, QString()));
+    EXPECT_FALSE(ApplyCatChanges(CurrentVocFile(), CurrentSelection(), l, QString()));
     EXPECT_EQ(DialogSeam::PendingAnswers(), 0);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     if (!CurrentVocFile().Db.IsOpen()) {
@@ -212,7 +212,7 @@ TEST_F(CatLoadTest, KilledWriteBacksLeaveBeforeOrAfter) {
                     CatRowList l;
                     if (!LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Kapitel"), kKindLink)) ::_exit(3);
                     l.MoveDown(1, 1, 1);
-                    if (!ApplyCatChanges(CurrentVocFile(), l, QString())) ::_exit(4);
+                    if (!ApplyCatChanges(CurrentVocFile(), CurrentSelection(), l, QString())) ::_exit(4);
                 }
             },
             useconds_t(5000 + gen() % 40000));

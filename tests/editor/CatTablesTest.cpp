@@ -66,7 +66,7 @@ TEST_F(CatTablesTest, DeletingACategoryDropsTableColumnTypeAndPlaceholders) {
     NewTable(CurrentVocFile().Db, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
     AddEntries(3);
     ASSERT_TRUE(GetOptStr(Opt_FieldTemplate6).contains(QStringLiteral("{Voc.[Kapitel_Nr]}")));
-    EXPECT_TRUE(DeleteCategory(CurrentVocFile().Db, QStringLiteral("Kapitel")));
+    EXPECT_TRUE(DeleteCategory(CurrentVocFile(), QStringLiteral("Kapitel")));
     EXPECT_FALSE(CurrentVocFile().Db.TableExists(QStringLiteral("Kapitel")));
     EXPECT_FALSE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Kapitel_Nr")));
     EXPECT_FALSE(GetOptStr(Opt_FieldTemplate6).contains(QStringLiteral("Kapitel")));
@@ -80,9 +80,9 @@ TEST_F(CatTablesTest, DeletingACategoryDropsTableColumnTypeAndPlaceholders) {
         return f;
     }());
     EXPECT_EQ(GetFieldType(CurrentVocFile().Db, QStringLiteral("Kapitel_Nr")), 0);
-    EXPECT_TRUE(DeleteCategory(CurrentVocFile().Db, QStringLiteral("Stichwort")));
+    EXPECT_TRUE(DeleteCategory(CurrentVocFile(), QStringLiteral("Stichwort")));
     EXPECT_FALSE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Stichwort")));
-    EXPECT_FALSE(DeleteCategory(CurrentVocFile().Db, QStringLiteral("L1")));  // not a category
+    EXPECT_FALSE(DeleteCategory(CurrentVocFile(), QStringLiteral("L1")));  // not a category
     EXPECT_TRUE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("L1")));
 }
 
@@ -90,12 +90,13 @@ TEST_F(CatTablesTest, ChooserNamesAndPlaceholders) {
     NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     NewTable(CurrentVocFile().Db, QStringLiteral("Seitenzahl"), kKindNumber, 1, 2, false);
     QString list;
-    for (const char* n : {"Nr", "L1", "L2", "Kapitel"}) list += NameToItem(QString::fromUtf8(n));
+    for (const char* n : {"Nr", "L1", "L2", "Kapitel"}) list += NameToItem(CurrentVocFile().Db, QString::fromUtf8(n));
     EXPECT_EQ(list, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}"));
-    EXPECT_EQ(NameToItem(QStringLiteral("Seitenzahl")), QStringLiteral("{Voc.[Seitenzahl]}"));
+    EXPECT_EQ(NameToItem(CurrentVocFile().Db, QStringLiteral("Seitenzahl")), QStringLiteral("{Voc.[Seitenzahl]}"));
     EXPECT_EQ(ItemToName(QStringLiteral("{Voc.[1]}")), QStringLiteral("L1"));
     EXPECT_EQ(ItemToName(QStringLiteral("{Voc.[Kapitel_Nr]}")), QStringLiteral("Kapitel_Nr"));
-    EXPECT_EQ(NameToItem(ItemToName(QStringLiteral("{Voc.[Edited]}"))), QStringLiteral("{Voc.[Edited]}"));
+    EXPECT_EQ(NameToItem(CurrentVocFile().Db, ItemToName(QStringLiteral("{Voc.[Edited]}"))),
+              QStringLiteral("{Voc.[Edited]}"));
 }
 
 TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
@@ -156,7 +157,7 @@ TEST_F(CatTablesTest, GridChoiceRestoresCompactsAndStores) {
 
 TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
     CloseVocDB(true);
-    std::unique_ptr<frmDBTables> w(frmDBTables::Load());
+    std::unique_ptr<frmDBTables> w(frmDBTables::Load(CurrentVocFile()));
     ASSERT_TRUE(w->Form_Activate());
     SetOptInt(Opt_UserLevel, 1);
     w->chkAllowChapDir->setChecked(false);

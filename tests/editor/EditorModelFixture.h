@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "render/styles/Styles.h"
 #include "editor/model/EntryLoad.h"
 #include "editor/model/TextWriter.h"
 #include "render/EditorState.h"
@@ -32,7 +33,7 @@ protected:
     void ScrollBarsChanged() override { locksAtBars.push_back(view.EventLock); }
     std::vector<int16_t> addScrolls;
     std::vector<int16_t> locksAtBars;
-    EditView view{*this};
+    EditView view{*this, ProgramStyles()};
 
     // Loads the two stored columns as the editor does.
     void Load(const QString& part1, const QString& part2, bool inputMode = false) {

@@ -446,7 +446,7 @@ TEST_F(EditorWindowTest, Pictures) {
     SaveShot(&t, QStringLiteral("editor-twins"));
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     CloseVocDB(true);
-    std::unique_ptr<frmDBTables> d(frmDBTables::Load());
+    std::unique_ptr<frmDBTables> d(frmDBTables::Load(CurrentVocFile()));
     d->Form_Activate();
     SaveShot(d.get(), QStringLiteral("editor-tables"));
     ClickVisible(d->cmdOK);

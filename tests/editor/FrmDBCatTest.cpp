@@ -21,7 +21,7 @@ protected:
         for (const QString& t : texts)
             CurrentVocFile().Db.Execute("INSERT INTO \"Wort\" (\"Wort\", \"Alias\") VALUES (?, ?)",
                                         {DbValue(t), DbValue(t)});
-        std::unique_ptr<frmDBCat> c(frmDBCat::Load());
+        std::unique_ptr<frmDBCat> c(frmDBCat::Load(CurrentVocFile(), CurrentSelection()));
         c->show();
         EXPECT_TRUE(c->Form_Activate());
         return c;
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(FrmDBCatTest, NoCategoryClosesWithTheMessage) {
-    std::unique_ptr<frmDBCat> c(frmDBCat::Load());
+    std::unique_ptr<frmDBCat> c(frmDBCat::Load(CurrentVocFile(), CurrentSelection()));
     DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(c->Form_Activate());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);

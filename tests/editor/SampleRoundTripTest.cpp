@@ -6,6 +6,7 @@
 #include "core/settings/ProgramData.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "render/styles/Styles.h"
 #include "editor/model/EntryLoad.h"
 #include "editor/model/TextWriter.h"
 #include "support/NoWindowFrontend.h"
@@ -28,7 +29,7 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
     NoWindowFrontend noWindow_;
-    EditView view_{noWindow_};
+    EditView view_{noWindow_, ProgramStyles()};
 };
 
 TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {

@@ -12,6 +12,7 @@
 #include "editor/model/CaretNav.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "render/styles/Styles.h"
 #include "editor/model/EntryFrame.h"
 #include "editor/model/EntryLoad.h"
 #include "editor/model/EntrySearch.h"
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const bool input = flags & 1;
     NoWindowFrontend noWindow;
-    EditView view(noWindow);
+    EditView view(noWindow, ProgramStyles());
     view.chkEmpty = input;
     view.chkAutoComma = flags & 2;
     view.ShownAdd = {0, int16_t(pick % 7), int16_t(pick % 5)};
@@ -259,13 +260,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         buffer.CharsetStr += QChar(0);
     }
     const auto bl = int32_t(buffer.Text.size());
-    SegRange(buffer, s, e, 1 + pick % 4);
+    SegRange(ProgramStyles(), buffer, s, e, 1 + pick % 4);
     CheckRange(s, e, bl, "segment range");
-    LineSegRange(buffer, s, e, 1 + pick % 4);
+    LineSegRange(ProgramStyles(), buffer, s, e, 1 + pick % 4);
     CheckRange(s, e, bl, "line segment range");
-    GapRange(buffer, s, e, pick % 5, flags & 1 ? -1 : 0, 1 + pick % 3);
+    GapRange(ProgramStyles(), buffer, s, e, pick % 5, flags & 1 ? -1 : 0, 1 + pick % 3);
     CheckRange(s, e, bl, "gap caret range");
-    const int32_t m = MapRtlPos(buffer, pick % (bl + 1));
+    const int32_t m = MapRtlPos(ProgramStyles(), buffer, pick % (bl + 1));
     Check(m >= 0 && m <= bl, "mirrored position");
     SegmentAt(buffer, view, pick);
     return 0;

@@ -39,9 +39,9 @@ bool IsBackwards(const StyleTable& styles, const RtfBuf& buf, int32_t pos) {
 }
 
 // Mirrors a range through the right-to-left runs and keeps it in 0..length.
-void MapRange(const RtfBuf& buf, int32_t& start, int32_t& end) {
-    if (!ProgramStyles().Back) return;
-    int32_t s = MapRtlPos(buf, start + 1), e = MapRtlPos(buf, end);
+void MapRange(const StyleTable& styles, const RtfBuf& buf, int32_t& start, int32_t& end) {
+    if (!styles.Back) return;
+    int32_t s = MapRtlPos(styles, buf, start + 1), e = MapRtlPos(styles, buf, end);
     if (e < s) std::swap(s, e);
     const int32_t len = Len(buf.Text);
     start = std::clamp(s - 1, 0, std::max(len, 0));
@@ -75,7 +75,7 @@ int32_t InfoEntryAt(const ParsedEntry& parsed, int16_t part, int32_t line, int32
     return entry != 0 ? entry : LineInfoEntry(parsed, part, line);
 }
 
-void SegRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n) {
+void SegRange(const StyleTable& styles, const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n) {
     const QString& codes = buf.CodeStr;
     const int32_t len = Len(codes);
     start = 0;
@@ -89,10 +89,10 @@ void SegRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n) {
     end = std::max(end - 1, start);
     start = std::min(start, len);
     end = std::min(end, len);
-    MapRange(buf, start, end);
+    MapRange(styles, buf, start, end);
 }
 
-void LineSegRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n) {
+void LineSegRange(const StyleTable& styles, const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n) {
     const QString& codes = buf.CodeStr;
     const QString& marks = buf.MarkStr;
     const int32_t len = Len(codes);
@@ -110,10 +110,11 @@ void LineSegRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n) {
     end = std::max(end - 1, start);
     start = std::min(start, len);
     end = std::min(end, len);
-    MapRange(buf, start, end);
+    MapRange(styles, buf, start, end);
 }
 
-void GapRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t gap, int32_t mode, int32_t n) {
+void GapRange(const StyleTable& styles, const RtfBuf& buf, int32_t& start, int32_t& end, int32_t gap, int32_t mode,
+              int32_t n) {
     const QString& codes = buf.CodeStr;
     start = 0;
     end = 0;
@@ -121,7 +122,7 @@ void GapRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t gap, int3
     const int32_t a = NextCode(codes, 0, gap);
     const int32_t b = a == 0 ? 0 : NextCode(codes, a, gap);
     if (b - a < 2) {
-        MapRange(buf, start, end);
+        MapRange(styles, buf, start, end);
         return;
     }
     start = a;
@@ -136,16 +137,14 @@ void GapRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t gap, int3
         }
         end = std::max(d - 1, start);
     }
-    MapRange(buf, start, end);
+    MapRange(styles, buf, start, end);
 }
 
-int32_t MapRtlPos(const RtfBuf& buf, int32_t pos) {
+int32_t MapRtlPos(const StyleTable& styles, const RtfBuf& buf, int32_t pos) {
     const int32_t len = Len(buf.StyleStr);
     if (len == 0) return 0;
     if (pos > len) return pos;
     if (pos < 0) return 0;
-    // The buffer holds a line box's text in styles of the program's table.
-    const StyleTable& styles = ProgramStyles();
     int32_t c = pos;
     bool forward;
     if (pos != 0) {
@@ -169,9 +168,9 @@ int32_t MapRtlPos(const RtfBuf& buf, int32_t pos) {
 void SegmentAt(RtfBuf& buf, EditView& view, int32_t caret) {
     int32_t seg = 0;
     const QString* codes = &buf.CodeStr;
-    if (ProgramStyles().Back) {
+    if (view.Styles.Back) {
         ReverseBackRuns(buf, false);
-        caret = MapRtlPos(buf, caret);
+        caret = MapRtlPos(view.Styles, buf, caret);
         codes = &buf.FlipCodeStr;
     }
     if (!buf.CodeStr.isEmpty()) {
@@ -191,9 +190,9 @@ void TrackLineCaret(RtfBuf& buf, EditView& view, int32_t caret) {
     const QString* codes = &buf.CodeStr;
     const QString* marks = &buf.MarkStr;
     caret = std::clamp(caret, 0, Len(*codes));
-    if (ProgramStyles().Back) {
+    if (view.Styles.Back) {
         ReverseBackRuns(buf, false);
-        caret = MapRtlPos(buf, caret);
+        caret = MapRtlPos(view.Styles, buf, caret);
         codes = &buf.FlipCodeStr;
         marks = &buf.FlipMarkStr;
     }

@@ -5,7 +5,8 @@
 // the mirroring of positions in right-to-left runs, and the step rules of the
 // arrow and Tab keys and the cell boxes' key filter. A range is (start, end) in
 // carets: start characters before it, end after it, so SelStart = start and
-// SelLength = end - start. Positions stay in 0..length.
+// SelLength = end - start. Positions stay in 0..length. The writing direction of
+// the buffer's styles is read from the style table handed (the view's for a box).
 #include <cstdint>
 
 class RichTextBox;
@@ -13,16 +14,18 @@ struct EditView;
 struct ParsedEntry;
 struct RtfBuf;
 struct ScrollBarRec;
+struct StyleTable;
 
 // Segment n of the buffer, counting every media mark.
-void SegRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n);
+void SegRange(const StyleTable& styles, const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n);
 // Segment n of a line: media marks inside a gap do not count.
-void LineSegRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n);
+void LineSegRange(const StyleTable& styles, const RtfBuf& buf, int32_t& start, int32_t& end, int32_t n);
 // The text of gap number gap, or segment n inside it when mode < 0 and n > 0;
 // (0, 0) for a missing or empty gap.
-void GapRange(const RtfBuf& buf, int32_t& start, int32_t& end, int32_t gap, int32_t mode, int32_t n);
+void GapRange(const StyleTable& styles, const RtfBuf& buf, int32_t& start, int32_t& end, int32_t gap, int32_t mode,
+              int32_t n);
 // The 1-based position mirrored inside the right-to-left run that holds it.
-int32_t MapRtlPos(const RtfBuf& buf, int32_t pos);
+int32_t MapRtlPos(const StyleTable& styles, const RtfBuf& buf, int32_t pos);
 // Sets the view's CurSeg from the caret of the focused info box (read into buf)
 // and lets the media panel show that layer.
 void SegmentAt(RtfBuf& buf, EditView& view, int32_t caret);

@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 
+struct StyleTable;
+
 // A scroll bar as the model sees it; the window copies it to and from its control.
 struct ScrollBarRec {
     int16_t Min = 1;
@@ -51,12 +53,14 @@ public:
 };
 
 struct EditView {
-    explicit EditView(EditFrontend& window) : Window(window) {}
+    EditView(EditFrontend& window, const StyleTable& styles) : Window(window), Styles(styles) {}
     EditView(const EditView&) = delete;
     EditView& operator=(const EditView&) = delete;
 
     // The window the model tells what to show again.
     EditFrontend& Window;
+    // The style table the entry's style tags and the boxes' style codes name.
+    const StyleTable& Styles;
 
     // Switches of the input page.
     bool chkEmpty = false;      // input mode: empty input lines and pages

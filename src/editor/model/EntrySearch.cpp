@@ -730,7 +730,7 @@ struct EntryRow {
 // to the end and then from the first key, each entry once.
 class VocWalk {
 public:
-    VocWalk(const QString& col1, const QString& col2) {
+    VocWalk(DbDatabase& db, const QString& col1, const QString& col2) : db_(db) {
         const QString id = DbQuoteName(gKeyField);
         sql_ = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 > ? ORDER BY %1 LIMIT %5")
                    .arg(id, DbQuoteName(col1), DbQuoteName(col2), DbQuoteName(kVocTable))
@@ -753,7 +753,7 @@ private:
     void Fill(int32_t after) {
         rows_.clear();
         pos_ = 0;
-        CurrentVocFile().Db.ScanRows(sql_, {DbValue(int64_t(after))}, [&](const DbRowView& r) {
+        db_.ScanRows(sql_, {DbValue(int64_t(after))}, [&](const DbRowView& r) {
             EntryRow e;
             const DbValue nr = r.Value(0);
             e.Nr = nr.isNumber() ? int32_t(nr.asDouble()) : 0;
@@ -764,6 +764,7 @@ private:
             rows_.push_back(std::move(e));
         });
     }
+    DbDatabase& db_;
     QString sql_;
     std::vector<EntryRow> rows_;
     size_t pos_ = 0;
@@ -785,20 +786,19 @@ void PlaceHit(const QString& text, const ScanHit& hit, bool inputMode, SearchRes
 
 }  // namespace
 
-SearchResult RunEntrySearch(const SearchRequest& q) {
+SearchResult RunEntrySearch(DbDatabase& db, const StyleTable& styles, const SearchRequest& q) {
     SearchResult r;
-    if (!CurrentVocFile().Db.IsOpen() || (!q.Lang1 && !q.Lang2)) return r;
+    if (!db.IsOpen() || (!q.Lang1 && !q.Lang2)) return r;
     const std::vector<SearchToken> tokens = ParsePattern(q.Pattern);
     if (tokens.empty()) {
         r.Status = SearchStatus::EmptyPattern;
         return r;
     }
     const QString col1 = GetOptStr(Opt_LangName1), col2 = GetOptStr(Opt_LangName2);
-    const QStringList fields = CurrentVocFile().Db.FieldNames(kVocTable);
+    const QStringList fields = db.FieldNames(kVocTable);
     if (!fields.contains(col1, Qt::CaseInsensitive) || !fields.contains(col2, Qt::CaseInsensitive)) return r;
-    // The open file's entries name the styles of the program's table.
-    const EntryScanner scanner(tokens, q.Scope, ProgramStyles());
-    VocWalk walk(col1, col2);
+    const EntryScanner scanner(tokens, q.Scope, styles);
+    VocWalk walk(db, col1, col2);
     EntryRow row;
     // The start entry: the list's current record, else the first entry.
     if (q.StartNr) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class DbDatabase;
 struct ParsedEntry;
 struct StyleTable;
 
@@ -110,8 +111,9 @@ struct SearchResult {
     int32_t Length = 0;   // selection length
 };
 
-// One search over the open vocabulary file (CurrentVocFile().Db).
-SearchResult RunEntrySearch(const SearchRequest& request);
+// One search over the open vocabulary file db, whose entries name the styles of
+// the table styles.
+SearchResult RunEntrySearch(DbDatabase& db, const StyleTable& styles, const SearchRequest& request);
 // The progress label while the walk reaches an entry: "Nr" and the key with a
 // leading blank ("Nr 17").
 QString SearchPosLabel(int32_t nr);

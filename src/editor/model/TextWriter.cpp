@@ -115,15 +115,14 @@ bool InsideParens(const QString& text, qsizetype s) {
 // Whether a style tag names a style in a legacy glyph font. There "," and ";"
 // are codes of accents and vowel points (ἀρχή ψυχή is "avrch, yuch,"), not
 // the comma and semicolon that part keywords.
-bool GlyphFontTag(const QString& tag) {
+bool GlyphFontTag(const StyleTable& styles, const QString& tag) {
     if (!tag.startsWith(MarkupTag::StyOpen) || !tag.endsWith(QLatin1Char('>'))) return false;
-    return StyleInGlyphFont(ProgramStyles(),
-                            tag.mid(MarkupTag::StyOpen.size(), tag.size() - MarkupTag::StyOpen.size() - 1));
+    return StyleInGlyphFont(styles, tag.mid(MarkupTag::StyOpen.size(), tag.size() - MarkupTag::StyOpen.size() - 1));
 }
 
 // Splits the line at its keyword separators ", " and "; " into lines of kind 0;
 // in a glyph font's text they are letters' marks before a blank and stay.
-void SplitKeywords(QString& line) {
+void SplitKeywords(const StyleTable& styles, QString& line) {
     if (EndsSentence(line)) return;
     const qsizetype sep = line.indexOf(MarkupTag::SepEnd);
     qsizetype from = sep < 0 ? 0 : sep + MarkupTag::SepEnd.size();
@@ -138,7 +137,7 @@ void SplitKeywords(QString& line) {
         const qsizetype lt = line.lastIndexOf(QLatin1Char('<'), s);
         const bool inTag = lt >= 0 && line.lastIndexOf(QLatin1Char('>'), s) < lt;
         const QString style = inTag ? QString() : StyleAt(line, s);
-        if (inTag || InsideGap(line, s) || InsideParens(line, s) || style == kNoSplit || GlyphFontTag(style)) {
+        if (inTag || InsideGap(line, s) || InsideParens(line, s) || style == kNoSplit || GlyphFontTag(styles, style)) {
             from = s + 2;
             continue;
         }
@@ -314,7 +313,7 @@ QString MakeVocText(const EditView& view, int16_t part) {
             continue;
         if (!BlankContent(src.Text) || !own.isEmpty() || !EmptyMedia(src.MediaText)) written = true;
         QString line = src.Text;
-        if (input && view.chkAutoComma && i <= w && src.Kind == 0) SplitKeywords(line);
+        if (input && view.chkAutoComma && i <= w && src.Kind == 0) SplitKeywords(view.Styles, line);
         l.Text = FinishLine(view.Parsed, part, src, std::move(line)) + MarkupTag::LinEnd;
     }
     QString markup;
