@@ -59,6 +59,7 @@ parse_ratios() {
     }
     {
         line = $0
+        gsub(/\033\[[0-9;]*m/, "", line)  # the colours the benchmark library prints
         value = ""; before = ""
         if (match(line, /ratio[ :]+[0-9]+\.[0-9]+/)) {
             before = substr(line, 1, RSTART - 1) "ratio"; after = RSTART + RLENGTH
