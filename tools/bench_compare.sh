@@ -120,11 +120,11 @@ run_one() {
 startAll=$(date +%s)
 table="$outDir/table.tsv"
 printf "benchmark\trow\told\tnew\tnew/old\trounds\tseconds per run (old, new)\n" >"$table"
-for spec in "$@"; do
-    name=${spec%%:*}
+for arg in "$@"; do
+    name=${arg%%:*}
     opts=()
-    if [ "$spec" != "$name" ]; then
-        IFS=: read -r -a opts <<<"${spec#*:}"
+    if [ "$arg" != "$name" ]; then
+        IFS=: read -r -a opts <<<"${arg#*:}"
     fi
     tag=$name
     for side in old new; do
