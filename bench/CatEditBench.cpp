@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
             QStringLiteral("Category editor, load and write-back, %1 entries").arg(entries).toUtf8();
         bench::PrintRatio(label.constData(), "SQL GROUP BY, mapped UPDATE, rebuilt table", entries, "entries", "entry",
                           r);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
     return 0;
 }

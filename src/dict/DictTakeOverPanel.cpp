@@ -168,8 +168,8 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page, Selection& 
 }
 
 void DictTakeOverPanel::RecountFile() {
-    CountVocs();
-    LoadMaxVocNr();
+    CountVocs(CurrentVocFile());
+    LoadMaxVocNr(CurrentVocFile());
     // The selection window's chapters are counted again.
     selection_.dirReady = false;
     // The main window's status line shows the count.

@@ -26,7 +26,7 @@ QString VocIndexChecks::Check(const QString& key, const QString& listName, bool 
     // The learner's own file changed by a take-over of the window is indexed again
     // without asking, under its change stamp as stored.
     const bool ownChanged = ownFile && ownIndexStale_;
-    if (ownChanged && CurrentVocFile().Mode == 2) SaveProp();
+    if (ownChanged && CurrentVocFile().Mode == 2) SaveProp(CurrentVocFile().Db);
     int32_t rc = run(privateIdx, ownChanged);
     if (ownChanged && rc == kIdxOk) ownIndexStale_ = false;
     if (rc == kIdxOutOfDate && info.Damaged) {

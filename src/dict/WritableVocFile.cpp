@@ -13,11 +13,11 @@ WritableVocFile::WritableVocFile() {
     path_ = file.File.Folder + file.File.Name + kVocExt;
     mode_ = file.Mode;
     reopened_ = true;
-    CloseVocDB(false);
+    CloseVocDB(false, CurrentVocFile());
     writable_ = OpenVocDB(file.Db, path_, true) == kOpenOk;
     if (!writable_) {
         // Refused: the file goes back to its mode at once.
-        CloseVocDB(false);
+        CloseVocDB(false, CurrentVocFile());
         OpenVocDB(file.Db, path_, false);
         file.Mode = mode_;
         reopened_ = false;
@@ -33,8 +33,8 @@ WritableVocFile::~WritableVocFile() {
     // Closed or another file opened while the run let events through: that one stays.
     if (!db_.IsOpen() || file.Db.Name() != db_.Name()) return;
     db_ = DbDatabase();
-    SaveProp();
-    CloseVocDB(false);
+    SaveProp(CurrentVocFile().Db);
+    CloseVocDB(false, CurrentVocFile());
     OpenVocDB(file.Db, path_, false);
     file.Mode = mode_;
 }

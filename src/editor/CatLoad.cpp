@@ -258,7 +258,7 @@ bool ApplyCatChanges(OpenVocFile& file, const CatRowList& rows, const QString& s
     }
     try {
         if (!OpenForWriting(file)) return false;
-        if (rows.kind == kKindLink) SortSelection(CurrentSelection(), true, sortStr);
+        if (rows.kind == kKindLink) SortSelection(CurrentVocFile(), CurrentSelection(), true, sortStr);
         file.Db.BeginTrans();
         try {
             if (rows.kind == kKindLink) RenumberLinks(file.Db, rows, out);

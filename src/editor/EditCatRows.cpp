@@ -167,7 +167,7 @@ void EditCatRows::SetCatRows() {
         }
     }
     SetOptStr(Opt_FiViewCols3,
-              RowChoiceText(idx, names, [](const QString& k) { return VocFieldExists(GetLinkFieldName(k)); }));
+              RowChoiceText(idx, names, [](const QString& k) { return VocFieldExists(GetLinkFieldName(k), CurrentVocFile().Db); }));
     // The value lists, from the category tables (names checked and quoted there).
     for (size_t i = 0; i < cboATab.size(); ++i) {
         rowTypes_[i] = 0;

@@ -376,7 +376,7 @@ void frmDBEdit::Form_Activate() {
     RefreshRecordset(true);
     // The list of every entry has counted them; a filtered list counts only some.
     if (List.Bound() && !GetOptBool(Opt_FiEditFiltered)) CurrentVocFile().Count = List.Count();
-    else CountVocs();
+    else CountVocs(CurrentVocFile());
     if (CurrentVocFile().Count == 0) {
         const int32_t n = AddVoc();
         if (n > 0) SetOptLong(Opt_FiEdLastNr, n);
@@ -443,14 +443,14 @@ void frmDBEdit::cmdOK_Click() {
             SaveEditOpt();
             if (IsChecked(chkDelEmptyEntries) && CurrentVocFile().Mode == 2) {
                 if (RemoveEmptyTrailing(CurrentVocFile().Db) > 0) {
-                    CountVocs();
-                    LoadMaxVocNr();
+                    CountVocs(CurrentVocFile());
+                    LoadMaxVocNr(CurrentVocFile());
                     UpdateStatusLine();
                 }
             }
             if (CurrentVocFile().Mode > 0) {
-                LoadMaxVocNr();
-                GrowVocList(CurrentVocFile().MaxVocNr);
+                LoadMaxVocNr(CurrentVocFile());
+                CurrentVocFile().List.Grow(CurrentVocFile().MaxVocNr);
             }
             SaveUser(CurrentSession().User);
         } catch (...) {
@@ -459,8 +459,8 @@ void frmDBEdit::cmdOK_Click() {
         // Second phase: always runs.
         ClosePlayers();
         try {
-            if (CurrentVocFile().Mode == 2) SavePropCount();  // counts the entries as it stores their number
-            SaveFi();
+            if (CurrentVocFile().Mode == 2) SavePropCount(CurrentVocFile());  // counts the entries as it stores their number
+            SaveFi(CurrentVocFile());
         } catch (...) {
             ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), CurrentVocFile().File.Name);
         }
@@ -476,7 +476,7 @@ void frmDBEdit::cmdOK_Click() {
         }
         CurrentVocFile().UserDataReady = false;
         const bool compact = IsChecked(chkCompressSave) && CurrentVocFile().Mode == 2;
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         if (compact) CompactDB(CurrentVocFile().File.Folder, CurrentVocFile().File.Name, nullptr);
     }
     // Closed, the file counts what it holds: a blank entry that stays is an entry.
@@ -491,8 +491,8 @@ void frmDBEdit::cmdOK_Click() {
 
 // The hand-over pattern of the menu commands.
 void frmDBEdit::MaxNumber() {
-    LoadMaxVocNr();
-    GrowVocList(CurrentVocFile().MaxVocNr);
+    LoadMaxVocNr(CurrentVocFile());
+    CurrentVocFile().List.Grow(CurrentVocFile().MaxVocNr);
 }
 
 void frmDBEdit::Release() { ReleaseDataControls(); }
@@ -525,9 +525,9 @@ void frmDBEdit::SortAndShow() {
     bool readable = true;
     {
         MouseBusyScope busy;
-        LoadMaxVocNr();
+        LoadMaxVocNr(CurrentVocFile());
         CurrentSelection().list.Recreate(CurrentVocFile().MaxVocNr + 10);
-        readable = SortVocs(CurrentSelection(), GetOptStr(Opt_FiSort), true);
+        readable = SortVocs(CurrentVocFile(), CurrentSelection(), GetOptStr(Opt_FiSort), true);
     }
     // A file found damaged has been reported: the editor reads no more of it (no
     // count, no empty entry added, no list), so that the report stands alone.
@@ -567,7 +567,7 @@ void frmDBEdit::mnuTwins_Click() {
     CommitInput();
     MaxNumber();
     SaveEditOpt();
-    SaveFi();
+    SaveFi(CurrentVocFile());
     ReleaseDataControls();
     frmDBTwins::Default().Open();
     ShowEditor();
@@ -584,7 +584,7 @@ void frmDBEdit::mnuCatEdit_Click() {
     SaveUser(CurrentSession().User);
     ClosePlayers();
     SaveEditOpt();
-    SaveFi();
+    SaveFi(CurrentVocFile());
     ReleaseDataControls();
     gSkipActivate = false;
     frmDBCat::Open();
@@ -598,8 +598,8 @@ void frmDBEdit::mnuTables_Click() {
     MaxNumber();
     SaveEditOpt();
     Release();
-    SaveFi();
-    CloseVocDB(true);
+    SaveFi(CurrentVocFile());
+    CloseVocDB(true, CurrentVocFile());
     frmDBTables::Open();
     const int16_t r =
         OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, true);
@@ -672,7 +672,7 @@ void frmDBEdit::DictPre() {
     SaveEditOpt();
     SaveUser(CurrentSession().User);
     ClosePlayers();
-    SaveFi();
+    SaveFi(CurrentVocFile());
     ReleaseDataControls();
 }
 

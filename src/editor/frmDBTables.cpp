@@ -274,9 +274,9 @@ void frmDBTables::cmdAdd_Click() {
     } catch (...) {
         // Only read: NewTable reported its own failure, and a category not seen is not listed.
     }
-    SavePropCount();
-    SaveFi();
-    CloseVocDB(true);
+    SavePropCount(CurrentVocFile());
+    SaveFi(CurrentVocFile());
+    CloseVocDB(true, CurrentVocFile());
     if (made) {
         ListAddTable(name, type);
         lstTables->setCurrentRow(-1);
@@ -307,9 +307,9 @@ void frmDBTables::cmdDelete_Click() {
     if (a != vbYes) return;
     SetMouseBusy();
     DeleteTable(CatNameOfLine(line));
-    SavePropCount();
-    SaveFi();
-    CloseVocDB(true);
+    SavePropCount(CurrentVocFile());
+    SaveFi(CurrentVocFile());
+    CloseVocDB(true, CurrentVocFile());
     delete lstTables->takeItem(lstTables->row(item));
     if (!Reopen()) return;
     SetMouseNormal();
@@ -330,13 +330,13 @@ void frmDBTables::cmdOK_Click() {
     try {
         if (CurrentVocFile().Db.IsOpen()) {
             BuildJoinFrom(CurrentVocFile().Db);
-            SavePropCount();
+            SavePropCount(CurrentVocFile());
         }
-        SaveFi();
+        SaveFi(CurrentVocFile());
     } catch (...) {
         ReportCaught(QStringLiteral("frmDBTables.cmdOK_Click"), CurrentVocFile().File.Name);
     }
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     gSkipEditActivate = false;
     HideFormTracked(this);
     SetMouseNormal();

@@ -104,7 +104,7 @@ QString MergeTargetSettings(const QString& sourceName, const QString& targetName
                                    "Verzeichnissen stehen (siehe 'Bearbeiten / Einstellungen / Media-Pfade').")) +
             " " + LocText(QStringLiteral("Bitte kopieren sie die Media-Dateien in ein gemeinsames Verzeichnis."));
     SetFiChangeTime();
-    SaveProp();
+    SaveProp(CurrentVocFile().Db);
     if (problem.isEmpty()) return QString();
     return FormatMsg(LocText(QStringLiteral("Quelldatei: ~1")), {sourceName}) + kCrLf +
            FormatMsg(LocText(QStringLiteral("Zieldatei: ~1")), {targetName}) + kCrLf + kCrLf + problem;

@@ -256,8 +256,8 @@ QString LangRename(const QString& oldName, QString newName, int32_t optKey, int1
                       {oldName, newName}));
         return oldName;
     }
-    const QString path = GetDbName();
-    CloseVocDB(true);
+    const QString path = GetDbName(CurrentVocFile().Db);
+    CloseVocDB(true, CurrentVocFile());
     const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
     if (r < 0) return oldName;
     bool inTrans = false;
@@ -267,7 +267,7 @@ QString LangRename(const QString& oldName, QString newName, int32_t optKey, int1
         CurrentVocFile().Db.RenameField(kVocTable, oldName, newName);
         SetOptStr(optKey, newName);
         BuildJoinFrom(CurrentVocFile().Db);
-        SaveProp();
+        SaveProp(CurrentVocFile().Db);
         CurrentVocFile().Db.CommitTrans();
         return newName;
     } catch (const RunTimeError&) {

@@ -59,10 +59,10 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
     const QString work = DbWorkFileName(target, QStringLiteral("new"));
     const QString workName = QFileInfo(work).fileName();
     auto fail = [&] {
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         DbRemoveWorkFile(work);
         ClearStaleNewFileWork(target);
-        ClearFileRec();
+        ClearFileRec(CurrentVocFile());
         return false;
     };
 
@@ -80,7 +80,7 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
 
     if (OpenVocDB(CurrentVocFile().Db, work, true) != kOpenOk) return fail();
     SetOptStr(Opt_StandardFolder, r.LangFolder);
-    LoadOrCreateFi();
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
     SetOptBool(Opt_FiNoTutorium, false);
     SetOptBool(Opt_FiEditorSwitch, true);
     // The new categories' chapter levels go into the file's chapter list; the user's
@@ -96,9 +96,9 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
     }
     if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, keptChapter);
     if (storeSettings) storeSettings();
-    SaveFi();
-    SavePropCount();
-    CloseVocDB(true);
+    SaveFi(CurrentVocFile());
+    SavePropCount(CurrentVocFile());
+    CloseVocDB(true, CurrentVocFile());
     const int moved = DbMoveWorkFileIntoPlace(work, target, false);
     if (moved == EEXIST) {
         MsgBox(
@@ -115,7 +115,7 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
     }
     if (r.Recent) AddRecentFile(r.Private, r.LangFolder, r.FileName);
     if (OpenVocDB(CurrentVocFile().Db, JoinPath(r.Folder, r.FileName), false) < 0) {
-        ClearFileRec();
+        ClearFileRec(CurrentVocFile());
         return false;
     }
     return true;

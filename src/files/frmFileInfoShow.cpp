@@ -138,7 +138,7 @@ void frmFileInfo::ShowOpenFile() {
     rtfAbbrev->setTextRTF(GetOptStr(Opt_Abbrev));
     const double when = GetOptLong(Opt_CreateDate) + GetOptLong(Opt_CreateTime) / 8640000.0;
     lblDateTime->setText(FormatMsg(LocText(QStringLiteral("am ~1 Uhr§fi102A§")), {DateToText(when)}));
-    CountVocs();
+    CountVocs(CurrentVocFile());
     lblVoc->setText(Grouped(std::clamp<int64_t>(CurrentVocFile().Count, 0, 10000000)) + QLatin1Char(' '));
     lblStyles->setText(Grouped(std::max(0, ProgramStyles().Add1 - 1)) + QLatin1Char(' '));
     IndexStatusShow();

@@ -612,7 +612,7 @@ bool frmTextSave::Progress(int32_t count) {
 void frmTextSave::TextSaveSub(bool preview) {
     if (running_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(CurrentVocFile(), CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     QApplication::restoreOverrideCursor();
     if (CurrentSelection().count < 1) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbOKOnly);
@@ -690,7 +690,7 @@ void frmTextSave::TextLoadSub() {
         return;
     }
     if (!job.Settings.Append) {
-        SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+        SortSelection(CurrentVocFile(), CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
         for (int32_t k = 1; k <= CurrentSelection().count; ++k) job.OverwriteList.push_back(CurrentSelection().list[k]);
     }
     const FileDialogArgs a = TextFileDialogArgs(QStringLiteral("Textdatei importieren"), kOptTxlFolder, kImportFilter);
@@ -708,7 +708,7 @@ void frmTextSave::TextLoadSub() {
     job.Progress = [this](int32_t count) { return Progress(count); };
 
     const QString vocPath = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     if (OpenVocDB(CurrentVocFile().Db, vocPath, true) < 0 || CurrentVocFile().Mode != 2) {
         if (!CurrentVocFile().Db.IsOpen()) OpenVocDB(CurrentVocFile().Db, vocPath, false);
         return;
@@ -727,13 +727,13 @@ void frmTextSave::TextLoadSub() {
     const QString result = TextImportMessage(r, displayPath);
     // A file that is no text is refused with its reason, as a warning.
     const int resultStyle = r.outcome == TextImportResult::Refused ? vbExclamation : vbOKOnly;
-    CountVocs();
-    SavePropCount();
-    SaveFi();
+    CountVocs(CurrentVocFile());
+    SavePropCount(CurrentVocFile());
+    SaveFi(CurrentVocFile());
     // The status line counts the imported entries while their message is shown.
     UpdateStatusLine();
     if (!result.isEmpty()) MsgBox(result, resultStyle, windowTitle());
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     OpenVocDB(CurrentVocFile().Db, vocPath, false);
     if (close) {
         CloseForm();

@@ -406,7 +406,7 @@ QString EntryTextsQuery(int limit) {
 void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit) {
     std::vector<int32_t> selected;
     for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n)
-        if (GetVocSel(n) != 0) selected.push_back(n);
+        if (CurrentVocFile().List.Sel(n) != 0) selected.push_back(n);
     if (selected.empty()) return;
     bool going = true;
     // Every visited row is selected and stands in key order across the queries.
@@ -414,7 +414,7 @@ void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit)
         const DbValue key = row.Value(0);
         if (!key.isInteger()) return;
         last = key.asInteger();
-        if (!going || last < 1 || last > CurrentVocFile().MaxVocNr || GetVocSel(int32_t(last)) == 0) return;
+        if (!going || last < 1 || last > CurrentVocFile().MaxVocNr || CurrentVocFile().List.Sel(int32_t(last)) == 0) return;
         going = visit(row);
     };
     int64_t last = 0;

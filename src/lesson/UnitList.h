@@ -36,7 +36,7 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
 // checked against the table; a missing field reads as Null); at most `limit` rows
 // when it is not 0.
 QString EntryTextsQuery(int limit = 0);
-// Visits the rows of table Voc whose numbers are selected (GetVocSel, numbers 1 to
+// Visits the rows of table Voc whose numbers are selected (VocList::Sel, numbers 1 to
 // CurrentVocFile().MaxVocNr), in key order, with EntryTextsQuery's three columns, until visit gives
 // false. Only those rows are read: a few entries of a large file by their keys, a
 // large share of it in passes of blocks, so that a small selection costs the same

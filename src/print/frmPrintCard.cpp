@@ -496,7 +496,7 @@ void frmPrintCard::cmdOutSimple_Click(int i) {
 }
 
 void frmPrintCard::cmdPreview_Click() {
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(CurrentVocFile(), CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = CurrentSelection().count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
@@ -511,7 +511,7 @@ void frmPrintCard::cmdPrint_Click() {
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
     DrawLayoutPreview();
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(CurrentVocFile(), CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = CurrentSelection().count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);

@@ -686,7 +686,7 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
 void frmPrintList::cmdCalcPages_Click() {
     if (counting_) return;
     lblCalcPages->clear();
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(CurrentVocFile(), CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = CurrentSelection().count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
@@ -732,7 +732,7 @@ void frmPrintList::cmdCalcPages_Click() {
 }
 
 void frmPrintList::cmdPreview_Click() {
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(CurrentVocFile(), CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = CurrentSelection().count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
@@ -747,7 +747,7 @@ void frmPrintList::cmdPrint_Click() {
     if (counting_) return;
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
-    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(CurrentVocFile(), CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = CurrentSelection().count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);

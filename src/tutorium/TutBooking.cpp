@@ -80,7 +80,7 @@ void SortTutResults(std::vector<int32_t>& L, const std::vector<int32_t>& values)
 void PlaceTutEntry(TutCourse& course, int32_t nr, int32_t& pos, int32_t box) {
     const TutRec& t = course.Rec;
     if (box > TutBoxCount()) {
-        SetVocSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
+        CurrentVocFile().List.SetSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
         return;
     }
     const int32_t first = t.UnitSize + 1, limit = TutPosRowLimit(course);
@@ -105,7 +105,7 @@ void PlaceTutEntry(TutCourse& course, int32_t nr, int32_t& pos, int32_t box) {
     }
     course.Pos[size_t(lo)].Nr = TUT_RESERVED;
     pos = lo;
-    SetVocSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
+    CurrentVocFile().List.SetSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
 }
 
 void MakeTutUnit(TutCourse& course, Lesson& lesson, bool judge, int16_t move, bool preview) {
@@ -129,7 +129,7 @@ void MakeTutUnit(TutCourse& course, Lesson& lesson, bool judge, int16_t move, bo
         values[size_t(i)] = r.LessonValue;
         const int32_t k = WindowRowOf(course, r.VocNr);
         if (k == 0) continue;
-        if (GetVocSysPos(r.VocNr) == 0 || course.Pos[size_t(k)].Box > n) course.Pos[size_t(k)] = {};
+        if (CurrentVocFile().List.SysPos(r.VocNr) == 0 || course.Pos[size_t(k)].Box > n) course.Pos[size_t(k)] = {};
         else L.push_back(i);
         if (!preview) AddUsedPos(course, t.BasePos + k);
     }

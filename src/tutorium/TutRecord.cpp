@@ -47,7 +47,7 @@ void CountTutBoxes(TutCourse& course) {
     CurrentLesson().BoxCount[1].fill(0);
     CurrentSysChart().BoxDrawn[1].fill(0);
     course.Rec.EntryCount = 0;
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     const int32_t learned = TutBoxCount() + 1;
     // Counted in local variables: the loop then keeps them in registers.
     std::array<int32_t, kBoxCountBoxes> counts{};

@@ -264,6 +264,6 @@ bool SaveTutoriumOn(TutCourse& course, int32_t today) {
         ReportError(0, e.number(), QStringLiteral("modMain.SaveTutorium"), CurrentVocFile().FiPath);
         return false;
     }
-    SaveFi();
+    SaveFi(CurrentVocFile());
     return true;
 }

@@ -559,26 +559,26 @@ void frmTutStart::cmdCalendar_Click() {
         t.UnitNo = 1;
     }
     const bool all = optAllVocs->isChecked();
-    SortSelection(Sel, all, GetOptStr(Opt_FiSortTut));
+    SortSelection(CurrentVocFile(), Sel, all, GetOptStr(Opt_FiSortTut));
     SetOptLong(Opt_SelCount, Sel.count);
     UpdateStatusLine();
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     // On a tutor change every state changed here is kept, so that the calendar's
     // Cancel can put it back.
     Course.ChangedStates.clear();
     const auto setState = [this](int32_t nr, int32_t state) {
-        const int32_t before = GetVocSysPos(nr);
+        const int32_t before = CurrentVocFile().List.SysPos(nr);
         if (before == state) return;
         if (!Course.IsNew) Course.ChangedStates.emplace_back(nr, before);
-        SetVocSysPos(nr, state);
+        CurrentVocFile().List.SetSysPos(nr, state);
     };
     if (!all || Course.IsNew)
         for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr)
-            if (Course.IsNew || GetVocSel(nr) == 0) setState(nr, 0);
+            if (Course.IsNew || CurrentVocFile().List.Sel(nr) == 0) setState(nr, 0);
     int32_t rank = 0;
     for (int32_t i = 1; i <= Sel.count; ++i) {
         const int32_t nr = Sel.list[i];
-        if (Course.IsNew || GetVocSysPos(nr) < kTutBoxFactor) setState(nr, ++rank);
+        if (Course.IsNew || CurrentVocFile().List.SysPos(nr) < kTutBoxFactor) setState(nr, ++rank);
     }
     Course.CalendarInitPending = true;
     SaveTutOpt();
@@ -594,7 +594,7 @@ void frmTutStart::cmdBack_Click() {
         optAllVocs->setChecked(true);
         quiet_ = false;
         SetOptBool(Opt_FiTutRunning, false);
-        SaveFi();
+        SaveFi(CurrentVocFile());
         Unload();
         MainShowMenu(1, 4);
         return;
