@@ -58,7 +58,7 @@ void Baseline() {
             "\"Lektion_Nr\"), 0)",
         params);
     CurrentVocFile().Db.DeleteTable(kCat);
-    NewListTable(kCat, kKindLink);
+    NewListTable(CurrentVocFile().Db, kCat, kKindLink);
     for (int i = 1; i <= kRows; ++i)
         CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Lektion\" (\"Nr\", \"Lektion\") VALUES (?, ?)"),
                                     {DbValue(i), DbValue(QStringLiteral("Lektion %1").arg(i))});

@@ -216,7 +216,7 @@ void RebuildListTable(DbDatabase& db, const CatRowList& rows) {
     const QString& name = rows.name;
     DbCheckName(name);
     if (db.TableExists(name)) db.DeleteTable(name);
-    if (NewListTable(name, rows.kind)) RaiseError(errDbInvalidName, name);
+    if (NewListTable(CurrentVocFile().Db, name, rows.kind)) RaiseError(errDbInvalidName, name);
     QString cols = DbQuoteName(GetIdFieldName(name)) + ", " + DbQuoteName(name);
     QString marks = QStringLiteral("?, ?");
     if (rows.kind == kKindNumber || rows.kind == kKindRange) {

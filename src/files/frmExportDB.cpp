@@ -233,7 +233,7 @@ void frmExportDB::Form_Activate() {
     if (MainWindow()) CenterInMdi(this);
     LoadExportSettings();
     ShowSortCapt(GetOptStr(Opt_ExpSort), lblSortCapt, true);
-    ShowSelCount(CurrentSelection(), optApplyFilter, lblSelected);
+    ShowSelCount(CurrentSelection(), CurrentVocFile(), optApplyFilter, lblSelected);
     FillTargetList();
     tabExport->setCurrentIndex(1);
     PlaceTabBack(lblShpExport[1], tabExport);
@@ -324,12 +324,12 @@ void frmExportDB::SetStartButton() {
 
 void frmExportDB::optAllVocs_Click() {
     if (Busy) return;
-    ShowSelCount(CurrentSelection(), optApplyFilter, lblSelected);
+    ShowSelCount(CurrentSelection(), CurrentVocFile(), optApplyFilter, lblSelected);
 }
 
 void frmExportDB::optApplyFilter_Click() {
     if (Busy) return;
-    if (GetOptLong(kLastSelCount) != 0 && CurrentSelection().made) ShowSelCount(CurrentSelection(), optApplyFilter, lblSelected);
+    if (GetOptLong(kLastSelCount) != 0 && CurrentSelection().made) ShowSelCount(CurrentSelection(), CurrentVocFile(), optApplyFilter, lblSelected);
     else cmdFilter_Click();
 }
 

@@ -467,7 +467,7 @@ void frmTextSave::Form_Activate() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmTextSave::ShowSelCountNow() { ShowSelCount(CurrentSelection(), optApplyFilter, lblSelected); }
+void frmTextSave::ShowSelCountNow() { ShowSelCount(CurrentSelection(), CurrentVocFile(), optApplyFilter, lblSelected); }
 
 void frmTextSave::InsertElement(int index) {
     if (index < 0) return;

@@ -73,6 +73,6 @@ void SelectionPage::Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& 
     sort = Sort;
 }
 
-void SelectionPage::ShowCount() { ShowSelCount(CurrentSelection(), ApplyFilter, Selected); }
+void SelectionPage::ShowCount() { ShowSelCount(CurrentSelection(), CurrentVocFile(), ApplyFilter, Selected); }
 
 void SelectionPage::ShowSortOrder() { ShowSortCapt(GetOptStr(kOptFiSort), SortCapt, true); }

@@ -271,11 +271,11 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
         if (tab == 2 && lstTutPic->currentRow() >= 0) lstTutPic_Click();
     });
     connect(optAllVocs, &QRadioButton::toggled, this, [this](bool on) {
-        if (!quiet_ && on) ShowSelCount(Sel, optApplyFilter, lblSelected);
+        if (!quiet_ && on) ShowSelCount(Sel, CurrentVocFile(), optApplyFilter, lblSelected);
     });
     connect(optApplyFilter, &QRadioButton::toggled, this, [this](bool on) {
         if (quiet_ || !on) return;
-        if (GetOptLong(Opt_SelCount) != 0 && Sel.made) ShowSelCount(Sel, optApplyFilter, lblSelected);
+        if (GetOptLong(Opt_SelCount) != 0 && Sel.made) ShowSelCount(Sel, CurrentVocFile(), optApplyFilter, lblSelected);
         else cmdFilter->click();
     });
     connect(cmdFilter, &QPushButton::clicked, this, [this] {
@@ -375,7 +375,7 @@ void frmTutStart::Form_Activate() {
         SetComboIndex(cboTutSys, SysNoToList(1, int16_t(t.SysNo)));
         optApplyFilter->setChecked(true);
     }
-    ShowSelCount(Sel, optApplyFilter, lblSelected);
+    ShowSelCount(Sel, CurrentVocFile(), optApplyFilter, lblSelected);
     if (!Course.IsNew) {
         SetComboIndex(cboTutUnitSize, t.SizePreset - 1);
         SetComboIndex(cboStrict, t.Strictness - 1);
@@ -519,7 +519,7 @@ void frmTutStart::SaveTutOpt() {
 void frmTutStart::cmdCalendar_Click() {
     for (QLineEdit* box : {txtTutUnitSize, txtAccept, txtRefuseMin, txtRefuseMax})
         if (box->hasFocus()) emit box->editingFinished();
-    ShowSelCount(Sel, optApplyFilter, lblSelected);
+    ShowSelCount(Sel, CurrentVocFile(), optApplyFilter, lblSelected);
     const int32_t count = optApplyFilter->isChecked() ? GetOptLong(Opt_SelCount) : CurrentVocFile().Count;
     if (count < 1) return;
     TutRec& t = Course.Rec;

@@ -61,7 +61,7 @@ bool GetColIme(int16_t column);
 // Shows the number of entries in use in the label: the count of the last selection
 // when the button is checked, else the number of entries of the file. The count
 // goes to the selection's count and the status line is rebuilt.
-void ShowSelCount(Selection& selection, QAbstractButton* lastSelection, QLabel* label);
+void ShowSelCount(Selection& selection, const OpenVocFile& file, QAbstractButton* lastSelection, QLabel* label);
 
 // The full path of a media file stored in an entry, in the open file's media folder
 // of its kind (0 sound, 1 picture, 2 video, 3 text, 4 transcription). A

@@ -301,15 +301,15 @@ TEST_F(FileOptions, SelectionCountCaption) {
     QLabel label;
     file_.Count = 1;
     SetOptLong(Opt_SelCount, 0);
-    ShowSelCount(CurrentSelection(), &last, &label);
+    ShowSelCount(CurrentSelection(), CurrentVocFile(), &last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 1 Vokabel");
     EXPECT_EQ(CurrentSelection().count, 1);
     last.setChecked(true);
-    ShowSelCount(CurrentSelection(), &last, &label);
+    ShowSelCount(CurrentSelection(), CurrentVocFile(), &last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 0 Vokabeln");
     EXPECT_EQ(CurrentSelection().count, 0);
     SetOptLong(Opt_SelCount, 2500);
-    ShowSelCount(CurrentSelection(), &last, &label);
+    ShowSelCount(CurrentSelection(), CurrentVocFile(), &last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 2500 Vokabeln");
 }
 

@@ -367,7 +367,7 @@ TEST_F(SortEngineTest, ASelectionThatCannotBeMadeIsReportedAndHandedOnEmpty) {
 TEST_F(SortEngineTest, LinkedTextReadsUpToTenTablesAndClosesThem) {
     for (int i = 1; i <= 10; ++i) {
         const QString name = QStringLiteral("Liste%1").arg(i);
-        ASSERT_FALSE(NewListTable(name, kKindLink));
+        ASSERT_FALSE(NewListTable(file_.Db, name, kKindLink));
         FillList(name, {name + "-a"});
     }
     struct Case {

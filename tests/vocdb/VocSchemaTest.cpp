@@ -260,7 +260,7 @@ TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
     EXPECT_EQ(Columns("Voc"), before);
     EXPECT_EQ(CurrentVocFile().Db.TableNames(), tables);
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), options);
-    EXPECT_FALSE(NewListTable("Style", kKindLink) == false);
+    EXPECT_FALSE(NewListTable(CurrentVocFile().Db, "Style", kKindLink) == false);
 }
 
 TEST_F(NewTableTest, ReadOnlyFileReportsAndKeepsNoListTable) {
