@@ -59,7 +59,7 @@ void Baseline() {
             "\"Lektion_Nr\"), 0)",
         params);
     CurrentVocFile().Db.DeleteTable(kCat);
-    NewListTable(kCat, kKindLink);
+    NewListTable(CurrentVocFile().Db, kCat, kKindLink);
     for (int i = 1; i <= kRows; ++i)
         CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Lektion\" (\"Nr\", \"Lektion\") VALUES (?, ?)"),
                                     {DbValue(i), DbValue(QStringLiteral("Lektion %1").arg(i))});
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
             QStringLiteral("Category editor, load and write-back, %1 entries").arg(entries).toUtf8();
         bench::PrintRatio(label.constData(), "SQL GROUP BY, mapped UPDATE, rebuilt table", entries, "entries", "entry",
                           r);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
     return 0;
 }

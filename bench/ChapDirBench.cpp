@@ -79,18 +79,18 @@ bench::File BuildFile(const QString& prg, int entries) {
     }
     rs.Close();
     CurrentVocFile().Db.CommitTrans();
-    SavePropCount();
-    CloseVocDB(true);
-    if (!LoadFile(f.folder, f.name, false) || CurrentVocFile().Count != entries)
+    SavePropCount(CurrentVocFile());
+    CloseVocDB(true, CurrentVocFile());
+    if (!LoadFile(f.folder, f.name, false, CurrentVocFile()) || CurrentVocFile().Count != entries)
         bench::Fail("the built file does not load");
     const int32_t today = int32_t(TodayDayNumber());
     for (int n = 1; n <= entries; n += 2) {
-        SetVocValue(n, 1 + int(w.Next() % 100));
-        SetVocLastLearn(n, (today - int(w.Next() % 400)) * 8640);
+        CurrentVocFile().List.SetValue(n, 1 + int(w.Next() % 100));
+        CurrentVocFile().List.SetLastLearn(n, (today - int(w.Next() % 400)) * 8640);
     }
     f.trt = CurrentVocFile().VocListPath;
     f.tro = CurrentVocFile().FiPath;
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
     return f;
 }
 
@@ -114,8 +114,8 @@ Personal CopyPersonal(int entries) {
     p.value.resize(size_t(entries) + 1);
     p.lastLearn.resize(size_t(entries) + 1);
     for (int n = 1; n <= entries; ++n) {
-        p.value[size_t(n)] = GetVocValue(n);
-        p.lastLearn[size_t(n)] = GetVocLastLearn(n);
+        p.value[size_t(n)] = CurrentVocFile().List.Value(n);
+        p.lastLearn[size_t(n)] = CurrentVocFile().List.LastLearn(n);
     }
     return p;
 }
@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
                           bench::Interleave([&] { EvalCriteria(CurrentVocFile(), sel, crit, true); },
                                             [&] { BaselineCriteria(db, personal, flags, list); }));
         sqlite3_close(db);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
     return 0;
 }

@@ -63,7 +63,7 @@ std::vector<int32_t> Baseline(sqlite3* db, const QString& lang1) {
         const int32_t nr = sqlite3_column_int(st, 0);
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
         const QString text = p ? QString::fromUtf8(p, sqlite3_column_bytes(st, 1)) : QString();
-        const int v = GetVocValue(nr);
+        const int v = CurrentVocFile().List.Value(nr);
         if (v < 20 || v > 60) continue;
         if (MatchPattern(WithoutTags(text), kPattern)) hits.push_back(nr);
     }
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
                                                        [&] { benchmark::DoNotOptimize(Baseline(db, lang1)); });
         bench::PrintRatio("EvalCriteria, rating + pattern", "query + plain tests", entries, "entries", "entry", r);
         sqlite3_close(db);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
     return 0;
 }

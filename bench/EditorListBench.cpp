@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
         bench::OpenAsTheUserDoes(f);
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         OpenVocDB(CurrentVocFile().Db, f.path, true);
         SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
         SetOptBool(Opt_FiEditFiltered, true);
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
             bench::Interleave(
                 [&] { gSink += int64_t(FindTwins(CurrentVocFile().Db, fields, o, nullptr).marks.size()); },
                 [&] { BareTwins(); }, 3, 0.01));
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
     }
     return gSink == 42 ? 1 : 0;
 }

@@ -36,10 +36,10 @@ int64_t PlainList(sqlite3* db) {
 // The main window's steps before the editor shows (PrepareEditorFile), then the
 // window shown and painted.
 void OpenEditor(const bench::File& f) {
-    LoadMaxVocNr();
-    CloseVocDB(true);
+    LoadMaxVocNr(CurrentVocFile());
+    CloseVocDB(true, CurrentVocFile());
     if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
-    PrepareUserDataTable();
+    PrepareUserDataTable(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(1024, 768);
     w.show();
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         sqlite3_close(db);
         delete &frmDBEdit::Default();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         QFile::remove(copy);
     }
     return 0;

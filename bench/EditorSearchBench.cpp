@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         w.cmdOK_Click();
         delete &frmDBEdit::Default();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         QFile::remove(copy);
     }
     return 0;

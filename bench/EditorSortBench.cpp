@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         sqlite3_close(db);
         w.cmdOK_Click();
         delete &frmDBEdit::Default();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         QFile::remove(copy);
     }
     return 0;

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         const bench::RatioResult none =
             bench::Interleave([&] { Search(kNowhere, 1); }, [&] { bench::PlainSearch(f.path, kNowhere); }, 5);
         bench::PrintRatio("entry search, no hit", "SQLite scan", entries, "entries", "entry", none);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
     return 0;
 }

@@ -136,10 +136,10 @@ void RunWindow(const QStringList& cols, const std::function<int32_t(int, const Q
             const int32_t today = int32_t(std::floor(TodayDayNumber())) * 8640;
             const double bb = WallMs([&] {
                 for (size_t k = 0; k < vocs.size(); ++k) {
-                    SetVocLastLearn(vocs[k], today);
-                    SetVocValue(vocs[k], 1 + (GetVocValue(vocs[k]) + int32_t(k)) % 100);
+                    CurrentVocFile().List.SetLastLearn(vocs[k], today);
+                    CurrentVocFile().List.SetValue(vocs[k], 1 + (CurrentVocFile().List.Value(vocs[k]) + int32_t(k)) % 100);
                 }
-                SaveVocList();
+                SaveVocList(CurrentVocFile());
                 SaveUser(CurrentSession().User);
             });
             if (i == 0) std::printf("  (first showing, window made: %.2f ms; its booking %.2f ms)\n", s, b);
@@ -209,10 +209,10 @@ int main(int argc, char** argv) {
         const auto baseline = [&] {
             for (int i = 0; i < n; ++i) {
                 const int32_t N = vocs[size_t(i)];
-                SetVocLastLearn(N, today);
-                SetVocValue(N, 1 + (GetVocValue(N) + i) % 100);
-                SetVocRating(N, 200);
-                SetVocRateCount(N, std::min(255, GetVocRateCount(N) + 1));
+                CurrentVocFile().List.SetLastLearn(N, today);
+                CurrentVocFile().List.SetValue(N, 1 + (CurrentVocFile().List.Value(N) + i) % 100);
+                CurrentVocFile().List.SetRating(N, 200);
+                CurrentVocFile().List.SetRateCount(N, std::min(255, CurrentVocFile().List.RateCount(N) + 1));
             }
             keys.clear();
             int64_t widths = 0;
@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
             });
             std::sort(keys.begin(), keys.end());
             benchmark::DoNotOptimize(widths);
-            SaveVocList();
+            SaveVocList(CurrentVocFile());
             SaveUser(CurrentSession().User);
         };
         project();

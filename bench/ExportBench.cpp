@@ -129,7 +129,7 @@ QString MakeExisting(const bench::File& f, const QString& empty) {
 QString MakeEmptyTarget(const bench::File& f) {
     const QString empty = f.folder + "Leer.vt2";
     if (QFile::exists(empty)) return empty;
-    if (CurrentVocFile().Db.IsOpen()) CloseVocFile();
+    if (CurrentVocFile().Db.IsOpen()) CloseVocFile(CurrentVocFile());
     NewFileRequest r;
     r.Folder = f.folder;
     r.FileName = QStringLiteral("Leer.vt2");
@@ -138,7 +138,7 @@ QString MakeEmptyTarget(const bench::File& f) {
     r.Lang2 = QStringLiteral("Deutsch");
     r.Recent = false;
     if (!CreateVocFile(CurrentVocFile(), r, nullptr) || !QFile::exists(empty)) bench::Fail("the empty target was not made");
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
     return empty;
 }
 
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
                               "entries", "entry", r);
         }
         if (!withExisting) {
-            CloseVocFile();
+            CloseVocFile(CurrentVocFile());
             continue;
         }
         const QString existing = MakeExisting(f, empty);
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
                               [&] { benchmark::DoNotOptimize(RunBaselineExisting(f, existing)); });
         bench::PrintRatio("RunExport into a file of as many entries", "ATTACH + key join + INSERT ... SELECT", entries,
                           "entries", "entry", e);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
     return 0;
 }

@@ -117,12 +117,12 @@ int main(int argc, char** argv) {
         bench::OpenAsTheUserDoes(f);
         InstallSystems(CurrentSession().Systems);
         SetOptStr(Opt_FileId, QStringLiteral("Bench"));
-        for (int32_t n = 1; n <= entries; ++n) SetVocSel(n, 1);
+        for (int32_t n = 1; n <= entries; ++n) CurrentVocFile().List.SetSel(n, 1);
         const bench::RatioResult r = bench::Interleave([&] { Start(entries); }, [&] { Baseline(f, 1); }, 5);
         bench::PrintRatio("lesson start, type 3", "one SQLite pass", entries, "entries", "entry", r);
         // A chapter of the file: the start reads its entries, not the file.
         const int step = std::max(1, entries / kChapter);
-        for (int32_t n = 1; n <= entries; ++n) SetVocSel(n, (n - 1) % step == 0 && (n - 1) / step < kChapter);
+        for (int32_t n = 1; n <= entries; ++n) CurrentVocFile().List.SetSel(n, (n - 1) % step == 0 && (n - 1) / step < kChapter);
         const bench::RatioResult c = bench::Interleave([&] { Start(kChapter); }, [&] { Baseline(f, step); }, 5);
         bench::PrintRatio("lesson start, 50-entry chapter", "SQLite read of them", entries, "entries", "entry", c);
     }

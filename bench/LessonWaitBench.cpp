@@ -473,7 +473,7 @@ void UserFiles(const QString& folder, int32_t fileEntries) {
     OpenVocFile& file = CurrentVocFile();
     MakeUserRec(session.User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
     session.StartCount = session.User.Sessions;
-    GrowVocList(fileEntries);
+    CurrentVocFile().List.Grow(fileEntries);
     file.FiPath = folder + "Anwender/anna/Training/wait.tro";
     file.VocListPath = folder + "Anwender/anna/Training/wait.trt";
     RegisterProgramForms();
@@ -645,6 +645,6 @@ int main(int argc, char** argv) {
         }
     }
     if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     return 0;
 }

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     bench::QuietDialogs("MassChangeBench");
     const bench::File& f = bench::BenchFile(kEntries);
     bench::OpenAsTheUserDoes(f);
-    CloseVocDB(false);
+    CloseVocDB(false, CurrentVocFile());
     if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
     // The open file's selection, which the listing pass fills.
     Selection& sel = CurrentSelection();
@@ -73,6 +73,6 @@ int main(int argc, char** argv) {
     if (s1 - s0 != kSelected || SumOfLinks() - s1 != kSelected) bench::Fail("the two changes differ");
     const bench::RatioResult r = bench::Interleave([&] { RunChange(sel, st, chg); }, [] { Baseline(); }, 5, 0.05);
     bench::PrintRatio("Mass change, 1 field of 50%", "one SQL UPDATE", kSelected, "entries", "entry", r);
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
     return 0;
 }

@@ -50,7 +50,7 @@ QString Markup(const QString& word) {
 
 // A vocabulary file of n entries, opened as the program's file, and a lesson of them.
 void MakeLesson(Lesson& lesson, const QString& folder, int32_t n) {
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     const QString name = QStringLiteral("Bench%1.vt2").arg(n);
     NewDatabase(folder, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     OpenVocDB(CurrentVocFile().Db, folder + name, true);
@@ -201,6 +201,6 @@ int main(int argc, char** argv) {
     std::printf("10,000 / 10 entries: %.2f (at most 1.2); window / baseline: %.2f (at most 1.5)\n",
                 results[1].project / results[0].project, results[1].ratio);
     if (lesson.VocRs.IsOpen()) lesson.VocRs.Close();
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     return 0;
 }

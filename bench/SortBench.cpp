@@ -31,7 +31,7 @@ std::vector<int32_t> RunSortVocs(Selection& sel, int entries) {
     sel.list.Recreate(entries);
     for (int32_t i = 1; i <= entries; ++i) sel.list[i] = i;
     sel.count = entries;
-    SortVocs(sel, kSort, false);
+    SortVocs(CurrentVocFile(), sel, kSort, false);
     std::vector<int32_t> out(static_cast<size_t>(sel.count));
     for (int32_t i = 1; i <= sel.count; ++i) out[size_t(i - 1)] = sel.list[i];
     return out;
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
                                                        [&] { benchmark::DoNotOptimize(Baseline(db)); });
         bench::PrintRatio("SortVocs, three keys", "query + stable_sort", entries, "entries", "entry", r);
         sqlite3_close(db);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
     return 0;
 }

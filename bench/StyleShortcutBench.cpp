@@ -23,7 +23,7 @@ namespace {
 void ShortcutRuns(int entries) {
     const bench::File& f = bench::BenchFile(entries);
     bench::OpenAsTheUserDoes(f);
-    CloseVocDB(false);
+    CloseVocDB(false, CurrentVocFile());
     if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
     const QString l1 = GetOptStr(Opt_LangName1), l2 = GetOptStr(Opt_LangName2);
     // The style whose shortcut changes, in the program's table as the style editor has it.
@@ -52,7 +52,7 @@ void ShortcutRuns(int entries) {
     };
     const bench::RatioResult r = bench::Interleave(project, baseline, 5, 0.05);
     bench::PrintRatio("Style shortcut in all entries", "one SQL UPDATE", entries, "entries", "entry", r);
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
 }
 
 QByteArray Le32(uint32_t v) {

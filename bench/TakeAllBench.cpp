@@ -98,7 +98,7 @@ void EmptyFile() {
     const WritableVocFile writable(CurrentVocFile());
     if (!writable.Writable()) bench::Fail("open for writing");
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc"), {});
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
 }
 
 // The file open for writing (mode 2) or read-only (mode 1).
@@ -218,6 +218,6 @@ int main(int argc, char** argv) {
                           "search+EnterToVoc loop", words, "words", "word", r);
     }
     delete &w;
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     return 0;
 }

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
             },
             15, 0.05);
         bench::PrintRatio("EnterToVoc", "twin query+INSERT", entries, "entries", "entry", r);
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
     }
     return 0;
 }

@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
         if (!file.open(QIODevice::WriteOnly) || file.write(exported) != exported.size()) bench::Fail("the text file");
         file.close();
         const QString vocPath = f.folder + f.name;
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         if (OpenVocDB(CurrentVocFile().Db, vocPath, true) != kOpenOk) bench::Fail("open for writing");
         BuildTemplateElems(CurrentVocFile().Db, true, elems);
         TextImportJob imp;
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
                                   reset();
                               },
                               5, 0.01));
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
     }
     return 0;
 }

@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
                                        "INSERT INTO Voc (Nr) SELECT n FROM k")
                             .arg(entries));
         const std::vector<int32_t> states = MakeStates(entries);
-        ClearVocList();
+        CurrentVocFile().List.Clear();
         LoadMaxVocNr(file);
         if (file.MaxVocNr != entries) Fail("the file lacks entries");
         lesson.UnitSys[1] = TutorSys();

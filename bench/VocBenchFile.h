@@ -174,7 +174,7 @@ inline File Build(const QString& prg, int entries, int commits = 1) {
 
     // The first load makes the personal list; the close writes the options file.
     if (!LoadFile(f.folder, f.name, false, file) || file.Count != entries) Fail("the built file does not load");
-    for (int n = 1; n <= entries; n += 3) SetVocValue(n, n % 101);
+    for (int n = 1; n <= entries; n += 3) file.List.SetValue(n, n % 101);
     f.trt = file.VocListPath;
     f.tro = file.FiPath;
     CloseVocFile(file);

@@ -70,10 +70,10 @@ int main(int argc, char** argv) {
     file.VocListPath = dir.filePath("list.trt");
     for (const int entries : bench::EntryCounts(argc, argv)) {
         const std::vector<VocListEntry> list = MakeList(entries);
-        ClearVocList();
+        CurrentVocFile().List.Clear();
         for (int n = 1; n <= entries; ++n) {
             const VocListEntry& e = list[size_t(n)];
-            SetVocListItem(n, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
+            CurrentVocFile().List.SetItem(n, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
         }
 
         const auto plainSave = [&] {
@@ -85,12 +85,12 @@ int main(int argc, char** argv) {
             if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) Fail("plain save");
         };
         plainSave();
-        SaveVocList();
+        SaveVocList(CurrentVocFile());
         QFile a(CurrentVocFile().VocListPath), b(plainPath);
         if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll())
             Fail("the two files differ");
 
-        const bench::RatioResult save = bench::Interleave([] { SaveVocList(); }, plainSave, 9, 0.05);
+        const bench::RatioResult save = bench::Interleave([] { SaveVocList(CurrentVocFile()); }, plainSave, 9, 0.05);
         bench::PrintRatio("SaveVocList", "encode all + write", entries, "entries", "entry", save);
 
         std::vector<VocListEntry> read;
@@ -106,12 +106,12 @@ int main(int argc, char** argv) {
         };
         const bench::RatioResult load = bench::Interleave(
             [] {
-                ClearVocList();
-                if (!ReadVocListFile(CurrentVocFile().VocListPath, 0)) Fail("read");
+                CurrentVocFile().List.Clear();
+                if (!ReadVocListFile(CurrentVocFile().VocListPath, 0, CurrentVocFile().List)) Fail("read");
             },
             plainRead, 9, 0.05);
         bench::PrintRatio("ReadVocListFile", "read all + decode", entries, "entries", "entry", load);
-        if (GetVocLastLearn(entries - 1) != list[size_t(entries - 1)].LastLearn) Fail("read back wrong");
+        if (CurrentVocFile().List.LastLearn(entries - 1) != list[size_t(entries - 1)].LastLearn) Fail("read back wrong");
     }
     CurrentVocFile().VocListPath.clear();
     return 0;

@@ -20,8 +20,8 @@ inline frmDBEdit& ShowEditorOn(const File& f) {
     CloseVocDB(true, file);
     OpenVocDB(file.Db, f.path, true);
     file.Mode = 2;
-    PrepareUserDataTable();
-    CountVocs();
+    PrepareUserDataTable(CurrentVocFile());
+    CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(1024, 768);
     w.show();

@@ -12,11 +12,11 @@ WritableVocFile::WritableVocFile(OpenVocFile& file) : file_(file) {
     path_ = file.File.Folder + file.File.Name + kVocExt;
     mode_ = file.Mode;
     reopened_ = true;
-    CloseVocDB(false, file);
+    CloseVocDB(false, file_);
     writable_ = OpenVocDB(file.Db, path_, true) == kOpenOk;
     if (!writable_) {
         // Refused: the file goes back to its mode at once.
-        CloseVocDB(false, file);
+        CloseVocDB(false, file_);
         OpenVocDB(file.Db, path_, false);
         file.Mode = mode_;
         reopened_ = false;
@@ -32,8 +32,8 @@ WritableVocFile::~WritableVocFile() {
     // Closed or another file opened while the run let events through: that one stays.
     if (!db_.IsOpen() || file.Db.Name() != db_.Name()) return;
     db_ = DbDatabase();
-    SaveProp(file.Db);
-    CloseVocDB(false, file);
+    SaveProp(file_.Db);
+    CloseVocDB(false, file_);
     OpenVocDB(file.Db, path_, false);
     file.Mode = mode_;
 }

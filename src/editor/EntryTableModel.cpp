@@ -137,8 +137,8 @@ bool EntryTableModel::WriteCell(int row, int col, const QString& text) {
         if (field != gUserDataBookCol) return false;
         const bool on = text.trimmed().compare(QLatin1String("X"), Qt::CaseInsensitive) == 0 ||
                         text.trimmed() == QLatin1String("1");
-        SetVocBook(nr, on ? 1 : 0);
-        SaveUserDataRow(nr);
+        CurrentVocFile().List.SetBook(nr, on ? 1 : 0);
+        SaveUserDataRow(CurrentVocFile(), nr);
         list_.SetValue(row, col, DbValue(on ? QStringLiteral("X") : QStringLiteral(" ")));
         return true;
     }

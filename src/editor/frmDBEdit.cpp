@@ -447,13 +447,13 @@ void frmDBEdit::cmdOK_Click() {
             if (IsChecked(chkDelEmptyEntries) && file_.Mode == 2) {
                 if (RemoveEmptyTrailing(file_.Db) > 0) {
                     CountVocs(file_);
-                    LoadMaxVocNr();
+                    LoadMaxVocNr(CurrentVocFile());
                     UpdateStatusLine();
                 }
             }
             if (file_.Mode > 0) {
-                LoadMaxVocNr();
-                GrowVocList(file_.MaxVocNr);
+                LoadMaxVocNr(CurrentVocFile());
+                CurrentVocFile().List.Grow(file_.MaxVocNr);
             }
             SaveUser(session_.User);
         } catch (...) {
@@ -463,7 +463,7 @@ void frmDBEdit::cmdOK_Click() {
         ClosePlayers();
         try {
             if (file_.Mode == 2) SavePropCount(file_);  // counts the entries as it stores their number
-            SaveFi();
+            SaveFi(CurrentVocFile());
         } catch (...) {
             ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), file_.File.Name);
         }
@@ -492,8 +492,8 @@ void frmDBEdit::cmdOK_Click() {
 
 // The hand-over pattern of the menu commands.
 void frmDBEdit::MaxNumber() {
-    LoadMaxVocNr();
-    GrowVocList(file_.MaxVocNr);
+    LoadMaxVocNr(CurrentVocFile());
+    CurrentVocFile().List.Grow(file_.MaxVocNr);
 }
 
 void frmDBEdit::Release() { ReleaseDataControls(); }
@@ -526,9 +526,9 @@ void frmDBEdit::SortAndShow() {
     bool readable = true;
     {
         MouseBusyScope busy;
-        LoadMaxVocNr();
+        LoadMaxVocNr(CurrentVocFile());
         selection_.list.Recreate(file_.MaxVocNr + 10);
-        readable = SortVocs(selection_, GetOptStr(Opt_FiSort), true);
+        readable = SortVocs(file_, selection_, GetOptStr(Opt_FiSort), true);
     }
     // A file found damaged has been reported: the editor reads no more of it (no
     // count, no empty entry added, no list), so that the report stands alone.
@@ -568,7 +568,7 @@ void frmDBEdit::mnuTwins_Click() {
     CommitInput();
     MaxNumber();
     SaveEditOpt();
-    SaveFi();
+    SaveFi(CurrentVocFile());
     ReleaseDataControls();
     frmDBTwins::Default().Open();
     ShowEditor();
@@ -585,7 +585,7 @@ void frmDBEdit::mnuCatEdit_Click() {
     SaveUser(session_.User);
     ClosePlayers();
     SaveEditOpt();
-    SaveFi();
+    SaveFi(CurrentVocFile());
     ReleaseDataControls();
     gSkipActivate = false;
     frmDBCat::Open(file_, selection_);
@@ -599,7 +599,7 @@ void frmDBEdit::mnuTables_Click() {
     MaxNumber();
     SaveEditOpt();
     Release();
-    SaveFi();
+    SaveFi(CurrentVocFile());
     CloseVocDB(true, file_);
     frmDBTables::Open(file_);
     const int16_t r = OpenVocDB(file_.Db, file_.File.Folder + file_.File.Name + kVocExt, true);
@@ -672,7 +672,7 @@ void frmDBEdit::DictPre() {
     SaveEditOpt();
     SaveUser(session_.User);
     ClosePlayers();
-    SaveFi();
+    SaveFi(CurrentVocFile());
     ReleaseDataControls();
 }
 

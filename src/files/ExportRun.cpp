@@ -168,7 +168,7 @@ ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& s
     if (engine.OnStatus) engine.OnStatus(LocText(QStringLiteral("Ausgewählte Vokabeln sortieren")));
     // The export reads every entry of the source anyway and leaves out the numbers
     // without an entry then: an unsorted list is not checked against the file first.
-    SortSelection(engine.Sel(), allEntries, sortStr, false);
+    SortSelection(file, engine.Sel(), allEntries, sortStr, false);
     CloseVocFile(file);
 
     if (cols.size() >= 2) {

@@ -80,7 +80,7 @@ bool CreateVocFile(OpenVocFile& file, const NewFileRequest& r, const std::functi
 
     if (OpenVocDB(file.Db, work, true) != kOpenOk) return fail();
     SetOptStr(Opt_StandardFolder, r.LangFolder);
-    LoadOrCreateFi(file);
+    LoadOrCreateFi(file, CurrentSelection());
     SetOptBool(Opt_FiNoTutorium, false);
     SetOptBool(Opt_FiEditorSwitch, true);
     // The new categories' chapter levels go into the file's chapter list; the user's

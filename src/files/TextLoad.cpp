@@ -158,8 +158,8 @@ public:
             return res;
         }
         for (const PersonalChange& c : personal_) {
-            if (c.value) SetVocValue(c.nr, c.v);
-            else SetVocLastLearn(c.nr, c.v);
+            if (c.value) CurrentVocFile().List.SetValue(c.nr, c.v);
+            else CurrentVocFile().List.SetLastLearn(c.nr, c.v);
         }
         res.count = count_;
         res.skippedLines = skipped_;

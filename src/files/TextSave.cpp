@@ -201,10 +201,10 @@ struct ExportRun {
             case kKindKeyword: return NullToStr(rs.Value(e.Column));
             case kElemCategory: return GetLinkedText(e.Table, NullToLong(rs.Value(e.LinkColumn)), e.Column, false);
             case kElemRunning: return QString::number(running);
-            case kElemRating: return QString::number(GetVocValue(nr));
-            case kElemLastDate: return DateToText(std::floor(GetVocLastLearn(nr) / 8640.0)).trimmed();
+            case kElemRating: return QString::number(CurrentVocFile().List.Value(nr));
+            case kElemLastDate: return DateToText(std::floor(CurrentVocFile().List.LastLearn(nr) / 8640.0)).trimmed();
             case kElemAge: {
-                const int32_t t = GetVocLastLearn(nr);
+                const int32_t t = CurrentVocFile().List.LastLearn(nr);
                 if (t <= 0) return QStringLiteral("---");
                 return QString::number(int64_t(today - std::floor(t / 8640.0)));
             }

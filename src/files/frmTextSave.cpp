@@ -469,7 +469,7 @@ void frmTextSave::Form_Activate() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmTextSave::ShowSelCountNow() { ShowSelCount(selection_, optApplyFilter, lblSelected); }
+void frmTextSave::ShowSelCountNow() { ShowSelCount(selection_, CurrentVocFile(), optApplyFilter, lblSelected); }
 
 void frmTextSave::InsertElement(int index) {
     if (index < 0) return;
@@ -614,7 +614,7 @@ bool frmTextSave::Progress(int32_t count) {
 void frmTextSave::TextSaveSub(bool preview) {
     if (running_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     QApplication::restoreOverrideCursor();
     if (selection_.count < 1) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbOKOnly);
@@ -693,7 +693,7 @@ void frmTextSave::TextLoadSub() {
         return;
     }
     if (!job.Settings.Append) {
-        SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+        SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
         for (int32_t k = 1; k <= selection_.count; ++k) job.OverwriteList.push_back(selection_.list[k]);
     }
     const FileDialogArgs a = TextFileDialogArgs(session_.User.TextsPath, QStringLiteral("Textdatei importieren"),

@@ -37,7 +37,7 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
 // and 35004, checked against the table; a missing field reads as Null); at most
 // `limit` rows when it is not 0.
 QString EntryTextsQuery(const OpenVocFile& file, int limit = 0);
-// Visits the rows of table Voc of file whose numbers are selected (GetVocSel,
+// Visits the rows of table Voc of file whose numbers are selected (VocList::Sel,
 // numbers 1 to file.MaxVocNr), in key order, with EntryTextsQuery's three columns,
 // until visit gives false. Only those rows are read: a few entries of a large file by their keys, a
 // large share of it in passes of blocks, so that a small selection costs the same

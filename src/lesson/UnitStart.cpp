@@ -165,16 +165,16 @@ int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b, Ope
     // Room for the selected entries and their lesson rows made once, so that the
     // tables are not moved again and again while they grow.
     int32_t selected = 0;
-    for (int32_t n = 1; n <= file.MaxVocNr; ++n) selected += GetVocSel(n) != 0;
+    for (int32_t n = 1; n <= file.MaxVocNr; ++n) selected += file.List.Sel(n) != 0;
     GrowUnitVocs(lesson, selected + 100);
     GrowUnitList(lesson, selected * ExpectedRowsPerEntry(f, b) + 100);
     int32_t count = 0;
     int32_t next = 1;  // the first number the pass has not reached yet
     auto dropMissing = [&](int64_t upTo) {
         for (; next < upTo && next <= file.MaxVocNr; ++next) {
-            if (GetVocSel(next) == 0) continue;
-            SetVocSel(next, 0);
-            SetVocSysPos(next, 0);
+            if (file.List.Sel(next) == 0) continue;
+            file.List.SetSel(next, 0);
+            file.List.SetSysPos(next, 0);
         }
     };
     QString lang1Text, lang2Text;
@@ -284,7 +284,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
         SetOptBool(Opt_UnitIsForms, f.UnitContent == 1);
         state.file.MedNotFoundOff = false;
 
-        LoadMaxVocNr();
+        LoadMaxVocNr(state.file);
         CloseVocRs(lesson);
         lesson.VocRs = state.file.Db.OpenTable(QStringLiteral("Voc"));
         lesson.VocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));

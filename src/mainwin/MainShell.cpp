@@ -60,7 +60,7 @@ void ShowBookmarkImage(int32_t vocNr) {
         return;
     }
     button->show();
-    const int state = std::clamp(int(GetVocBook(vocNr) & 0xFF), 0, 1);
+    const int state = std::clamp(int(CurrentVocFile().List.Book(vocNr) & 0xFF), 0, 1);
     if (button->Tag.isEmpty() || int(LeadingNumber(button->Tag)) != state) {
         button->SetPicture(BookmarkPicture(state));
         button->Tag = QString::number(state);

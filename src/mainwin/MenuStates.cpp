@@ -148,7 +148,7 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     in.step = frame.MenuStep();
     in.active = GetActiveFormName();
     in.fileOpen = !CurrentVocFile().File.Name.isEmpty();
-    if (in.fileOpen) CountVocs();
+    if (in.fileOpen) CountVocs(CurrentVocFile());
     in.tutRunning = in.fileOpen && GetOptBool(Opt_FiTutRunning);
     in.unitSaved = in.fileOpen && UnitSavedFor(CurrentSession().User.TrainingPath, GetOptStr(Opt_FileId));
     in.dictAvailable = frame.DictOffered;

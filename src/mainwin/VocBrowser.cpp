@@ -41,8 +41,8 @@ public:
     void ShowMenu(int16_t, int16_t) override {}
     bool LeaveActiveWindow(const QString&) override { return false; }
     void CloseFile() override {
-        CloseVocFile();
-        ClearFileRec();
+        CloseVocFile(CurrentVocFile());
+        ClearFileRec(CurrentVocFile());
     }
     void OpenFileAt(int32_t n) override {
         const FileList& files = b_.Lists.Files;
@@ -457,7 +457,7 @@ void lblLang_Click(VocBrowser& b) {
     // A running training is asked to end first; the request "1" is then carried out
     // when it has ended.
     if (b.Window().LeaveActiveWindow(QStringLiteral("1"))) return;
-    if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile();
+    if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile(CurrentVocFile());
     CurrentVocFile().File = OpenFileRec{};
     GoStep(b, true, 1);
 }
@@ -525,7 +525,7 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
         RemoveRecentFile(isPrivate, langFolder, ForceSuffix(name, kVocExt));
         return;
     }
-    if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile();
+    if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile(CurrentVocFile());
     if (langFolder != CurrentVocFile().File.LangFolder) {
         CreateFileList(b, langFolder);
         CurrentVocFile().File.LangFolder = langFolder;
@@ -548,7 +548,7 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
         return;
     }
     b.Loading = true;
-    const bool loaded = LoadFile(path, bare + kVocExt, false);
+    const bool loaded = LoadFile(path, bare + kVocExt, false, CurrentVocFile());
     b.Loading = false;
     if (!loaded || CurrentVocFile().File.Name.isEmpty()) {
         CurrentVocFile().File.Name.clear();

@@ -188,16 +188,16 @@ void mnuAdopt_Click(VocBrowser& b) {
     }
     CurrentVocFile().File.LangFolder = lang;
     CurrentVocFile().File.Private = toPrivate;
-    if (!LoadFile(targetFolder, targetName + kVocExt, true) || CurrentVocFile().File.Name.isEmpty()) {
+    if (!LoadFile(targetFolder, targetName + kVocExt, true, CurrentVocFile()) || CurrentVocFile().File.Name.isEmpty()) {
         SetMouseNormal();
         BackToMenu(b);
         return;
     }
     ResolveCopiedMedFolders(srcFolder);
-    CountVocs();
-    SavePropCount();
+    CountVocs(CurrentVocFile());
+    SavePropCount(CurrentVocFile());
     CurrentVocFile().File = OpenFileRec{};
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     AddRecentFile(toPrivate, lang, targetName + kVocExt);
     SetMouseNormal();
     MsgBox(FormatMsg(QStringLiteral("Die Datei '~1' wurde erfolgreich in das Sprachverzeichnis '~2' kopiert."),

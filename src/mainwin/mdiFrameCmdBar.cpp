@@ -118,9 +118,9 @@ bool mdiFrame::ShowFormByName(const QString& name) {
 // could not be reopened for writing; the step is then limited.
 bool mdiFrame::PrepareEditorFile() {
     if (CurrentVocFile().File.Name.isEmpty()) return false;
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     CurrentVocFile().UserDataReady = false;
     if (GetOptBool(Opt_EnterAuthor))
         RegisterEditor(CurrentVocFile(), CurrentSession().User.FullName, CurrentSession().User.ShortName);
@@ -133,7 +133,7 @@ bool mdiFrame::PrepareEditorFile() {
         ShowMenu(3, 4);
         return false;
     }
-    PrepareUserDataTable();
+    PrepareUserDataTable(CurrentVocFile());
     imgEdit->hide();
     return true;
 }

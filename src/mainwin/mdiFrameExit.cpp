@@ -84,11 +84,11 @@ void mdiFrame::mnuExit_Click() {
     try {
         if (CurrentVocFile().Mode == 2) {
             MainSpy("SavePropCount");
-            CountVocs();
-            SavePropCount();
+            CountVocs(CurrentVocFile());
+            SavePropCount(CurrentVocFile());
         }
         MainSpy("CloseVocFile");
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
         if (!CurrentSession().User.ShortName.isEmpty()) {
             MainSpy("SaveUser");
             CurrentSession().User.LastUseAt = NowDays();

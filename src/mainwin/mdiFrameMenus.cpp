@@ -218,7 +218,7 @@ void mdiFrame::BuildMenus() {
     connect(mnuTxtLoad, &QAction::triggered, this, &mdiFrame::mnuTxtLoad_Click);
     // The export into other vocabulary files takes the last selection.
     connect(mnuExportDB, &QAction::triggered, this, [this] {
-        if (CheckVocFileReady()) return;
+        if (CheckVocFileReady(CurrentVocFile())) return;
         RunThroughSelection(QStringLiteral("ExportDB"), QStringLiteral("frmExportDB"));
     });
     // The import of version-1 data: the open file is closed first.
@@ -291,7 +291,7 @@ void mdiFrame::DisableMissingCommands() {
 void mdiFrame::mnuClose_Click() {
     MainSpy("mnuClose_Click");
     CloseStdWindows("frmTitle");
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
     ShowMenu(1, 2);
 }
 
@@ -324,13 +324,13 @@ void mdiFrame::RunThroughSelection(const QString& caller, const QString& window)
 
 void mdiFrame::mnuPrintCards_Click() {
     MainSpy("mnuPrintCards_Click");
-    if (CheckVocFileReady()) return;
+    if (CheckVocFileReady(CurrentVocFile())) return;
     RunThroughSelection(QStringLiteral("PrintCard"), QStringLiteral("frmPrintCard"));
 }
 
 void mdiFrame::mnuPrintList_Click() {
     MainSpy("mnuPrintList_Click");
-    if (CheckVocFileReady()) return;
+    if (CheckVocFileReady(CurrentVocFile())) return;
     if (QWidget* list = LoadedForm("frmPrintList")) {
         if (QWidget* calc = list->findChild<QWidget*>(QStringLiteral("cmdCalcPages"))) {
             calc->setVisible(true);
@@ -343,7 +343,7 @@ void mdiFrame::mnuPrintList_Click() {
 
 void mdiFrame::mnuTxtSave_Click() {
     MainSpy("mnuTxtSave_Click");
-    if (CheckVocFileReady()) return;
+    if (CheckVocFileReady(CurrentVocFile())) return;
     frmTextSave::Default().SetImport(false);
     RunThroughSelection(QStringLiteral("TextSave"), QStringLiteral("frmTextSave"));
 }
@@ -369,7 +369,7 @@ void mdiFrame::mnuFontPref_Click() {
 }
 
 void mdiFrame::mnuTutNew_Click() {
-    if (CheckVocFileReady()) return;
+    if (CheckVocFileReady(CurrentVocFile())) return;
     if (CurrentVocFile().Count < 1) {
         MsgBox(LocText(QStringLiteral("Zu wenige Vokabeln für ein Tutorium!§xm5391§")) + "\n\n" +
                    LocText(QStringLiteral("Bitte laden Sie zuerst eine Vokabeldatei.§xm5392§")),
@@ -402,7 +402,7 @@ void mdiFrame::mnuLektion_Click() {
     // Leads on from the active window as the command bar's Next does: the
     // selection window's OK at step 3, the start of the lesson at step 4.
     MainSpy("mnuLektion_Click");
-    if (CheckVocFileReady()) return;
+    if (CheckVocFileReady(CurrentVocFile())) return;
     if (ActiveIs({"frmFilter"})) CallFormMember(ActiveForm(), "cmdOK_Click");
     else if (ActiveIs({"frmUnit"})) CallFormMember(ActiveForm(), "cmdStart_Click");
     // The Tutorium window leaves for choosing entries oneself, in the file's last view.
@@ -411,7 +411,7 @@ void mdiFrame::mnuLektion_Click() {
 }
 
 void mdiFrame::mnuTutUnit_Click() {
-    if (CheckVocFileReady()) return;
+    if (CheckVocFileReady(CurrentVocFile())) return;
     // An unfinished Tutorium lesson is taken up where it was left.
     const QString saved = GetOptStr(Opt_FileId) + QStringLiteral(".tut");
     TutCourse& course = CurrentTutorium();
@@ -462,7 +462,7 @@ void mdiFrame::mnuAccount_Click() {
                                    "ist. Möchten Sie die Vokabeldatei jetzt schließen?§xm5395§")),
             vbYesNoCancel, LocText(QStringLiteral("Benutzerkonto exportieren und importieren§xm5396§")));
         if (answer != vbYes) return;
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
         ShowMenu(1, 2);
     }
     ShowFormByName("frmAccount");
@@ -480,8 +480,8 @@ void mdiFrame::mnuFiTabClear_Click() {
     if (MsgBox(question, vbYesNoCancel | vbDefaultButton2 | vbExclamation,
                LocText(QStringLiteral("Lernergebnisse löschen§xm5399§"))) != vbYes)
         return;
-    ResetVocResults(CurrentVocFile().MaxVocNr);
-    SaveVocList();
+    CurrentVocFile().List.ResetResults(CurrentVocFile().MaxVocNr);
+    SaveVocList(CurrentVocFile());
     CurrentSelection().dirReady = false;
     RecountShownChapDir();
 }
@@ -566,7 +566,7 @@ void mdiFrame::imgBook_Click() {
         SoundHook(1);
         return;
     }
-    SetVocBook(n, 1 - GetVocBook(n));
+    CurrentVocFile().List.SetBook(n, 1 - CurrentVocFile().List.Book(n));
     ShowBookmarkHook(n);
-    if (GetActiveFormName() == "frmDBEdit") SaveUserDataRow(n);
+    if (GetActiveFormName() == "frmDBEdit") SaveUserDataRow(CurrentVocFile(), n);
 }

@@ -134,7 +134,7 @@ void mdiFrame::OfferUnitContinue() {
 
 bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool isTut) {
     MainSpy("ResumeUnit " + folder + fileName);
-    if (CheckVocFileReady()) return true;
+    if (CheckVocFileReady(CurrentVocFile())) return true;
     // The main window owns the lesson, the file, the selection and its own state,
     // and hands them on.
     Lesson& lesson = CurrentLesson();

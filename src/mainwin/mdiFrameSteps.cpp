@@ -76,7 +76,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         if (kind == '1') {
             CurrentMainState().NavRequest.clear();
             CurrentMainState().MenuStep = 1;
-            if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile();
+            if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile(CurrentVocFile());
             CurrentVocFile().File = OpenFileRec{};
         } else if (kind == '3') {
             const int32_t n = RequestNumber(CurrentMainState().NavRequest);

@@ -73,6 +73,6 @@ void SelectionPage::Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& 
     sort = Sort;
 }
 
-void SelectionPage::ShowCount() { ShowSelCount(selection_, ApplyFilter, Selected); }
+void SelectionPage::ShowCount() { ShowSelCount(selection_, CurrentVocFile(), ApplyFilter, Selected); }
 
 void SelectionPage::ShowSortOrder() { ShowSortCapt(GetOptStr(kOptFiSort), SortCapt, true); }

@@ -86,7 +86,7 @@ frmPrintCard::~frmPrintCard() {
     ForgetWindow(this);
 }
 
-frmPrintCard::frmPrintCard(Session& session, const OpenVocFile& file, Selection& selection, PrintRunState& run)
+frmPrintCard::frmPrintCard(Session& session, OpenVocFile& file, Selection& selection, PrintRunState& run)
     : session_(session), file_(file), selection_(selection), Run(run) {
     setObjectName(QStringLiteral("frmPrintCard"));
     setWindowTitle(LocText(QStringLiteral("Vokabelkärtchen drucken")));
@@ -498,7 +498,7 @@ void frmPrintCard::cmdOutSimple_Click(int i) {
 }
 
 void frmPrintCard::cmdPreview_Click() {
-    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
@@ -513,7 +513,7 @@ void frmPrintCard::cmdPrint_Click() {
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
     DrawLayoutPreview();
-    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);

@@ -88,7 +88,7 @@ protected:
 private:
     // The window counts the selection's entries (or all of the file's); the session's
     // first-show flag; the run it shares with the other print windows.
-    frmPrintCard(Session& session, const OpenVocFile& file, Selection& selection, PrintRunState& run);
+    frmPrintCard(Session& session, OpenVocFile& file, Selection& selection, PrintRunState& run);
     void BuildPages();
     void Form_Activate();
     void FillContLists();
@@ -105,7 +105,7 @@ private:
     std::array<PrintItemRec, 2> formats_{};
     bool closingByProgram_ = false;
     Session& session_;
-    const OpenVocFile& file_;
+    OpenVocFile& file_;
     Selection& selection_;
     PrintRunState& Run;  // the print run the window shares with the others
 };

@@ -692,7 +692,7 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
 void frmPrintList::cmdCalcPages_Click() {
     if (counting_) return;
     lblCalcPages->clear();
-    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(CurrentVocFile(), selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
@@ -738,7 +738,7 @@ void frmPrintList::cmdCalcPages_Click() {
 }
 
 void frmPrintList::cmdPreview_Click() {
-    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(CurrentVocFile(), selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
@@ -753,7 +753,7 @@ void frmPrintList::cmdPrint_Click() {
     if (counting_) return;
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
-    SortSelection(selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(CurrentVocFile(), selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);

@@ -105,9 +105,9 @@ void AddCombinations(const ChapterDirectory& dir, ChapCells& cells, int i, int64
 void CountEntryInChapDir(ChapterDirectory& dir, ChapCells& cells, const VocWalkRow& entry, const DirRestriction& r,
                          bool onlySelected, int32_t today) {
     const int32_t nr = entry.Nr;
-    if (onlySelected && GetVocSel(nr) == 0) return;
-    const int32_t value = GetVocValue(nr);
-    int32_t age = ChapEntryAge(GetVocLastLearn(nr), today);
+    if (onlySelected && CurrentVocFile().List.Sel(nr) == 0) return;
+    const int32_t value = CurrentVocFile().List.Value(nr);
+    int32_t age = ChapEntryAge(CurrentVocFile().List.LastLearn(nr), today);
     if (value < r.ValFrom || value > r.ValTo) return;
     if (age < r.AgeFrom || (age > r.AgeTo && r.AgeTo != 9999)) return;
     // Only learned entries (value above 0) add their age, so that the age sum and

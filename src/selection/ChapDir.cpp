@@ -33,7 +33,7 @@ void GrowChapDir(ChapterDirectory& dir, int32_t n) {
     if (n > int32_t(dir.Rows.size()) - 1) dir.Rows.resize(size_t(n) + 1);
 }
 
-bool ChapLessonWording() { return TableExists(LocText(QStringLiteral("Lektion"))); }
+bool ChapLessonWording() { return TableExists(LocText(QStringLiteral("Lektion")), CurrentVocFile().Db); }
 
 namespace {
 

@@ -195,8 +195,8 @@ bool ChapSelTestVoc(ChapterDirectory& dir, const VocWalkRow& entry, const DirRes
                     const ChapLeafPlan& plan, int32_t today) {
     const int32_t nr = entry.Nr;
     if (restricted) {
-        const int32_t v = GetVocValue(nr);
-        const int32_t day = int32_t(std::floor(double(GetVocLastLearn(nr)) / 8640.0));
+        const int32_t v = CurrentVocFile().List.Value(nr);
+        const int32_t day = int32_t(std::floor(double(CurrentVocFile().List.LastLearn(nr)) / 8640.0));
         const int32_t age = int32_t(std::clamp(int64_t(today) - day, int64_t(0), int64_t(9999)));
         if (v < r.ValFrom || v > r.ValTo || age < r.AgeFrom || (age > r.AgeTo && r.AgeTo != 9999)) return false;
     }
@@ -253,7 +253,7 @@ bool ChapSelToVocSel(ChapterDirectory& dir, OpenVocFile& file, Selection& sel, b
     QString chosenText;
     try {
         if (!countOnly) {
-            LoadMaxVocNr();
+            LoadMaxVocNr(CurrentVocFile());
             SetInSelection(dir);
             chosenText = ChosenChaptersText(dir);
         }
@@ -297,7 +297,7 @@ bool ChapSelToVocSel(ChapterDirectory& dir, OpenVocFile& file, Selection& sel, b
     for (int32_t n = 1, last = flags.Size(); n <= last; ++n) flags.SetSel(n, 0);
     sel.count = 0;
     for (const int32_t nr : members) {
-        SetVocSel(nr, 1);
+        flags.SetSel(nr, 1);
         if (sel.count + 1 > sel.list.Capacity()) sel.list.Grow(sel.count + 11);
         sel.list[++sel.count] = nr;
     }

@@ -49,7 +49,7 @@ QStringList GroupFieldNames(DbDatabase& db) {
     for (const QString& f : fields) {
         const int16_t kind = GetFieldType(f);
         if (kind == kKindLink && IsLinkFieldName(f)) names << StripLinkSuffix(f);
-        else if (kind >= kKindNumber && kind <= kKindKeyword && TableExists(f)) names << f;
+        else if (kind >= kKindNumber && kind <= kKindKeyword && TableExists(f, CurrentVocFile().Db)) names << f;
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return CompareCodes(a, b) < 0; });
     return names;
@@ -123,7 +123,7 @@ QString CboChapterRead(const ChapterCombos& combos, ChapState* state) {
             continue;
         }
         const QString f = c->itemText(i);
-        const QString item = VocFieldExists(f) ? "{Voc.[" + f + "]}" : "{" + f + ".[" + f + "]}";
+        const QString item = VocFieldExists(f, CurrentVocFile().Db) ? "{Voc.[" + f + "]}" : "{" + f + ".[" + f + "]}";
         if (!text.contains(item)) text += item;
     }
     return text;

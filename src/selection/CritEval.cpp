@@ -162,7 +162,7 @@ WalkPlan PlanWalk(DbDatabase& db, const CritTable& table) {
             r.source = Source::Category;
             const QString link = GetLinkFieldName(c.FieldName);
             if (!vocFields.contains(link, Qt::CaseSensitive)) RaiseError(errDbItemNotFound, link);
-            if (!TableExists(c.TableName)) RaiseError(errDbTableNotFound, c.TableName);
+            if (!TableExists(c.TableName, CurrentVocFile().Db)) RaiseError(errDbTableNotFound, c.TableName);
             const QStringList catFields = db.FieldNames(c.TableName);
             if (!catFields.contains(gKeyField, Qt::CaseSensitive) ||
                 !catFields.contains(c.FieldName, Qt::CaseSensitive))
@@ -248,9 +248,9 @@ bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) 
         case kCritWhole: {
             int32_t v = 0;
             switch (r.source) {
-                case Source::Book: v = GetVocBook(nr); break;
-                case Source::Value: v = GetVocValue(nr); break;
-                case Source::LastLearn: v = GetVocLastLearn(nr); break;
+                case Source::Book: v = CurrentVocFile().List.Book(nr); break;
+                case Source::Value: v = CurrentVocFile().List.Value(nr); break;
+                case Source::LastLearn: v = CurrentVocFile().List.LastLearn(nr); break;
                 default: v = NullToLong(rs.Value(r.column)); break;
             }
             return TestBounds(v, c.LowTest, c.HighTest, c.Num1, c.Num2);
@@ -359,7 +359,7 @@ std::vector<int32_t> Walk(DbDatabase& db, const CritTable& table, int16_t mode) 
         if (!key.isInteger()) RaiseError(errDbConversion, gKeyField);
         const int32_t nr = NullToLong(key);
         bool y = TestEntry(plan, rs, nr);
-        if (mode != 0) y = CombineCrit(mode, GetVocSel(nr) != 0, y);
+        if (mode != 0) y = CombineCrit(mode, CurrentVocFile().List.Sel(nr) != 0, y);
         if (y) hits.push_back(nr);
     });
     return hits;
@@ -375,14 +375,14 @@ struct SavedSelection {
 SavedSelection SaveSelection(const Selection& sel, int32_t maxNr) {
     SavedSelection s;
     s.flags.resize(size_t(maxNr));
-    for (int32_t n = 1; n <= maxNr; ++n) s.flags[size_t(n - 1)] = GetVocSel(n);
+    for (int32_t n = 1; n <= maxNr; ++n) s.flags[size_t(n - 1)] = CurrentVocFile().List.Sel(n);
     s.list = sel.list;
     s.count = sel.count;
     return s;
 }
 
 void RestoreSelection(Selection& sel, const SavedSelection& s) {
-    for (int32_t n = 1; n <= int32_t(s.flags.size()); ++n) SetVocSel(n, s.flags[size_t(n - 1)]);
+    for (int32_t n = 1; n <= int32_t(s.flags.size()); ++n) CurrentVocFile().List.SetSel(n, s.flags[size_t(n - 1)]);
     sel.list = s.list;
     sel.count = s.count;
 }
@@ -393,8 +393,8 @@ void WriteSelection(Selection& sel, CritState& st, const std::vector<int32_t>& h
     list.Recreate(maxNr + 10);
     int32_t count = 0;
     for (int32_t nr : hits) list[++count] = nr;
-    for (int32_t n = 1; n <= maxNr; ++n) SetVocSel(n, 0);
-    for (int32_t nr : hits) SetVocSel(nr, 1);
+    for (int32_t n = 1; n <= maxNr; ++n) CurrentVocFile().List.SetSel(n, 0);
+    for (int32_t nr : hits) CurrentVocFile().List.SetSel(nr, 1);
     sel.list = std::move(list);
     sel.count = count;
     if (st.ApplyLimit) st.ApplyLimit(sel);
@@ -424,7 +424,7 @@ bool CombineCrit(int16_t mode, bool x, bool y) {
 }
 
 std::optional<int32_t> EvalCriteria(OpenVocFile& file, Selection& sel, CritState& st, bool listing) {
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     const int32_t maxNr = file.MaxVocNr;
     if (maxNr <= 0) return 0;
     std::vector<int32_t> hits;

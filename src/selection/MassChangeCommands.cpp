@@ -50,7 +50,7 @@ struct BusyPointer {
 std::vector<int32_t> FlaggedEntries(const OpenVocFile& file) {
     std::vector<int32_t> out;
     for (int32_t n = 1; n <= file.MaxVocNr; ++n)
-        if (GetVocSel(n)) out.push_back(n);
+        if (CurrentVocFile().List.Sel(n)) out.push_back(n);
     return out;
 }
 
@@ -59,7 +59,7 @@ std::vector<int32_t> FlaggedEntries(const OpenVocFile& file) {
 std::optional<std::vector<int32_t>> SelectEntries(OpenVocFile& file, Selection& sel, CritState& st) {
     FilterRead(st);
     if (!EvalCriteria(file, sel, st, true)) return std::nullopt;
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     return FlaggedEntries(file);
 }
 
@@ -68,18 +68,18 @@ struct ListSnapshot {
     std::vector<std::pair<int32_t, VocListEntry>> rows;
     void Take(int32_t n) {
         VocListEntry e;
-        e.Selected = GetVocSel(n);
-        e.Bookmark = GetVocBook(n);
-        e.Value = GetVocValue(n);
-        e.RateCount = GetVocRateCount(n);
-        e.Rating = GetVocRating(n);
-        e.LastLearn = GetVocLastLearn(n);
-        e.SysPos = GetVocSysPos(n);
+        e.Selected = CurrentVocFile().List.Sel(n);
+        e.Bookmark = CurrentVocFile().List.Book(n);
+        e.Value = CurrentVocFile().List.Value(n);
+        e.RateCount = CurrentVocFile().List.RateCount(n);
+        e.Rating = CurrentVocFile().List.Rating(n);
+        e.LastLearn = CurrentVocFile().List.LastLearn(n);
+        e.SysPos = CurrentVocFile().List.SysPos(n);
         rows.emplace_back(n, e);
     }
     void Restore() const {
         for (const auto& [n, e] : rows)
-            SetVocListItem(n, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
+            CurrentVocFile().List.SetItem(n, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
     }
 };
 
@@ -97,32 +97,32 @@ void ApplyPersonalRules(const ChangeState& chg, int32_t n, int32_t today) {
         if (!IsPersonalRule(r)) continue;
         switch (r.RowKind) {
             case kCritBook: {
-                int32_t v = GetVocBook(n);
+                int32_t v = CurrentVocFile().List.Book(n);
                 ApplyRuleLong(chg, v, i);
-                SetVocBook(n, std::clamp(v, 0, 1));
+                CurrentVocFile().List.SetBook(n, std::clamp(v, 0, 1));
                 break;
             }
             case kCritValue: {
-                int32_t v = GetVocValue(n);
+                int32_t v = CurrentVocFile().List.Value(n);
                 ApplyRuleLong(chg, v, i);
-                SetVocValue(n, std::clamp(v, 0, 100));
+                CurrentVocFile().List.SetValue(n, std::clamp(v, 0, 100));
                 break;
             }
             case kCritDate: {
-                int32_t t = GetVocLastLearn(n);
+                int32_t t = CurrentVocFile().List.LastLearn(n);
                 // Arithmetic on an entry never learned would date it around 1900.
                 if (t == 0 && r.Op != kChangeSet) break;
                 ApplyRuleLong(chg, t, i);
-                SetVocLastLearn(n, WholeDayUnits(t));
+                CurrentVocFile().List.SetLastLearn(n, WholeDayUnits(t));
                 break;
             }
             case kCritAge: {
-                const int32_t t = GetVocLastLearn(n);
+                const int32_t t = CurrentVocFile().List.LastLearn(n);
                 if (t == 0 && r.Op != kChangeSet) break;
                 int32_t age = CLng(double(today) - t);
                 ApplyRuleLong(chg, age, i);
                 age = std::max(WholeDayUnits(age), 0);
-                SetVocLastLearn(n, CLng(double(today) - age));
+                CurrentVocFile().List.SetLastLearn(n, CLng(double(today) - age));
                 break;
             }
             default: break;
@@ -135,7 +135,7 @@ void WriteUserDataRow(DbRecordset& rs, int32_t n) {
     rs.Seek(QStringLiteral("="), DbValue(int(n)));
     if (rs.NoMatch()) return;
     rs.Edit();
-    SetUserDataFields(n, rs);
+    SetUserDataFields(CurrentVocFile().List, n, rs);
     rs.Update();
 }
 
@@ -270,7 +270,7 @@ bool AskAbout(int32_t n, int32_t records, const QString& title, const QString& a
 
 // The entries to delete or copy, after the checks shared by both commands.
 std::optional<std::vector<int32_t>> EntriesToTreat(OpenVocFile& file, Selection& sel, CritState& st) {
-    CountVocs();
+    CountVocs(CurrentVocFile());
     const std::optional<std::vector<int32_t>> entries = SelectEntries(file, sel, st);
     if (!entries) return std::nullopt;
     if (entries->empty()) {
@@ -340,7 +340,7 @@ int32_t ChangeApply(OpenVocFile& file, Selection& sel, CritState& st, ChangeStat
                     ApplyPersonalRules(chg, n, today);
                     ++personalCount;
                 }
-                if (TableExists(gUserDataTable)) {
+                if (TableExists(gUserDataTable, CurrentVocFile().Db)) {
                     DbRecordset rs = file.Db.OpenTable(gUserDataTable);
                     rs.SetIndex(gKeyField);
                     for (const int32_t n : *entries) WriteUserDataRow(rs, n);
@@ -364,7 +364,7 @@ int32_t ChangeApply(OpenVocFile& file, Selection& sel, CritState& st, ChangeStat
     }
     if (personalCount > 0) {
         sel.dirReady = false;
-        SaveVocList();
+        SaveVocList(CurrentVocFile());
     }
     if (fieldCount > 0) SetFiChangeTime();
     const int32_t count = fields ? fieldCount : personalCount;
@@ -403,7 +403,7 @@ int32_t ChangeDelete(OpenVocFile& file, Selection& sel, CritState& st, ChangeSta
             }
             voc.Close();
             // The personal rows of the deleted entries go with them.
-            if (TableExists(gUserDataTable)) {
+            if (TableExists(gUserDataTable, CurrentVocFile().Db)) {
                 const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                         .arg(DbQuoteName(gUserDataTable), DbQuoteName(gKeyField));
                 for (const int32_t nr : deleted) file.Db.Execute(sql, {DbValue(int(nr))});
@@ -418,12 +418,12 @@ int32_t ChangeDelete(OpenVocFile& file, Selection& sel, CritState& st, ChangeSta
         return 0;
     }
     const int32_t count = int32_t(deleted.size());
-    for (const int32_t nr : deleted) SetVocListItem(nr, 0, 0, 0, 0, 0, -1, 0);
+    for (const int32_t nr : deleted) CurrentVocFile().List.SetItem(nr, 0, 0, 0, 0, 0, -1, 0);
     if (count > 0) {
         SetFiChangeTime();
-        SaveVocList();
+        SaveVocList(CurrentVocFile());
     }
-    CountVocs();
+    CountVocs(CurrentVocFile());
     UpdateStatusLine();
     MsgBox(count == 1 ? LocText(QStringLiteral("1 Vokabel wurde gelöscht.§fc1072§"))
                       : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden gelöscht.§fc1073§")), {count}));
@@ -481,16 +481,16 @@ int32_t ChangeDouble(OpenVocFile& file, Selection& sel, CritState& st, ChangeSta
         return 0;
     }
     if (count > 0) SetFiChangeTime();
-    CountVocs();
+    CountVocs(CurrentVocFile());
     UpdateStatusLine();
     MsgBox(count == 1 ? LocText(QStringLiteral("1 Vokabel wurde verdoppelt.§fc1079§"))
                       : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden verdoppelt.§fc1080§")), {count}));
     // The copies start unselected, unlearned and without bookmark.
-    LoadMaxVocNr();
-    GrowVocList(file.MaxVocNr);
-    for (const int32_t nr : copies) SetVocListItem(nr, 0, 0, 0, 0, 0, -1, 0);
-    SaveUserData();
-    SaveVocList();
+    LoadMaxVocNr(CurrentVocFile());
+    CurrentVocFile().List.Grow(file.MaxVocNr);
+    for (const int32_t nr : copies) CurrentVocFile().List.SetItem(nr, 0, 0, 0, 0, 0, -1, 0);
+    SaveUserData(CurrentVocFile());
+    SaveVocList(CurrentVocFile());
     AfterCommand(chg);
     return count;
 }

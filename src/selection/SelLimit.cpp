@@ -25,10 +25,10 @@ bool Before(int32_t a, int32_t b, int16_t row) {
     switch (row) {
         case kLimitFirst: return a < b;
         case kLimitLast: return a > b;
-        case kLimitWorst: return GetVocValue(a) < GetVocValue(b);
-        case kLimitBest: return GetVocValue(a) > GetVocValue(b);
-        case kLimitOldest: return GetVocLastLearn(a) < GetVocLastLearn(b);
-        case kLimitFreshest: return GetVocLastLearn(a) > GetVocLastLearn(b);
+        case kLimitWorst: return CurrentVocFile().List.Value(a) < CurrentVocFile().List.Value(b);
+        case kLimitBest: return CurrentVocFile().List.Value(a) > CurrentVocFile().List.Value(b);
+        case kLimitOldest: return CurrentVocFile().List.LastLearn(a) < CurrentVocFile().List.LastLearn(b);
+        case kLimitFreshest: return CurrentVocFile().List.LastLearn(a) > CurrentVocFile().List.LastLearn(b);
         default: return false;
     }
 }
@@ -64,7 +64,7 @@ void ApplyLimit(Selection& sel, const ChapState& state) {
         const int32_t want = r == kLimitBookmarked ? 1 : 0;
         int32_t kept = 0;
         for (int32_t i = 1; i <= n; ++i)
-            if (GetVocBook(sel.list[i]) == want) sel.list[++kept] = sel.list[i];
+            if (CurrentVocFile().List.Book(sel.list[i]) == want) sel.list[++kept] = sel.list[i];
         n = kept;
     } else {
         if (limit >= n || r == 0 || n <= 0 || limit <= 0 || r < 2 || r > 10 || r == 5 || r == 8) return;
@@ -82,7 +82,7 @@ void ApplyLimit(Selection& sel, const ChapState& state) {
     SortSelNetwork(sel.list, n, kLimitFirst);
     OpenVocFile& file = CurrentVocFile();
     for (int32_t nr = 1, last = std::max(file.MaxVocNr, file.List.Size()); nr <= last; ++nr) file.List.SetSel(nr, 0);
-    for (int32_t i = 1; i <= n; ++i) SetVocSel(sel.list[i], 1);
+    for (int32_t i = 1; i <= n; ++i) file.List.SetSel(sel.list[i], 1);
     sel.count = n;
 }
 

@@ -207,7 +207,7 @@ QString frmSort::SortFromDialog() const {
         if (key.isEmpty()) {
             // A name whose link column exists in Voc is a category; any other a field
             // (a language name becomes "1" or "2").
-            if (VocFieldExists(GetLinkFieldName(t))) key = t + QStringLiteral(".[") + NamesToColRefs(t) + ']';
+            if (VocFieldExists(GetLinkFieldName(t), CurrentVocFile().Db)) key = t + QStringLiteral(".[") + NamesToColRefs(t) + ']';
             else key = QStringLiteral("Voc.[") + NamesToColRefs(t) + ']';
         }
         if (chkDesc[i]->isChecked()) key += QStringLiteral(" DESC");

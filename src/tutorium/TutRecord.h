@@ -4,7 +4,7 @@
 // work on, the list of used positions, and the counting of the entries per box,
 // held together in one course object (TutCourse).
 //
-// The Tutorium state of an entry lives in the personal list (GetVocSysPos):
+// The Tutorium state of an entry lives in the personal list (VocList::SysPos):
 // -1 new to the file, 0 not in the Tutorium, 1 .. 99999999 in the stock with that
 // rank, box * 100000000 + absolute position for the query boxes 1 .. n and the
 // learned box n + 1 of the Tutorium's tutor system (the lesson's UnitSys[1]).

@@ -265,6 +265,6 @@ bool SaveTutoriumOn(TutCourse& course, const Lesson& lesson, const OpenVocFile& 
         ReportError(0, e.number(), QStringLiteral("modMain.SaveTutorium"), file.FiPath);
         return false;
     }
-    SaveFi();
+    SaveFi(CurrentVocFile());
     return true;
 }

@@ -372,7 +372,7 @@ void frmCalendar::cmdOK_Click() {
     SetOptBool(Opt_FiTutRunning, true);
     SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) | 2));
     SaveTutorium(Course, Unit, VocFile);
-    SaveFi();
+    SaveFi(CurrentVocFile());
     CheckTuts(Course.Statuses, Sess.User, Sess.Opts);
     Course.ComposePending = true;
     Unload();
@@ -387,19 +387,19 @@ void frmCalendar::cmdNoCalendar_Click() {
 
 void frmCalendar::cmdCancel_Click() {
     if (Course.BeingStarted) {
-        LoadMaxVocNr();
-        for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) SetVocSysPos(nr, 0);
+        LoadMaxVocNr(CurrentVocFile());
+        for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) CurrentVocFile().List.SetSysPos(nr, 0);
         SetOptBool(Opt_FiTutRunning, false);
-        SaveFi();
+        SaveFi(CurrentVocFile());
         Unload();
         MainShowMenu(1, 4);
         return;
     }
     // A change of a running Tutorium is dropped: the entries get back the states
     // the creation window changed, and the lesson window reloads the record.
-    for (const auto& [nr, state] : Course.ChangedStates) SetVocSysPos(nr, state);
+    for (const auto& [nr, state] : Course.ChangedStates) CurrentVocFile().List.SetSysPos(nr, state);
     Course.ChangedStates.clear();
-    SaveFi();
+    SaveFi(CurrentVocFile());
     Course.ComposePending = true;
     Unload();
     QCoreApplication::processEvents();

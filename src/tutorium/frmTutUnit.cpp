@@ -559,7 +559,7 @@ void frmTutUnit::HideUnit() {
 }
 
 void frmTutUnit::CloseForm() {
-    SaveFi();
+    SaveFi(CurrentVocFile());
     Course.ComposePending = false;
     HideUnit();
 }
@@ -577,7 +577,7 @@ void frmTutUnit::cmdStart_Click() {
 
 void frmTutUnit::cmdBack_Click() {
     CloseForm();
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
     MainSetMenuStep(false, 2);
 }
 
@@ -594,10 +594,10 @@ void frmTutUnit::cmdSkip_Click() {
         if (MsgBox(q, vbYesNoCancel, LocText(QStringLiteral("Lektion überspringen"))) != vbYes) return;
     }
     ++SkipCount;
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     Unit.ResultCount = 0;
     for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) {
-        if (GetVocSel(nr) != 1) continue;
+        if (CurrentVocFile().List.Sel(nr) != 1) continue;
         ++Unit.ResultCount;
         if (size_t(Unit.ResultCount) >= Unit.Results.size()) GrowUnitVocs(Unit, Unit.ResultCount + 100);
         Unit.Results[size_t(Unit.ResultCount)] = ResultRec{};
@@ -634,11 +634,11 @@ void frmTutUnit::cmdChangeTut_Click() {
         LeaveDamagedCourse();
         return;
     }
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     int32_t count = 0;
     for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) {
-        const bool in = GetVocSysPos(nr) > 0;
-        SetVocSel(nr, in ? 1 : 0);
+        const bool in = CurrentVocFile().List.SysPos(nr) > 0;
+        CurrentVocFile().List.SetSel(nr, in ? 1 : 0);
         count += in;
     }
     SetOptLong(FilterOpt::LastSelCount, count);

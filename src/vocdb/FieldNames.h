@@ -40,11 +40,11 @@ bool IsIdFieldName(const QString& name);    // "Nr", any case
 int16_t GetFieldType(const QString& column);
 int16_t GetFieldType(const DbDatabase& db, const QString& column);
 // The highest Nr of a table of the open file; 0 for an empty or missing table.
-int32_t GetMaxTableNr(const QString& table, DbDatabase& db = CurrentVocFile().Db);
+int32_t GetMaxTableNr(const QString& table, DbDatabase& db);
 // Sets the file's Count to the number of rows of its Voc (0 on any failure).
-void CountVocs(OpenVocFile& file = CurrentVocFile());
+void CountVocs(OpenVocFile& file);
 // Voc of the open file has a column of exactly that name (same case).
-bool VocFieldExists(const QString& name, const DbDatabase& db = CurrentVocFile().Db);
+bool VocFieldExists(const QString& name, const DbDatabase& db);
 // The database has a property of exactly that name; False on any failure.
 bool PropExists(const DbDatabase& db, const QString& name);
 

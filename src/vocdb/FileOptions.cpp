@@ -195,9 +195,9 @@ bool GetColIme(int16_t column) {
     return false;
 }
 
-void ShowSelCount(Selection& selection, QAbstractButton* lastSelection, QLabel* label) {
+void ShowSelCount(Selection& selection, const OpenVocFile& file, QAbstractButton* lastSelection, QLabel* label) {
     const int32_t count =
-        lastSelection != nullptr && lastSelection->isChecked() ? GetOptLong(Opt_FiLastSelCount) : CurrentVocFile().Count;
+        lastSelection != nullptr && lastSelection->isChecked() ? GetOptLong(Opt_FiLastSelCount) : file.Count;
     selection.count = count;
     const QString caption = count == 1
                                 ? LocText(QStringLiteral("Vokabelauswahl: 1 Vokabel§xm12DE§"))

@@ -37,11 +37,11 @@ bool LoadProp(DbDatabase& db, bool second);
 // for writing), chunk by chunk, in one transaction: a failure leaves the former
 // options whole. Chunks left from a longer earlier text are removed. A failure is
 // reported ("modMain.SaveProp", the path of the file as detail).
-void SaveProp(DbDatabase& db = CurrentVocFile().Db);
+void SaveProp(DbDatabase& db);
 
 // When a file is open: stores its entry count and the program version of this save
 // into the options, then SaveProp.
-void SavePropCount(OpenVocFile& file = CurrentVocFile());
+void SavePropCount(OpenVocFile& file);
 
 // Stamps the options with the time of the last change of an entry (today's day
 // number and the seconds since midnight); the stamp reaches the file with the next
@@ -53,7 +53,7 @@ void SetFiChangeTime(const QDateTime& now);
 
 // Copies the references of the open file (language names, language folder, folder,
 // name, entry count) into the user's personal settings (option group 1).
-void StoreFileRefsFi(const OpenVocFile& file = CurrentVocFile());
+void StoreFileRefsFi(const OpenVocFile& file);
 
 // The input-method flag of language column 1 or 2; False for any other column.
 bool GetColIme(int16_t column);
@@ -61,7 +61,7 @@ bool GetColIme(int16_t column);
 // Shows the number of entries in use in the label: the count of the last selection
 // when the button is checked, else the number of entries of the file. The count
 // goes to the selection's count and the status line is rebuilt.
-void ShowSelCount(Selection& selection, QAbstractButton* lastSelection, QLabel* label);
+void ShowSelCount(Selection& selection, const OpenVocFile& file, QAbstractButton* lastSelection, QLabel* label);
 
 // The full path of a media file stored in an entry, in the open file's media folder
 // of its kind (0 sound, 1 picture, 2 video, 3 text, 4 transcription). A
@@ -70,4 +70,4 @@ void ShowSelCount(Selection& selection, QAbstractButton* lastSelection, QLabel* 
 QString GetMedFullPath(const QString& storedPath, int16_t kind);
 
 // The path of the open vocabulary database; "" when none is open or on failure.
-QString GetDbName(const DbDatabase& db = CurrentVocFile().Db);
+QString GetDbName(const DbDatabase& db);

@@ -102,8 +102,10 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     BuildJoinFrom(file.Db);
     CountVocs(file);
     LoadMaxVocNr(file);
-    LoadOrCreateFi(file);
-    CurrentSelection().made = false;
+    // The file's open is where the selection learns that its entries changed.
+    Selection& selection = CurrentSelection();
+    LoadOrCreateFi(file, selection);
+    selection.made = false;
     file.MedNotFoundOff = false;
     return true;
 }

@@ -12,8 +12,8 @@
 // when the file could not be opened or loaded (the user has been told); true when
 // it was loaded or the choice was cancelled. A file whose identity cannot name the
 // user's personal files is opened without personal data, and the user is told.
-bool LoadFile(const QString& folder, const QString& fileName, bool writeFlag, OpenVocFile& file = CurrentVocFile());
+bool LoadFile(const QString& folder, const QString& fileName, bool writeFlag, OpenVocFile& file);
 
 // Closes the open file: saves the user's personal data, gives the connection up and
 // writes changed media folders back. Nothing when no file is open.
-void CloseVocFile(OpenVocFile& file = CurrentVocFile());
+void CloseVocFile(OpenVocFile& file);

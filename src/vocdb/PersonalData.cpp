@@ -120,7 +120,7 @@ void FinishPairedSave(const OpenVocFile& file) {
 }
 
 // The personal settings of a user who opens the file for the first time.
-void CreateFiOptions() {
+void CreateFiOptions(const OpenVocFile& file) {
     GroupReset(CurrentSession().Opts, 1);
     SetOptStr(Opt_FiKnownFields, GetOptStr(Opt_FieldList));
     for (int i = 0; i < kFileListCount; ++i) SetOptStr(Opt_FiSort + i, GetOptStr(Opt_Sort + i));
@@ -145,17 +145,17 @@ void CreateFiOptions() {
     SetOptInt(Opt_FiFltLimitCrit, 0);
     SetOptLong(Opt_FiFltLimit, GetOptLong(Opt_FltLimit));
     SetOptInt(Opt_FiVal, GetOptInt(Opt_FltVal));
-    StoreFileRefsFi();
+    StoreFileRefsFi(file);
 }
 
-void AdaptLoadedFiOptions() {
+void AdaptLoadedFiOptions(const OpenVocFile& file) {
     CleanFieldTemplates();
-    StoreFileRefsFi();
+    StoreFileRefsFi(file);
 }
 
 // Days since the entry was last learned; 9999 when it never was.
-int32_t EntryAge(int32_t n) {
-    const int32_t day = CLng(double(GetVocLastLearn(n)) / kLearnUnitsPerDay);
+int32_t EntryAge(VocList& list, int32_t n) {
+    const int32_t day = CLng(double(list.LastLearn(n)) / kLearnUnitsPerDay);
     if (day <= 0) return kNeverLearnedAge;
     return CLng(TodayDayNumber()) - day;
 }
@@ -191,10 +191,10 @@ DbTableDef UserDataDef() {
 int32_t RowNr(const DbRecordset& rs) { return int32_t(rs.Value(gKeyField).asInteger()); }
 
 // Appends one row and fills it when its number is not above last; its number.
-int32_t AppendUserDataRow(DbRecordset& rs, int32_t last) {
+int32_t AppendUserDataRow(VocList& list, DbRecordset& rs, int32_t last) {
     rs.AddNew();
     const int32_t nr = RowNr(rs);  // the counter shows the new number at once
-    if (nr <= last) SetUserDataFields(nr, rs);
+    if (nr <= last) SetUserDataFields(list, nr, rs);
     rs.Update();
     return nr;
 }
@@ -250,9 +250,9 @@ void LoadOrCreateFi(OpenVocFile& file, Selection& selection) {
             // A file read whole in the current form holds exactly these values.
             if (header.format == kFileFormat && header.version == kFileVersion)
                 FiOnDisk() = {file.FiPath, TakeGroupSnapshot(CurrentSession().Opts, 1)};
-            AdaptLoadedFiOptions();
+            AdaptLoadedFiOptions(file);
         } else {
-            CreateFiOptions();
+            CreateFiOptions(file);
         }
     } catch (const RunTimeError& e) {
         ReportError(1, e.number(), QStringLiteral("modMain.LoadOrCreateFi"),
@@ -260,7 +260,7 @@ void LoadOrCreateFi(OpenVocFile& file, Selection& selection) {
     }
 }
 
-void SaveFi(const OpenVocFile& file) {
+void SaveFi(OpenVocFile& file) {
     if (file.FiPath.isEmpty()) return;
     // Both files are tried; the learner hears of the first failure once. The list in
     // memory keeps the booked results, so the next save writes them.
@@ -289,7 +289,7 @@ void SaveFi(const OpenVocFile& file) {
     if (kept || (paired && onDisk.path == file.FiPath && onDisk.values == options && FileExists(file.FiPath))) {
         KillFile(optNew);
         try {
-            WriteVocListTo(file.VocListPath);
+            WriteVocListTo(file.VocListPath, file);
         } catch (const RunTimeError& e) {
             ReportError(1, e.number(), QStringLiteral("modMain.SaveFi"), file.VocListPath);
         }
@@ -301,7 +301,7 @@ void SaveFi(const OpenVocFile& file) {
     if (paired) {
         KillFile(optNew);
         try {
-            WriteVocListTo(listNew);
+            WriteVocListTo(listNew, file);
             listWritten = true;
         } catch (const RunTimeError& e) {
             fail(e.number(), file.VocListPath);
@@ -329,10 +329,10 @@ void SaveFi(const OpenVocFile& file) {
     if (failure != 0) ReportError(1, failure, QStringLiteral("modMain.SaveFi"), failedPath);
 }
 
-void SetUserDataFields(int32_t n, DbRecordset& row) {
-    row.SetValue(gUserDataValueCol, DbValue(int(GetVocValue(n))));
-    row.SetValue(gUserDataAgeCol, DbValue(int(EntryAge(n))));
-    row.SetValue(gUserDataBookCol, DbValue(GetVocBook(n) != 0 ? QStringLiteral("X") : QStringLiteral(" ")));
+void SetUserDataFields(VocList& list, int32_t n, DbRecordset& row) {
+    row.SetValue(gUserDataValueCol, DbValue(int(list.Value(n))));
+    row.SetValue(gUserDataAgeCol, DbValue(int(EntryAge(list, n))));
+    row.SetValue(gUserDataBookCol, DbValue(list.Book(n) != 0 ? QStringLiteral("X") : QStringLiteral(" ")));
 }
 
 namespace {
@@ -362,7 +362,7 @@ void BuildUserDataTable(DbDatabase& db, VocList& list, int32_t lastNr) {
                                                DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol), nr));
         const int32_t last = std::min(list.Size(), lastNr);
         for (int32_t n = 1; n <= last; ++n) {
-            const int v = list.Value(n), a = EntryAge(n);
+            const int v = list.Value(n), a = EntryAge(list, n);
             const bool marked = list.Book(n) != 0;
             if (v == 0 && a == kNeverLearnedAge && !marked) continue;
             change.Run({DbValue(v), DbValue(a), marked ? DbValue(QStringLiteral("X")) : book, DbValue(n)});
@@ -407,20 +407,20 @@ void DeleteTable(const QString& name, DbDatabase& db) {
     }
 }
 
-void SaveUserDataRow(int32_t n, DbDatabase& db) {
+void SaveUserDataRow(OpenVocFile& file, int32_t n) {
     if (n < 1) return;
     try {
-        DbRecordset rs = db.OpenTable(gUserDataTable);
+        DbRecordset rs = file.Db.OpenTable(gUserDataTable);
         rs.SetIndex(gKeyField);
         rs.Seek(QStringLiteral("="), DbValue(int(n)));
         if (!rs.NoMatch()) {
             rs.Edit();
-            SetUserDataFields(n, rs);
+            SetUserDataFields(file.List, n, rs);
             rs.Update();
             return;
         }
-        InOneTransaction(db, [&] {
-            while (AppendUserDataRow(rs, n) < n) {
+        InOneTransaction(file.Db, [&] {
+            while (AppendUserDataRow(file.List, rs, n) < n) {
             }
         });
     } catch (const RunTimeError&) {
@@ -437,10 +437,10 @@ void SaveUserData(OpenVocFile& file) {
             for (; !rs.Eof(); rs.MoveNext()) {
                 last = RowNr(rs);
                 rs.Edit();
-                SetUserDataFields(last, rs);
+                SetUserDataFields(file.List, last, rs);
                 rs.Update();
             }
-            while (last < file.MaxVocNr) last = AppendUserDataRow(rs, file.MaxVocNr);
+            while (last < file.MaxVocNr) last = AppendUserDataRow(file.List, rs, file.MaxVocNr);
             rs.Close();
         });
     } catch (const RunTimeError&) {

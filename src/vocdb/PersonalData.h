@@ -25,28 +25,29 @@ bool IsValidFileId(const QString& fileId);
 // writes the list alone until a load reads it whole again. Failures other than
 // those of the list and the options file are reported ("modMain.LoadOrCreateFi").
 // The selection's chapter directory is marked out of date.
-void LoadOrCreateFi(OpenVocFile& file = CurrentVocFile(), Selection& selection = CurrentSelection());
+void LoadOrCreateFi(OpenVocFile& file, Selection& selection);
 
 // Writes the personal list and the per-file options (never over an options file
 // that could not be read); nothing when the file's FiPath is empty.
-void SaveFi(const OpenVocFile& file = CurrentVocFile());
+void SaveFi(OpenVocFile& file);
 
 // The editor's start on the open file's writable connection: a User_Data left in
 // the file by an editor run that did not end is dropped, and the table is built
 // only when the editor first shows a personal column (EnsureUserDataTable), so that
 // opening the editor does not copy the personal data of every entry. True when the
 // personal columns can be offered.
-bool PrepareUserDataTable(OpenVocFile& file = CurrentVocFile());
+bool PrepareUserDataTable(OpenVocFile& file);
 // Builds User_Data on the open file's writable connection from the personal list,
 // one row per entry the file holds, unless it is there already. False (and the
 // personal columns are left out from then on) when it is not ready or cannot be built.
-bool EnsureUserDataTable(OpenVocFile& file = CurrentVocFile());
+bool EnsureUserDataTable(OpenVocFile& file);
 // Removes a table of the open file; errors are ignored.
-void DeleteTable(const QString& name, DbDatabase& db = CurrentVocFile().Db);
-// Writes the row of entry n, appending the rows up to it when the table ends before.
-void SaveUserDataRow(int32_t n, DbDatabase& db = CurrentVocFile().Db);
-// Copies entry n's value, age and bookmark into the current row of a recordset on
+void DeleteTable(const QString& name, DbDatabase& db);
+// Writes the row of entry n into the file's User_Data from its personal list,
+// appending the rows up to it when the table ends before.
+void SaveUserDataRow(OpenVocFile& file, int32_t n);
+// Copies entry n's value, age and bookmark from the list into the current row of a recordset on
 // User_Data that is being edited or added.
-void SetUserDataFields(int32_t n, DbRecordset& row);
+void SetUserDataFields(VocList& list, int32_t n, DbRecordset& row);
 // Rewrites every row and appends the missing ones up to the highest entry number.
-void SaveUserData(OpenVocFile& file = CurrentVocFile());
+void SaveUserData(OpenVocFile& file);

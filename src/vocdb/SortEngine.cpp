@@ -153,8 +153,8 @@ bool PrepareKeys(const SortOrder& order, const DbRecordset& rs, SortWork& work, 
 }
 
 // The day of the last learning; 0 when the entry was never learned.
-int32_t LastLearnDay(int32_t nr) {
-    const int32_t t = GetVocLastLearn(nr);
+int32_t LastLearnDay(VocList& list, int32_t nr) {
+    const int32_t t = list.LastLearn(nr);
     return t / kLearnTicksPerDay - (t % kLearnTicksPerDay < 0 ? 1 : 0);
 }
 
@@ -162,10 +162,10 @@ int32_t LastLearnDay(int32_t nr) {
 bool IsTextKind(int16_t kind) { return kind == kKindLang || kind == kKindRange || kind == kKindKeyword; }
 
 // Reads the values of every key of one row (entry nr) into position p; values[k] is
-// the column of reader k (Null for the keys that read no column). Raises when a
-// value cannot be read as its key needs it.
-void ReadKeys(const DbValue* values, std::vector<KeyReader>& readers, int32_t p, int32_t nr, int32_t today,
-              SortWork& work) {
+// the column of reader k (Null for the keys that read no column), the learner's keys
+// come from list. Raises when a value cannot be read as its key needs it.
+void ReadKeys(const DbValue* values, std::vector<KeyReader>& readers, VocList& list, int32_t p, int32_t nr,
+              int32_t today, SortWork& work) {
     for (int k = 0; k < int(readers.size()); ++k) {
         KeyReader& r = readers[size_t(k)];
         const DbValue& v = values[k];
@@ -193,11 +193,11 @@ void ReadKeys(const DbValue* values, std::vector<KeyReader>& readers, int32_t p,
                 work.SetText(k, p, *it);
                 break;
             }
-            case kSortKindUserValue: work.SetWhole(k, p, GetVocValue(nr)); break;
-            case kSortKindUserBook: work.SetWhole(k, p, GetVocBook(nr)); break;
-            case kSortKindUserLastLearn: work.SetNumber(k, p, float(LastLearnDay(nr))); break;
+            case kSortKindUserValue: work.SetWhole(k, p, list.Value(nr)); break;
+            case kSortKindUserBook: work.SetWhole(k, p, list.Book(nr)); break;
+            case kSortKindUserLastLearn: work.SetNumber(k, p, float(LastLearnDay(list, nr))); break;
             case kSortKindUserAge: {
-                const int32_t day = LastLearnDay(nr);
+                const int32_t day = LastLearnDay(list, nr);
                 work.SetNumber(k, p, day <= 0 ? kNeverLearnedAge : float(today - day));
                 break;
             }
@@ -216,7 +216,7 @@ struct VocKeyRows {
     size_t width = 0;
 };
 
-VocKeyRows ReadKeyRows(const std::vector<KeyReader>& readers) {
+VocKeyRows ReadKeyRows(DbDatabase& db, const std::vector<KeyReader>& readers) {
     QStringList columns = {DbQuoteName(gKeyField)};
     for (const KeyReader& r : readers) {
         if (r.column.isEmpty()) columns << QStringLiteral("NULL");
@@ -226,7 +226,7 @@ VocKeyRows ReadKeyRows(const std::vector<KeyReader>& readers) {
     }
     VocKeyRows rows;
     rows.width = readers.size();
-    DbRecordset rs = CurrentVocFile().Db.OpenRecordset(
+    DbRecordset rs = db.OpenRecordset(
         QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
             .arg(columns.join(QStringLiteral(", ")), DbQuoteName(kVocTable), DbQuoteName(gKeyField)));
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -241,9 +241,12 @@ VocKeyRows ReadKeyRows(const std::vector<KeyReader>& readers) {
 // cannot be read stops the reading (the sort will end) but not the filling.
 class KeyReading {
 public:
-    KeyReading(SortWork& work, std::vector<KeyReader> readers, bool readable)
-        : work_(work), readers_(std::move(readers)), failed_(!readable), today_(int32_t(std::floor(TodayDayNumber()))) {
-    }
+    KeyReading(SortWork& work, std::vector<KeyReader> readers, VocList& list, bool readable)
+        : work_(work),
+          readers_(std::move(readers)),
+          list_(list),
+          failed_(!readable),
+          today_(int32_t(std::floor(TodayDayNumber()))) {}
     const std::vector<KeyReader>& Readers() const { return readers_; }
     // The values of the current row of a table recordset.
     void Row(const DbRecordset& rs, int32_t p, int32_t nr) {
@@ -274,7 +277,7 @@ public:
             return;
         }
         try {
-            ReadKeys(values, readers_, p, nr, today_, work_);
+            ReadKeys(values, readers_, list_, p, nr, today_, work_);
         } catch (...) {
             // The sort is given up; the entries and their order stay as they were.
             failed_ = true;
@@ -285,6 +288,7 @@ public:
 private:
     SortWork& work_;
     std::vector<KeyReader> readers_;
+    VocList& list_;
     bool failed_;
     bool seeded_ = false;
     int32_t today_;
@@ -293,10 +297,10 @@ private:
 // Fills the list with the Nr of every row in number order. Rows with a number below 1
 // (which no entry of the program has) are left out. The values of the keys are read
 // on the way unless reading is null.
-void FillAllEntries(Selection& sel, const VocKeyRows& rows, KeyReading* reading) {
+void FillAllEntries(OpenVocFile& file, Selection& sel, const VocKeyRows& rows, KeyReading* reading) {
     sel.count = 0;
-    LoadMaxVocNr();
-    GrowSortIndex(sel.list, std::max<int32_t>(CurrentVocFile().MaxVocNr, int32_t(rows.nr.size())) + 10);
+    LoadMaxVocNr(file);
+    GrowSortIndex(sel.list, std::max<int32_t>(file.MaxVocNr, int32_t(rows.nr.size())) + 10);
     for (size_t i = 0; i < rows.nr.size(); ++i) {
         const int32_t nr = rows.nr[i];
         if (nr < 1) continue;
@@ -363,8 +367,8 @@ void SortList(Selection& sel, const SortWork& work) {
 // Stores each entry's position in the list in its column Sort, all or nothing: one
 // prepared UPDATE per entry in the order of the numbers (so that the pages of the
 // table are written in turn), leaving alone a row that holds its position already.
-void WriteSortColumn(const Selection& sel) {
-    if (!CurrentVocFile().Db.FieldNames(kVocTable).contains(kSortColumn, Qt::CaseInsensitive))
+void WriteSortColumn(DbDatabase& db, const Selection& sel) {
+    if (!db.FieldNames(kVocTable).contains(kSortColumn, Qt::CaseInsensitive))
         RaiseError(errDbItemNotFound, kSortColumn);
     std::vector<std::pair<int32_t, int32_t>> byNr;  // number, position
     byNr.reserve(size_t(std::max(sel.count, 0)));
@@ -372,16 +376,16 @@ void WriteSortColumn(const Selection& sel) {
     // A number listed twice keeps its last position, as writing in list order gives.
     std::stable_sort(byNr.begin(), byNr.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const QString sort = DbQuoteName(kSortColumn);
-    DbCommand update = CurrentVocFile().Db.Prepare(
+    DbCommand update = db.Prepare(
         QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND NOT (typeof(%2) = 'integer' AND %2 = ?)")
             .arg(DbQuoteName(kVocTable), sort, DbQuoteName(gKeyField)));
-    CurrentVocFile().Db.BeginTrans();
+    db.BeginTrans();
     try {
         for (const auto& [nr, p] : byNr) update.Run({DbValue(p), DbValue(nr), DbValue(p)});
-        CurrentVocFile().Db.CommitTrans();
+        db.CommitTrans();
     } catch (...) {
         try {
-            CurrentVocFile().Db.Rollback();
+            db.Rollback();
         } catch (...) {
             // The failure that ended the transaction is rethrown below.
         }
@@ -401,23 +405,25 @@ bool OnlyNrAscending(const SortOrder& order) {
 
 // Reads the keys (and, for a sort of all entries, the list) inside one transaction,
 // so that the file is locked once for the whole reading.
-void ReadList(Selection& sel, DbRecordset& rs, bool allEntries, bool listOnly, KeyReading& reading) {
+void ReadList(OpenVocFile& file, Selection& sel, DbRecordset& rs, bool allEntries, bool listOnly,
+              KeyReading& reading) {
     KeyReading* const values = listOnly ? nullptr : &reading;
     // A short list is read by seeking its entries; a long one or all entries by one
     // pass over the table.
-    const bool seek = !allEntries && int64_t(sel.count) * 16 < int64_t(CurrentVocFile().MaxVocNr);
+    const bool seek = !allEntries && int64_t(sel.count) * 16 < int64_t(file.MaxVocNr);
     if (seek) {
         CleanList(sel, rs, nullptr, values);
         return;
     }
-    const VocKeyRows rows = ReadKeyRows(listOnly ? std::vector<KeyReader>() : reading.Readers());
-    if (allEntries) FillAllEntries(sel, rows, values);
+    const VocKeyRows rows = ReadKeyRows(file.Db, listOnly ? std::vector<KeyReader>() : reading.Readers());
+    if (allEntries) FillAllEntries(file, sel, rows, values);
     else CleanList(sel, rs, &rows, values);
 }
 
 // cleanList false: a sort that reads no key leaves the list as it is, numbers
 // without an entry included, and reads nothing (the caller skips those numbers).
-void RunSort(const SortOrder& order, Selection& sel, DbRecordset& rs, bool& rsOpen, bool allEntries, bool cleanList) {
+void RunSort(OpenVocFile& file, const SortOrder& order, Selection& sel, DbRecordset& rs, bool& rsOpen,
+             bool allEntries, bool cleanList) {
     // Without keys, and for a list already in ascending order that is sorted by
     // Nr alone, the list only loses the numbers without an entry: no value is
     // read and the generator is not seeded. A list of all entries counts as not
@@ -425,7 +431,7 @@ void RunSort(const SortOrder& order, Selection& sel, DbRecordset& rs, bool& rsOp
     const bool listOnly = order.Count == 0 || (!allEntries && OnlyNrAscending(order) && ListAscending(sel));
     if (listOnly && !cleanList && !allEntries) return;
 
-    rs = CurrentVocFile().Db.OpenTable(kVocTable);
+    rs = file.Db.OpenTable(kVocTable);
     rsOpen = true;
     rs.SetIndex(gKeyField);
 
@@ -434,20 +440,20 @@ void RunSort(const SortOrder& order, Selection& sel, DbRecordset& rs, bool& rsOp
     const bool readable = PrepareKeys(order, rs, work, readers);
     work.Resize(allEntries ? int32_t(std::min<int64_t>(rs.RecordCount(), INT32_MAX - 1))
                            : std::min(sel.count, sel.list.Capacity()));
-    KeyReading reading(work, std::move(readers), readable);
-    LoadMaxVocNr();
-    CurrentVocFile().Db.BeginTrans();
+    KeyReading reading(work, std::move(readers), file.List, readable);
+    LoadMaxVocNr(file);
+    file.Db.BeginTrans();
     try {
-        ReadList(sel, rs, allEntries, listOnly, reading);
+        ReadList(file, sel, rs, allEntries, listOnly, reading);
     } catch (...) {
         try {
-            CurrentVocFile().Db.Rollback();
+            file.Db.Rollback();
         } catch (...) {
             // The failure that ended the transaction is rethrown below.
         }
         throw;
     }
-    CurrentVocFile().Db.CommitTrans();
+    file.Db.CommitTrans();
     CloseRecordset(rs, rsOpen);
     if (listOnly || sel.count == 0) return;
     // A key that cannot be read ends the sort; the list stays as it is.
@@ -455,11 +461,11 @@ void RunSort(const SortOrder& order, Selection& sel, DbRecordset& rs, bool& rsOp
 
     work.RankTexts();
     SortList(sel, work);
-    if (allEntries) WriteSortColumn(sel);
+    if (allEntries) WriteSortColumn(file.Db, sel);
 }
 
 // SortVocs; cleanList as for RunSort. False when the file was found damaged.
-bool SortOrClean(Selection& sel, const QString& sortStr, bool allEntries, bool cleanList) {
+bool SortOrClean(OpenVocFile& file, Selection& sel, const QString& sortStr, bool allEntries, bool cleanList) {
     if (!allEntries && sel.count <= 0) return true;
     const SortOrder order = StrToSort(sortStr, false);
     DbRecordset rs;
@@ -467,7 +473,7 @@ bool SortOrClean(Selection& sel, const QString& sortStr, bool allEntries, bool c
     int32_t damaged = 0;
     QString detail;
     try {
-        RunSort(order, sel, rs, rsOpen, allEntries, cleanList);
+        RunSort(file, order, sel, rs, rsOpen, allEntries, cleanList);
     } catch (const RunTimeError& e) {
         // Nothing is lost: the file is only read, and a failed write of column Sort is
         // rolled back whole. A damaged file is told, once the reading has ended.
@@ -489,23 +495,23 @@ bool SortOrClean(Selection& sel, const QString& sortStr, bool allEntries, bool c
 
 void GrowSortIndex(SelList& list, int32_t n) { list.Grow(n); }
 
-bool SortVocs(Selection& sel, const QString& sortStr, bool allEntries) {
-    return SortOrClean(sel, sortStr, allEntries, true);
+bool SortVocs(OpenVocFile& file, Selection& sel, const QString& sortStr, bool allEntries) {
+    return SortOrClean(file, sel, sortStr, allEntries, true);
 }
 
-void SortSelection(Selection& sel, bool allEntries, const QString& sortStr, bool cleanList) {
+void SortSelection(OpenVocFile& file, Selection& sel, bool allEntries, const QString& sortStr, bool cleanList) {
     MouseBusyScope busy;
     try {
-        LoadMaxVocNr();
-        GrowSortIndex(sel.list, CurrentVocFile().MaxVocNr + 1);
+        LoadMaxVocNr(file);
+        GrowSortIndex(sel.list, file.MaxVocNr + 1);
         sel.count = 0;
-        for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr)
-            if (allEntries || GetVocSel(nr) == 1) sel.list[++sel.count] = nr;
+        for (int32_t nr = 1; nr <= file.MaxVocNr; ++nr)
+            if (allEntries || file.List.Sel(nr) == 1) sel.list[++sel.count] = nr;
     } catch (const RunTimeError& e) {
         // A list that cannot be made is not handed on cut short.
         sel.count = 0;
         ReportError(1, e.number(), QStringLiteral("modSort.SortSelection"), e.detail());
         return;
     }
-    SortOrClean(sel, sortStr, false, cleanList);
+    SortOrClean(file, sel, sortStr, false, cleanList);
 }

@@ -12,8 +12,8 @@ const QString kEdited = QStringLiteral("Edited");
 
 int16_t KindOf(const QString& name) {
     if (IsSpecialSortKey(name)) return GetSortKeyKind(name);
-    if (VocFieldExists(name)) return GetSortKeyKind(name);
-    return TableExists(name) ? kSortKindCategory : kSortKindMissing;
+    if (VocFieldExists(name, CurrentVocFile().Db)) return GetSortKeyKind(name);
+    return TableExists(name, CurrentVocFile().Db) ? kSortKindCategory : kSortKindMissing;
 }
 
 QString Describe(const SortOrder& order, bool multiLine) {

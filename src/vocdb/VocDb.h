@@ -39,12 +39,12 @@ void ShowOpenRefused(const QString& path, int32_t number);
 // Closes the open file's database; with the flag also gives the workspace up. Its
 // Mode becomes 0.
 // Errors are ignored.
-void CloseVocDB(bool closeWorkspace, OpenVocFile& file = CurrentVocFile());
+void CloseVocDB(bool closeWorkspace, OpenVocFile& file);
 // Forgets the open file without touching the database.
-void ClearFileRec(OpenVocFile& file = CurrentVocFile());
+void ClearFileRec(OpenVocFile& file);
 // True when the calling action must stop (no open file, or no entries), after
 // telling the user why.
-bool CheckVocFileReady(OpenVocFile& file = CurrentVocFile());
+bool CheckVocFileReady(OpenVocFile& file);
 // Compacts the closed file folder & name & ".vt2"; the label shows the progress.
 void CompactDB(const QString& folder, const QString& name, QLabel* statusLabel);
 
@@ -58,7 +58,7 @@ void CloseDatabase(DbDatabase& db, bool& openFlag);
 // True when the recordset's edit state can be read.
 bool IsRecordsetOpen(const DbRecordset& rs);
 // True when the open database has a table of exactly that name (same case).
-bool TableExists(const QString& name, const DbDatabase& db = CurrentVocFile().Db);
+bool TableExists(const QString& name, const DbDatabase& db);
 
 // Keys of the file options (option group 3) named by the vocabulary-file code.
 constexpr int32_t Opt_FiTutRunning = 11004;  // Boolean (group 1): a Tutorium is running

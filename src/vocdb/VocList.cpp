@@ -13,8 +13,6 @@ uint8_t ToByte(int32_t v) {
     return static_cast<uint8_t>(v);
 }
 
-VocList& OpenList() { return CurrentVocFile().List; }
-
 }  // namespace
 
 VocListEntry* VocList::EntryToSet(int32_t n) {
@@ -161,37 +159,7 @@ void VocList::ResetResults(int32_t last) {
     }
 }
 
-void ReserveVocList(int32_t n) { OpenList().Reserve(n); }
-int32_t VocListCapacity() { return OpenList().Capacity(); }
-void ClearVocList() { OpenList().Clear(); }
-int64_t VocListBytesHeld() { return OpenList().BytesHeld(); }
-void GrowVocList(int32_t n) { OpenList().Grow(n); }
-
-void SetVocListItem(int32_t n, int32_t selected, int32_t value, int32_t rateCount, int32_t rating, int32_t lastLearn,
-                    int32_t sysPos, int32_t bookmark) {
-    OpenList().SetItem(n, selected, value, rateCount, rating, lastLearn, sysPos, bookmark);
-}
-void SetVocSel(int32_t n, int32_t flag) { OpenList().SetSel(n, flag); }
-uint8_t GetVocSel(int32_t n) { return OpenList().Sel(n); }
-void SetVocBook(int32_t n, int32_t flag) { OpenList().SetBook(n, flag); }
-uint8_t GetVocBook(int32_t n) { return OpenList().Book(n); }
-void SetVocValue(int32_t n, int32_t value) { OpenList().SetValue(n, value); }
-uint8_t GetVocValue(int32_t n) { return OpenList().Value(n); }
-void SetVocRateCount(int32_t n, int32_t count) { OpenList().SetRateCount(n, count); }
-uint8_t GetVocRateCount(int32_t n) { return OpenList().RateCount(n); }
-void SetVocRating(int32_t n, int32_t mean) { OpenList().SetRating(n, mean); }
-uint8_t GetVocRating(int32_t n) { return OpenList().Rating(n); }
-void SetVocLastLearn(int32_t n, int32_t time) { OpenList().SetLastLearn(n, time); }
-int32_t GetVocLastLearn(int32_t n) { return OpenList().LastLearn(n); }
-void SetVocSysPos(int32_t n, int32_t state) { OpenList().SetSysPos(n, state); }
-int32_t GetVocSysPos(int32_t n) { return OpenList().SysPos(n); }
-
-int32_t CountSelVocs() {
-    OpenVocFile& file = CurrentVocFile();
+int32_t CountSelVocs(OpenVocFile& file) {
     LoadMaxVocNr(file);  // grows the list to the file's MaxVocNr
     return file.List.CountSelected(file.MaxVocNr);
 }
-
-int32_t CountSelListed() { return OpenList().CountSelected(OpenList().Size()); }
-
-void ResetVocResults(int32_t last) { OpenList().ResetResults(last); }

@@ -29,12 +29,12 @@ void LoadMaxVocNr(OpenVocFile& file) {
     file.List.Grow(file.MaxVocNr);
 }
 
-bool ReadVocNumbers(std::vector<int32_t>& numbers) {
+bool ReadVocNumbers(DbDatabase& db, std::vector<int32_t>& numbers) {
     numbers.clear();
-    if (!CurrentVocFile().Db.IsOpen()) return false;
+    if (!db.IsOpen()) return false;
     try {
         // One forward pass that keeps no row: the list of a large file is saved often.
-        CurrentVocFile().Db.ScanRows(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"), {}, [&](const DbRowView& row) {
+        db.ScanRows(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"), {}, [&](const DbRowView& row) {
             const DbValue v = row.Value(0);
             if (v.isInteger() && v.asInteger() >= 1 && v.asInteger() <= std::numeric_limits<int32_t>::max())
                 numbers.push_back(static_cast<int32_t>(v.asInteger()));
@@ -50,13 +50,13 @@ bool VocNumberProbe::AnyIn(int32_t first, int32_t last) {
     if (way_ == Way::Unknown) {
         way_ = Way::Read;
         try {
-            const DbTableDef def = CurrentVocFile().Db.TableDef(QStringLiteral("Voc"));
+            const DbTableDef def = db_.TableDef(QStringLiteral("Voc"));
             const int key = def.FieldIndex(QStringLiteral("Nr"));
             if (key >= 0 && def.fields[size_t(key)].autoIncrement) way_ = Way::Seek;
         } catch (const RunTimeError&) {
             // Read as a whole below, where a failure counts every number as used.
         }
-        if (way_ == Way::Read) known_ = ReadVocNumbers(numbers_);
+        if (way_ == Way::Read) known_ = ReadVocNumbers(db_, numbers_);
     }
     if (way_ == Way::Read) {
         if (!known_) return true;
@@ -66,7 +66,7 @@ bool VocNumberProbe::AnyIn(int32_t first, int32_t last) {
     try {
         // A few pages of the table per range instead of a pass over all its rows.
         if (!seek_)
-            seek_ = CurrentVocFile().Db.Prepare(QStringLiteral("SELECT 1 FROM Voc WHERE Nr >= ? AND Nr <= ? LIMIT 1"));
+            seek_ = db_.Prepare(QStringLiteral("SELECT 1 FROM Voc WHERE Nr >= ? AND Nr <= ? LIMIT 1"));
         return seek_->Run({DbValue(int(first)), DbValue(int(last))});
     } catch (const RunTimeError&) {
         return true;

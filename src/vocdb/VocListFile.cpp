@@ -208,11 +208,11 @@ PieceKind Classify(const VocListStore::Piece& piece) {
 
 // Writes record 0 and the records 1..list.Size(), each at its place. Pieces of
 // zero records and pages of numbers without an entry that hold only zero and
-// new-entry records are left as holes. Apart from such pages the file reads back
-// byte for byte as every record written in turn.
-bool WriteRecords(SaveWorkFile& file, const VocList& list) {
+// new-entry records are left as holes (db holds the entries). Apart from such pages
+// the file reads back byte for byte as every record written in turn.
+bool WriteRecords(SaveWorkFile& file, const VocList& list, DbDatabase& db) {
     const VocListStore& store = list.Records();
-    VocNumberProbe numbers;
+    VocNumberProbe numbers(db);
 
     QByteArray run;    // records waiting to be written ...
     qint64 runAt = 0;  // ... from this offset
@@ -335,7 +335,7 @@ void WriteVocListTo(const QString& path, OpenVocFile& file) {
         SaveWorkFile out(ToFsPath(path));
         const bool opened = out.open(QIODevice::WriteOnly);
         const WorkFileHold hold(out);
-        if (!opened || !WriteRecords(out, file.List) || !out.commit()) RaiseError(errPathFileAccess, path);
+        if (!opened || !WriteRecords(out, file.List, file.Db) || !out.commit()) RaiseError(errPathFileAccess, path);
     } catch (const std::bad_alloc&) {
         RaiseError(errOutOfMemory, path);
     }

@@ -122,6 +122,8 @@ public:
 
     // The selected entries among 1..last (within the room held).
     int32_t CountSelected(int32_t last) const;
+    // The selected entries among 1..Size().
+    int32_t CountSelectedListed() const { return CountSelected(size_); }
     // Resets the learning results of entries 1..last (within the list): selection,
     // value, rating count and mean, last-learned time. Bookmarks and Tutorium states stay.
     void ResetResults(int32_t last);
@@ -143,19 +145,21 @@ private:
     int32_t size_ = 0;
 };
 
-// The entry numbers of table Voc of the open vocabulary file CurrentVocFile().Db in ascending
-// order (VocListDb.cpp); false when no file is open or the table cannot be read.
-bool ReadVocNumbers(std::vector<int32_t>& numbers);
+// The entry numbers of table Voc of a vocabulary file's database in ascending order
+// (VocListDb.cpp); false when it is not open or the table cannot be read.
+bool ReadVocNumbers(DbDatabase& db, std::vector<int32_t>& numbers);
 
-// Tells whether table Voc of the open file has entries numbered in a range, for
+// Tells whether table Voc of a file's database has entries numbered in a range, for
 // ranges asked in ascending order. Where the number is the table's counter (its row
 // key) each range is one seek on the key; otherwise every number is read once, at
 // the first question. A file whose numbers cannot be read has entries everywhere.
 class VocNumberProbe {
 public:
+    explicit VocNumberProbe(DbDatabase& db) : db_(db) {}
     bool AnyIn(int32_t first, int32_t last);
 
 private:
+    DbDatabase& db_;
     enum class Way { Unknown, Seek, Read };
     Way way_ = Way::Unknown;
     bool known_ = false;

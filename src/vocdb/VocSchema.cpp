@@ -138,8 +138,8 @@ QString MakeFileId(const QString& langFolder, const QString& fileName, double da
 
 namespace {
 
-// Creates list table name in CurrentVocFile().Db; raises the engine's failure.
-void CreateListTable(const QString& name, int16_t kind) {
+// Creates list table name in db; raises the engine's failure.
+void CreateListTable(DbDatabase& db, const QString& name, int16_t kind) {
     DbCheckName(name);
     if (IsReservedTableName(name)) RaiseError(errDbInvalidName, name);
     DbTableDef def;
@@ -158,14 +158,14 @@ void CreateListTable(const QString& name, int16_t kind) {
         default: break;
     }
     def.indexes = {KeyIndex()};
-    CurrentVocFile().Db.CreateTable(def);
+    db.CreateTable(def);
 }
 
 }  // namespace
 
-bool NewListTable(const QString& name, int16_t kind) {
+bool NewListTable(DbDatabase& db, const QString& name, int16_t kind) {
     try {
-        CreateListTable(name, kind);
+        CreateListTable(db, name, kind);
         return false;
     } catch (...) {
         // True tells the caller that the list was not made; it reports it.
@@ -186,7 +186,7 @@ void NewTable(DbDatabase& db, const QString& name, int16_t kind, int16_t chapter
         // transaction: a failure or a killed process leaves all or none of them.
         db.BeginTrans();
         try {
-            CreateListTable(name, kind);
+            CreateListTable(db, name, kind);
             DbFieldDef f = Field(column,
                                  kind == kKindLink     ? dbLong
                                  : kind == kKindNumber ? dbSingle

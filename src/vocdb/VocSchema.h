@@ -39,9 +39,9 @@ void SetFieldType(DbDatabase& db, int16_t kind, const QString& column);
 // registers its placeholders in the field lists. Levels are 0, 1 or 2.
 void NewTable(DbDatabase& db, const QString& name, int16_t kind, int16_t chapterLevel, int16_t viewLevel,
               bool personal);
-// Creates list table name in the open database CurrentVocFile().Db: False on success, True when
-// anything failed (then nothing was created).
-bool NewListTable(const QString& name, int16_t kind);
+// Creates list table name in db: False on success, True when anything failed (then
+// nothing was created).
+bool NewListTable(DbDatabase& db, const QString& name, int16_t kind);
 // The number's digits with leading zeros to the width; of a longer number its last
 // width characters.
 QString PadZero(int32_t number, int16_t width);

@@ -62,7 +62,7 @@ protected:
         CurrentVocFile().Db.CommitTrans();
         SetOptLong(Opt_ChangeDate, 39000);
         SetOptLong(Opt_ChangeTime, 3600);
-        SaveProp();
+        SaveProp(CurrentVocFile().Db);
         ASSERT_EQ(Index(), kIdxOk);
         search_.VocIndex = [this](const DictSearchSource&, IndexInfo& info) {
             info = info_;
@@ -203,7 +203,7 @@ TEST_F(DictGlyphSearch, TheBrowseListRunsInTheOrderOfTheLettersShown) {
         QStringList expected;
         for (const char* w : c.words) expected << QString::fromUtf8(w).normalized(QString::NormalizationForm_C);
         EXPECT_EQ(BrowseOrder().join(" ").toStdString(), expected.join(" ").toStdString());
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
     }
 }
 

@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
         langs_.reset();
         DictIndexFixture::TearDown();
     }
@@ -83,7 +83,7 @@ protected:
     // for column 1. The program then starts from its own styles and options, and
     // the file is opened as a click on its row in the main window's list opens it.
     void OpenLearnersFile(const QString& langFolder, const QString& lang1, const QString& lang2) {
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
         NewFileRequest made;
         made.Folder = Program().Paths.Voc + (langFolder.isEmpty() ? QString() : langFolder + "/");
         made.FileName = lang1 + "-" + lang2 + kVocExt;
@@ -100,7 +100,7 @@ protected:
                 Program().Tables.Langs.Rows[size_t(i)].Names.contains("/" + langFolder.toLower() + "/"))
                 charset = Program().Tables.Langs.Rows[size_t(i)].Charset;
         ASSERT_TRUE(CreateVocFile(file_, made, [charset] { SetOptInt(Opt_CharSet0, charset); }));
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
         LoadStylesDat(false, ProgramStyles());
         GroupReset(CurrentSession().Opts, 3);
         file_.File = OpenFileRec();

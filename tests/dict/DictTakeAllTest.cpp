@@ -106,8 +106,8 @@ protected:
         CurrentVocFile().Db.CommitTrans();
         SetOptLong(Opt_ChangeDate, 39000);
         SetOptLong(Opt_ChangeTime, 3600);
-        SaveProp();
-        CloseVocDB(true);
+        SaveProp(CurrentVocFile().Db);
+        CloseVocDB(true, CurrentVocFile());
         target_ = MakeFile(QStringLiteral("Ziel.vt2"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, target_, false), kOpenOk);
         file_.Mode = 1;  // from the main window: open read-only

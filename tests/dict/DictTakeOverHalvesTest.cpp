@@ -485,7 +485,7 @@ TEST_F(TakeOverHalves, TheLearnersOwnFileAmongTheDictionariesStaysWritable) {
         // each time a file of its own
         OpenLearnersFile(hebrew, hebrew, fromEditor ? "Deutsch" : "Englisch");
         if (fromEditor) {
-            CloseVocDB(false);
+            CloseVocDB(false, CurrentVocFile());
             ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + ".vt2",
                                 true),
                       kOpenOk);

@@ -35,7 +35,7 @@ protected:
         DialogSeam::Clear();
         WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
         MakeDictFile({{"amicus"}, {"domus", "aedes"}, {"villa"}}, {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         target_ = MakeFile(QStringLiteral("Ziel.vt2"));
         file_.File.Folder = folder_;
         file_.File.Name = QStringLiteral("Ziel");

@@ -118,11 +118,11 @@ TEST_F(DictIndexFixture, CheckFollowsTheChangeStampAndTheVersion) {
     ASSERT_EQ(Index(), kIdxOk);
     EXPECT_EQ(Index(), kIdxOk);  // current: only checked
     SetOptLong(Opt_ChangeTime, 3601);
-    SaveProp();
+    SaveProp(CurrentVocFile().Db);
     EXPECT_EQ(Index(false, false), kIdxOutOfDate);
     EXPECT_FALSE(info_.Damaged);  // older, not damaged: the learner is asked
     SetOptLong(Opt_ChangeTime, 3600);
-    SaveProp();
+    SaveProp(CurrentVocFile().Db);
     EXPECT_EQ(Index(false, false), kIdxOk);
     // an index of an old build
     QByteArray bytes = IndexBytes();
@@ -253,7 +253,7 @@ TEST_F(DictIndexFixture, FileIdThatIsNoPlainNameGivesAHashedNameInTheIndexFolder
             << id.toStdString();
         EXPECT_TRUE(QFileInfo(info_.IdxPath).fileName().startsWith("H")) << id.toStdString();
         EXPECT_TRUE(IndexSearch(info_.IdxPath, 1, "Haus", false).startsWith("=1/1/1/Haus"));
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
     }
     EXPECT_FALSE(QFile::exists(prg_.file("evil.idx")));
     EXPECT_FALSE(QFile::exists(prg_.file("Data/evil.idx")));

@@ -328,7 +328,7 @@ TEST_F(TakeOverWriteTest, FailedCopyAsksOnceAndNoDropsTheEntry) {
 }
 
 TEST_F(TakeOverWriteTest, HostileTextsChangeOnlyTheNewRow) {
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     const QString hostile =
         MakeFile(QStringLiteral("Hostile.vt2"), QStringLiteral("En\"g]l;ish"), QStringLiteral("De'u[t)sch"));
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, hostile, true), kOpenOk);

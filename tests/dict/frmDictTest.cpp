@@ -48,9 +48,9 @@ protected:
         DictIndexFixture::SetUp();
         MakeDictFile({{"amicus"}, {"amare"}, {"domus", "aedes"}, {"Haus"}, {"villa"}}, {},
                      QStringLiteral("Lexikon Latein-Deutsch.vt2"));
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         MakeDictFile({{"rosa"}}, {}, QStringLiteral("Anhang.vt2"));
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         file_.File.LangFolder = "Latein";
         // an installation without dictionaries: an empty catalogue
         QDir().mkpath(Program().Paths.Cfg);
@@ -259,10 +259,10 @@ TEST_F(DictWindow, PrivateFileIsIndexedInTheUsersFolder) {
     session_.User().VocPath = prg_.file("Benutzer/Vokabeln/");
     session_.User().IdxPath = prg_.file("Benutzer/Idx/");
     MakeDictFile({{"amicus"}}, QStringLiteral("Gemeinsam"), QStringLiteral("Oeffentlich.vt2"));
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     folder_ = session_.User().VocPath + "Latein/";
     MakeDictFile({{"rosa"}}, QStringLiteral("Gemeinsam"), QStringLiteral("Privat.vt2"));
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     frmDict& w = Open();
     ClickTab(w.tabDict, 1);
     for (const QString& name :

@@ -41,7 +41,7 @@ protected:
              {"domus<med><aud>domus.wav</aud><pic>domus.jpg</pic></med>", "aedes<med><aud>aedes.wav</aud></med>"},
              {"villa"}},
             {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         file_.File.LangFolder = "Latein";
         // an installation without dictionaries: an empty catalogue
         QDir().mkpath(Program().Paths.Cfg);
@@ -317,8 +317,8 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     }
     SetOptLong(Opt_ChangeDate, 39000);
     SetOptLong(Opt_ChangeTime, 3600);
-    SaveProp();
-    CloseVocDB(true);
+    SaveProp(CurrentVocFile().Db);
+    CloseVocDB(true, CurrentVocFile());
     file_.File.LangFolder = "Griechisch";
     LangInfoRec greek;
     greek.Names = "/griechisch/";

@@ -34,10 +34,10 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // OK left the file read-only: it is opened for writing again.
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         file_.Mode = 2;
-        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
+        ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
         CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\""));
         const int32_t a = Add(Column({QStringLiteral("amicus")}), Column({QStringLiteral("Freund")}));
         const int32_t hidden = Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));

@@ -17,7 +17,7 @@ class CatCreateKill : public EditorFileFixture {};
 TEST_F(CatCreateKill, KilledCreationsLeaveNoTableWithoutItsColumn) {
     const QString path = CurrentVocFile().Db.Name();
     const QStringList before = CurrentVocFile().Db.TableNames();
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     std::mt19937 gen(11);
     const int16_t kinds[] = {kKindLink, kKindNumber, kKindRange, kKindKeyword};
     int made = 0;

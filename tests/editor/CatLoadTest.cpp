@@ -177,7 +177,7 @@ TEST_F(CatLoadTest, FailedWriteBackLeavesTheFileAsBefore) {
     EXPECT_EQ(Cell(e, link).asInteger(), 2);
     // A write that fails half-way (read-only file) changes nothing.
     const QString path = CurrentVocFile().Db.Name();
-    CloseVocDB(false);
+    CloseVocDB(false, CurrentVocFile());
     QFile::setPermissions(path, QFile::ReadOwner);
     ASSERT_NE(OpenVocDB(CurrentVocFile().Db, path, false), kOpenFailed);
     file_.Mode = 1;
@@ -202,7 +202,7 @@ TEST_F(CatLoadTest, KilledWriteBacksLeaveBeforeOrAfter) {
     for (int i = 0; i < 600; ++i) (i % 3 ? ofB : ofA).push_back(AddLinked(link, DbValue(i % 3 ? 2 : 1)));
     CurrentVocFile().Db.CommitTrans();
     const QString path = CurrentVocFile().Db.Name();
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     std::mt19937 gen(11);
     for (int round = 0; round < 50; ++round) {
         const int status = RunChildKilledAfter(
@@ -226,7 +226,7 @@ TEST_F(CatLoadTest, KilledWriteBacksLeaveBeforeOrAfter) {
             << "round " << round;
         EXPECT_EQ(Count("SELECT count(*) FROM \"Voc\" WHERE \"Kapitel_Nr\" = " + QString::number(3 - a)),
                   int64_t(ofB.size()));
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(IntegrityCheck(path), "ok") << "round " << round;
     }
 }

@@ -156,7 +156,7 @@ TEST_F(CatTablesTest, GridChoiceRestoresCompactsAndStores) {
 }
 
 TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     std::unique_ptr<frmDBTables> w(frmDBTables::Load(CurrentVocFile()));
     ASSERT_TRUE(w->Form_Activate());
     SetOptInt(Opt_UserLevel, 1);

@@ -39,10 +39,10 @@ protected:
         keptMaker_ = gEntryInputPageMaker;
         gEntryInputPageMaker = &MakeEditInputPage;
         SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         CurrentVocFile().Mode = 2;
-        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
+        ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
     }
     void TearDown() override {
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
@@ -50,7 +50,7 @@ protected:
         EditorFileFixture::TearDown();
     }
     frmDBEdit& Open(QSize size = QSize(900, 650)) {
-        CountVocs();
+        CountVocs(CurrentVocFile());
         frmDBEdit& w = frmDBEdit::Default();
         w.resize(size);
         w.show();

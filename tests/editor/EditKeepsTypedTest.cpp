@@ -135,7 +135,7 @@ TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
     Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
     // The file can be read but not written (as on a medium that became read-only).
     const QString path = CurrentVocFile().Db.Name();
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
     file_.Mode = 2;
     frmDBEdit& w = Open();
@@ -156,7 +156,7 @@ TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_GT(DialogSeam::Shown().size(), told);
     // Once the file takes it again, the entry is written and the next one shown.
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     file_.Mode = 2;
     DialogSeam::Clear();

@@ -24,10 +24,10 @@ protected:
     // the editor.
     void Reopen() {
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         file_.Mode = 2;
-        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
+        ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
     }
     // The settings chosen below, as the controls show them.
     static void ExpectChosen(frmDBEdit& w, const char* when) {
@@ -148,7 +148,7 @@ TEST_F(EditOptionsWindowTest, SettingsComeBackAndANewFileStartsWithThem) {
 
     // A file the user never opened gets the last settings as its starting ones.
     GroupReset(CurrentSession().Opts, 1);
-    LoadOrCreateFi();
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
     EXPECT_NE(GroupToStr(CurrentSession().Opts, 1), QString());
     Reopen();
     ExpectChosen(Open(), "new file");

@@ -80,10 +80,10 @@ protected:
     void SetUp() override {
         EditorFileFixture::SetUp();
         SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         file_.Mode = 2;
-        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
+        ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
     }
     // The editor of these tests gets the plain input page; the maker is put back after the test.
     KeptValue<EntryInputPageMaker> maker_{
@@ -109,7 +109,7 @@ TEST_F(EditorWindowTest, AddTypeNavigateDeleteAndClose) {
     Add(QStringLiteral("amicus"), QStringLiteral("Freund"));
     const int32_t second = Add(QStringLiteral("domus"), QStringLiteral("Haus"));
     const int32_t third = Add(QStringLiteral("via"), QStringLiteral("Weg"));
-    CountVocs();
+    CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(800, 600);
     w.show();
@@ -154,7 +154,7 @@ TEST_F(EditorWindowTest, AddTypeNavigateDeleteAndClose) {
 // A new, empty file: the editor gives it a blank entry to type into, which the
 // status line does not count; the typed entry counts once the editor closes.
 TEST_F(EditorWindowTest, ABlankEntryOfANewFileIsNotCountedInTheStatusLine) {
-    CountVocs();
+    CountVocs(CurrentVocFile());
     ASSERT_EQ(CurrentVocFile().Count, 0);
     const KeptValue<QString> statusFile(CurrentMainState().StatusFile, QStringLiteral("Test"));
     frmDBEdit& w = frmDBEdit::Default();
@@ -174,7 +174,7 @@ TEST_F(EditorWindowTest, ABlankEntryOfANewFileIsNotCountedInTheStatusLine) {
 TEST_F(EditorWindowTest, GridWritesEditableColumnsAndDeletesWithQuestion) {
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
     Add(QStringLiteral("c"), QStringLiteral("d"));
-    CountVocs();
+    CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.show();
     w.Form_Activate();
@@ -243,7 +243,7 @@ TEST_F(EditorWindowTest, TableShowsTheWordsAsTheyRead) {
         {"key text only", QString::fromLatin1("\xE0\xE1"), QStringLiteral("Vater"), "אב", "Vater"},
     };
     for (const auto& c : cases) Add(c.l1, c.l2);
-    CountVocs();
+    CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.show();
     w.Form_Activate();
@@ -278,7 +278,7 @@ TEST_F(EditorWindowTest, TableShowsTheWordsAsTheyRead) {
 // file the plain sans face; the chosen grid size stays.
 TEST_F(EditorWindowTest, EntryGridFaceFollowsTheFilesCharacterSet) {
     Add(QStringLiteral("a"), QStringLiteral("b"));
-    CountVocs();
+    CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.show();
     const struct {
@@ -301,7 +301,7 @@ TEST_F(EditorWindowTest, ClosingRemovesEmptyTrailingEntriesWhenAsked) {
     Add(QStringLiteral("a"), QStringLiteral("b"));
     const int32_t e1 = Add(QString(), QString());
     const int32_t e2 = Add(QString(), QString());
-    CountVocs();
+    CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.show();
     w.Form_Activate();
@@ -319,7 +319,7 @@ TEST_F(EditorWindowTest, HostileColumnsOpenAndOnlyTypedTextChanges) {
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
     SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[Ka\"p;x']}{Voc.[x]\"); DELETE FROM Voc; --]}"));
     SetOptStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));
-    CountVocs();
+    CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.show();
     w.Form_Activate();
@@ -334,7 +334,7 @@ TEST_F(EditorWindowTest, HostileColumnsOpenAndOnlyTypedTextChanges) {
 TEST_F(EditorWindowTest, EntryGoneBehindTheListShowsAnExistingOne) {
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
     const int32_t b = Add(QStringLiteral("c"), QStringLiteral("d"));
-    CountVocs();
+    CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.show();
     w.Form_Activate();
@@ -358,7 +358,7 @@ TEST_F(EditorWindowTest, InputPageIsRefusedWhileARowIsBeingAdded) {
     SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}"));
     SetOptStr(Opt_FiViewCols2, QStringLiteral("{Kapitel.[Kapitel]}"));
     Add(QStringLiteral("liber"), QStringLiteral("Buch"));
-    CountVocs();
+    CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(800, 600);
     w.show();
@@ -430,7 +430,7 @@ TEST_F(EditorWindowTest, Pictures) {
               QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}{Voc.[Stichwort]}"));
     SetOptStr(Opt_FiViewCols2, QStringLiteral("{Kapitel.[Kapitel]}{Stichwort.[Stichwort]}"));
     for (int i = 1; i <= 12; ++i) Add(QStringLiteral("verbum %1").arg(i), QStringLiteral("Wort %1").arg(i));
-    CountVocs();
+    CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(900, 600);
     w.show();
@@ -445,7 +445,7 @@ TEST_F(EditorWindowTest, Pictures) {
     t.Form_Activate();
     SaveShot(&t, QStringLiteral("editor-twins"));
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     std::unique_ptr<frmDBTables> d(frmDBTables::Load(CurrentVocFile()));
     d->Form_Activate();
     SaveShot(d.get(), QStringLiteral("editor-tables"));
@@ -455,9 +455,9 @@ TEST_F(EditorWindowTest, Pictures) {
 TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
     std::vector<int32_t> nrs;
     for (int i = 0; i < 4; ++i) nrs.push_back(Add(QStringLiteral("w%1").arg(i), QStringLiteral("x")));
-    CountVocs();
-    LoadMaxVocNr();
-    GrowVocList(CurrentVocFile().MaxVocNr);
+    CountVocs(CurrentVocFile());
+    LoadMaxVocNr(CurrentVocFile());
+    file_.List.Grow(CurrentVocFile().MaxVocNr);
     frmDBEdit& w = frmDBEdit::Default();
     w.show();
     w.Form_Activate();
@@ -473,7 +473,7 @@ TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
     // A bookmark on the first entry is found from the last one, round the end.
     w.vsbNum->setValue(0);
     w.mnuBookSet->trigger();
-    EXPECT_EQ(GetVocBook(nrs[0]), 1);
+    EXPECT_EQ(file_.List.Book(nrs[0]), 1);
     w.vsbNum->setValue(3);
     w.mnuBookNext->trigger();
     EXPECT_EQ(w.CurVocNr, nrs[0]);
@@ -483,7 +483,7 @@ TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
     EXPECT_EQ(w.CurVocNr, nrs[0]);  // the only one: found again, with the message
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
     w.mnuBookClear->trigger();
-    EXPECT_EQ(GetVocBook(nrs[0]), 0);
+    EXPECT_EQ(file_.List.Book(nrs[0]), 0);
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
@@ -491,9 +491,9 @@ TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
     SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
     SetOptBool(Opt_FiDBBook, true);
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
-    CountVocs();
-    LoadMaxVocNr();
-    GrowVocList(CurrentVocFile().MaxVocNr);
+    CountVocs(CurrentVocFile());
+    LoadMaxVocNr(CurrentVocFile());
+    file_.List.Grow(CurrentVocFile().MaxVocNr);
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(800, 500);
     w.show();
@@ -505,12 +505,12 @@ TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
     EXPECT_TRUE(GetOptStr(Opt_FiColWidths).contains(QStringLiteral("/3000/")));
     w.dbgrdEdit0->setCurrentIndex(w.GridModel()->index(0, 3));
     QTest::keyClick(w.dbgrdEdit0, Qt::Key_J);
-    EXPECT_EQ(GetVocBook(a), 1);
+    EXPECT_EQ(file_.List.Book(a), 1);
     EXPECT_EQ(w.GridModel()->data(w.GridModel()->index(0, 3), Qt::DisplayRole).toString(), QStringLiteral("X"));
     QTest::keyClick(w.dbgrdEdit0, Qt::Key_Q);  // swallowed, no change
-    EXPECT_EQ(GetVocBook(a), 1);
+    EXPECT_EQ(file_.List.Book(a), 1);
     QTest::keyClick(w.dbgrdEdit0, Qt::Key_Delete);
-    EXPECT_EQ(GetVocBook(a), 0);
+    EXPECT_EQ(file_.List.Book(a), 0);
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
@@ -521,11 +521,11 @@ TEST_F(EditorWindowTest, PersonalTableIsBuiltWhenTheListFirstShowsItsColumn) {
     SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
     Add(QStringLiteral("a"), QStringLiteral("b"));
     const int32_t marked = Add(QStringLiteral("c"), QStringLiteral("d"));
-    CountVocs();
-    LoadMaxVocNr();
-    GrowVocList(CurrentVocFile().MaxVocNr);
-    SetVocBook(marked, 1);
-    ASSERT_TRUE(PrepareUserDataTable());
+    CountVocs(CurrentVocFile());
+    LoadMaxVocNr(CurrentVocFile());
+    file_.List.Grow(CurrentVocFile().MaxVocNr);
+    file_.List.SetBook(marked, 1);
+    ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(800, 500);
     w.show();
@@ -560,7 +560,7 @@ TEST_F(EditorWindowTest, CategoryEditorFromTheMenuRenumbersOnApply) {
                                         {DbValue(link), DbValue(e)});
             of[link].push_back(e);
         }
-    CountVocs();
+    CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(800, 600);
     w.show();

@@ -121,9 +121,9 @@ TEST_F(EntryRecordsTest, CategoryValueAloneStampsDateButEarnsNothing) {
 TEST_F(EntryRecordsTest, SelectionForTheEditorBringsFilterInLineWithTheFlags) {
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
     const int32_t b = Add(QStringLiteral("c"), QStringLiteral("d"));
-    GrowVocList(b);
-    SetVocSel(a, 1);
-    SetVocSel(b, 0);
+    file_.List.Grow(b);
+    file_.List.SetSel(a, 1);
+    file_.List.SetSel(b, 0);
     CurrentVocFile().Db.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1"));
     SyncVocFilterColumn(CurrentVocFile());
     EXPECT_EQ(Cell(a, "Filter").asDouble(), 1);

@@ -16,7 +16,7 @@ TEST_F(EntrySaveKill, KilledSavesLeaveOldOrNewEntries) {
     std::vector<int32_t> nrs;
     for (int i = 0; i < kEntries; ++i) nrs.push_back(Add(QStringLiteral("old"), QStringLiteral("old")));
     const QString path = CurrentVocFile().Db.Name();
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     std::mt19937 gen(7);
     for (int round = 0; round < 100; ++round) {
         RunChildKilledAfter(

@@ -175,10 +175,10 @@ TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) 
         EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("<gap>") + heb + QStringLiteral("byt</gap>")}))));
         ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
         delete &frmDBEdit::Default();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         file_.Mode = 2;
-        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
+        ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
     }
 }
 
@@ -249,10 +249,10 @@ TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
         EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("<gap>") + heb + QStringLiteral("byt</gap>")}))));
         ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
         delete &frmDBEdit::Default();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         file_.Mode = 2;
-        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
+        ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
     }
     SetOptInt(Opt_MainSty0 + 1, keptMain);
 }

@@ -32,7 +32,7 @@ class SampleEditTest : public EditInputPageTest {
 protected:
     // Opens the shipped sample of the language for writing as the program's file.
     void OpenSample(const QString& lang) {
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         const QString dir = prg_.file(QStringLiteral("Vokabeln/") + lang + "/");
         std::filesystem::create_directories(dir.toStdString());
         std::filesystem::copy((ShippedDataDir() + "Vokabeln/" + lang + "/Grundwortschatz.vt2").toStdString(),
@@ -41,11 +41,11 @@ protected:
         session_.User().ShortName = QStringLiteral("anna");
         SetUserFolders(session_.User());
         LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
-        ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false));
-        CloseVocDB(true);
+        ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile()));
+        CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, dir + QStringLiteral("Grundwortschatz.vt2"), true), kOpenOk);
         file_.Mode = 2;
-        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
+        ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
         // Both line panels and both info panels, five lines each.
         for (int i = 0; i < 4; ++i) SetOptBool(Opt_FiEdVok1 + i, true);
         SetOptInt(Opt_FiEdVokLines, 5);

@@ -38,7 +38,7 @@ TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
     for (const auto& f : files) {
         SCOPED_TRACE(f[0]);
         ASSERT_TRUE(LoadFile(prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(f[0]) + "/"),
-                             QString::fromUtf8(f[1]) + ".vt2", false));
+                             QString::fromUtf8(f[1]) + ".vt2", false, CurrentVocFile()));
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
         int entries = 0;
@@ -59,7 +59,7 @@ TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
         }
         rs.Close();
         EXPECT_GT(entries, 100);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
 }
 

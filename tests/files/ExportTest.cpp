@@ -63,7 +63,7 @@ protected:
         r.Lang2 = "Deutsch";
         r.Categories.fill(true);
         EXPECT_TRUE(CreateVocFile(file_, r, [&] { SetOptStr(Opt_Author, author); }));
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
         const QString path = folder_ + r.FileName;
         DbDatabase db = DbOpenDatabase(path, true, false);
         db.BeginTrans();
@@ -83,7 +83,7 @@ protected:
     }
     void Open(const QString& name) {
         file_.File.LangFolder = "Latein";
-        LoadFile(folder_, name + ".vt2", false);
+        LoadFile(folder_, name + ".vt2", false, CurrentVocFile());
         ASSERT_EQ(CurrentVocFile().File.Name, name);
     }
     ExportTarget Target(const QString& name, bool isNew) { return ExportTarget{folder_, name, "Latein", false, isNew}; }
@@ -97,7 +97,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     const QString source = Make("Quelle", 1, 30, "Anna");
     const QString existing = Make("Ziel", 1, 10, "Berta");
     Open("Quelle");
-    for (int n = 1; n <= 30; ++n) SetVocValue(n, n + 50);
+    for (int n = 1; n <= 30; ++n) file_.List.SetValue(n, n + 50);
     const auto recent = session_.User().RecentFiles;
     ExportEngine engine(CurrentSelection(), file_);
     QStringList statuses;
@@ -132,14 +132,14 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     ReadStoredOptions(existing);
     EXPECT_EQ(GetOptStr(Opt_Author + 10000), "Berta / Anna");
     // The learner's results went with the entries.
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
     Open("Ziel");
     const QStringList nrs = Sql(existing, "SELECT Nr, Latein FROM Voc WHERE Nr > 10 ORDER BY Nr");
     ASSERT_EQ(nrs.size(), 20);
     for (const QString& row : nrs) {
         const int nr = row.section('|', 0, 0).toInt();
         const int i = row.section('|', 1).section(' ', 1).toInt();
-        EXPECT_EQ(GetVocValue(nr), i + 50) << row.toStdString();
+        EXPECT_EQ(file_.List.Value(nr), i + 50) << row.toStdString();
     }
 }
 
@@ -150,8 +150,8 @@ TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
         LoadProp(CurrentVocFile().Db, false);
         NewTable(CurrentVocFile().Db, "Art\"; DROP TABLE Voc; --", kKindKeyword, 1, 1, false);
         CurrentVocFile().Db.Execute("UPDATE Voc SET \"Art\"\"; DROP TABLE Voc; --\" = 'x'");
-        SaveProp();
-        CloseVocDB(true);
+        SaveProp(CurrentVocFile().Db);
+        CloseVocDB(true, CurrentVocFile());
     }
     const QString existing = Make("Ziel", 1, 10);
     const QStringList before = Sql(existing, "SELECT * FROM Voc ORDER BY Nr");
@@ -208,13 +208,13 @@ TEST_F(Export, SortedAndNumberOrderExportsWriteTheSameEntries) {
     for (const Case& c : {Case{"A", QString()}, Case{"A", "{Voc.[Nr]}"}, Case{"B", "{Voc.[Nr] DESC}"}}) {
         SCOPED_TRACE(c.target.toStdString() + " " + c.sort.toStdString());
         Open("Quelle");
-        for (int n = 1; n <= 39; ++n) SetVocValue(n, n + 20);
+        for (int n = 1; n <= 39; ++n) file_.List.SetValue(n, n + 20);
         ExportEngine engine(CurrentSelection(), file_);
         ASSERT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target(c.target, false)}, true, c.sort).Exported, 1);
         // 37 entries, 9 of them twins: the first export into A writes 28; the second
         // finds all of them there.
         EXPECT_EQ(engine.Written(), c.sort.isEmpty() || c.target == "B" ? 28 : 0);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
     const QString columns =
         "SELECT Voc.Latein, Voc.Deutsch, Kapitel.Kapitel, CAST(Voc.Seitenzahl AS INTEGER) FROM Voc "
@@ -235,7 +235,7 @@ TEST_F(Export, SortedAndNumberOrderExportsWriteTheSameEntries) {
     Open("B");
     const QStringList rows = Sql(sorted, "SELECT Nr, Latein FROM Voc WHERE Nr > 10");
     for (const QString& row : rows)
-        EXPECT_EQ(GetVocValue(row.section('|', 0, 0).toInt()), row.section(' ', 1).toInt() + 20) << row.toStdString();
+        EXPECT_EQ(file_.List.Value(row.section('|', 0, 0).toInt()), row.section(' ', 1).toInt() + 20) << row.toStdString();
 }
 
 TEST_F(Export, SettingsMergeNotesSwappedLanguagesAndStylesByShortcut) {
@@ -322,10 +322,10 @@ TEST_F(Export, KilledExportsLeaveWholeTargets) {
         RunChildKilledAfter(
             [&] {
                 file_.File.LangFolder = "Latein";
-                LoadFile(folder_, "Quelle.vt2", false);
+                LoadFile(folder_, "Quelle.vt2", false, CurrentVocFile());
                 ExportEngine engine(CurrentSelection(), file_);
                 RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target(made, true), Target("Ziel", false)}, true, QString());
-                CloseVocFile();
+                CloseVocFile(CurrentVocFile());
             },
             useconds_t(gen() % 400000), {}, round < 49);
         ASSERT_EQ(IntegrityCheck(existing), "ok") << "round " << round;

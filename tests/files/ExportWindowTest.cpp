@@ -34,18 +34,18 @@ protected:
         for (int32_t key : {Opt_ExpNoDoubleCat, Opt_ExpNoDoubleVoc, Opt_ExpResults}) SetOptBool(key, true);
         SetOptInt(Opt_ExpStyle, 2);
         file_.File.LangFolder = "Latein";
-        LoadFile(folder_, "Quelle.vt2", false);
+        LoadFile(folder_, "Quelle.vt2", false, CurrentVocFile());
         ASSERT_EQ(CurrentVocFile().File.Name, "Quelle");
     }
     void TearDown() override {
         if (frmExportDB::Exists()) delete &frmExportDB::Default();
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
         FileInfoFixture::TearDown();
     }
     void Make(const QString& name) {
         NewFileRequest r{folder_, name + ".vt2", "Latein", false, "Latein", "Deutsch", {}};
         ASSERT_TRUE(CreateVocFile(file_, r, [] {}));
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
         DbDatabase db = DbOpenDatabase(folder_ + r.FileName, true, false);
         db.Execute("INSERT INTO Voc (Latein, Deutsch) VALUES ('rosa', 'Rose'), ('amicus', 'Freund')");
         db.Close();

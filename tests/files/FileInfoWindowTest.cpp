@@ -88,7 +88,7 @@ TEST_F(FileInfoWindow, NewFileWithItsExampleCategoriesAndOptions) {
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(CurrentVocFile().File.Name, "Meine Wörter");
     EXPECT_TRUE(CurrentVocFile().Db.IsOpen());
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     const QStringList tables = Sql(path,
                                    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN "
                                    "('Voc', 'Style', '_Properties', 'sqlite_sequence') ORDER BY name");
@@ -349,7 +349,7 @@ TEST_F(FileInfoWindow, SettingsOfTheOpenFileReachTheFile) {
     if (MainWindow()) f.cmdOK_Click();
     else QTest::keyClick(&f, Qt::Key_Return);
     EXPECT_FALSE(f.isVisible());
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     EXPECT_TRUE(VocColumns(path).contains("Lateinisch"));
     EXPECT_FALSE(VocColumns(path).contains("Latein"));
     ReadStoredOptions(path);

@@ -22,7 +22,7 @@ protected:
     TemplateElems elems_;  // the elements the text window builds for the open file
     // A new open file of Hebrew words with German meanings.
     void Open(const QString& name) {
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         MakeOpenFile(name);
         // Standard, a right-to-left Hebrew glyph style and a Greek one.
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});

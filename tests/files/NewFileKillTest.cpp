@@ -30,7 +30,7 @@ TEST_F(NewFileKill, KilledCreationsLeaveOnlyCompleteFiles) {
                     r.Lang2 = "Deutsch";
                     r.Categories.fill(true);
                     CreateVocFile(file_, r, {});
-                    CloseVocDB(true);
+                    CloseVocDB(true, CurrentVocFile());
                 }
             },
             useconds_t(1000 + gen() % 150000), {}, round < 49);

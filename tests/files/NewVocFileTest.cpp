@@ -36,7 +36,7 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
     const QString path = Program().Paths.Voc + "Latein/Cicero.vt2";
     EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
     EXPECT_EQ(CurrentVocFile().Mode, 1);  // open read-only at the end
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     EXPECT_EQ(VocFiles(Program().Paths.Voc + "Latein/"), QStringList{"Cicero.vt2"});
     EXPECT_TRUE(WorkFiles(Program().Paths.Voc + "Latein/").isEmpty())
         << WorkFiles(Program().Paths.Voc + "Latein/").join(", ").toStdString();
@@ -65,7 +65,7 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
 
 TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
     ASSERT_TRUE(CreateVocFile(file_, Request("Cicero", false), {}));
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     const QString path = Program().Paths.Voc + "Latein/Cicero.vt2";
     const QStringList before = VocColumns(path);
     DialogSeam::Clear();
@@ -80,13 +80,13 @@ TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
 TEST_F(NewVocFile, ExampleListItemsByKind) {
     ASSERT_TRUE(CreateVocFile(file_, Request("Liste", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Liste.vt2";
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     NewTable(CurrentVocFile().Db, "Zahl", kKindNumber, 1, 2, true);
     NewEntries(CurrentVocFile().Db, "Zahl", "=5-6|kalt=-10-0|warm=10-30|ohne");
     NewTable(CurrentVocFile().Db, "Gruppe", kKindLink, 1, 2, true);
     NewEntries(CurrentVocFile().Db, "Gruppe", "A=x|B");
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     EXPECT_EQ(Sql(path, "SELECT Zahl, CAST(Min AS INTEGER), CAST(Max AS INTEGER) FROM Zahl ORDER BY Nr"),
               QStringList({"kalt|-10|0", "warm|10|30", "ohne|NULL|NULL"}));
     EXPECT_EQ(Sql(path, "SELECT Gruppe FROM Gruppe ORDER BY Nr"), QStringList({"A", "B"}));
@@ -105,12 +105,12 @@ TEST_F(NewVocFile, NamesTypedForANewFileStayOnePathElement) {
 TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     ASSERT_TRUE(CreateVocFile(file_, Request("Umbenennen", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Umbenennen.vt2";
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     NewTable(CurrentVocFile().Db, "Wortart", kKindKeyword, 1, 2, true);
     BuildJoinFrom(CurrentVocFile().Db);
     AddEntries(3);
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
 
     EXPECT_EQ(LangRename(file_, "Latein", "Lateinisch", Opt_LangName1, 1), "Lateinisch");
@@ -121,7 +121,7 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     EXPECT_EQ(LangRename(file_, "Deutsch", "Wortart", Opt_LangName2, 2), "Deutsch");
     ASSERT_EQ(TakeShown().size(), 1);
     EXPECT_EQ(GetOptStr(Opt_LangName2), "Deutsch");
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     QStringList cols = VocColumns(path);
     EXPECT_TRUE(cols.contains("Lateinisch"));
     EXPECT_TRUE(cols.contains("Deutsch"));
@@ -134,7 +134,7 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     EXPECT_EQ(LangRename(file_, "Lateinisch", "Swap_Voc_Lang", Opt_LangName1, 1), "Swap_Voc_Lang");
     EXPECT_EQ(LangRename(file_, "Deutsch", "Lateinisch", Opt_LangName2, 2), "Lateinisch");
     EXPECT_EQ(LangRename(file_, "Swap_Voc_Lang", "Deutsch", Opt_LangName1, 1), "Deutsch");
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     cols = VocColumns(path);
     EXPECT_LT(cols.indexOf("Deutsch"), cols.indexOf("Lateinisch"));
     EXPECT_EQ(Sql(path, "SELECT Lateinisch FROM Voc ORDER BY Nr LIMIT 1"), QStringList{"Freund 1"});
@@ -143,13 +143,13 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
 TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
     ASSERT_TRUE(CreateVocFile(file_, Request("Schluessel", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Schluessel.vt2";
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     CurrentVocFile().Db.Execute(
         "INSERT INTO Voc(Latein, Deutsch) VALUES (?, ?)",
         {DbValue(QStringLiteral("alt\r\n<ent><lin>amicus")), DbValue(QStringLiteral("kein Schlüssel"))});
     VocKeysRebuild(CurrentVocFile().Db);
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     const QStringList rows = Sql(path, "SELECT Latein, Deutsch FROM Voc");
     ASSERT_EQ(rows.size(), 1);
     int16_t charset = GetOptInt(Opt_CharSet0), restart = -2;
@@ -160,7 +160,7 @@ TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
 TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
     ASSERT_TRUE(CreateVocFile(file_, Request("Fortschritt", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Fortschritt.vt2";
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     CurrentVocFile().Db.BeginTrans();
     for (int i = 0; i < 700; ++i)
@@ -170,7 +170,7 @@ TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
     CurrentVocFile().Db.CommitTrans();
     std::vector<std::pair<int64_t, int64_t>> steps;
     VocKeysRebuild(CurrentVocFile().Db, [&](int64_t done, int64_t total) { steps.push_back({done, total}); });
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     // Reading and writing each report along the way, never backwards, and the last
     // report is the whole.
     ASSERT_GE(steps.size(), 4u);
@@ -188,7 +188,7 @@ TEST_F(NewVocFile, StatisticsCountTextsAndCategories) {
     r.Categories[2] = true;  // "Wortart", a keyword list
     ASSERT_TRUE(CreateVocFile(file_, r, {}));
     const QString path = Program().Paths.Voc + "Latein/Statistik.vt2";
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     CurrentVocFile().Db.Execute("INSERT INTO Voc(Latein, Deutsch, Wortart) VALUES (?, ?, ?)",
                                 {DbValue(QStringLiteral("k\r\n<ent><lin>amicus<med><aud>a.wav</aud></med>")),

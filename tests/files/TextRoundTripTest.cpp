@@ -46,7 +46,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
     for (const char* lang : {"Griechisch", "Hebräisch"}) {
         SCOPED_TRACE(lang);
         const QString folder = prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(lang) + "/");
-        ASSERT_TRUE(LoadFile(folder, QStringLiteral("Grundwortschatz.vt2"), false));
+        ASSERT_TRUE(LoadFile(folder, QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile()));
         const QString lang1 = GetOptStr(Opt_LangName1), lang2 = GetOptStr(Opt_LangName2);
         const QStringList side1 = Keys(1);
         ASSERT_GT(side1.size(), 100);
@@ -68,7 +68,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(out.Bytes());
         f.close();
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
 
         NewDatabase(folder, QStringLiteral("Leer.vt2"), QString::fromUtf8(lang), lang1, lang2);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + "Leer.vt2", true), kOpenOk);
@@ -95,7 +95,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         for (qsizetype i = 0; i < lines.size(); ++i)
             EXPECT_EQ(linesAgain[i].split('\t').first().toStdString(), lines[i].split('\t').first().toStdString())
                 << "line " << i + 1;
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
     }
 }
 

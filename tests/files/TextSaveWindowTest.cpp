@@ -173,9 +173,9 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     EXPECT_TRUE(DialogSeam::Shown().last().text.contains(QStringLiteral("1 Zeichen ohne Entsprechung")));
 
     // The import of that file into an empty file appends the same entries.
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     MakeOpenFile(QStringLiteral("Leer.vt2"));
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, false);
     file_.Count = 0;
     DialogSeam::Clear();

@@ -131,7 +131,7 @@ TEST_F(TextTransferTest, DefaultExportEqualsTheStoredFileAndReadsBack) {
 
     // Into an empty copy: the same entries by key text.
     const QStringList side1 = Column(1), side2 = Column(2);
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     path_ = MakeOpenFile(QStringLiteral("Leer.vt2"));
     const TextImportResult r = Import(Write(bytes), s);
     EXPECT_EQ(r.outcome, TextImportResult::Imported);
@@ -217,7 +217,7 @@ TEST_F(TextTransferTest, ImportCases) {
         {"", 0, {}},
     };
     for (const Case& c : cases) {
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         path_ = MakeOpenFile(QStringLiteral("F%1.vt2").arg(files_));
         const TextImportResult r = Import(Write(QByteArray(c.file)), s);
         EXPECT_EQ(r.count, c.count) << c.file;
@@ -285,7 +285,7 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         path_ = MakeOpenFile(QStringLiteral("Q%1.vt2").arg(files_));
         TextTransferSettings s = Defaults();
         s.Cont = QString::fromUtf8(c.cont);
@@ -446,7 +446,7 @@ TEST_F(TextTransferTest, LinesThatDoNotFitTheLayoutAreLeftOut) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         path_ = MakeOpenFile(QStringLiteral("N%1.vt2").arg(files_));
         TextTransferSettings s = Defaults();
         s.Cont = c.cont;
@@ -527,7 +527,7 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         path_ = MakeOpenFile(QStringLiteral("L%1.vt2").arg(files_));
         const TextImportResult r = Import(Write(c.bytes), Defaults());
         EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(), c.message.toStdString());
@@ -665,7 +665,7 @@ TEST_F(TextTransferTest, ImportStoresNoJunk) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         path_ = MakeOpenFile(QStringLiteral("J%1.vt2").arg(files_));
         const TextImportResult r = Import(Write(c.bytes), Defaults());
         EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(), c.message.toStdString());
@@ -728,7 +728,7 @@ TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
     LayoutError err;
     ASSERT_TRUE(PrepareImportTemplate(elems_, job.Settings.Cont, job.Items, err));
     job.Path = file;
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     std::mt19937 gen(64);
     std::set<int64_t> seen;
     for (int round = 0; round < 8; ++round) {
@@ -736,14 +736,14 @@ TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
             [&] {
                 if (OpenVocDB(CurrentVocFile().Db, path_, true) != kOpenOk) ::_exit(2);
                 RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
-                CloseVocDB(true);
+                CloseVocDB(true, CurrentVocFile());
             },
             useconds_t(gen() % 400000));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
         const int64_t n = rs.Value(0).asInteger();
         rs.Close();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         // Every earlier complete import adds 3000 entries; a killed one adds none.
         EXPECT_EQ((n - 3) % 3000, 0) << n;
         seen.insert(n);

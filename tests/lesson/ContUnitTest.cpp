@@ -77,7 +77,7 @@ protected:
             rs.Update();
         }
         rs.Close();
-        CountVocs();
+        CountVocs(CurrentVocFile());
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);
         SetOptStr(Opt_FileId, QStringLiteral("Cicero"));

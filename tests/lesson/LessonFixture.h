@@ -92,9 +92,9 @@ protected:
         }
         rs.Close();
         CurrentVocFile().Db.CommitTrans();
-        LoadMaxVocNr();
-        if (VocListCapacity() < CurrentVocFile().MaxVocNr) GrowVocList(CurrentVocFile().MaxVocNr);
-        for (int32_t n = last - count + 1; n <= last; ++n) SetVocSel(n, 1);
+        LoadMaxVocNr(CurrentVocFile());
+        if (file_.List.Capacity() < CurrentVocFile().MaxVocNr) file_.List.Grow(CurrentVocFile().MaxVocNr);
+        for (int32_t n = last - count + 1; n <= last; ++n) file_.List.SetSel(n, 1);
         return last;
     }
     static QString Words(const QString& words, const QString& sentences = QString()) {

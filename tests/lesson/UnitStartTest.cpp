@@ -134,12 +134,12 @@ TEST_F(UnitStart, ExamModeHasNoLearningSystem) {
 
 TEST_F(UnitStart, DeletedEntryLosesItsFlagAndSystemState) {
     const int32_t last = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"), 3);
-    SetVocSysPos(last - 1, 9);
+    file_.List.SetSysPos(last - 1, 9);
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(int64_t(last - 1))});
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(lesson->ResultCount, 2);
-    EXPECT_EQ(GetVocSel(last - 1), 0);
-    EXPECT_EQ(GetVocSysPos(last - 1), 0);
+    EXPECT_EQ(file_.List.Sel(last - 1), 0);
+    EXPECT_EQ(file_.List.SysPos(last - 1), 0);
     EXPECT_EQ(lesson->Results[1].VocNr, last - 2);
     EXPECT_EQ(lesson->Results[2].VocNr, last);
     EXPECT_TRUE(lesson->VocRs.IsOpen());  // the training window seeks through it
@@ -147,7 +147,7 @@ TEST_F(UnitStart, DeletedEntryLosesItsFlagAndSystemState) {
 
 TEST_F(UnitStart, NothingSelectedClosesTheRecordset) {
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
-    SetVocSel(1, 0);
+    file_.List.SetSel(1, 0);
     EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::NoSelection);
     EXPECT_EQ(TakeShown(), QStringList{"Es wurden keine Vokabeln für die Lektion ausgewählt."});
     EXPECT_FALSE(lesson->VocRs.IsOpen());
@@ -242,10 +242,10 @@ TEST_F(UnitStart, SelectedEntriesAloneInKeyOrderForAnyShare) {
         CurrentVocFile().Db.Execute(QStringLiteral("UPDATE Voc SET Latein = ? WHERE Nr = ?"),
                                     {DbValue(Words("<lin>a <gap>x</gap></lin>")), DbValue(int64_t(last))});
         CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(int64_t(first + 17))});
-        LoadMaxVocNr();
-        for (int32_t n = 1; n <= last; ++n) SetVocSel(n, 0);
-        for (int32_t p : c.chosen) SetVocSel(first + p - 1, 1);
-        SetVocSysPos(first + 17, 9);
+        LoadMaxVocNr(CurrentVocFile());
+        for (int32_t n = 1; n <= last; ++n) file_.List.SetSel(n, 0);
+        for (int32_t p : c.chosen) file_.List.SetSel(first + p - 1, 1);
+        file_.List.SetSysPos(first + 17, 9);
         EXPECT_FALSE(ScanSelectedContent(file_).HasVocGaps);
         ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
         std::vector<int32_t> expected, got;
@@ -254,11 +254,11 @@ TEST_F(UnitStart, SelectedEntriesAloneInKeyOrderForAnyShare) {
         for (int32_t k = 1; k <= lesson->ResultCount; ++k)
             got.push_back(lesson->Results[size_t(k)].VocNr);
         EXPECT_EQ(got, expected);
-        EXPECT_EQ(GetVocSel(first + 17), 0);
-        EXPECT_EQ(GetVocSysPos(first + 17), 0);
+        EXPECT_EQ(file_.List.Sel(first + 17), 0);
+        EXPECT_EQ(file_.List.SysPos(first + 17), 0);
         lesson->VocRs.Close();
         // Selected, the entry with the gap is found.
-        SetVocSel(last, 1);
+        file_.List.SetSel(last, 1);
         EXPECT_TRUE(ScanSelectedContent(file_).HasVocGaps);
     }
 }

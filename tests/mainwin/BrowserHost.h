@@ -25,8 +25,8 @@ struct BrowserHost : BrowserFrontend {
     std::vector<int> steps;  // every step the browser asked for
     int step = 1;
     static void CloseAlone() {
-        CloseVocFile();
-        ClearFileRec();
+        CloseVocFile(CurrentVocFile());
+        ClearFileRec(CurrentVocFile());
     }
     std::function<void()> closeFile = CloseAlone;
 

@@ -65,8 +65,8 @@ protected:
         const QString path = MakeOpenFile(entries, name + ".vt2");
         SetOptStr(Opt_FileId, "Id-" + name);
         SetOptStr(Opt_TrainTypes, "10110000111");
-        SaveProp();
-        CloseVocDB(true);
+        SaveProp(CurrentVocFile().Db);
+        CloseVocDB(true, CurrentVocFile());
         OptStore();
         file_.File = OpenFileRec();
         return path;

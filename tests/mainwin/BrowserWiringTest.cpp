@@ -63,7 +63,7 @@ protected:
         MakeVoc(Program().Paths.Voc, "Griechisch", "Johannes", 2, "111111111");
     }
     void TearDown() override {
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         DialogSeam::Clear();
         mainState_.CurLangRec.clear();
         mainState_.StatusFile.clear();
@@ -86,8 +86,8 @@ protected:
         rs.Close();
         SetOptStr(Opt_FileId, "Id-" + name);
         SetOptStr(Opt_TrainTypes, types);
-        SaveProp();
-        CloseVocDB(true);
+        SaveProp(CurrentVocFile().Db);
+        CloseVocDB(true, CurrentVocFile());
         // The option store of the program again, as the fixture set it.
         OptStore();
         SetOptInt(Opt_UserLevel, 2);

@@ -67,7 +67,7 @@ TEST_F(FileInfoRoadTest, NewFileFromTheFileMenuOpensInTheEditor) {
     QApplication::processEvents();
     EXPECT_FALSE(fi.isVisible());
     EXPECT_EQ(GetOptStr(Opt_LangName2), "Neudeutsch");
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     DbDatabase plain = DbOpenDatabase(path, false, true);
     EXPECT_TRUE(plain.FieldNames("Voc").contains("Neudeutsch"));
     plain.Close();

@@ -58,7 +58,7 @@ protected:
         hintCloser_.stop();
         if (frmDBEdit::Exists()) frmDBEdit::Default().hide();
         if (frmFileInfo::Exists()) frmFileInfo::Default().hide();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         DialogSeam::Clear();
         MainWindowTest::TearDown();
     }
@@ -146,7 +146,7 @@ protected:
     }
     // The stored halves of every entry, read from the closed file.
     std::vector<std::array<QString, 2>> StoredRows(const QString& lang1, const QString& lang2) {
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         std::vector<std::array<QString, 2>> rows;
         DbDatabase db = DbOpenDatabase(path_, false, true);
         DbRecordset rs = db.OpenRecordset("SELECT * FROM Voc ORDER BY Nr");

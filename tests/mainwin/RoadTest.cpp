@@ -120,7 +120,7 @@ protected:
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
         if (frmCrossword::Exists()) frmCrossword::Default().hide();
         if (frmFilter::Exists()) frmFilter::Default().hide();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         DialogSeam::Clear();
         ReleaseLessonClock();
         session_->Systems.Count[0] = sysCount_;
@@ -273,8 +273,8 @@ protected:
         }
         rs.Close();
         file_.Db.CommitTrans();
-        SavePropCount();
-        CloseVocDB(true);
+        SavePropCount(CurrentVocFile());
+        CloseVocDB(true, CurrentVocFile());
         file_.File = OpenFileRec{};
         QFile(folder + name + ".vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -418,14 +418,14 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     // Equal times and no errors: the lesson value 95 (time share 10), the
     // first rating of each entry.
     for (int32_t nr : {asked[0], asked[2]}) {
-        EXPECT_EQ(GetVocValue(nr), 95) << nr;
-        EXPECT_EQ(GetVocLastLearn(nr) / 8640, today) << nr;
-        EXPECT_EQ(GetVocRateCount(nr), 1) << nr;
+        EXPECT_EQ(file_.List.Value(nr), 95) << nr;
+        EXPECT_EQ(file_.List.LastLearn(nr) / 8640, today) << nr;
+        EXPECT_EQ(file_.List.RateCount(nr), 1) << nr;
     }
     // The wrongly answered entry never reached the learned box: nothing booked.
-    EXPECT_EQ(GetVocValue(asked[1]), 0);
-    EXPECT_EQ(GetVocLastLearn(asked[1]), 0);
-    EXPECT_EQ(GetVocRateCount(asked[1]), 0);
+    EXPECT_EQ(file_.List.Value(asked[1]), 0);
+    EXPECT_EQ(file_.List.LastLearn(asked[1]), 0);
+    EXPECT_EQ(file_.List.RateCount(asked[1]), 0);
     // The user's statistics: one lesson of two entries in the overall and the
     // type's category, the learned count and one session for this sign-in.
     EXPECT_EQ(session_.User().LearnedCount, learnedBefore + 2);
@@ -509,10 +509,10 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     ASSERT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_TRUE(sel.isVisible());
     for (int32_t nr : asked) {
-        EXPECT_EQ(GetVocValue(nr), 95) << nr;
-        EXPECT_EQ(GetVocLastLearn(nr), today * 8640) << nr;
-        EXPECT_EQ(GetVocRating(nr), 200) << nr;
-        EXPECT_EQ(GetVocRateCount(nr), 1) << nr;
+        EXPECT_EQ(file_.List.Value(nr), 95) << nr;
+        EXPECT_EQ(file_.List.LastLearn(nr), today * 8640) << nr;
+        EXPECT_EQ(file_.List.Rating(nr), 200) << nr;
+        EXPECT_EQ(file_.List.RateCount(nr), 1) << nr;
     }
     EXPECT_EQ(session_.User().LearnedCount, learnedBefore + 10);
     for (int cat : {0, 7}) {

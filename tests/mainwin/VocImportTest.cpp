@@ -49,8 +49,8 @@ protected:
         const QString path = MakeOpenFile(2, name);
         SetOptStr(Opt_StandardFolder, lang);
         SetOptStr(Opt_FileId, "Id-" + name);
-        SaveProp();
-        CloseVocDB(true);
+        SaveProp(CurrentVocFile().Db);
+        CloseVocDB(true, CurrentVocFile());
         OptStore();
         file_.File = OpenFileRec();
         return path;
@@ -228,8 +228,8 @@ TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
         {35025, "*", "*"},  // the copy's own media folder
     };
     for (const Case& c : cases) SetOptStr(c.key, c.setting);
-    SaveProp();
-    CloseVocDB(true);
+    SaveProp(CurrentVocFile().Db);
+    CloseVocDB(true, CurrentVocFile());
     OptStore();
     file_.File = OpenFileRec();
     DialogSeam::QueueText(src);

@@ -114,7 +114,7 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);
         const QFileInfo file(prg.file(QStringLiteral("Vokabeln/%1.vt2").arg(QString::fromUtf8(rel))));
-        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false));
+        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile()));
         const QString folder = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0), true);
         EXPECT_TRUE(QFileInfo(ToFsPath(folder)).isDir()) << S(folder);
         int links = 0;
@@ -135,7 +135,7 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
             }
         rs.Close();
         EXPECT_GT(links, 300);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
 }
 

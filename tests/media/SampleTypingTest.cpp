@@ -70,7 +70,7 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);
         const QFileInfo file(prg.file(QStringLiteral("Vokabeln/%1.vt2").arg(QString::fromUtf8(rel))));
-        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false));
+        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile()));
         const QString bar = GetOptStr(Opt_SpecialChars1) + GetOptStr(Opt_SpecialChars2);
         // Per font: the codes its keys type.
         std::map<QString, QString> typeable;
@@ -113,7 +113,7 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
         EXPECT_GT(lines, 100);
         for (const auto& [what, count] : missing)
             ADD_FAILURE() << "no key sequence for " << what.toStdString() << " (" << count << " lines)";
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
 }
 

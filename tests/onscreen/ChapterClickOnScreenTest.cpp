@@ -33,7 +33,7 @@ class ChapterClickOnScreen : public MainWindowTest {
 protected:
     void TearDown() override {
         if (frmFilter::Exists()) frmFilter::Default().hide();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         MainWindowTest::TearDown();
     }
     // A signed-in learner at user level 3 whose directory is restricted by number

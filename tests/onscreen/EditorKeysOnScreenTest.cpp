@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         if (frmMedia::Exists()) frmMedia::Default().hide();
         if (frmDBEdit::Exists()) frmDBEdit::Default().hide();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         MainWindowTest::TearDown();
     }
     // Opens the file named by folder and language at step 3 and the editor from the

@@ -102,8 +102,8 @@ protected:
         NewDatabase(folder, QStringLiteral("Cicero.vt2"), lang, lang, QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + QStringLiteral("Cicero.vt2"), true), kOpenOk);
         SetOptStr(Opt_FileId, QStringLiteral("Id-Cicero-") + lang);
-        SaveProp();
-        CloseVocDB(true);
+        SaveProp(CurrentVocFile().Db);
+        CloseVocDB(true, CurrentVocFile());
         OptStore();
         SetOptInt(Opt_UserLevel, 2);
         SetOptBool(kOptHintOff, true);
@@ -149,7 +149,7 @@ protected:
     }
 
     void TearDown() override {
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         if (QWidget* style = LoadedForm(QStringLiteral("frmStyle"))) style->hide();
         MainWindowTest::TearDown();
     }

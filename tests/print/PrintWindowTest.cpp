@@ -86,7 +86,7 @@ void WhenModalAfter(QPointer<QWidget> before, std::function<void()> f, int tries
 void WhenShown(std::function<void()> f) { WhenModalAfter(QApplication::activeModalWidget(), std::move(f), 50); }
 
 // The count of entries the status line shows, counted as opening the file counts it.
-void LoadVocCountForTest() { CountVocs(); }
+void LoadVocCountForTest() { CountVocs(CurrentVocFile()); }
 
 // Clicks the tab of the page that holds the control (none for a control beside
 // the pages); then the control is in sight.
@@ -242,9 +242,9 @@ protected:
     }
     // Opens the copied sample file of a language folder.
     void OpenSample(const QString& folder) {
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         file_.File.LangFolder = folder;
-        ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false));
+        ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile()));
     }
     // The messages that named a file printed into.
     static QStringList PrintedInto() {

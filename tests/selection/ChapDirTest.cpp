@@ -135,7 +135,7 @@ TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
 
     // The Tutorium's build shows everything open and leaves the options alone.
     const QString key = GetOptStr(Opt_FiChapKey), marked = GetOptStr(Opt_FiChapState2);
-    for (int32_t n = 1; n <= 4; ++n) SetVocSel(n, 1);
+    for (int32_t n = 1; n <= 4; ++n) CurrentVocFile().List.SetSel(n, 1);
     Build(QStringLiteral("[*Group-2]"), 0, 100, 0, 9999, true);
     EXPECT_EQ(RowTexts(), (QStringList{"Lektion 1", "Lektion 2"}));
     EXPECT_TRUE(dir_.Rows[1].Open && dir_.Rows[2].Visible && !dir_.Rows[2].Marked);

@@ -28,7 +28,7 @@ class ChapFixture : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        ClearVocList();
+        file_.List.Clear();
         session_.User().ShortName = QStringLiteral("anna");
         session_.User().TempPath = prg_.file("Temp/");
         MakeOpenFile();
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         dir_.Cells.Close();
-        ClearVocList();
+        file_.List.Clear();
         VocFileFixture::TearDown();
     }
 
@@ -96,8 +96,8 @@ protected:
     }
     // Personal values: value and the day learned (days before today; -1 never).
     void Learn(int32_t nr, int value, int daysAgo) {
-        SetVocValue(nr, value);
-        SetVocLastLearn(nr, daysAgo < 0 ? 0 : (today_ - daysAgo) * 8640);
+        file_.List.SetValue(nr, value);
+        file_.List.SetLastLearn(nr, daysAgo < 0 ? 0 : (today_ - daysAgo) * 8640);
     }
 
     void Build(const QString& levelText, int valFrom = 0, int valTo = 100, int ageFrom = 0, int ageTo = 9999,
@@ -130,10 +130,10 @@ protected:
         for (int32_t i = 1; i <= sel_.count; ++i) out.push_back(sel_.list[i]);
         return out;
     }
-    static std::vector<int32_t> Flagged() {
+    std::vector<int32_t> Flagged() const {
         std::vector<int32_t> out;
-        for (int32_t n = 1; n <= CurrentVocFile().List.Size(); ++n)
-            if (GetVocSel(n)) out.push_back(n);
+        for (int32_t n = 1; n <= file_.List.Size(); ++n)
+            if (file_.List.Sel(n)) out.push_back(n);
         return out;
     }
     static QByteArray CellFileBytes() {

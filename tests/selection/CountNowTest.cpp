@@ -10,7 +10,7 @@ using CountNowTest = ChapFixture;
 
 TEST_F(CountNowTest, ModesCountWhenAskedOrChanged) {
     AddPlainEntries(6);
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     CritState crit;
     crit.AddRow(kCritKey, QStringLiteral("Voc_Nr"), QStringLiteral("2-4"));
     QString lblSel = QStringLiteral("7");

@@ -63,13 +63,13 @@ protected:
         NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
         FillList(QStringLiteral("Wortart"), {"Verb", "Nomen", "Adjektiv"});
         lat_ = CurrentVocFile().Db.FieldNames(kVocTable)[0];
-        ClearVocList();
+        file_.List.Clear();
         for (const Entry& e : kEntries) AddEntry(e);
-        LoadMaxVocNr();
+        LoadMaxVocNr(CurrentVocFile());
         st = Panel();
     }
     void TearDown() override {
-        ClearVocList();
+        file_.List.Clear();
         VocFileFixture::TearDown();
     }
 
@@ -99,26 +99,26 @@ protected:
         if (e.lektion >= 0) rs.SetValue(QStringLiteral("Lektion"), DbValue(double(e.lektion)));
         rs.Update();
         rs.Close();
-        SetVocValue(nr, e.value);
-        SetVocBook(nr, e.book);
+        file_.List.SetValue(nr, e.value);
+        file_.List.SetBook(nr, e.book);
         const int32_t today = int32_t(std::floor(TodayDayNumber()));
-        SetVocLastLearn(nr, e.learnedDaysAgo < 0 ? 0 : (today - e.learnedDaysAgo) * 8640);
+        file_.List.SetLastLearn(nr, e.learnedDaysAgo < 0 ? 0 : (today - e.learnedDaysAgo) * 8640);
     }
 
     // Sets the flags of exactly these entries and makes them the list.
     void SetSelection(const Numbers& numbers) {
-        for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n) SetVocSel(n, 0);
+        for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n) file_.List.SetSel(n, 0);
         sel_.list.Recreate(int32_t(numbers.size()) + 3);
         sel_.count = 0;
         for (int32_t n : numbers) {
-            SetVocSel(n, 1);
+            file_.List.SetSel(n, 1);
             sel_.list[++sel_.count] = n;
         }
     }
     static Numbers Flagged() {
         Numbers out;
         for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n)
-            if (GetVocSel(n)) out.push_back(n);
+            if (CurrentVocFile().List.Sel(n)) out.push_back(n);
         return out;
     }
     Numbers Listed() const {
@@ -144,7 +144,7 @@ protected:
     // through SQLite itself and opened again.
     void RawEdit(const QString& sql) {
         const QString path = CurrentVocFile().Db.Name();
-        CloseVocDB(false);
+        CloseVocDB(false, CurrentVocFile());
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
         char* error = nullptr;
@@ -258,10 +258,10 @@ TEST_F(CritEval, CountingChangesNothingAndListingEndsWithTheLimit) {
     int limits = 0;
     st = Panel();
     st.Row(Value).Text = QStringLiteral(">= 50");
-    st.ApplyLimit = [&limits](Selection& sel) {
+    st.ApplyLimit = [&limits, this](Selection& sel) {
         ++limits;
         // Keeps the first two, as a limit would.
-        for (int32_t i = 3; i <= sel.count; ++i) SetVocSel(sel.list[i], 0);
+        for (int32_t i = 3; i <= sel.count; ++i) file_.List.SetSel(sel.list[i], 0);
         sel.count = std::min(sel.count, 2);
     };
     FilterRead(st);
@@ -346,7 +346,7 @@ TEST_F(CritEval, HostileNamesNeverBecomeSql) {
     const std::optional<int32_t> count = EvalCriteria(CurrentVocFile(), sel_, st, true);
     EXPECT_EQ(count, std::optional<int32_t>(2));
     EXPECT_EQ(Listed(), (Numbers{2, 4}));
-    EXPECT_TRUE(TableExists(kVocTable));
+    EXPECT_TRUE(TableExists(kVocTable, CurrentVocFile().Db));
     EXPECT_EQ(CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 10);
 }
 

@@ -57,11 +57,11 @@ protected:
         }
         rs.Close();
         SetOptInt(Opt_CharSet0, 0);
-        ClearVocList();
-        LoadMaxVocNr();
+        file_.List.Clear();
+        LoadMaxVocNr(CurrentVocFile());
     }
     void TearDown() override {
-        ClearVocList();
+        file_.List.Clear();
         VocFileFixture::TearDown();
     }
 

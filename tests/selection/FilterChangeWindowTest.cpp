@@ -47,8 +47,8 @@ protected:
         for (int i = 1; i <= 4; ++i)
             AddEntry({{"Kapitel_Nr", DbValue(i <= 2 ? 1 : 2)}, {"Notiz", DbValue(QStringLiteral("n%1").arg(i))}});
         CurrentVocFile().Db.CommitTrans();
-        LoadMaxVocNr();
-        GrowVocList(CurrentVocFile().MaxVocNr);
+        LoadMaxVocNr(CurrentVocFile());
+        file_.List.Grow(CurrentVocFile().MaxVocNr);
         for (int32_t n = 1; n <= 4; ++n) Learn(n, 10 * n, n);
     }
     void TearDown() override {
@@ -204,7 +204,7 @@ TEST_F(FilterChangeWindowTest, NewValuesGoToTheSelectedEntriesOnly) {
     EXPECT_EQ(f.txtChange[kValue]->text(), "* 2");
     EXPECT_EQ(f.txtChange[kNotiz]->text(), "+ 'x'");
     EXPECT_EQ(f.txtVal[kKey]->text(), "1 - 2");
-    EXPECT_EQ((std::vector<int>{GetVocValue(1), GetVocValue(2), GetVocValue(3), GetVocValue(4)}),
+    EXPECT_EQ((std::vector<int>{file_.List.Value(1), file_.List.Value(2), file_.List.Value(3), file_.List.Value(4)}),
               (std::vector<int>{20, 40, 30, 40}));
     EXPECT_EQ((QStringList{Notiz(1), Notiz(2), Notiz(3)}), (QStringList{"n1x", "n2x", "n3"}));
     // Not counting all the time: the count is cleared, as it no longer holds.
@@ -218,7 +218,7 @@ TEST_F(FilterChangeWindowTest, NewValuesGoToTheSelectedEntriesOnly) {
     DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(f.cmdChangeApply, Qt::LeftButton);
     EXPECT_EQ(LastMessage(), "Bitte geben Sie an, wie die ausgewählten Vokabeln geändert werden sollen!");
-    EXPECT_EQ(GetVocValue(1), 20);
+    EXPECT_EQ(file_.List.Value(1), 20);
 
     // Date and age at once: refused, the focus goes to the first of the two rows.
     f.txtChange[kAge]->setText("= 3");

@@ -58,15 +58,15 @@ protected:
         NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
         NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
         lat_ = CurrentVocFile().Db.FieldNames(kVocTable)[0];
-        ClearVocList();
+        file_.List.Clear();
         AddEntries(3);
-        LoadMaxVocNr();
+        LoadMaxVocNr(CurrentVocFile());
         ResetEntries();
         DialogSeam::Clear();
     }
     void TearDown() override {
         sel_ = Selection();
-        ClearVocList();
+        file_.List.Clear();
         VocFileFixture::TearDown();
     }
 
@@ -80,7 +80,7 @@ protected:
                 {DbValue(QString::fromUtf8(e.lat)), e.wortart ? DbValue(e.wortart) : DbValue(),
                  e.lektion >= 0 ? DbValue(e.lektion) : DbValue(),
                  e.notiz ? DbValue(QString::fromUtf8(e.notiz)) : DbValue(), DbValue(nr)});
-            SetVocListItem(nr, 0, e.value, 0, 0, e.learnedDaysAgo < 0 ? 0 : Today() - e.learnedDaysAgo * kDay, 0,
+            file_.List.SetItem(nr, 0, e.value, 0, 0, e.learnedDaysAgo < 0 ? 0 : Today() - e.learnedDaysAgo * kDay, 0,
                            e.book);
         }
     }
@@ -114,14 +114,14 @@ protected:
                 out.push_back(v.isNull() ? QStringLiteral("Null") : v.isText() ? v.asText() : DblToText(v.asDouble()));
             }
         for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n)
-            out.push_back(QStringLiteral("%1/%2/%3").arg(GetVocValue(n)).arg(GetVocBook(n)).arg(GetVocLastLearn(n)));
+            out.push_back(QStringLiteral("%1/%2/%3").arg(file_.List.Value(n)).arg(file_.List.Book(n)).arg(file_.List.LastLearn(n)));
         return out;
     }
 
     // Changes the open file as another program would.
     void RawEdit(const QString& sql) {
         const QString path = CurrentVocFile().Db.Name();
-        CloseVocDB(false);
+        CloseVocDB(false, CurrentVocFile());
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
@@ -135,11 +135,11 @@ protected:
 };
 
 TEST_F(MassChange, RulesChangeTheSelectedEntriesAsTheirExamplesSay) {
-    const auto value = [](int32_t n) { return LongToText(GetVocValue(n)); };
-    const auto book = [](int32_t n) { return LongToText(GetVocBook(n)); };
+    const auto value = [this](int32_t n) { return LongToText(file_.List.Value(n)); };
+    const auto book = [this](int32_t n) { return LongToText(file_.List.Book(n)); };
     // Days after today of the last learning; "never" for 0.
-    const auto learned = [](int32_t n) {
-        const int32_t t = GetVocLastLearn(n);
+    const auto learned = [this](int32_t n) {
+        const int32_t t = file_.List.LastLearn(n);
         return t == 0 ? QStringLiteral("never") : DblToText(double(t - Today()) / kDay);
     };
     const auto field = [this](const char* name) {
@@ -174,7 +174,7 @@ TEST_F(MassChange, RulesChangeTheSelectedEntriesAsTheirExamplesSay) {
          "= 14.01.02",
          "2",
          DateToText(jan14),
-         [](int32_t n) { return LongToText(GetVocLastLearn(n)); },
+         [this](int32_t n) { return LongToText(file_.List.LastLearn(n)); },
          {LongToText(int64_t(jan14) * kDay)}},
         {Date, "+ 14", "3", "+ 14", learned, {"11"}},
         {WortartNr, "-10", "1", "-10", field("Wortart_Nr"), {"-10"}},
@@ -196,7 +196,7 @@ TEST_F(MassChange, RulesChangeTheSelectedEntriesAsTheirExamplesSay) {
         EXPECT_EQ(chg.Text(c.row), c.normal) << what;
         Texts got;
         for (int32_t n : Numbers{1, 2, 3})
-            if (GetVocSel(n)) got.push_back(c.probe(n));
+            if (file_.List.Sel(n)) got.push_back(c.probe(n));
         EXPECT_EQ(got, c.expected) << what;
         EXPECT_EQ(count, int32_t(c.expected.size())) << what;
         ASSERT_EQ(DialogSeam::Shown().size(), 1) << what;
@@ -265,7 +265,7 @@ TEST_F(MassChange, AFailedChangeLeavesFileAndPersonalListAsBefore) {
 
     // A file that cannot be written (as on a full disk): personal and field rules alike stay undone.
     const QString path = CurrentVocFile().Db.Name();
-    CloseVocDB(false);
+    CloseVocDB(false, CurrentVocFile());
     ASSERT_NE(OpenVocDB(CurrentVocFile().Db, path, false), kOpenFailed);
     chg.SetText(Lektion, QStringLiteral("*"));
     chg.SetText(Notiz, QStringLiteral("+ 'z'"));
@@ -278,9 +278,9 @@ TEST_F(MassChange, AFailedChangeLeavesFileAndPersonalListAsBefore) {
 
 TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
     AddEntries(2);  // entries 4 and 5
-    LoadMaxVocNr();
-    const auto keepTwo = [](Selection& sel) {
-        for (int32_t i = 3; i <= sel.count; ++i) SetVocSel(sel.list[i], 0);
+    LoadMaxVocNr(CurrentVocFile());
+    const auto keepTwo = [this](Selection& sel) {
+        for (int32_t i = 3; i <= sel.count; ++i) file_.List.SetSel(sel.list[i], 0);
         sel.count = std::min(sel.count, 2);
     };
     ChangeState chg;
@@ -308,8 +308,8 @@ TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
     EXPECT_EQ(Field(1, gKeyField), QStringLiteral("none"));
     EXPECT_EQ(Field(3, gKeyField), QStringLiteral("3"));
     // The personal values of the deleted entries went with them.
-    EXPECT_EQ(GetVocValue(1), 0);
-    EXPECT_EQ(GetVocBook(2), 0);
+    EXPECT_EQ(file_.List.Value(1), 0);
+    EXPECT_EQ(file_.List.Book(2), 0);
     EXPECT_EQ(counts, 1);
     DialogSeam::Clear();
 
@@ -332,8 +332,8 @@ TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
     EXPECT_EQ(Field(7, QStringLiteral("Filter")), QStringLiteral("1"));
     EXPECT_EQ(Field(7, QStringLiteral("Sort")), QStringLiteral("7"));
     EXPECT_EQ(Field(7, QStringLiteral("Edited")), DblToText(std::floor(TodayDayNumber())));
-    EXPECT_EQ(GetVocValue(6), 0);
-    EXPECT_EQ(GetVocSel(7), 0);
+    EXPECT_EQ(file_.List.Value(6), 0);
+    EXPECT_EQ(file_.List.Sel(7), 0);
     DialogSeam::Clear();
 
     // Every entry: the question about all of them; Cancel deletes nothing.
@@ -347,7 +347,7 @@ TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
 
 TEST_F(MassChange, TwoFieldsOfScatteredEntriesChangeAndNothingElse) {
     AddEntries(3);  // entries 4 to 6
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     // Entries 1, 3, 4 and 6: three runs of consecutive numbers, with 2 and 5 between them.
     CritState st = Panel(QStringLiteral("1, 3 - 4, 6"));
     ChangeState chg;
@@ -372,7 +372,7 @@ TEST_F(MassChange, TwoFieldsOfScatteredEntriesChangeAndNothingElse) {
 
     // A long run of entries, changed a part at a time: every entry once, none beyond it.
     AddEntries(94);  // entries 7 to 100
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     const auto links = [this] {
         Texts out;
         for (int32_t n = 1; n <= 100; ++n) out.push_back(Field(n, QStringLiteral("Wortart_Nr")));

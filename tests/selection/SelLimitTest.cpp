@@ -14,16 +14,16 @@ protected:
     void SetUp() override {
         ChapFixture::SetUp();
         AddPlainEntries(14);
-        LoadMaxVocNr();
+        LoadMaxVocNr(CurrentVocFile());
         Reselect();
     }
     void Reselect() {
-        for (int32_t n = 1; n <= CurrentVocFile().List.Size(); ++n) SetVocSel(n, 0), SetVocBook(n, 0);
+        for (int32_t n = 1; n <= CurrentVocFile().List.Size(); ++n) file_.List.SetSel(n, 0), file_.List.SetBook(n, 0);
         sel_.list.Recreate(24);
         sel_.count = 0;
         for (const int32_t nr : kWalk) {
             sel_.list[++sel_.count] = nr;
-            SetVocSel(nr, 1);
+            file_.List.SetSel(nr, 1);
         }
     }
     static constexpr int32_t kWalk[12] = {12, 3, 7, 1, 9, 5, 11, 2, 8, 4, 10, 6};
@@ -69,11 +69,11 @@ TEST_F(SelLimitTest, RowsAndNumbers) {
 }
 
 TEST_F(SelLimitTest, BookmarksKeepTheirEntriesWithoutANumber) {
-    SetVocBook(7, 1);
-    SetVocBook(2, 1);
+    file_.List.SetBook(7, 1);
+    file_.List.SetBook(2, 1);
     EXPECT_EQ(Limit(kLimitBookmarked, "1"), (std::vector<int32_t>{2, 7}));
     Reselect();
-    SetVocBook(7, 1);
+    file_.List.SetBook(7, 1);
     EXPECT_EQ(Limit(kLimitNotBookmarked, "0"), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}));
     Reselect();
     EXPECT_TRUE(Limit(kLimitBookmarked, "25").empty());

@@ -250,9 +250,9 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
         rs.Update();
     }
     rs.Close();
-    GrowVocList(10);
-    SetVocValue(2, 40);
-    SetVocBook(3, 1);
+    file_.List.Grow(10);
+    file_.List.SetValue(2, 40);
+    file_.List.SetBook(3, 1);
     lesson->UnitSys[0].BoxCount = 2;
     lesson->ResultCount = 4;
     GrowUnitVocs(*lesson, 4);

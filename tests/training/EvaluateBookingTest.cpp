@@ -45,7 +45,7 @@ protected:
         VocFileFixture::SetUp();
         MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         session->StartCount = session->User.Sessions;
-        GrowVocList(20);
+        file_.List.Grow(20);
         file_.FiPath = prg_.file("Anwender/anna/Training/test.tro");
         file_.VocListPath = prg_.file("Anwender/anna/Training/test.trt");
         lesson->UnitSys[0].BoxCount = 1;  // one query box: box 2 is the learned box
@@ -169,14 +169,14 @@ TEST_F(EvalBooking, BookingIntoThePersonalList) {
     };
     for (const Case& c : cases) {
         session->User.LearnedCount = 0;
-        SetVocListItem(3, 0, c.oldValue, c.oldCount, c.oldRating, 0, 0, 0);
+        file_.List.SetItem(3, 0, c.oldValue, c.oldCount, c.oldRating, 0, 0, 0);
         Lesson(3, {{3, 1, 2, c.err, 1, 300}}, c.v, c.p, c.X);
         Book(Evaluate());
-        EXPECT_EQ(GetVocValue(3), c.newValue) << c.what;
-        EXPECT_EQ(GetVocRating(3), c.newRating) << c.what;
-        EXPECT_EQ(GetVocRateCount(3), c.newCount) << c.what;
+        EXPECT_EQ(file_.List.Value(3), c.newValue) << c.what;
+        EXPECT_EQ(file_.List.Rating(3), c.newRating) << c.what;
+        EXPECT_EQ(file_.List.RateCount(3), c.newCount) << c.what;
         EXPECT_EQ(session->User.LearnedCount, c.learned) << c.what;
-        EXPECT_EQ(GetVocLastLearn(3), int32_t(std::floor(TodayDayNumber())) * 8640) << c.what;
+        EXPECT_EQ(file_.List.LastLearn(3), int32_t(std::floor(TodayDayNumber())) * 8640) << c.what;
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(EvalBooking, StatisticsSessionsAndFiles) {
     EXPECT_EQ(session->User.StatLessons[7], 1);  // type 3
     EXPECT_EQ(session->User.StatLessons[2], 0);
     EXPECT_EQ(session->User.Sessions, session->StartCount + 1);
-    EXPECT_EQ(GetVocValue(4), 0);  // not finished: not booked
+    EXPECT_EQ(file_.List.Value(4), 0);  // not finished: not booked
     EXPECT_FALSE(CurrentSelection().dirReady);
     EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));
     EXPECT_TRUE(QFileInfo::exists(prg_.file("Anwender/anna/Data/User.dat")));

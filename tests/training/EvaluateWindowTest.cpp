@@ -85,7 +85,7 @@ protected:
             rs.Update();
         }
         rs.Close();
-        GrowVocList(int32_t(texts.size()));
+        file_.List.Grow(int32_t(texts.size()));
     }
     // A lesson of the given type in which entries 1..finished reached the learned
     // box with equal times, and entries up to total did not.
@@ -188,11 +188,11 @@ TEST_F(EvaluateWindow, QueryLessonOverviewTableAndBooking) {
     const int32_t upper = w.Table.Drawn[0], lower = w.Table.Drawn[1];
     const int y = w.Table.Row(lower).Y - 1;
     QTest::mouseClick(w.picEvalDir, Qt::LeftButton, {}, QPoint(52, y));
-    EXPECT_EQ(GetVocBook(w.Table.Row(upper).VocNr), 1);
-    EXPECT_EQ(GetVocBook(w.Table.Row(lower).VocNr), 0);
+    EXPECT_EQ(file_.List.Book(w.Table.Row(upper).VocNr), 1);
+    EXPECT_EQ(file_.List.Book(w.Table.Row(lower).VocNr), 0);
     // A click beside the column marks nothing.
     QTest::mouseClick(w.picEvalDir, Qt::LeftButton, {}, QPoint(200, y));
-    EXPECT_EQ(GetVocBook(w.Table.Row(upper).VocNr), 1);
+    EXPECT_EQ(file_.List.Book(w.Table.Row(upper).VocNr), 1);
 
     // The close box books as OK does, exactly once, and the window stays loaded.
     w.close();
@@ -200,7 +200,7 @@ TEST_F(EvaluateWindow, QueryLessonOverviewTableAndBooking) {
     EXPECT_EQ(session->User.StatLessons[0], 1);
     EXPECT_EQ(session->User.StatEntries[0], 3);
     EXPECT_EQ(session->User.StatRating[0], 300);
-    EXPECT_EQ(GetVocValue(1), 100);
+    EXPECT_EQ(file_.List.Value(1), 100);
     EXPECT_EQ(GetOptInt(EvalMisTimeKey(3)), 100);  // the shares are stored on leaving
     EXPECT_EQ(GetOptInt(EvalThisPrevKey(3)), 70);
     w.cmdOK_Click();
@@ -226,7 +226,7 @@ TEST_F(EvaluateWindow, TheLessonEndOpensItInTheMainWindowAndEnterBooks) {
     QApplication::processEvents();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(session->User.StatLessons[0], 1);
-    EXPECT_EQ(GetVocValue(1), 95);
+    EXPECT_EQ(file_.List.Value(1), 95);
 }
 
 TEST_F(EvaluateWindow, EndingTheProgramBooksTheEvaluationOnShow) {
@@ -472,7 +472,7 @@ TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
     rs.SetValue(cols_[1], DbValue(QStringLiteral("Wort\r\n<ent><wrd><lin>Wort</lin></wrd></ent>")));
     rs.Update();
     rs.Close();
-    GrowVocList(1);
+    file_.List.Grow(1);
     Lesson(3, 1, 1);
     frmEvaluate& w = Open();
     ASSERT_EQ(w.Table.Count, 1);
@@ -515,7 +515,7 @@ TEST_F(EvaluateWindow, HebrewEntriesReadAsInTheEditor) {
         rs.Update();
     }
     rs.Close();
-    GrowVocList(int32_t(words.size()));
+    file_.List.Grow(int32_t(words.size()));
     Lesson(3, int(words.size()), int(words.size()));
     frmEvaluate& w = Open();
     ASSERT_EQ(w.Table.Count, words.size());

@@ -106,7 +106,7 @@ protected:
     }
     void TearDown() override {
         if (frmInfoUser::Exists()) delete &frmInfoUser::Default();
-        ClearVocList();
+        CurrentVocFile().List.Clear();
     }
     // The personal data of one trained file: its folder, entry count and entries
     // (value, rating count, days since the last learning).
@@ -116,14 +116,14 @@ protected:
         SetOptStr(15001, folder);
         SetOptLong(13018, count);
         GroupSave(CurrentSession().Opts, 1, session_.User().TrainingPath + id + ".tro");
-        ClearVocList();
+        CurrentVocFile().List.Clear();
         *maxVocNr_ = count;
-        GrowVocList(count);
+        CurrentVocFile().List.Grow(count);
         int n = 1;
         for (auto [value, rates, age] : entries)
-            SetVocListItem(n++, 0, value, rates, 0, (Today() - age) * 8640 + 100, 0, 0);
+            CurrentVocFile().List.SetItem(n++, 0, value, rates, 0, (Today() - age) * 8640 + 100, 0, 0);
         *vocListPath_ = session_.User().TrainingPath + id + ".trt";
-        WriteVocList();
+        WriteVocList(CurrentVocFile());
     }
     frmInfoUser& Open() {
         frmInfoUser& w = frmInfoUser::Default();

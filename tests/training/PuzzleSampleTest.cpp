@@ -53,7 +53,7 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
         const QString file = QString::fromUtf8(rel);
         SCOPED_TRACE(rel);
         ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
+            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile()));
         lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
@@ -104,7 +104,7 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
             }
         }
         lesson->VocRs.Close();
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
     for (const char* rel : {"Latein/Grundwortschatz", "Hebräisch/Grundwortschatz", "Griechisch/Grundwortschatz"}) {
         const QString file = QString::fromUtf8(rel);
         ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
+            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile()));
         lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
@@ -203,7 +203,7 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
                     << what << " density " << density << " square " << squareDensity;
         }
         lesson->VocRs.Close();
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
 }
 
@@ -227,7 +227,7 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
     for (const auto& c : cases) {
         const QString file = QString::fromUtf8(c.file);
         ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
+            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile()));
         lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
@@ -268,7 +268,7 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
             }
         }
         lesson->VocRs.Close();
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
 // all of λόγος and nothing after it. Its final sigma ("j") is kept as the ordinary
 // one ("s"): a grid cell has no word end, and the learner types "s" for it.
 TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
-    ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false));
+    ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile()));
     lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     lesson->VocRs.SetIndex(gKeyField);
     const QString greek = GetOptStr(Opt_LangName1);
@@ -303,7 +303,7 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
             EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logosou"))) << s->Words[1].Letters.toStdString();
     }
     lesson->VocRs.Close();
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
 }
 
 // A letter goes into a cell in one form, so words cross wherever the reader sees

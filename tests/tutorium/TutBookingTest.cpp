@@ -15,11 +15,11 @@ protected:
     void FillWindow(int32_t count, int16_t box) {
         for (int32_t r = 1; r <= count; ++r) {
             course->Pos[size_t(r)] = {r, box};
-            SetVocSysPos(r, box == 0 ? r : State(box, r));
+            file_.List.SetSysPos(r, box == 0 ? r : State(box, r));
         }
     }
-    static int32_t BoxOf(int32_t nr) { return GetVocSysPos(nr) / kTutBoxFactor; }
-    static int32_t PosOf(int32_t nr) { return GetVocSysPos(nr) % kTutBoxFactor; }
+    int32_t BoxOf(int32_t nr) const { return file_.List.SysPos(nr) / kTutBoxFactor; }
+    int32_t PosOf(int32_t nr) const { return file_.List.SysPos(nr) % kTutBoxFactor; }
 };
 
 TEST(TutSortNetwork, SortsEveryZeroOneInputUpTo16) {
@@ -89,7 +89,7 @@ TEST_F(TutBookingTest, UnfinishedEntriesStayAndOthersAreNotBooked) {
     course->Pos[2].Box = 0;    // from the stock: box 1 when it stays
     course->Pos[4] = {-4, 3};  // another sub-lesson
     course->Pos[5] = {5, 5};   // a learned filler
-    SetVocSysPos(5, State(5, 5));
+    file_.List.SetSysPos(5, State(5, 5));
     SetResults({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}}, 2);  // box 2 of 3: not through
     lesson->Results[3].Box = 4;
     MakeTutUnit(*course, *lesson, file_, chart, true, 0, true);
@@ -100,8 +100,8 @@ TEST_F(TutBookingTest, UnfinishedEntriesStayAndOthersAreNotBooked) {
     EXPECT_EQ(lesson->Results[5].TutBoxNew, 100);
     EXPECT_EQ(lesson->Results[6].TutBoxNew, 100);
     MakeTutUnit(*course, *lesson, file_, chart, true, 0, false);
-    EXPECT_EQ(GetVocSysPos(1), State(3, 6));  // wrong delay 1 x 5 after row 1
-    EXPECT_EQ(GetVocSysPos(5), State(5, 5));  // the filler stays learned
+    EXPECT_EQ(file_.List.SysPos(1), State(3, 6));  // wrong delay 1 x 5 after row 1
+    EXPECT_EQ(file_.List.SysPos(5), State(5, 5));  // the filler stays learned
     EXPECT_EQ(course->Rec.UsedCount, 4);      // rows 1, 2, 3 and the filler's row 5
 }
 
@@ -112,7 +112,7 @@ TEST_F(TutBookingTest, ThePreviewChangesNoStateRowOrUsedPosition) {
     course->Rec.RefuseMin = {20, 20};
     course->Rec.RefuseMax = {50, 50};
     FillWindow(10, 1);
-    for (int32_t nr = 11; nr <= 30; ++nr) SetVocSysPos(nr, State(2, nr + 5));
+    for (int32_t nr = 11; nr <= 30; ++nr) file_.List.SetSysPos(nr, State(2, nr + 5));
     GrowTutPosTable(*course, 20);
     course->Pos[12] = {TUT_RESERVED, 0};
     course->Rec.UsedCount = 1;
@@ -121,11 +121,11 @@ TEST_F(TutBookingTest, ThePreviewChangesNoStateRowOrUsedPosition) {
     for (int32_t nr = 1; nr <= 10; ++nr) results.push_back({nr, int16_t(nr * 9)});
     SetResults(results);
     std::vector<int32_t> states;
-    for (int32_t nr = 1; nr <= 30; ++nr) states.push_back(GetVocSysPos(nr));
+    for (int32_t nr = 1; nr <= 30; ++nr) states.push_back(file_.List.SysPos(nr));
     const std::vector<TutPosRow> rows = course->Pos;
     const TutRec before = course->Rec;
     MakeTutUnit(*course, *lesson, file_, chart, true, 0, true);
-    for (int32_t nr = 1; nr <= 30; ++nr) EXPECT_EQ(GetVocSysPos(nr), states[size_t(nr - 1)]);
+    for (int32_t nr = 1; nr <= 30; ++nr) EXPECT_EQ(file_.List.SysPos(nr), states[size_t(nr - 1)]);
     EXPECT_EQ(course->Pos, rows);
     EXPECT_EQ(course->Rec.UsedCount, before.UsedCount);
     EXPECT_EQ(course->Rec.UsedPos, before.UsedPos);
@@ -156,7 +156,7 @@ TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
         PlaceTutEntry(*course, *lesson, nr, pos, 2);
         EXPECT_EQ(pos, c.taken) << "wanted " << c.wanted;
         EXPECT_EQ(course->Pos[size_t(pos)].Nr, TUT_RESERVED);
-        EXPECT_EQ(GetVocSysPos(nr), State(2, 100 + pos));
+        EXPECT_EQ(file_.List.SysPos(nr), State(2, 100 + pos));
         ++nr;
     }
     EXPECT_GE(course->PosMax, 40);
@@ -164,7 +164,7 @@ TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
     int32_t pos = 3;
     PlaceTutEntry(*course, *lesson, nr, pos, 5);
     EXPECT_EQ(pos, 3);
-    EXPECT_EQ(GetVocSysPos(nr), State(5, 103));
+    EXPECT_EQ(file_.List.SysPos(nr), State(5, 103));
 }
 
 TEST_F(TutBookingTest, SkippingMovesEveryEntryOfTheSubLessonAsIfRight) {

@@ -33,7 +33,7 @@ protected:
             if (row.Nr <= 0) continue;
             GrowTutPosList(*course, t.UsedCount + 1);
             t.UsedPos[size_t(++t.UsedCount)] = t.BasePos + r;
-            SetVocSysPos(row.Nr, State(1, t.BasePos + 500 + r));
+            file_.List.SetSysPos(row.Nr, State(1, t.BasePos + 500 + r));
         }
         ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     }
@@ -48,8 +48,8 @@ TEST_F(TutComposeTest, ANewTutoriumGivesLessonOneThenLessonTwoAfterBooking) {
     std::iota(first.begin(), first.end(), 1);
     EXPECT_EQ(Selected(), first);
     EXPECT_EQ(course->UnitCount, 25);
-    EXPECT_EQ(GetVocSel(1), 1);
-    EXPECT_EQ(GetVocSel(26), 0);
+    EXPECT_EQ(file_.List.Sel(1), 1);
+    EXPECT_EQ(file_.List.Sel(26), 0);
     EXPECT_EQ(lesson->TutLessonSys, 1);
 
     // Entries 1 .. 12 fail (back to box 1, one lesson later), 13 .. 25 pass (box 2,
@@ -84,9 +84,9 @@ TEST_F(TutComposeTest, ModeOneGivesTheTitleAndTheDescriptionOfSubLessonA) {
     t.BasePos = 50;
     t.UnitNo = 3;
     t.Points = 1234;
-    for (int32_t nr = 1; nr <= 8; ++nr) SetVocSysPos(nr, State(1, 50 + nr));
-    for (int32_t nr = 9; nr <= 15; ++nr) SetVocSysPos(nr, State(3, 50 + nr));
-    for (int32_t nr = 16; nr <= 40; ++nr) SetVocSysPos(nr, nr);
+    for (int32_t nr = 1; nr <= 8; ++nr) file_.List.SetSysPos(nr, State(1, 50 + nr));
+    for (int32_t nr = 9; nr <= 15; ++nr) file_.List.SetSysPos(nr, State(3, 50 + nr));
+    for (int32_t nr = 16; nr <= 40; ++nr) file_.List.SetSysPos(nr, nr);
     ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     const TutUnitView v = Compose(kTutSubStock);
     EXPECT_EQ(v.Title, QStringLiteral("Tutoriums-Lektion 3a"));
@@ -119,11 +119,11 @@ TEST_F(TutComposeTest, ModeOneGivesTheTitleAndTheDescriptionOfSubLessonA) {
 TEST_F(TutComposeTest, EachBoxModeOffersOneLetterPerBoxInTurn) {
     NewTutorium(9, 5, TutorSys(6));
     // Boxes 0, 2 and 5 in a window of 5 (with one stock entry more than fits).
-    SetVocSysPos(1, State(2, 1));
-    SetVocSysPos(2, State(5, 2));
-    SetVocSysPos(3, State(5, 3));
-    SetVocSysPos(4, State(2, 4));
-    for (int32_t nr = 5; nr <= 9; ++nr) SetVocSysPos(nr, nr);
+    file_.List.SetSysPos(1, State(2, 1));
+    file_.List.SetSysPos(2, State(5, 2));
+    file_.List.SetSysPos(3, State(5, 3));
+    file_.List.SetSysPos(4, State(2, 4));
+    for (int32_t nr = 5; nr <= 9; ++nr) file_.List.SetSysPos(nr, nr);
     ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     const char* letters[] = {"A", "C", "F"};
     const int32_t counts[] = {1, 2, 2};
@@ -138,7 +138,7 @@ TEST_F(TutComposeTest, EachBoxModeOffersOneLetterPerBoxInTurn) {
 
 TEST_F(TutComposeTest, AWindowOfHighBoxesOffersItsLowestBoxWithItsEntries) {
     NewTutorium(3, 5, TutorSys(16));
-    for (int32_t nr = 1; nr <= 3; ++nr) SetVocSysPos(nr, State(12 + nr / 3, nr));
+    for (int32_t nr = 1; nr <= 3; ++nr) file_.List.SetSysPos(nr, State(12 + nr / 3, nr));
     ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     const TutUnitView v = Compose(kTutSubEachBox);
     EXPECT_EQ(v.Letter, QStringLiteral("M"));
@@ -147,19 +147,19 @@ TEST_F(TutComposeTest, AWindowOfHighBoxesOffersItsLowestBoxWithItsEntries) {
 
 TEST_F(TutComposeTest, AnEmptyStockIsFilledFromTheQueueOrWithLearnedEntries) {
     NewTutorium(20, 5, TutorSys(4));
-    for (int32_t nr = 1; nr <= 20; ++nr) SetVocSysPos(nr, State(5, nr));
-    SetVocSysPos(1, State(2, 1));
-    SetVocSysPos(2, State(3, 2));
-    SetVocSysPos(3, State(2, 40));
+    for (int32_t nr = 1; nr <= 20; ++nr) file_.List.SetSysPos(nr, State(5, nr));
+    file_.List.SetSysPos(1, State(2, 1));
+    file_.List.SetSysPos(2, State(3, 2));
+    file_.List.SetSysPos(3, State(2, 40));
     ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
 
     // Brought forward: the queued entry moves into the free row.
     TutUnitView v = Compose(kTutSubNone);
     EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), Selected());
-    EXPECT_EQ(GetVocSysPos(3), State(2, 3));
+    EXPECT_EQ(file_.List.SysPos(3), State(2, 3));
 
     // With repetitions of learned entries, none twice, all staying learned.
-    SetVocSysPos(3, State(2, 40));
+    file_.List.SetSysPos(3, State(2, 40));
     SetOptBool(Opt_TutFillLearned, true);
     v = Compose(kTutSubNone);
     const std::vector<int32_t> nrs = Selected();
@@ -167,40 +167,40 @@ TEST_F(TutComposeTest, AnEmptyStockIsFilledFromTheQueueOrWithLearnedEntries) {
     EXPECT_EQ(std::set<int32_t>(nrs.begin(), nrs.end()).size(), 5u);
     for (size_t i = 2; i < 5; ++i) {
         EXPECT_GE(nrs[i], 4);
-        EXPECT_EQ(GetVocSysPos(nrs[i]), State(5, nrs[i]));
+        EXPECT_EQ(file_.List.SysPos(nrs[i]), State(5, nrs[i]));
         EXPECT_EQ(course->Pos[i + 1].Box, 5);
     }
-    EXPECT_EQ(GetVocSysPos(3), State(2, 40));
+    EXPECT_EQ(file_.List.SysPos(3), State(2, 40));
 }
 
 TEST_F(TutComposeTest, NewEntriesJoinTheStockAndEveryEntryLearnedEndsTheCourse) {
     NewTutorium(5, 5, TutorSys(4));
-    for (int32_t nr = 1; nr <= 5; ++nr) SetVocSysPos(nr, State(5, nr));
+    for (int32_t nr = 1; nr <= 5; ++nr) file_.List.SetSysPos(nr, State(5, nr));
     ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     EXPECT_TRUE(Compose(kTutSubNone).Finished);
 
     AddEntries(2);
-    SetVocSysPos(6, -1);
-    SetVocSysPos(7, -1);
+    file_.List.SetSysPos(6, -1);
+    file_.List.SetSysPos(7, -1);
     SetOptBool(Opt_TutIncludeNew, true);
     const TutUnitView v = Compose(kTutSubNone);
     EXPECT_FALSE(v.Finished);
     EXPECT_TRUE(v.StockJoined);
-    EXPECT_EQ(GetVocSysPos(6), 6);
+    EXPECT_EQ(file_.List.SysPos(6), 6);
     EXPECT_EQ(course->UnitCount, 2);
 }
 
 TEST_F(TutComposeTest, AStateFarBeyondTheCourseNeverSizesTheTable) {
     NewTutorium(3, 25, TutorSys(4));
-    SetVocSysPos(1, State(2, 99999999));
-    SetVocSysPos(2, State(2, 99999998));
+    file_.List.SetSysPos(1, State(2, 99999999));
+    file_.List.SetSysPos(2, State(2, 99999998));
     ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     const TutUnitView v = Compose(kTutSubNone);
     EXPECT_FALSE(v.Finished);
     EXPECT_LE(course->PosMax, 260000);
     EXPECT_EQ(course->UnitCount, 2);  // the stock entry and one brought forward
     // The other one now waits at the farthest position a tutor system can give.
-    EXPECT_EQ(GetVocSysPos(1), State(2, TutPosRowLimit(*course)));
+    EXPECT_EQ(file_.List.SysPos(1), State(2, TutPosRowLimit(*course)));
 }
 
 }  // namespace

@@ -12,12 +12,12 @@ class TutEndTest : public TutFixture {};
 TEST_F(TutEndTest, VerdictPointsAndCountsOfAskedAndLearnedEntries) {
     AddEntries(6);
     lesson->UnitSys[1] = TutorSys(4);
-    SetVocSysPos(1, 1);            // still in the stock: neither
-    SetVocSysPos(2, State(2, 7));  // asked
-    SetVocSysPos(3, State(5, 3));  // learned
-    SetVocSysPos(4, State(5, 4));
-    SetVocSysPos(5, 0);  // taken out
-    SetVocSysPos(6, -1);
+    file_.List.SetSysPos(1, 1);            // still in the stock: neither
+    file_.List.SetSysPos(2, State(2, 7));  // asked
+    file_.List.SetSysPos(3, State(5, 3));  // learned
+    file_.List.SetSysPos(4, State(5, 4));
+    file_.List.SetSysPos(5, 0);  // taken out
+    file_.List.SetSysPos(6, -1);
     struct Case {
         int32_t progress;
         const char* verdict;
@@ -48,7 +48,7 @@ TEST_F(TutEndTest, EndingClearsTheRunningMarkAndThePlanAndKeepsTheRest) {
     EXPECT_EQ(GetOptInt(Opt_TutDays), 0);
     EXPECT_EQ(GetOptLong(Opt_TutPoints), 55);
     EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
-    EXPECT_EQ(GetVocSysPos(2), 2);
+    EXPECT_EQ(file_.List.SysPos(2), 2);
 }
 
 }  // namespace

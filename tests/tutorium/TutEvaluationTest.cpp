@@ -92,11 +92,11 @@ TEST_F(TutEvaluationTest, TheEvaluationShowsBooksAndSavesTheTutoriumLesson) {
         EXPECT_EQ(w.Table.Row(i).TutBefore, 0) << i;
         EXPECT_EQ(w.Table.Row(i).TutAfter, 2) << i;
     }
-    EXPECT_EQ(GetVocSysPos(1), 1);  // the preview moved nothing
+    EXPECT_EQ(file_.List.SysPos(1), 1);  // the preview moved nothing
 
     w.cmdOK_Click();
     EXPECT_EQ(GetOptLong(Opt_TutPoints), 77);
-    for (int32_t nr = 1; nr <= 5; ++nr) EXPECT_EQ(GetVocSysPos(nr) / kTutBoxFactor, 2) << nr;
+    for (int32_t nr = 1; nr <= 5; ++nr) EXPECT_EQ(file_.List.SysPos(nr) / kTutBoxFactor, 2) << nr;
     EXPECT_TRUE(course->ComposePending);
     EXPECT_TRUE(QFile::exists(file_.FiPath));
 

@@ -75,14 +75,14 @@ protected:
         rs.Close();
         CurrentVocFile().Db.CommitTrans();
         const int32_t before = CurrentVocFile().MaxVocNr;
-        LoadMaxVocNr();
-        for (int32_t nr = before + 1; nr <= CurrentVocFile().MaxVocNr; ++nr) SetVocSysPos(nr, 0);
+        LoadMaxVocNr(CurrentVocFile());
+        for (int32_t nr = before + 1; nr <= CurrentVocFile().MaxVocNr; ++nr) file_.List.SetSysPos(nr, 0);
         return last;
     }
     // A new Tutorium of count entries in the stock (ranks 1 .. count), stored in group 1.
     void NewTutorium(int count, int32_t unitSize, const SysRec& sys) {
         AddEntries(count);
-        for (int32_t nr = 1; nr <= count; ++nr) SetVocSysPos(nr, nr);
+        for (int32_t nr = 1; nr <= count; ++nr) file_.List.SetSysPos(nr, nr);
         lesson->UnitSys[1] = sys;
         course->Rec.UnitSize = unitSize;
         course->Rec.UnitNo = 1;

@@ -71,14 +71,14 @@ TEST_F(TutHooksTest, TheEvaluationBooksAddsThePointsAndSavesOrOnlyRecounts) {
     ASSERT_NE(gTutPreviewHook, nullptr);
     gTutPreviewHook();
     EXPECT_EQ(lesson->Results[1].TutBoxNew, 2);
-    EXPECT_EQ(GetVocSysPos(1), 1);
+    EXPECT_EQ(file_.List.SysPos(1), 1);
 
     gTutBookHook(true);  // the same entries again
     EXPECT_EQ(GetOptLong(Opt_TutPoints), 40);
-    EXPECT_EQ(GetVocSysPos(1), 1);
+    EXPECT_EQ(file_.List.SysPos(1), 1);
     gTutBookHook(false);
     EXPECT_EQ(GetOptLong(Opt_TutPoints), 80);
-    EXPECT_EQ(GetVocSysPos(1) / kTutBoxFactor, 2);
+    EXPECT_EQ(file_.List.SysPos(1) / kTutBoxFactor, 2);
     EXPECT_EQ(GetOptStr(Opt_TutPosList), QStringLiteral(" 5/1/2/3/4/5/"));
     const TutUnitView next = Compose(kTutSubNone);
     EXPECT_EQ(next.Title, QStringLiteral("Tutoriums-Lektion 2"));

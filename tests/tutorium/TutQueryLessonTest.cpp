@@ -49,8 +49,8 @@ protected:
         course->Rec.UnitNo = 1;
         course->Rec.RatingLimit = 80;
         course->Rec.RefuseMax = {100, 100};
-        LoadMaxVocNr();
-        for (int32_t nr = 1; nr <= 3; ++nr) SetVocSysPos(nr, nr);
+        LoadMaxVocNr(CurrentVocFile());
+        for (int32_t nr = 1; nr <= 3; ++nr) file_.List.SetSysPos(nr, nr);
         CountTutBoxes(*course, *lesson, file_, chart);
         CalcTutProgress(*course, *lesson);
         ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
@@ -98,12 +98,12 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
         EXPECT_EQ(e.Table.Row(i).TutBefore, 0) << i;
         EXPECT_EQ(e.Table.Row(i).TutAfter, 2) << i;  // right answers: the next box
     }
-    EXPECT_EQ(GetVocSysPos(1), 1);
+    EXPECT_EQ(file_.List.SysPos(1), 1);
     const int32_t points = GetOptLong(Opt_UnitPoints);
     EXPECT_GT(points, 0);
 
     e.cmdOK_Click();
-    for (int32_t nr = 1; nr <= 3; ++nr) EXPECT_EQ(GetVocSysPos(nr) / kTutBoxFactor, 2) << nr;
+    for (int32_t nr = 1; nr <= 3; ++nr) EXPECT_EQ(file_.List.SysPos(nr) / kTutBoxFactor, 2) << nr;
     EXPECT_EQ(GetOptLong(Opt_TutPoints), points);
     EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
 
@@ -112,7 +112,7 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
     const TutUnitView next = Compose(kTutSubNone);
     EXPECT_EQ(next.Title, QStringLiteral("Tutoriums-Lektion 1"));
     EXPECT_EQ(course->UnitCount, 2);
-    EXPECT_EQ(GetVocSysPos(course->Pos[4].Nr), 2 * kTutBoxFactor + 4);
+    EXPECT_EQ(file_.List.SysPos(course->Pos[4].Nr), 2 * kTutBoxFactor + 4);
     // Booked, that window is used up: the next lesson is lesson 2.
     lesson->Results.assign(3, ResultRec{});
     lesson->ResultCount = 2;

@@ -42,12 +42,12 @@ TEST_F(TutRecordTest, ProgressWeighsTheBoxesAndCountsBoxesBeyondTheLearnedOneAsL
     lesson->UnitSys[1] = TutorSys(4);
     // 50 in the stock, 30 in box 2, 10 learned, 10 in box 9 of an earlier, larger
     // system (learned too), and four entries outside the Tutorium.
-    for (int32_t nr = 1; nr <= 50; ++nr) SetVocSysPos(nr, nr);
-    for (int32_t nr = 51; nr <= 80; ++nr) SetVocSysPos(nr, State(2, nr));
-    for (int32_t nr = 81; nr <= 90; ++nr) SetVocSysPos(nr, State(5, nr));
-    for (int32_t nr = 91; nr <= 100; ++nr) SetVocSysPos(nr, State(9, nr));
-    SetVocSysPos(101, 0);
-    SetVocSysPos(102, -1);
+    for (int32_t nr = 1; nr <= 50; ++nr) file_.List.SetSysPos(nr, nr);
+    for (int32_t nr = 51; nr <= 80; ++nr) file_.List.SetSysPos(nr, State(2, nr));
+    for (int32_t nr = 81; nr <= 90; ++nr) file_.List.SetSysPos(nr, State(5, nr));
+    for (int32_t nr = 91; nr <= 100; ++nr) file_.List.SetSysPos(nr, State(9, nr));
+    file_.List.SetSysPos(101, 0);
+    file_.List.SetSysPos(102, -1);
     CountTutBoxes(*course, *lesson, file_, chart);
     CalcTutProgress(*course, *lesson);
     EXPECT_EQ(course->Rec.EntryCount, 100);
@@ -58,11 +58,11 @@ TEST_F(TutRecordTest, ProgressWeighsTheBoxesAndCountsBoxesBeyondTheLearnedOneAsL
     EXPECT_EQ(course->Rec.Progress, 27500);
 
     // Every entry learned: the whole course; box 1 adds nothing.
-    for (int32_t nr = 1; nr <= 100; ++nr) SetVocSysPos(nr, State(5, nr));
+    for (int32_t nr = 1; nr <= 100; ++nr) file_.List.SetSysPos(nr, State(5, nr));
     CountTutBoxes(*course, *lesson, file_, chart);
     CalcTutProgress(*course, *lesson);
     EXPECT_EQ(course->Rec.Progress, 100000);
-    for (int32_t nr = 1; nr <= 100; ++nr) SetVocSysPos(nr, State(1, nr));
+    for (int32_t nr = 1; nr <= 100; ++nr) file_.List.SetSysPos(nr, State(1, nr));
     CountTutBoxes(*course, *lesson, file_, chart);
     CalcTutProgress(*course, *lesson);
     EXPECT_EQ(course->Rec.Progress, 0);
@@ -88,8 +88,8 @@ TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
     t.UsedCount = 2;
     t.UsedPos[1] = 76;
     t.UsedPos[2] = 80;
-    SetVocSysPos(1, 1);
-    SetVocSysPos(2, State(2, 90));
+    file_.List.SetSysPos(1, 1);
+    file_.List.SetSysPos(2, State(2, 90));
     CountTutBoxes(*course, *lesson, file_, chart);
     CalcTutProgress(*course, *lesson);
     ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, 46001));
@@ -244,7 +244,7 @@ TEST_F(TutRecordTest, ACourseThatFailsToLoadIsNeverSavedOver) {
     t.DayTargets[1] = 5000;
     t.UnitSize = 25;
     t.BasePos = 50;
-    SetVocSysPos(1, 1);
+    file_.List.SetSysPos(1, 1);
     ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, 46001));
     SetOptLong(Opt_TutEndDate, 3000000);  // damaged by hand
     const QString groupBefore = GroupToStr(CurrentSession().Opts, 1);

@@ -189,7 +189,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     ASSERT_GT(course->Rec.Traits.size(), size_t(2));
     EXPECT_TRUE(course->Rec.Traits[2]);
     EXPECT_FALSE(course->Rec.Traits[1]);
-    for (int32_t nr = 1; nr <= 30; ++nr) EXPECT_EQ(GetVocSysPos(nr), nr) << nr;
+    for (int32_t nr = 1; nr <= 30; ++nr) EXPECT_EQ(file_.List.SysPos(nr), nr) << nr;
 
     ASSERT_TRUE(frmCalendar::Exists());
     frmCalendar& cal = frmCalendar::Default();
@@ -293,12 +293,12 @@ TEST_F(TutWindowsTest, BackAndCancelDropANewCourse) {
     EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
 
     ShowStart().cmdCalendar_Click();
-    EXPECT_EQ(GetVocSysPos(5), 5);
+    EXPECT_EQ(file_.List.SysPos(5), 5);
     ASSERT_TRUE(frmCalendar::Exists());
     frmCalendar::Default().cmdCancel_Click();
     Settle();
     EXPECT_FALSE(frmCalendar::Exists());
-    for (int32_t nr = 1; nr <= 5; ++nr) EXPECT_EQ(GetVocSysPos(nr), 0) << nr;
+    for (int32_t nr = 1; nr <= 5; ++nr) EXPECT_EQ(file_.List.SysPos(nr), 0) << nr;
     EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
 }
 
@@ -523,7 +523,7 @@ TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
     const OpenFileRec keptFile = file_.File;
     file_.File.LangFolder = QStringLiteral("Latein");
     file_.File.Name = QStringLiteral("Cicero");
-    StoreFileRefsFi();
+    StoreFileRefsFi(CurrentVocFile());
     AddEntries(30);
     frmTutStart& start = ShowStart();
     start.lstTrait->item(1)->setCheckState(Qt::Checked);
@@ -631,11 +631,11 @@ namespace {
 TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStatesAndPicture) {
     NewTutorium(4, 5, TutorSys(4));
     AddEntries(2);  // entries 5 and 6 are not in the course
-    SetVocSysPos(1, State(2, 3));
-    SetVocSysPos(2, 4);
-    SetVocSysPos(4, 2);
-    const std::vector<int32_t> before = {GetVocSysPos(1), GetVocSysPos(2), GetVocSysPos(3),
-                                         GetVocSysPos(4), GetVocSysPos(5), GetVocSysPos(6)};
+    file_.List.SetSysPos(1, State(2, 3));
+    file_.List.SetSysPos(2, 4);
+    file_.List.SetSysPos(4, 2);
+    const std::vector<int32_t> before = {file_.List.SysPos(1), file_.List.SysPos(2), file_.List.SysPos(3),
+                                         file_.List.SysPos(4), file_.List.SysPos(5), file_.List.SysPos(6)};
     course->IsNew = false;
     course->BeingStarted = false;
     frmTutStart& w = frmTutStart::Default();
@@ -645,11 +645,11 @@ TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStat
     SetOptStr(Opt_TutPic, QStringLiteral("$alt"));
     course->Rec.TutorPic = QStringLiteral("$neu");  // another picture chosen
     w.cmdCalendar_Click();
-    EXPECT_GT(GetVocSysPos(5), 0);  // every entry joined the course
-    EXPECT_EQ(GetVocSysPos(1), State(2, 3));
+    EXPECT_GT(file_.List.SysPos(5), 0);  // every entry joined the course
+    EXPECT_EQ(file_.List.SysPos(1), State(2, 3));
     ASSERT_TRUE(frmCalendar::Exists());
     frmCalendar::Default().cmdCancel_Click();
-    for (int32_t nr = 1; nr <= 6; ++nr) EXPECT_EQ(GetVocSysPos(nr), before[size_t(nr - 1)]) << nr;
+    for (int32_t nr = 1; nr <= 6; ++nr) EXPECT_EQ(file_.List.SysPos(nr), before[size_t(nr - 1)]) << nr;
     EXPECT_EQ(GetOptStr(Opt_TutPic), QStringLiteral("$alt"));  // the old picture stays
     // Back at the lesson window, which composed its lesson anew.
     ASSERT_TRUE(frmTutUnit::Exists());
@@ -665,7 +665,7 @@ TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStat
 TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
     NewTutorium(30, 15, TutorSys(4));
-    SetVocSysPos(30, State(2, 1));  // due in the first row of the window, from box 2
+    file_.List.SetSysPos(30, State(2, 1));  // due in the first row of the window, from box 2
     CountTutBoxes(*course, *lesson, file_, chart);
     ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     course->ComposePending = true;
@@ -737,7 +737,7 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
     SetOptStr(Opt_TutPic, QStringLiteral("Anna"));
     SetOptBool(Opt_FiTutRunning, true);
     SetOptInt(Opt_FiVal, 2);
-    SaveFi();
+    SaveFi(CurrentVocFile());
 
     DialogSeam::Clear();
     for (int i = 0; i < 4; ++i) DialogSeam::QueueButton(vbOK);
@@ -758,7 +758,7 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
     // Whatever saves the course now (a finished lesson, the file's closing) writes
     // the course's own values back.
     EXPECT_FALSE(SaveTutorium(*course, *lesson, file_));
-    SaveFi();
+    SaveFi(CurrentVocFile());
     GroupReset(CurrentSession().Opts, 1);
     GroupLoad(CurrentSession().Opts, 1, file_.FiPath);
     EXPECT_EQ(GetOptInt(Opt_TutDays), 10);

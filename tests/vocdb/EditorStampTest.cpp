@@ -14,7 +14,7 @@ protected:
         VocFileFixture::SetUp();
         path_ = MakeOpenFile();
         AddEntries(1);
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
     }
     QStringList AuthorRows() {
         QStringList rows;
@@ -52,7 +52,7 @@ TEST_F(EditorStampTest, RegisterEditorOnAWriteProtectedFileDoesNothing) {
     EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
     EXPECT_FALSE(gWorkspaceOpen);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
-    EXPECT_FALSE(TableExists("Bearbeiter"));
+    EXPECT_FALSE(TableExists("Bearbeiter", CurrentVocFile().Db));
 }
 
 TEST_F(EditorStampTest, StampEditorListsEachAliasOnce) {

@@ -158,10 +158,10 @@ TEST_F(JoinTest, NamesFromTheFileStayOneNameOrAreLeftOut) {
 }
 
 TEST_F(JoinTest, CountsAndMaxima) {
-    CountVocs();
+    CountVocs(CurrentVocFile());
     EXPECT_EQ(CurrentVocFile().Count, 0);
     NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
-    EXPECT_EQ(GetMaxTableNr("Kapitel"), 0);
+    EXPECT_EQ(GetMaxTableNr("Kapitel", CurrentVocFile().Db), 0);
     DbRecordset rs = CurrentVocFile().Db.OpenTable("Kapitel");
     for (const char* name : {"Eins", "Zwei", "Drei"}) {
         rs.AddNew();
@@ -170,15 +170,15 @@ TEST_F(JoinTest, CountsAndMaxima) {
     }
     rs.Close();
     CurrentVocFile().Db.Execute("DELETE FROM Kapitel WHERE Nr = 3");
-    EXPECT_EQ(GetMaxTableNr("Kapitel"), 2);
-    EXPECT_EQ(GetMaxTableNr("Fehlt"), 0);
-    EXPECT_EQ(GetMaxTableNr("Kapitel; DROP TABLE Voc"), 0);
+    EXPECT_EQ(GetMaxTableNr("Kapitel", CurrentVocFile().Db), 2);
+    EXPECT_EQ(GetMaxTableNr("Fehlt", CurrentVocFile().Db), 0);
+    EXPECT_EQ(GetMaxTableNr("Kapitel; DROP TABLE Voc", CurrentVocFile().Db), 0);
     AddEntries(5);
-    CountVocs();
+    CountVocs(CurrentVocFile());
     EXPECT_EQ(CurrentVocFile().Count, 5);
-    EXPECT_EQ(GetMaxTableNr("Voc"), 5);
-    EXPECT_TRUE(VocFieldExists("Kapitel_Nr"));
-    EXPECT_FALSE(VocFieldExists("kapitel_nr"));
+    EXPECT_EQ(GetMaxTableNr("Voc", CurrentVocFile().Db), 5);
+    EXPECT_TRUE(VocFieldExists("Kapitel_Nr", CurrentVocFile().Db));
+    EXPECT_FALSE(VocFieldExists("kapitel_nr", CurrentVocFile().Db));
     EXPECT_TRUE(PropExists(CurrentVocFile().Db, "nSty"));
     EXPECT_FALSE(PropExists(CurrentVocFile().Db, "nsty"));
     EXPECT_FALSE(PropExists(DbDatabase(), "nSty"));

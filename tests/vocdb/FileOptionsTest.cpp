@@ -49,7 +49,7 @@ TEST_F(FileOptions, OptionsSavedInChunksLoadBackWhole) {
     SetOptBool(Opt_EnterAuthor, true);
     SetOptLong(Opt_SavedVersion, 20033);
     const QString saved = GroupToStr(CurrentSession().Opts, 3);
-    SaveProp();
+    SaveProp(CurrentVocFile().Db);
     EXPECT_TRUE(TakeShown().isEmpty());
 
     OptStore();
@@ -76,7 +76,7 @@ TEST_F(FileOptions, ChunkBoundaries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         MakeGroupTextLength(c.length);
-        SaveProp();
+        SaveProp(CurrentVocFile().Db);
         EXPECT_EQ(ChunkNames(), c.chunks);
         EXPECT_EQ(Chunk(int(c.chunks.size())).size(), c.lastChunkSize);
         EXPECT_EQ(Chunk(1).size(), std::min(c.length, 2000));
@@ -94,7 +94,7 @@ TEST_F(FileOptions, StaleChunksOfAnOlderTextAreIgnored) {
     MakeGroupTextLength(2500);
     SetOptStr(Opt_Author, QStringLiteral("new"));
     const QString text = GroupToStr(CurrentSession().Opts, 3);
-    SaveProp();
+    SaveProp(CurrentVocFile().Db);
     CurrentVocFile().Db.Properties().Create("Seq_3", dbMemo, DbValue(QString(1000, QChar('x')) + QChar(1) + "old"));
 
     OptStore();
@@ -111,7 +111,7 @@ TEST_F(FileOptions, ChunksAfterAGapAreNotRead) {
     SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
     MakeGroupTextLength(5000);
     SetOptStr(Opt_FileId, QStringLiteral("Lat-Cic-20050321-143005-0badcafe"));
-    SaveProp();
+    SaveProp(CurrentVocFile().Db);
     CurrentVocFile().Db.Properties().Delete("Seq_2");
 
     OptStore();
@@ -136,14 +136,14 @@ TEST_F(FileOptions, FailedSaveLeavesTheFormerOptionsWhole) {
     MakeOpenFile();
     SetOptStr(Opt_Author, QStringLiteral("former"));
     MakeGroupTextLength(1500);
-    SaveProp();
+    SaveProp(CurrentVocFile().Db);
     const QString former = Chunk(1);
     CurrentVocFile().Db.Properties().Create("Seq_2", dbInteger, DbValue(0));  // takes no text
 
     SetOptStr(Opt_Author, QStringLiteral("latter"));
     MakeGroupTextLength(3000);
     DialogSeam::QueueButton(vbOK);
-    SaveProp();
+    SaveProp(CurrentVocFile().Db);
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("[Routine modMain.SaveProp]"));
@@ -159,7 +159,7 @@ TEST_F(FileOptions, SaveToAFileOpenReadOnlyIsReported) {
     const QString path = MakeFile();
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
     DialogSeam::QueueButton(vbOK);
-    SaveProp();
+    SaveProp(CurrentVocFile().Db);
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("[Routine modMain.SaveProp]"));
@@ -194,7 +194,7 @@ TEST_F(FileOptions, FlagsOfOlderVersionsAreCleared) {
             OptStore();
             for (const int32_t k : flags) SetOptBool(k, true);
             SetOptLong(Opt_SavedVersion, c.version);
-            SaveProp();
+            SaveProp(CurrentVocFile().Db);
             OptStore();
             for (const int32_t k : flags) SetOptBool(k, true);  // the open file's own options
             LoadProp(CurrentVocFile().Db, second);
@@ -224,7 +224,7 @@ TEST_F(FileOptions, SampleFilesGetTheirSpecialCharacters) {
         SCOPED_TRACE(c.id);
         SetOptStr(Opt_FileId, QString::fromUtf8(c.id));
         SetOptStr(Opt_SpecialChars1, QString::fromUtf8(c.before));
-        SaveProp();
+        SaveProp(CurrentVocFile().Db);
         for (const bool second : {false, true}) {
             OptStore();
             LoadProp(CurrentVocFile().Db, second);
@@ -241,7 +241,7 @@ TEST_F(FileOptions, MediaFoldersOnTheInstallationMediumAreExpanded) {
     });
     SetOptStr(Opt_MedFolder0 + 1, QStringLiteral("0:Media\\Bilder\\"));
     SetOptStr(Opt_MedFolder0 + 2, QStringLiteral("D:\\Video\\"));
-    SaveProp();
+    SaveProp(CurrentVocFile().Db);
 
     OptStore();
     EXPECT_FALSE(LoadProp(CurrentVocFile().Db, true));  // a second file marks nothing
@@ -254,11 +254,11 @@ TEST_F(FileOptions, MediaFoldersOnTheInstallationMediumAreExpanded) {
 }
 
 TEST_F(FileOptions, SavePropCountStoresTheEntryCountAndTheVersion) {
-    SavePropCount();  // no file open: nothing
+    SavePropCount(CurrentVocFile());  // no file open: nothing
     EXPECT_EQ(GetOptLong(Opt_EntryCount), 0);
 
     MakeOpenFile(7);
-    SavePropCount();
+    SavePropCount(CurrentVocFile());
     EXPECT_EQ(GetOptLong(Opt_EntryCount), 7);
     EXPECT_EQ(CurrentVocFile().Count, 7);
     OptStore();
@@ -278,7 +278,7 @@ TEST_F(FileOptions, ChangeStampAndReferences) {
     file_.Count = 12;
     SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
     SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-    StoreFileRefsFi();
+    StoreFileRefsFi(CurrentVocFile());
     EXPECT_EQ(GetOptStr(15005), "Latein");
     EXPECT_EQ(GetOptStr(15006), "Deutsch");
     EXPECT_EQ(GetOptStr(15001), "Latein");
@@ -301,15 +301,15 @@ TEST_F(FileOptions, SelectionCountCaption) {
     QLabel label;
     file_.Count = 1;
     SetOptLong(Opt_SelCount, 0);
-    ShowSelCount(CurrentSelection(), &last, &label);
+    ShowSelCount(CurrentSelection(), CurrentVocFile(), &last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 1 Vokabel");
     EXPECT_EQ(CurrentSelection().count, 1);
     last.setChecked(true);
-    ShowSelCount(CurrentSelection(), &last, &label);
+    ShowSelCount(CurrentSelection(), CurrentVocFile(), &last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 0 Vokabeln");
     EXPECT_EQ(CurrentSelection().count, 0);
     SetOptLong(Opt_SelCount, 2500);
-    ShowSelCount(CurrentSelection(), &last, &label);
+    ShowSelCount(CurrentSelection(), CurrentVocFile(), &last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 2500 Vokabeln");
 }
 
@@ -341,10 +341,10 @@ TEST_F(FileOptions, MediaFullPath) {
 }
 
 TEST_F(FileOptions, DatabaseName) {
-    EXPECT_EQ(GetDbName(), "");
+    EXPECT_EQ(GetDbName(CurrentVocFile().Db), "");
     const QString path = MakeOpenFile();
-    EXPECT_EQ(GetDbName(), CurrentVocFile().Db.Name());
+    EXPECT_EQ(GetDbName(CurrentVocFile().Db), CurrentVocFile().Db.Name());
     EXPECT_TRUE(CurrentVocFile().Db.Name().endsWith("Vokabeln/Latein/Cicero.vt2"));
-    CloseVocDB(true);
-    EXPECT_EQ(GetDbName(), "");
+    CloseVocDB(true, CurrentVocFile());
+    EXPECT_EQ(GetDbName(CurrentVocFile().Db), "");
 }

@@ -33,8 +33,8 @@ protected:
         const QString path = MakeOpenFile(entries, name);
         SetOptStr(Opt_FileId, id);
         SetOptStr(Opt_Author, QStringLiteral("M. Tullius"));
-        SaveProp();
-        CloseVocDB(true);
+        SaveProp(CurrentVocFile().Db);
+        CloseVocDB(true, CurrentVocFile());
         OptStore();
         file_.File = OpenFileRec();
         return path;
@@ -42,7 +42,7 @@ protected:
     // Loads through the open dialog, answered with the path.
     static bool LoadChosen(const QString& path, bool writeFlag = false) {
         DialogSeam::QueueText(path);
-        return LoadFile(QString(), QString(), writeFlag);
+        return LoadFile(QString(), QString(), writeFlag, CurrentVocFile());
     }
     QString Training(const QString& ext) const { return CurrentSession().User.TrainingPath + kId + ext; }
 };
@@ -80,19 +80,19 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     EXPECT_EQ(GetOptStr(15003), "Cicero");
     EXPECT_EQ(GetOptLong(13018), 6);
 
-    SetVocValue(2, 55);
-    CloseVocFile();
+    file_.List.SetValue(2, 55);
+    CloseVocFile(CurrentVocFile());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(CurrentVocFile().File.Name, "");
     EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
     EXPECT_TRUE(QFileInfo::exists(Training(".tro")));
 
     // Loaded again, the user's data of the file come back.
-    LoadFile(folder_, "Cicero.vt2", true);
+    LoadFile(folder_, "Cicero.vt2", true, CurrentVocFile());
     EXPECT_EQ(CurrentVocFile().Mode, 2);
-    EXPECT_EQ(GetVocValue(2), 55);
-    CloseVocFile();
-    CloseVocFile();  // nothing open: nothing happens
+    EXPECT_EQ(file_.List.Value(2), 55);
+    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile());  // nothing open: nothing happens
 }
 
 TEST_F(LoadFileTest, DialogChoices) {
@@ -107,7 +107,7 @@ TEST_F(LoadFileTest, DialogChoices) {
     // "Bibel.txt" stands for "Bibel.txt.vt2", which does not exist.
     DialogSeam::QueueText(folder_ + "Bibel.txt");
     DialogSeam::QueueButton(vbOK);
-    LoadFile(QString(), QString(), false);
+    LoadFile(QString(), QString(), false, CurrentVocFile());
     QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1], "Vokabeldateien müssen die Endung .vt2 haben!");
@@ -135,7 +135,7 @@ TEST_F(LoadFileTest, PersonalStylesAreMergedOverTheFilesStyles) {
     SaveStyles(Training(".sty"), ProgramStyles());
     LoadStylesDat(false, ProgramStyles());
 
-    LoadFile(folder_, "Cicero.vt2", false);
+    LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(keptStyles_[2].FontName, "Liberation Serif");
     EXPECT_TRUE(ProgramStyles().Back);
@@ -148,7 +148,7 @@ TEST_F(LoadFileTest, FileWithABadIdentityOpensWithoutPersonalData) {
         SCOPED_TRACE(id.toStdString());
         MakeLoadableFile(3, id);
         DialogSeam::QueueButton(vbOK);
-        EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false));
+        EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile()));
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].startsWith("Die Kennung dieser Vokabeldatei ist ungültig."));
@@ -156,8 +156,8 @@ TEST_F(LoadFileTest, FileWithABadIdentityOpensWithoutPersonalData) {
         EXPECT_EQ(CurrentVocFile().FiPath, "");
         EXPECT_EQ(CurrentVocFile().VocListPath, "");
         EXPECT_EQ(CurrentVocFile().List.Size(), 3);  // the list lives in memory for the session
-        SetVocValue(1, 10);
-        CloseVocFile();
+        file_.List.SetValue(1, 10);
+        CloseVocFile(CurrentVocFile());
         EXPECT_TRUE(TakeShown().isEmpty());
         EXPECT_FALSE(QDir(CurrentSession().User.TrainingPath).exists());
         EXPECT_FALSE(QDir(prg_.file("Anwender/Daten")).exists());
@@ -179,7 +179,7 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     for (const auto& [bytes, lead] : broken) {
         prg_.write("Vokabeln/Latein/Broken.vt2", bytes);
         DialogSeam::QueueButton(vbOK);
-        EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false));
+        EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false, CurrentVocFile()));
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(lead))) << shown[0].toStdString();
@@ -194,13 +194,13 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
         db.Close();
     }
     DialogSeam::QueueButton(vbOK);
-    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false));
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile()));
     QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("modMain.LoadStylesFromDB"));
     EXPECT_EQ(ProgramStyles().Count, 18);
     EXPECT_EQ(CurrentVocFile().Count, 2);
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
 
     // A file without table Voc and without options opens as an empty file. It takes
     // nothing of the file loaded before: not its identity, so the personal files of
@@ -216,7 +216,7 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     ASSERT_FALSE(formerList.isEmpty());
     DialogSeam::QueueButton(vbOK);  // the style table is still missing
     DialogSeam::QueueButton(vbOK);  // no identity
-    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false));
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile()));
     shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].startsWith("Die Kennung dieser Vokabeldatei ist ungültig."));
@@ -225,7 +225,7 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     EXPECT_EQ(CurrentVocFile().FiPath, "");
     EXPECT_EQ(CurrentVocFile().Count, 0);
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 0);
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
     EXPECT_EQ(prg_.read(QDir(prg_.file("")).relativeFilePath(Training(".trt"))), formerList);
 }
 
@@ -239,13 +239,13 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
     const QString path = MakeOpenFile(4);
     SetOptStr(Opt_FileId, kId);
     SetOptStr(Opt_MedFolder0, QStringLiteral("0:Media\\Ton\\"));
-    SaveProp();
-    CloseVocDB(true);
+    SaveProp(CurrentVocFile().Db);
+    CloseVocDB(true, CurrentVocFile());
     OptStore();
 
-    LoadFile(folder_, "Cicero.vt2", false);
+    LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile());
     EXPECT_TRUE(file_.MedFoldersChanged);
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     OptStore();
@@ -259,13 +259,13 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
 
 TEST_F(LoadFileTest, MediaFoldersOfAWriteProtectedFileAreToldAndTheFileStillCloses) {
     const QString path = MakeLoadableFile(2);
-    LoadFile(folder_, "Cicero.vt2", false);
+    LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile());
     file_.MedFoldersChanged = true;  // as the missing-media window leaves it
     const QByteArray native = QFile::encodeName(path);
     ASSERT_EQ(::chmod(native.constData(), 0444), 0);
     DialogSeam::QueueButton(vbOK);  // "Schreibzugriff verweigert!"
     DialogSeam::QueueButton(vbOK);  // the media folders
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1], "Die Änderungen an den Media-Pfaden konnten nicht gespeichert werden.");
@@ -284,7 +284,7 @@ TEST_F(LoadFileTest, EntryNumberBeyondTheListsLimitIsRefusedByName) {
         db.Close();
     }
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(LoadFile(folder_, "Cicero.vt2", false));
+    EXPECT_FALSE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile()));
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("10000001")) << shown[0].toStdString();
@@ -313,14 +313,14 @@ TEST_F(LoadFileTest, LargeFileSeenForTheFirstTimeLoadsOrIsRefusedWhenDamaged) {
     const QByteArray brokenBytes = prg_.read(QDir(prg_.file("")).relativeFilePath(broken));
     DbForgetAllWhole();
 
-    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false));
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile()));
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_EQ(CurrentVocFile().Count, 2000);
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 2000);
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
 
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false));
+    EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false, CurrentVocFile()));
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("Vokabeldatei beschädigt!"))) << shown[0].toStdString();

@@ -12,8 +12,8 @@ using OpenVocFileTest = VocFileFixture;
 TEST_F(OpenVocFileTest, ASecondFileCountsAndClosesApartFromTheOpenFile) {
     MakeOpenFile(QStringLiteral("Cicero.vt2"));
     AddEntries(3);
-    CountVocs();
-    LoadMaxVocNr();
+    CountVocs(CurrentVocFile());
+    LoadMaxVocNr(CurrentVocFile());
 
     OpenVocFile second;
     ASSERT_EQ(OpenVocDB(second.Db, MakeFile(QStringLiteral("Seneca.vt2")), true), kOpenOk);
@@ -29,7 +29,7 @@ TEST_F(OpenVocFileTest, ASecondFileCountsAndClosesApartFromTheOpenFile) {
     } cases[] = {
         {"Count", file_.Count, second.Count},
         {"MaxVocNr", file_.MaxVocNr, second.MaxVocNr},
-        {"GetMaxTableNr", GetMaxTableNr(QStringLiteral("Voc")), GetMaxTableNr(QStringLiteral("Voc"), second.Db)},
+        {"GetMaxTableNr", GetMaxTableNr(QStringLiteral("Voc"), CurrentVocFile().Db), GetMaxTableNr(QStringLiteral("Voc"), second.Db)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -42,7 +42,7 @@ TEST_F(OpenVocFileTest, ASecondFileCountsAndClosesApartFromTheOpenFile) {
     EXPECT_FALSE(second.Db.IsOpen());
     EXPECT_EQ(second.Mode, 0);
     ASSERT_TRUE(file_.Db.IsOpen());
-    CountVocs();
+    CountVocs(CurrentVocFile());
     EXPECT_EQ(file_.Count, 3);
 }
 

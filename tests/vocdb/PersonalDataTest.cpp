@@ -40,7 +40,7 @@ protected:
         MakeOpenFile(count);
         SetTrainFileNames(QStringLiteral("Lat-Cic-20050321-143005-0badcafe"), CurrentVocFile().FiPath,
                           CurrentVocFile().VocListPath);
-        LoadMaxVocNr();
+        LoadMaxVocNr(CurrentVocFile());
     }
     // The rows of User_Data: Nr, value, age, bookmark.
     static QList<QStringList> UserDataRows() {
@@ -90,14 +90,14 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     SetOptInt(82130, 60);
     SetOptStr(Opt_Sort, QStringLiteral("{Voc.[1]}"));
     file_.File.LangFolder = QStringLiteral("Latein");
-    CountVocs();
+    CountVocs(CurrentVocFile());
 
-    LoadOrCreateFi();
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(CurrentVocFile().FiPath));
     EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));  // a new list is saved at once
     EXPECT_EQ(CurrentVocFile().List.Size(), 5);
-    EXPECT_EQ(GetVocSysPos(5), 0);  // not new to the Tutorium
+    EXPECT_EQ(file_.List.SysPos(5), 0);  // not new to the Tutorium
 
     EXPECT_EQ(GetOptStr(Opt_FiKnownFields), GetOptStr(Opt_FieldList));
     EXPECT_EQ(GetOptStr(Opt_FiSort), "{Voc.[1]}");
@@ -118,30 +118,30 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     EXPECT_EQ(GetOptStr(15003), "Cicero");
     EXPECT_EQ(GetOptLong(13018), 5);
 
-    SetVocValue(3, 80);
+    file_.List.SetValue(3, 80);
     SetOptInt(12020, 1);
     const QString group1 = GroupToStr(CurrentSession().Opts, 1);
-    SaveFi();
+    SaveFi(CurrentVocFile());
     ASSERT_TRUE(QFileInfo::exists(CurrentVocFile().FiPath));
 
     GroupReset(CurrentSession().Opts, 1);
-    ClearVocList();
-    LoadOrCreateFi();
+    file_.List.Clear();
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), group1);
-    EXPECT_EQ(GetVocValue(3), 80);
+    EXPECT_EQ(file_.List.Value(3), 80);
 }
 
 // A loaded .tro gets the file's present references and field lists.
 TEST_F(PersonalData, LoadedOptionsTakeTheFilesReferences) {
     OpenWithUser(2);
-    LoadOrCreateFi();
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
     SetOptStr(15003, QStringLiteral("old name"));
     SetOptStr(Opt_FiChapter, QString());
-    SaveFi();
+    SaveFi(CurrentVocFile());
     GroupReset(CurrentSession().Opts, 1);
     file_.File.Name = QStringLiteral("Renamed");
-    LoadOrCreateFi();
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
     EXPECT_EQ(GetOptStr(15003), "Renamed");
     EXPECT_EQ(GetOptStr(Opt_FiChapter), "[*Group-20]");
 }
@@ -150,11 +150,11 @@ TEST_F(PersonalData, LoadedOptionsTakeTheFilesReferences) {
 // used and the loading goes on.
 TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     OpenWithUser(4);
-    LoadOrCreateFi();
-    SetVocValue(1, 11);
-    SetVocValue(4, 44);
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    file_.List.SetValue(1, 11);
+    file_.List.SetValue(4, 44);
     SetOptStr(15011, QStringLiteral("kept"));
-    SaveFi();
+    SaveFi(CurrentVocFile());
 
     // The list loses half of its last record, the options file its end.
     QFile trt(CurrentVocFile().VocListPath);
@@ -169,15 +169,15 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     const KeptValue<VocList> list(CurrentVocFile().List, VocList());
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
-    LoadOrCreateFi();
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].contains(CurrentVocFile().FiPath) && shown[1].contains("wird nicht überschrieben"))
         << shown[1].toStdString();
     EXPECT_EQ(GetOptStr(15011), "");  // the options are the defaults
     EXPECT_EQ(CurrentVocFile().List.Size(), 4);
-    EXPECT_EQ(GetVocValue(1), 11);
-    EXPECT_EQ(GetVocValue(4), 0);           // its record was cut
+    EXPECT_EQ(file_.List.Value(1), 11);
+    EXPECT_EQ(file_.List.Value(4), 0);           // its record was cut
     EXPECT_EQ(GetOptStr(15003), "Cicero");  // the references are stored all the same
 }
 
@@ -192,12 +192,12 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
     const QString idB = QStringLiteral("Lat-Cic-20050321-143005-0bbbbbbb");
     const auto load = [](const QString& id) {
         SetTrainFileNames(id, CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
-        LoadOrCreateFi();
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
     };
     load(idB);
     SetOptLong(Opt_TutPoints, 222222);
     SetOptStr(15011, QStringLiteral("BBB-S15011"));
-    SaveFi();
+    SaveFi(CurrentVocFile());
     const QString pathB = CurrentVocFile().FiPath;
     QFile fileB(pathB);
     ASSERT_TRUE(fileB.open(QIODevice::ReadOnly));
@@ -206,7 +206,7 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
     load(idA);
     SetOptLong(Opt_TutPoints, 111111);
     SetOptStr(15011, QStringLiteral("AAA-S15011"));
-    SaveFi();
+    SaveFi(CurrentVocFile());
     ASSERT_TRUE(TakeShown().isEmpty());
 
     std::vector<qsizetype> sizes;
@@ -232,16 +232,16 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
         EXPECT_EQ(GetOptStr(15003), "Cicero");  // the file's references as for a new user
 
         SetOptStr(15011, QStringLiteral("changed"));
-        SetVocValue(2, percent);
-        SaveFi();
-        SaveFi();
+        file_.List.SetValue(2, percent);
+        SaveFi(CurrentVocFile());
+        SaveFi(CurrentVocFile());
         ASSERT_TRUE(fileB.open(QIODevice::ReadOnly));
         EXPECT_EQ(fileB.readAll(), cut) << "case " << percent;
         fileB.close();
         EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(pathB)));
-        ClearVocList();
+        file_.List.Clear();
         load(idB);
-        EXPECT_EQ(GetVocValue(2), percent);
+        EXPECT_EQ(file_.List.Value(2), percent);
         EXPECT_TRUE(TakeShown().isEmpty());
         EXPECT_EQ(GetOptStr(15011), "");
     }
@@ -252,8 +252,8 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
 // folder linked out of the users folder counts as such a failure: nothing lands outside.
 TEST_F(PersonalData, ListThatCannotBeSavedIsReportedAndKeptForTheNextSave) {
     OpenWithUser(4);
-    LoadOrCreateFi();
-    SaveFi();
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    SaveFi(CurrentVocFile());
     ASSERT_TRUE(TakeShown().isEmpty());
     const QString list = CurrentVocFile().VocListPath;
     const QString training = QFileInfo(list).absolutePath();
@@ -285,20 +285,20 @@ TEST_F(PersonalData, ListThatCannotBeSavedIsReportedAndKeptForTheNextSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.block();
-        SetVocValue(2, ++value);
+        file_.List.SetValue(2, ++value);
         DialogSeam::QueueButton(vbOK);
-        SaveFi();
+        SaveFi(CurrentVocFile());
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].contains("modMain.SaveFi")) << shown[0].toStdString();
         EXPECT_TRUE(QDir(outside.path()).isEmpty());
         c.unblock();
 
-        SaveFi();
+        SaveFi(CurrentVocFile());
         EXPECT_TRUE(TakeShown().isEmpty());
-        ClearVocList();
-        LoadOrCreateFi();
-        EXPECT_EQ(GetVocValue(2), value);
+        file_.List.Clear();
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        EXPECT_EQ(file_.List.Value(2), value);
     }
 }
 
@@ -307,10 +307,10 @@ TEST_F(PersonalData, ListThatCannotBeSavedIsReportedAndKeptForTheNextSave) {
 TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
     constexpr int32_t kStamp = 13017;  // a Long of the per-file options
     OpenWithUser(4);
-    LoadOrCreateFi();
-    SetVocValue(1, 0);
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    file_.List.SetValue(1, 0);
     SetOptLong(kStamp, 0);
-    SaveFi();
+    SaveFi(CurrentVocFile());
     ASSERT_TRUE(TakeShown().isEmpty());
     std::mt19937 gen(11);
     int mixed = 0;
@@ -318,15 +318,15 @@ TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
         RunChildKilledAfter(
             [&] {
                 for (int32_t k = 1;; ++k) {
-                    SetVocValue(1, k % 101);
+                    file_.List.SetValue(1, k % 101);
                     SetOptLong(kStamp, k);
-                    SaveFi();
+                    SaveFi(CurrentVocFile());
                 }
             },
             useconds_t(gen() % 30000));
-        ClearVocList();
-        LoadOrCreateFi();
-        if (GetVocValue(1) != GetOptLong(kStamp) % 101) ++mixed;
+        file_.List.Clear();
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        if (file_.List.Value(1) != GetOptLong(kStamp) % 101) ++mixed;
         EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().FiPath))) << round;
         EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().VocListPath))) << round;
     }
@@ -340,10 +340,10 @@ TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
 TEST_F(PersonalData, TheLoadFinishesOnlyTheProgramsOwnUnheldHalves) {
     constexpr int32_t kStamp = 13017;
     OpenWithUser(4);
-    LoadOrCreateFi();
-    SetVocValue(1, 7);
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    file_.List.SetValue(1, 7);
     SetOptLong(kStamp, 7);
-    SaveFi();
+    SaveFi(CurrentVocFile());
     const auto write = [](const QString& path, const QByteArray& bytes) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -364,19 +364,19 @@ TEST_F(PersonalData, TheLoadFinishesOnlyTheProgramsOwnUnheldHalves) {
         const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
         ASSERT_GE(fd, 0);
         ASSERT_EQ(::flock(fd, LOCK_SH | LOCK_NB), 0);
-        ClearVocList();
-        LoadOrCreateFi();
+        file_.List.Clear();
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
         ::close(fd);
         EXPECT_EQ(read(PairWorkFileName(CurrentVocFile().VocListPath)), "halbe Liste");
     }
-    ClearVocList();
-    LoadOrCreateFi();
+    file_.List.Clear();
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
     EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().VocListPath)));
     EXPECT_EQ(read(CurrentVocFile().VocListPath), list);
     EXPECT_EQ(read(CurrentVocFile().FiPath), options);
     EXPECT_EQ(read(CurrentVocFile().VocListPath + ".new"), "eigene Liste");
     EXPECT_EQ(read(CurrentVocFile().FiPath + ".new"), "eigene Einstellungen");
-    EXPECT_EQ(GetVocValue(1), 7);
+    EXPECT_EQ(file_.List.Value(1), 7);
     EXPECT_EQ(GetOptLong(kStamp), 7);
     EXPECT_TRUE(TakeShown().isEmpty());
 }
@@ -410,7 +410,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              tro.write(bytes);
              tro.close();
              GroupReset(CurrentSession().Opts, 1);
-             LoadOrCreateFi();
+             LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
          },
          true},
         // The damaged file stays for the learner to look at: the list is saved alone,
@@ -421,7 +421,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              ASSERT_TRUE(tro.resize(tro.size() / 2));
              GroupReset(CurrentSession().Opts, 1);
              DialogSeam::QueueButton(vbOK);
-             LoadOrCreateFi();
+             LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
              TakeShown();
          },
          false},
@@ -431,48 +431,48 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GroupReset(CurrentSession().Opts, 1);
-        LoadOrCreateFi();
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
         SetOptStr(15011, QStringLiteral("alt"));
-        SaveFi();  // the options file now holds what memory holds
+        SaveFi(CurrentVocFile());  // the options file now holds what memory holds
         c.before();
         const ino_t options = inode(CurrentVocFile().FiPath);
         const QString group1 = GroupToStr(CurrentSession().Opts, 1);
-        SetVocValue(2, ++value);
-        SaveFi();
+        file_.List.SetValue(2, ++value);
+        SaveFi(CurrentVocFile());
         EXPECT_TRUE(TakeShown().isEmpty());
         EXPECT_EQ(inode(CurrentVocFile().FiPath) != options, c.rewritten);
         EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().FiPath)));
 
         GroupReset(CurrentSession().Opts, 1);
-        ClearVocList();
-        LoadOrCreateFi();
+        file_.List.Clear();
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
         EXPECT_TRUE(TakeShown().isEmpty());
         EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), group1);
-        EXPECT_EQ(GetVocValue(2), value);
+        EXPECT_EQ(file_.List.Value(2), value);
     }
 }
 
 TEST_F(PersonalData, SaveFiWithoutPathsWritesNothing) {
     MakeOpenFile(3);
-    LoadOrCreateFi();  // no user: no personal paths
-    SaveFi();
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());  // no user: no personal paths
+    SaveFi(CurrentVocFile());
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_FALSE(QDir(prg_.file("Anwender")).exists("anna"));
 }
 
 TEST_F(PersonalData, UserDataTableMirrorsTheList) {
     OpenWithUser(5);
-    LoadOrCreateFi();
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
     const int32_t today = CLng(TodayDayNumber());
-    SetVocValue(1, 70);
-    SetVocLastLearn(2, today * 8640);
-    SetVocLastLearn(3, (today - 3) * 8640 + 100);
-    SetVocBook(4, 1);
-    CloseVocDB(true);
+    file_.List.SetValue(1, 70);
+    file_.List.SetLastLearn(2, today * 8640);
+    file_.List.SetLastLearn(3, (today - 3) * 8640 + 100);
+    file_.List.SetBook(4, 1);
+    CloseVocDB(true, CurrentVocFile());
 
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
-    ASSERT_TRUE(PrepareUserDataTable());
-    ASSERT_TRUE(EnsureUserDataTable());
+    ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));
+    ASSERT_TRUE(EnsureUserDataTable(CurrentVocFile()));
     const QList<QStringList> expected = {
         {"1", "70", "9999", " "}, {"2", "0", "0", " "},    {"3", "0", "3", " "},
         {"4", "0", "9999", "X"},  {"5", "0", "9999", " "},
@@ -482,11 +482,11 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
 
     // A row beyond the end appends the rows in between, filled from the list.
     file_.MaxVocNr = 8;
-    SetVocValue(7, 20);
-    SetVocValue(8, 30);
-    SetVocValue(2, 90);
-    SaveUserDataRow(8);
-    SaveUserDataRow(2);
+    file_.List.SetValue(7, 20);
+    file_.List.SetValue(8, 30);
+    file_.List.SetValue(2, 90);
+    SaveUserDataRow(file_, 8);
+    SaveUserDataRow(file_, 2);
     QList<QStringList> rows = UserDataRows();
     ASSERT_EQ(rows.size(), 8);
     EXPECT_EQ(rows[1], (QStringList{"2", "90", "0", " "}));
@@ -495,20 +495,20 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
 
     // SaveUserData rewrites every row and appends up to the highest entry number.
     file_.MaxVocNr = 10;
-    SetVocBook(1, 1);
-    SetVocValue(10, 5);
-    SaveUserData();
+    file_.List.SetBook(1, 1);
+    file_.List.SetValue(10, 5);
+    SaveUserData(CurrentVocFile());
     rows = UserDataRows();
     ASSERT_EQ(rows.size(), 10);
     EXPECT_EQ(rows[0], (QStringList{"1", "70", "9999", "X"}));
     EXPECT_EQ(rows[9], (QStringList{"10", "5", "9999", " "}));
 
     // Once the editor has closed, the table is gone and the writers do nothing.
-    DeleteTable("User_Data");
+    DeleteTable("User_Data", CurrentVocFile().Db);
     EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
-    SaveUserDataRow(3);
-    SaveUserData();
-    DeleteTable("User_Data");
+    SaveUserDataRow(file_, 3);
+    SaveUserData(CurrentVocFile());
+    DeleteTable("User_Data", CurrentVocFile().Db);
     EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
     EXPECT_TRUE(TakeShown().isEmpty());
 }
@@ -519,32 +519,32 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
 // added since the start) and the values the personal list holds then.
 TEST_F(PersonalData, UserDataTableIsBuiltWhenFirstNeeded) {
     OpenWithUser(3);
-    LoadOrCreateFi();
-    SetVocValue(1, 70);
-    SetVocBook(3, 1);
-    CloseVocDB(true);
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    file_.List.SetValue(1, 70);
+    file_.List.SetBook(3, 1);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
-    ASSERT_TRUE(PrepareUserDataTable());
-    ASSERT_TRUE(EnsureUserDataTable());  // the table of an earlier run, left behind
+    ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));
+    ASSERT_TRUE(EnsureUserDataTable(CurrentVocFile()));  // the table of an earlier run, left behind
     ASSERT_TRUE(CurrentVocFile().Db.TableExists("User_Data"));
-    SetVocValue(1, 60);
-    EXPECT_TRUE(PrepareUserDataTable());
+    file_.List.SetValue(1, 60);
+    EXPECT_TRUE(PrepareUserDataTable(CurrentVocFile()));
     EXPECT_TRUE(file_.UserDataReady);
     EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
 
     CurrentVocFile().Db.Execute("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)", {DbValue(4)});
-    ASSERT_TRUE(EnsureUserDataTable());
+    ASSERT_TRUE(EnsureUserDataTable(CurrentVocFile()));
     const QList<QStringList> expected = {
         {"1", "60", "9999", " "}, {"2", "0", "9999", " "}, {"3", "0", "9999", "X"}, {"4", "0", "9999", " "}};
     EXPECT_EQ(UserDataRows(), expected);
     // Built once: the next need finds the table as the writers keep it.
     CurrentVocFile().Db.Execute("UPDATE User_Data SET Wert = 33 WHERE Nr = 2", {});
-    EXPECT_TRUE(EnsureUserDataTable());
+    EXPECT_TRUE(EnsureUserDataTable(CurrentVocFile()));
     EXPECT_EQ(UserDataRows()[1][1], "33");
     // Outside a prepared editor run nothing is built.
-    DeleteTable("User_Data");
+    DeleteTable("User_Data", CurrentVocFile().Db);
     file_.UserDataReady = false;
-    EXPECT_FALSE(EnsureUserDataTable());
+    EXPECT_FALSE(EnsureUserDataTable(CurrentVocFile()));
     EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
     EXPECT_TRUE(TakeShown().isEmpty());
 }
@@ -554,13 +554,13 @@ TEST_F(PersonalData, UserDataTableIsBuiltWhenFirstNeeded) {
 TEST_F(PersonalData, UserDataTableHasRowsOnlyForEntriesThatExist) {
     OpenWithUser(3);
     CurrentVocFile().Db.Execute("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)", {DbValue(9999999)});
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     ASSERT_EQ(CurrentVocFile().MaxVocNr, 9999999);
-    SetVocValue(9999999, 40);
-    CloseVocDB(true);
+    file_.List.SetValue(9999999, 40);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
-    ASSERT_TRUE(PrepareUserDataTable());
-    ASSERT_TRUE(EnsureUserDataTable());
+    ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));
+    ASSERT_TRUE(EnsureUserDataTable(CurrentVocFile()));
     const QList<QStringList> rows = UserDataRows();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[2][0], "3");

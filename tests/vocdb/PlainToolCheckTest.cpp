@@ -21,7 +21,7 @@ TEST_F(PlainToolCheck, NewFilePassesTheCheckOfAPlainSqliteConnection) {
     AddEntries(CurrentVocFile().Db, 3);
     CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO Kapitel (Kapitel) VALUES (?)"),
                                 {DbValue(QStringLiteral("Erstes"))});
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     EXPECT_EQ(PlainIntegrityCheck(path), QStringLiteral("ok"));
     // The plain connection is held to the refusal of an empty chapter name too.
     sqlite3* raw = nullptr;

@@ -183,7 +183,7 @@ protected:
 
     FileContent Load(const QString& path) {
         const QFileInfo info(path);
-        const bool loaded = LoadFile(info.absolutePath() + "/", info.fileName(), false);
+        const bool loaded = LoadFile(info.absolutePath() + "/", info.fileName(), false, CurrentVocFile());
         FileContent c;
         EXPECT_TRUE(loaded) << path.toStdString();
         EXPECT_EQ(S(TakeShown()), "");  // no missing font, no broken option
@@ -199,7 +199,7 @@ protected:
                             .arg(MakeStyleFlags(ProgramStyles(), i) + (s.Backwards ? "B" : "") + (s.Bold ? "b" : "") +
                                  (s.Italic ? "i" : "") + (s.Hidden ? "h" : ""));
         }
-        if (TableExists(QStringLiteral("Kapitel"))) {
+        if (TableExists(QStringLiteral("Kapitel"), CurrentVocFile().Db)) {
             DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Kapitel ORDER BY Nr"));
             for (; !rs.Eof(); rs.MoveNext())
                 c.chapters << ValueText(rs.Value(QStringLiteral("Nr"))) + " " +
@@ -213,7 +213,7 @@ protected:
             c.rows.push_back(row);
         }
         rs.Close();
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
         return c;
     }
 };
@@ -252,7 +252,7 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         ASSERT_TRUE(ReadSampleSource(SourcePath(c), source, error)) << error.toStdString();
         EXPECT_EQ(source.Font, c.font);
         ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + c.rel.section('/', 0, 0) + "/"), c.rel.section('/', 1) + ".vt2", false));
+            LoadFile(prg_.file("Vokabeln/" + c.rel.section('/', 0, 0) + "/"), c.rel.section('/', 1) + ".vt2", false, CurrentVocFile()));
         SampleScript script;
         ASSERT_TRUE(SampleScriptOf(c.font, script));
         const bool legacy = !c.font.isEmpty();
@@ -312,7 +312,7 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         EXPECT_EQ(n, count);
         EXPECT_GE(phrases, 5);
         EXPECT_GE(gaps, 3);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
 }
 

@@ -62,10 +62,10 @@ protected:
         NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
         NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
         FillList(QStringLiteral("Wortart"), {"Verb", "Nomen", "Adjektiv"});
-        ClearVocList();
+        file_.List.Clear();
         file_.MaxVocNr = 0;
         for (const Entry& e : kEntries) AddEntry(e);
-        LoadMaxVocNr();
+        LoadMaxVocNr(CurrentVocFile());
         SetList({1, 2, 3, 4, 5, 6});
     }
 
@@ -93,9 +93,9 @@ protected:
         if (e.notiz) rs.SetValue(QStringLiteral("Notiz"), DbValue(e.notiz));
         rs.Update();
         rs.Close();
-        SetVocValue(nr, e.value);
-        SetVocBook(nr, e.book);
-        SetVocLastLearn(nr, e.lastLearnDay > 0 ? e.lastLearnDay * 8640 + 100 : 0);
+        CurrentVocFile().List.SetValue(nr, e.value);
+        CurrentVocFile().List.SetBook(nr, e.book);
+        CurrentVocFile().List.SetLastLearn(nr, e.lastLearnDay > 0 ? e.lastLearnDay * 8640 + 100 : 0);
         return nr;
     }
 
@@ -111,7 +111,7 @@ protected:
 
     static void AddPlainEntries(int count) {
         for (int i = 0; i < count; ++i) AddEntry({"x", "y", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
-        LoadMaxVocNr();
+        LoadMaxVocNr(CurrentVocFile());
     }
     // The selection the sorts work on, fresh for every test.
     Selection sel_;
@@ -155,7 +155,7 @@ TEST_F(SortEngineTest, SortsByOneToThreeKeysOfEveryKind) {
     };
     for (const Case& c : cases) {
         SetList(c.start);
-        SortVocs(sel_, c.sort, false);
+        SortVocs(file_, sel_, c.sort, false);
         EXPECT_EQ(List(), c.expected) << c.sort;
     }
 }
@@ -188,7 +188,7 @@ TEST_F(SortEngineTest, AscendingListByNrIsLeftAsItIsWithoutTouchingTheGenerator)
         const float next = Rnd();
         Randomize(4711);
         SetList(c.start);
-        SortVocs(sel_, c.sort, false);
+        SortVocs(file_, sel_, c.sort, false);
         EXPECT_EQ(List(), c.expected);
         for (int32_t i = sel_.count + 1; i <= int32_t(c.start.size()); ++i) EXPECT_EQ(sel_.list[i], 0) << i;
         if (c.seeds) EXPECT_NE(Rnd(), next);
@@ -198,7 +198,7 @@ TEST_F(SortEngineTest, AscendingListByNrIsLeftAsItIsWithoutTouchingTheGenerator)
 
 TEST_F(SortEngineTest, LanguageKeysCompareExactlyForGreekAndHebrewCharacterSets) {
     SetOptInt(Opt_CharSet0, 161);  // Greek: capitals before small letters
-    SortVocs(sel_, QStringLiteral("{Voc.[1]}"), false);
+    SortVocs(file_, sel_, QStringLiteral("{Voc.[1]}"), false);
     EXPECT_EQ(List(), (std::vector<int32_t>{2, 5, 6, 3, 4, 1}));
 }
 
@@ -209,9 +209,9 @@ TEST_F(SortEngineTest, CodePageKeyTextsSortByTheLettersTheyHold) {
     const int32_t ba = AddEntry({"áà", "x", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
     const int32_t ga = AddEntry({"âà", "x", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
     const int32_t ai = AddEntry({"àé", "x", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     SetList({ba, ga, ai});
-    SortVocs(sel_, QStringLiteral("{Voc.[1]}"), false);
+    SortVocs(file_, sel_, QStringLiteral("{Voc.[1]}"), false);
     EXPECT_EQ(List(), (std::vector<int32_t>{ai, ba, ga}));
 }
 
@@ -235,11 +235,11 @@ TEST_F(SortEngineTest, GlyphColumnsSortByTheLettersTheyShow) {
                     QStringLiteral("UPDATE Voc SET %1 = ? WHERE Nr = ?").arg(DbQuoteName(cols[0])),
                     {DbValue(GlyphHalf(list.style, list.words[k])), DbValue(numbers[size_t(k)])});
             }
-            LoadMaxVocNr();
+            LoadMaxVocNr(CurrentVocFile());
             SetList({numbers[4], numbers[1], numbers[6], numbers[0], numbers[5], numbers[2], numbers[3]});
-            SortVocs(sel_, QStringLiteral("{Voc.[1]}"), false);
+            SortVocs(file_, sel_, QStringLiteral("{Voc.[1]}"), false);
             EXPECT_EQ(List(), numbers);
-            SortVocs(sel_, QStringLiteral("{Voc.[1] DESC}"), false);
+            SortVocs(file_, sel_, QStringLiteral("{Voc.[1] DESC}"), false);
             EXPECT_EQ(List(), std::vector<int32_t>(numbers.rbegin(), numbers.rend()));
         }
 }
@@ -250,12 +250,12 @@ TEST_F(SortEngineTest, NumbersWithoutAnEntryAreDropped) {
         {"", {3, 1, 6}}, {"{Voc.[Nr]}", {1, 3, 6}}, {"{Voc.[1]}", {6, 3, 1}}};
     for (const auto& [sort, expected] : cases) {
         SetList({3, 99, 1, 0, 4, 6, -2});
-        SortVocs(sel_, sort, false);
+        SortVocs(file_, sel_, sort, false);
         EXPECT_EQ(List(), expected) << sort;
         for (int32_t i = sel_.count + 1; i <= 7; ++i) EXPECT_EQ(sel_.list[i], 0) << sort;
     }
     SetList({99});
-    SortVocs(sel_, QStringLiteral("{Voc.[1]}"), false);
+    SortVocs(file_, sel_, QStringLiteral("{Voc.[1]}"), false);
     EXPECT_EQ(sel_.count, 0);
 }
 
@@ -266,30 +266,30 @@ TEST_F(SortEngineTest, KeysThatCannotBeReadLeaveTheListUnsortedAndShowNothing) {
     };
     for (const char* sort : sorts) {
         SetList({5, 77, 2, 6, 1});
-        SortVocs(sel_, sort, false);
+        SortVocs(file_, sel_, sort, false);
         EXPECT_EQ(List(), (std::vector<int32_t>{5, 2, 6, 1})) << sort;
     }
     EXPECT_TRUE(CurrentVocFile().Db.TableExists(kVocTable));
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     // Without an open file nothing happens either.
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     SetList({3, 1, 2});
-    SortVocs(sel_, QStringLiteral("{Voc.[Nr]}"), true);
-    SortVocs(sel_, QStringLiteral("{Voc.[1]}"), false);
+    SortVocs(file_, sel_, QStringLiteral("{Voc.[Nr]}"), true);
+    SortVocs(file_, sel_, QStringLiteral("{Voc.[1]}"), false);
     EXPECT_EQ(List(), (std::vector<int32_t>{3, 1, 2}));
 }
 
 TEST_F(SortEngineTest, FixedRandomOrderDependsOnTheEntryNumbersAlone) {
-    SortVocs(sel_, QStringLiteral("{[Rnd-Fix]}"), false);
+    SortVocs(file_, sel_, QStringLiteral("{[Rnd-Fix]}"), false);
     const std::vector<int32_t> first = List();
     // The order the generator gives these numbers on every machine and in every run.
     EXPECT_EQ(first, (std::vector<int32_t>{3, 5, 4, 1, 2, 6}));
     SetList({6, 4, 2, 1, 3, 5});
     Randomize(12345);
-    SortVocs(sel_, QStringLiteral("{[Rnd-Fix]}"), false);
+    SortVocs(file_, sel_, QStringLiteral("{[Rnd-Fix]}"), false);
     EXPECT_EQ(List(), first);
     // Descending gives the reverse; the varying key after it changes nothing.
-    SortVocs(sel_, QStringLiteral("{[Rnd-Fix] DESC}{[Rnd-Var]}"), false);
+    SortVocs(file_, sel_, QStringLiteral("{[Rnd-Fix] DESC}{[Rnd-Var]}"), false);
     EXPECT_EQ(List(), std::vector<int32_t>(first.rbegin(), first.rend()));
 }
 
@@ -300,7 +300,7 @@ TEST_F(SortEngineTest, VaryingRandomOrderChangesFromSortToSort) {
     std::set<std::vector<int32_t>> orders;
     for (int i = 0; i < 3; ++i) {
         SetList(all);
-        SortVocs(sel_, QStringLiteral("{[Rnd-Var]}"), false);
+        SortVocs(file_, sel_, QStringLiteral("{[Rnd-Var]}"), false);
         std::vector<int32_t> got = List();
         EXPECT_TRUE(std::is_permutation(got.begin(), got.end(), all.begin(), all.end()));
         orders.insert(got);
@@ -310,41 +310,41 @@ TEST_F(SortEngineTest, VaryingRandomOrderChangesFromSortToSort) {
 
 TEST_F(SortEngineTest, SortingAllEntriesWritesTheirPositionsIntoColumnSort) {
     SetList({2});
-    SortVocs(sel_, QStringLiteral("{Voc.[1]}"), true);
+    SortVocs(file_, sel_, QStringLiteral("{Voc.[1]}"), true);
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 3, 2, 5, 4, 1}));
     EXPECT_EQ(SortColumn(), (std::vector<std::pair<int, int>>{{1, 6}, {2, 3}, {3, 2}, {4, 5}, {5, 4}, {6, 1}}));
     // Sorting by Nr renumbers them again, although the list starts in that order.
-    SortVocs(sel_, QStringLiteral("{Voc.[Nr]}"), true);
+    SortVocs(file_, sel_, QStringLiteral("{Voc.[Nr]}"), true);
     EXPECT_EQ(SortColumn(), (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}));
 }
 
 TEST_F(SortEngineTest, ReadOnlyFileKeepsItsColumnSortAndShowsNothing) {
     const QString path = CurrentVocFile().Db.Name();
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
-    SortVocs(sel_, QStringLiteral("{Voc.[2]}"), true);
+    SortVocs(file_, sel_, QStringLiteral("{Voc.[2]}"), true);
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 2, 4, 1, 3, 5}));  // sorted all the same
     for (const auto& [nr, sort] : SortColumn()) EXPECT_EQ(sort, 0) << nr;
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
 TEST_F(SortEngineTest, SortSelectionTakesTheSelectedEntriesOrAll) {
-    for (int32_t nr : {1, 3, 4, 6}) SetVocSel(nr, 1);
+    for (int32_t nr : {1, 3, 4, 6}) file_.List.SetSel(nr, 1);
     SetList({5, 5, 5, 5, 5, 5, 5, 5});
-    SortSelection(sel_, false, QStringLiteral("{Voc.[2]}"));
+    SortSelection(file_, sel_, false, QStringLiteral("{Voc.[2]}"));
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 4, 1, 3}));
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 4"));
-    SortSelection(sel_, false, QStringLiteral("{Voc.[2]}"));
+    SortSelection(file_, sel_, false, QStringLiteral("{Voc.[2]}"));
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 1, 3}));
-    SortSelection(sel_, true, QStringLiteral("{Voc.[Nr] DESC}"));
+    SortSelection(file_, sel_, true, QStringLiteral("{Voc.[Nr] DESC}"));
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 5, 3, 2, 1}));
     // Without the check against the file, a list that needs no sorting keeps the
     // number without an entry; a real sort drops it all the same.
     for (const char* sort : {"", "{Voc.[Nr]}"}) {
-        SortSelection(sel_, true, QString::fromLatin1(sort), false);
+        SortSelection(file_, sel_, true, QString::fromLatin1(sort), false);
         EXPECT_EQ(List(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6})) << sort;
     }
-    SortSelection(sel_, true, QStringLiteral("{Voc.[Nr] DESC}"), false);
+    SortSelection(file_, sel_, true, QStringLiteral("{Voc.[Nr] DESC}"), false);
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 5, 3, 2, 1}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -356,7 +356,7 @@ TEST_F(SortEngineTest, ASelectionThatCannotBeMadeIsReportedAndHandedOnEmpty) {
     CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)"),
                                 {DbValue(kMaxVocListSize + 1)});
     DialogSeam::QueueButton(vbOK);
-    SortSelection(sel_, true, QStringLiteral("{Voc.[2]}"));
+    SortSelection(file_, sel_, true, QStringLiteral("{Voc.[2]}"));
     EXPECT_EQ(sel_.count, 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modSort.SortSelection")))
@@ -367,7 +367,7 @@ TEST_F(SortEngineTest, ASelectionThatCannotBeMadeIsReportedAndHandedOnEmpty) {
 TEST_F(SortEngineTest, LinkedTextReadsUpToTenTablesAndClosesThem) {
     for (int i = 1; i <= 10; ++i) {
         const QString name = QStringLiteral("Liste%1").arg(i);
-        ASSERT_FALSE(NewListTable(name, kKindLink));
+        ASSERT_FALSE(NewListTable(file_.Db, name, kKindLink));
         FillList(name, {name + "-a"});
     }
     struct Case {
@@ -494,12 +494,12 @@ TEST_F(SortEngineTest, SortOfAFileDamagedWhileOpenShowsTheDamageOnce) {
                        "FROM n WHERE i < ?) SELECT 'amare ' || i, ? FROM n")
             .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1])),
         {DbValue(kLongEntries), DbValue(QString(600, QLatin1Char('x')))});
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     sel_.list.Recreate(CurrentVocFile().MaxVocNr + 10);
-    EXPECT_TRUE(SortVocs(sel_, QStringLiteral("{Voc.[1]}"), true));
+    EXPECT_TRUE(SortVocs(file_, sel_, QStringLiteral("{Voc.[1]}"), true));
     EXPECT_EQ(sel_.count, kLongEntries + 6);
     const QString path = CurrentVocFile().Db.Name();
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     // Shared, so that the other program reads the file's table of tables beside it.
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
     TakeShown();
@@ -507,7 +507,7 @@ TEST_F(SortEngineTest, SortOfAFileDamagedWhileOpenShowsTheDamageOnce) {
     ASSERT_TRUE(FanInnerPages(path, kVocTable, kFannedLevels));
     DialogSeam::QueueButton(vbOK);
     const auto start = ThreadTime();
-    EXPECT_FALSE(SortVocs(sel_, QStringLiteral("{Voc.[1]}"), true));
+    EXPECT_FALSE(SortVocs(file_, sel_, QStringLiteral("{Voc.[1]}"), true));
     EXPECT_LT(ThreadTime() - start, std::chrono::seconds(10));
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1String(" | ")).toStdString();

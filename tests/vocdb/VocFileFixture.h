@@ -29,7 +29,7 @@ protected:
         folder_ = prg_.file("Vokabeln/Latein/");
     }
     void TearDown() override {
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         DbFailNextCompactionAt(0);
         ResetGlobals();
     }

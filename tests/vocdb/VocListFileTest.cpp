@@ -31,12 +31,12 @@ TEST_F(VocListFileTest, HighestEntryNumberComesFromTheFile) {
     AddEntries(4);
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 4"));
     AddEntries(1);  // numbers never come back: 1, 2, 3, 5
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 5);
     EXPECT_EQ(CurrentVocFile().List.Size(), 5);
 
     CurrentVocFile().Db.Execute(QStringLiteral("DROP TABLE Voc"));  // a failing query gives 0
-    LoadMaxVocNr();
+    LoadMaxVocNr(CurrentVocFile());
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 0);
     EXPECT_EQ(CurrentVocFile().List.Size(), 5);
 }
@@ -45,7 +45,7 @@ TEST_F(VocListFileTest, NewListIsMadeAndSavedWithEntriesNotNewToTheTutorium) {
     AddEntries(5);
     OpenList();
     EXPECT_EQ(CurrentVocFile().List.Size(), 5);
-    for (int32_t n = 1; n <= 5; ++n) EXPECT_EQ(GetVocSysPos(n), 0) << n;
+    for (int32_t n = 1; n <= 5; ++n) EXPECT_EQ(vocFile_->List.SysPos(n), 0) << n;
     const QByteArray file = prg.read(listRel);
     ASSERT_EQ(file.size(), 72);
     EXPECT_EQ(file.left(12), Bytes({32, 78, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -58,25 +58,25 @@ TEST_F(VocListFileTest, EntriesAddedLaterAreNewAndStoredAsTheHighestNumber) {
     AddEntries(2);  // Nr 6 and 7
     OpenList();
     EXPECT_EQ(CurrentVocFile().List.Size(), 7);
-    EXPECT_EQ(GetVocSysPos(5), 0);
-    EXPECT_EQ(GetVocSysPos(6), -1);
-    EXPECT_EQ(GetVocSysPos(7), -1);
-    SaveVocList();
+    EXPECT_EQ(vocFile_->List.SysPos(5), 0);
+    EXPECT_EQ(vocFile_->List.SysPos(6), -1);
+    EXPECT_EQ(vocFile_->List.SysPos(7), -1);
+    SaveVocList(CurrentVocFile());
     EXPECT_EQ(Record(6).mid(8), Bytes({0xFF, 0xFF, 0xFF, 0x7F}));
     EXPECT_EQ(Record(7).mid(8), Bytes({0xFF, 0xFF, 0xFF, 0x7F}));
     OpenList();
-    EXPECT_EQ(GetVocSysPos(7), -1);
+    EXPECT_EQ(vocFile_->List.SysPos(7), -1);
 }
 
 TEST_F(VocListFileTest, EveryFieldSurvivesASaveAndALoad) {
     AddEntries(4);
     OpenList();
-    SetVocListItem(1, 1, 100, 255, 7, 334368000, 300000012, 1);
-    SetVocListItem(2, 0, 0, 0, 0, 0, -1, 1);
-    SetVocListItem(3, 1, 55, 1, 2, 2147483646, 2147483646, 0);
-    SetVocSel(4, 3);  // only the low bit of a flag is kept
-    SetVocBook(4, 2);
-    SaveVocList();
+    vocFile_->List.SetItem(1, 1, 100, 255, 7, 334368000, 300000012, 1);
+    vocFile_->List.SetItem(2, 0, 0, 0, 0, 0, -1, 1);
+    vocFile_->List.SetItem(3, 1, 55, 1, 2, 2147483646, 2147483646, 0);
+    vocFile_->List.SetSel(4, 3);  // only the low bit of a flag is kept
+    vocFile_->List.SetBook(4, 2);
+    SaveVocList(CurrentVocFile());
 
     EXPECT_EQ(Record(1), Bytes({3, 100, 255, 7, 0, 13, 238, 19, 0x0C, 0xA3, 0xE1, 0x11}));
     EXPECT_EQ(Record(2), Bytes({2, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}));
@@ -90,35 +90,35 @@ TEST_F(VocListFileTest, EveryFieldSurvivesASaveAndALoad) {
     };
     for (int32_t n = 1; n <= 4; ++n) {
         const VocListEntry& e = expected[n - 1];
-        EXPECT_EQ(GetVocSel(n), e.Selected) << n;
-        EXPECT_EQ(GetVocBook(n), e.Bookmark) << n;
-        EXPECT_EQ(GetVocValue(n), e.Value) << n;
-        EXPECT_EQ(GetVocRateCount(n), e.RateCount) << n;
-        EXPECT_EQ(GetVocRating(n), e.Rating) << n;
-        EXPECT_EQ(GetVocLastLearn(n), e.LastLearn) << n;
-        EXPECT_EQ(GetVocSysPos(n), e.SysPos) << n;
+        EXPECT_EQ(vocFile_->List.Sel(n), e.Selected) << n;
+        EXPECT_EQ(vocFile_->List.Book(n), e.Bookmark) << n;
+        EXPECT_EQ(vocFile_->List.Value(n), e.Value) << n;
+        EXPECT_EQ(vocFile_->List.RateCount(n), e.RateCount) << n;
+        EXPECT_EQ(vocFile_->List.Rating(n), e.Rating) << n;
+        EXPECT_EQ(vocFile_->List.LastLearn(n), e.LastLearn) << n;
+        EXPECT_EQ(vocFile_->List.SysPos(n), e.SysPos) << n;
     }
 }
 
 TEST_F(VocListFileTest, TheHighestByteOfANumberIsTakenAsAtMost127) {
     prg.write(listRel, Bytes({32, 200, 0, 0, 0,    0,    0,    0,    0,    0,    0,    0,  //
                               0,  0,   0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_TRUE(ReadVocListFile(CurrentVocFile().VocListPath, 0));
+    EXPECT_TRUE(ReadVocListFile(CurrentVocFile().VocListPath, 0, CurrentVocFile().List));
     EXPECT_EQ(CurrentVocFile().List.Size(), 1);
-    EXPECT_EQ(GetVocLastLearn(1), 2147483647);
-    EXPECT_EQ(GetVocSysPos(1), -1);
+    EXPECT_EQ(vocFile_->List.LastLearn(1), 2147483647);
+    EXPECT_EQ(vocFile_->List.SysPos(1), -1);
 }
 
 TEST_F(VocListFileTest, AListLongerThanTheFileKeepsItsEntries) {
     // Entries that the vocabulary file no longer has keep their records.
     AddEntries(2);
     OpenList();
-    SetVocValue(6, 30);
-    SaveVocList();
+    vocFile_->List.SetValue(6, 30);
+    SaveVocList(CurrentVocFile());
     OpenList();
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 2);
     EXPECT_EQ(CurrentVocFile().List.Size(), 6);
-    EXPECT_EQ(GetVocValue(6), 30);
+    EXPECT_EQ(vocFile_->List.Value(6), 30);
 }
 
 // A list file shorter than its records: the whole records are used, the user is
@@ -159,10 +159,10 @@ TEST_F(VocListFileTest, BrokenListFilesAreReportedKeptAndTheirWholeRecordsUsed) 
         EXPECT_EQ(CurrentVocFile().List.Size(), 4);
         for (int32_t n = 1; n <= 4; ++n) {
             const bool read = n <= c.entriesRead;
-            EXPECT_EQ(GetVocValue(n), read ? 42 : 0) << n;
-            EXPECT_EQ(GetVocSysPos(n), read ? 5 : -1) << n;
+            EXPECT_EQ(vocFile_->List.Value(n), read ? 42 : 0) << n;
+            EXPECT_EQ(vocFile_->List.SysPos(n), read ? 5 : -1) << n;
         }
-        SaveVocList();
+        SaveVocList(CurrentVocFile());
         EXPECT_EQ(prg.read(listRel).size(), 60);
     }
 }
@@ -171,10 +171,10 @@ TEST_F(VocListFileTest, ReadingTakesTheCapacityFromTheRoundedRecordCount) {
     // 42 bytes are 3.5 records, rounded to 4 (halves to even): room for four entries,
     // of which the two whole ones are read.
     prg.write(listRel, QByteArray(42, '\0'));
-    EXPECT_FALSE(ReadVocListFile(CurrentVocFile().VocListPath, 0));
+    EXPECT_FALSE(ReadVocListFile(CurrentVocFile().VocListPath, 0, CurrentVocFile().List));
     EXPECT_EQ(CurrentVocFile().List.Size(), 2);
-    EXPECT_GE(VocListCapacity(), 4);
-    EXPECT_FALSE(ReadVocListFile(prg.file("missing.trt"), 0));
+    EXPECT_GE(vocFile_->List.Capacity(), 4);
+    EXPECT_FALSE(ReadVocListFile(prg.file("missing.trt"), 0, CurrentVocFile().List));
 }
 
 TEST_F(VocListFileTest, NothingIsSavedWithoutAPathAndAFailedSaveIsReported) {
@@ -182,20 +182,20 @@ TEST_F(VocListFileTest, NothingIsSavedWithoutAPathAndAFailedSaveIsReported) {
     CurrentVocFile().VocListPath.clear();
     OpenList();  // no path: a new list in memory only
     EXPECT_EQ(CurrentVocFile().List.Size(), 1);
-    SaveVocList();
+    SaveVocList(CurrentVocFile());
     EXPECT_FALSE(QFile::exists(prg.file(listRel)));
 
     // The list's place is taken by a folder: the save fails, the learner is told once
     // (the results are not on the disk), and the list in memory stays.
     vocFile_->VocListPath = prg.file("Training/blocked.trt");
     prg.write("Training/blocked.trt/x", "x");
-    SetVocValue(1, 37);
+    vocFile_->List.SetValue(1, 37);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    SaveVocList();
+    SaveVocList(CurrentVocFile());
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Fehler beim Zugriff auf Pfad/Datei"));
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(CurrentVocFile().VocListPath));
     EXPECT_TRUE(QFileInfo(prg.file("Training/blocked.trt")).isDir());
-    EXPECT_EQ(GetVocValue(1), 37);
+    EXPECT_EQ(vocFile_->List.Value(1), 37);
 }

@@ -19,7 +19,7 @@ protected:
     const QString listRel = QStringLiteral("Anwender/anna/Training/f1d2.trt");
 
     void SetUp() override {
-        ClearVocList();
+        vocFile_->List.Clear();
         vocFile_->MaxVocNr = 0;
         vocFile_->VocListPath = prg.file(listRel);
         vocFile_->Db = DbCreateDatabase(prg.file("Test.vt2"));
@@ -30,7 +30,7 @@ protected:
         vocFile_->Db.Close();
         DbCloseWorkspace();
         vocFile_->VocListPath.clear();
-        ClearVocList();
+        vocFile_->List.Clear();
         vocFile_->MaxVocNr = 0;
     }
     void AddEntries(int count) {
@@ -39,8 +39,8 @@ protected:
     }
     // The list of the open file as the file-opening code loads it.
     void OpenList() {
-        ClearVocList();
-        LoadMaxVocNr();
-        LoadVocList();
+        vocFile_->List.Clear();
+        LoadMaxVocNr(CurrentVocFile());
+        LoadVocList(CurrentVocFile());
     }
 };

@@ -39,11 +39,11 @@ protected:
     // The program's open file with its list, put back when the test ends.
     KeptValue<OpenVocFile> vocFile_{CurrentVocFile()};
     void SetUp() override {
-        ClearVocList();
+        vocFile_->List.Clear();
         vocFile_->MaxVocNr = 0;
     }
     void TearDown() override {
-        ClearVocList();
+        vocFile_->List.Clear();
         vocFile_->VocListPath.clear();
     }
 
@@ -51,8 +51,8 @@ protected:
         ASSERT_EQ(CurrentVocFile().List.Size(), plain.size) << when;
         for (int32_t n = 1; n <= plain.size; ++n) {
             const VocListEntry& e = plain.entries[size_t(n)];
-            const VocListEntry got{GetVocSel(n),    GetVocBook(n),      GetVocValue(n), GetVocRateCount(n),
-                                   GetVocRating(n), GetVocLastLearn(n), GetVocSysPos(n)};
+            const VocListEntry got{CurrentVocFile().List.Sel(n),    CurrentVocFile().List.Book(n),      CurrentVocFile().List.Value(n), CurrentVocFile().List.RateCount(n),
+                                   CurrentVocFile().List.Rating(n), CurrentVocFile().List.LastLearn(n), CurrentVocFile().List.SysPos(n)};
             ASSERT_EQ(got, e) << when << ", entry " << n;
         }
     }
@@ -67,7 +67,7 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
     vocFile_->VocListPath = dir.filePath("list.trt");  // no vocabulary file is open: every record is kept
     for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(seed);
-        ClearVocList();
+        vocFile_->List.Clear();
         PlainList plain;
         std::mt19937 rng(seed);
         const auto pick = [&]() -> int32_t {
@@ -83,34 +83,34 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
             const int32_t v = int32_t(rng() % 256);
             switch (rng() % 11) {
                 case 0:
-                    GrowVocList(n);
+                    vocFile_->List.Grow(n);
                     plain.Grow(n);
                     break;
                 case 1:
-                    SetVocListItem(n, v & 1, v % 101, v, 255 - v, v * 8640, v - 1, (v >> 1) & 1);
+                    vocFile_->List.SetItem(n, v & 1, v % 101, v, 255 - v, v * 8640, v - 1, (v >> 1) & 1);
                     if (n >= 1)
                         plain.At(n) = VocListEntry{uint8_t(v & 1), uint8_t((v >> 1) & 1), uint8_t(v % 101),
                                                    uint8_t(v),     uint8_t(255 - v),      v * 8640,
                                                    v - 1};
                     break;
                 case 2:
-                    SetVocSel(n, v & 1);
+                    vocFile_->List.SetSel(n, v & 1);
                     if (n >= 1) plain.At(n).Selected = uint8_t(v & 1);
                     break;
                 case 3:
-                    SetVocSysPos(n, v % 21 * 100000000);  // the file keeps 0..2147483647 and -1
+                    vocFile_->List.SetSysPos(n, v % 21 * 100000000);  // the file keeps 0..2147483647 and -1
                     if (n >= 1) plain.At(n).SysPos = v % 21 * 100000000;
                     break;
                 case 4:
-                    SetVocLastLearn(n, v);
+                    vocFile_->List.SetLastLearn(n, v);
                     if (n >= 1) plain.At(n).LastLearn = v;
                     break;
                 case 5:
                     // A getter beyond the list grows it too.
-                    EXPECT_EQ(GetVocValue(n), n >= 1 ? plain.At(n).Value : 0) << n;
+                    EXPECT_EQ(vocFile_->List.Value(n), n >= 1 ? plain.At(n).Value : 0) << n;
                     break;
                 case 6:
-                    ResetVocResults(n);
+                    vocFile_->List.ResetResults(n);
                     for (int32_t i = 1; i <= std::min(n, plain.size); ++i) {
                         VocListEntry& e = plain.entries[size_t(i)];
                         e.Selected = e.Value = e.RateCount = e.Rating = 0;
@@ -120,7 +120,7 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
                 case 7: {
                     int32_t selected = 0;
                     for (int32_t i = 1; i <= plain.size; ++i) selected += plain.entries[size_t(i)].Selected != 0;
-                    ASSERT_EQ(CountSelListed(), selected);
+                    ASSERT_EQ(vocFile_->List.CountSelectedListed(), selected);
                     break;
                 }
                 case 8:
@@ -133,18 +133,18 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
                 case 9:
                     if (rng() % 4 == 0) {
                         // One record over a long run: whole pages of it.
-                        for (int32_t i = n; i < n + 2 * kPage; ++i) SetVocListItem(i, 1, 7, 1, 2, 3, 4, 1);
+                        for (int32_t i = n; i < n + 2 * kPage; ++i) vocFile_->List.SetItem(i, 1, 7, 1, 2, 3, 4, 1);
                         for (int32_t i = std::max(n, 1); i < n + 2 * kPage; ++i)
                             plain.At(i) = VocListEntry{1, 1, 7, 1, 2, 3, 4};
                     } else if (rng() % 4 == 0) {
-                        SaveVocList();
-                        ClearVocList();
-                        ASSERT_TRUE(ReadVocListFile(CurrentVocFile().VocListPath, 0));
+                        SaveVocList(CurrentVocFile());
+                        vocFile_->List.Clear();
+                        ASSERT_TRUE(ReadVocListFile(CurrentVocFile().VocListPath, 0, CurrentVocFile().List));
                         ExpectSame(plain, "after a save and a read");
                     }
                     break;
                 default:
-                    SetVocValue(n, v % 101);
+                    vocFile_->List.SetValue(n, v % 101);
                     if (n >= 1) plain.At(n).Value = uint8_t(v % 101);
                     break;
             }
@@ -156,20 +156,20 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
 // Memory follows the entries used: a list that reaches the highest number allowed
 // holds a few entries' pages and a small page table, not ten million records.
 TEST_F(VocListPagesTest, AHighEntryNumberTakesLittleMemory) {
-    SetVocValue(3, 10);
-    SetVocValue(kMaxVocListSize, 20);
-    GrowVocList(kMaxVocListSize);
+    vocFile_->List.SetValue(3, 10);
+    vocFile_->List.SetValue(kMaxVocListSize, 20);
+    vocFile_->List.Grow(kMaxVocListSize);
     EXPECT_EQ(CurrentVocFile().List.Size(), kMaxVocListSize);
-    EXPECT_LT(VocListBytesHeld(), 1 << 20);
-    EXPECT_EQ(GetVocSysPos(5'000'000), -1);
-    EXPECT_EQ(GetVocValue(kMaxVocListSize), 20);
-    SetVocSel(kMaxVocListSize, 1);
-    EXPECT_EQ(CountSelListed(), 1);
-    ResetVocResults(kMaxVocListSize);
-    EXPECT_EQ(GetVocValue(kMaxVocListSize), 0);
-    EXPECT_EQ(GetVocValue(3), 0);
-    EXPECT_EQ(GetVocSysPos(5'000'000), -1);
-    EXPECT_LT(VocListBytesHeld(), 1 << 20);
+    EXPECT_LT(vocFile_->List.BytesHeld(), 1 << 20);
+    EXPECT_EQ(vocFile_->List.SysPos(5'000'000), -1);
+    EXPECT_EQ(vocFile_->List.Value(kMaxVocListSize), 20);
+    vocFile_->List.SetSel(kMaxVocListSize, 1);
+    EXPECT_EQ(vocFile_->List.CountSelectedListed(), 1);
+    vocFile_->List.ResetResults(kMaxVocListSize);
+    EXPECT_EQ(vocFile_->List.Value(kMaxVocListSize), 0);
+    EXPECT_EQ(vocFile_->List.Value(3), 0);
+    EXPECT_EQ(vocFile_->List.SysPos(5'000'000), -1);
+    EXPECT_LT(vocFile_->List.BytesHeld(), 1 << 20);
 }
 
 // Resetting the results up to a number at a page's edge: the pages read back compact
@@ -180,16 +180,16 @@ TEST_F(VocListPagesTest, ResettingUpToAPageEdgeStopsThere) {
     vocFile_->VocListPath = dir.filePath("list.trt");
     for (const int32_t last : {1, 1022, 1023, 1024, 1025, 2047, 2048, 3071}) {
         SCOPED_TRACE(last);
-        ClearVocList();
-        for (int32_t n = 1; n <= 3072; ++n) SetVocListItem(n, 1, 7, 1, 2, 3, 4, 1);
-        SaveVocList();
-        ClearVocList();
-        ASSERT_TRUE(ReadVocListFile(CurrentVocFile().VocListPath, 0));
-        ResetVocResults(last);
-        EXPECT_EQ(GetVocValue(last), 0);
-        EXPECT_EQ(GetVocBook(last), 1);
-        EXPECT_EQ(GetVocValue(last + 1), 7);
-        EXPECT_EQ(CountSelListed(), 3072 - last);
-        EXPECT_EQ(GetVocSysPos(1), 4);
+        vocFile_->List.Clear();
+        for (int32_t n = 1; n <= 3072; ++n) vocFile_->List.SetItem(n, 1, 7, 1, 2, 3, 4, 1);
+        SaveVocList(CurrentVocFile());
+        vocFile_->List.Clear();
+        ASSERT_TRUE(ReadVocListFile(CurrentVocFile().VocListPath, 0, CurrentVocFile().List));
+        vocFile_->List.ResetResults(last);
+        EXPECT_EQ(vocFile_->List.Value(last), 0);
+        EXPECT_EQ(vocFile_->List.Book(last), 1);
+        EXPECT_EQ(vocFile_->List.Value(last + 1), 7);
+        EXPECT_EQ(vocFile_->List.CountSelectedListed(), 3072 - last);
+        EXPECT_EQ(vocFile_->List.SysPos(1), 4);
     }
 }

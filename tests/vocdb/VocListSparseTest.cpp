@@ -65,12 +65,12 @@ protected:
                 const auto u = uint32_t(v);
                 for (int b = 0; b < 4; ++b) out.append(char((u >> (8 * b)) & 0xFF));
             };
-            out.append(char((GetVocSel(n) & 1) | ((GetVocBook(n) & 1) << 1)));
-            out.append(char(GetVocValue(n)));
-            out.append(char(GetVocRateCount(n)));
-            out.append(char(GetVocRating(n)));
-            put32(GetVocLastLearn(n));
-            put32(GetVocSysPos(n) == -1 ? 2147483647 : GetVocSysPos(n));
+            out.append(char((CurrentVocFile().List.Sel(n) & 1) | ((CurrentVocFile().List.Book(n) & 1) << 1)));
+            out.append(char(CurrentVocFile().List.Value(n)));
+            out.append(char(CurrentVocFile().List.RateCount(n)));
+            out.append(char(CurrentVocFile().List.Rating(n)));
+            put32(CurrentVocFile().List.LastLearn(n));
+            put32(CurrentVocFile().List.SysPos(n) == -1 ? 2147483647 : CurrentVocFile().List.SysPos(n));
         }
         return out;
     }
@@ -90,31 +90,31 @@ TEST_F(VocListSparseTest, OneVeryHighEntryNumberCostsNeitherDiskNorMemory) {
     if (holes) {
         EXPECT_LT(Stat().st_blocks * 512, 1 << 20);
     }
-    EXPECT_LT(VocListBytesHeld(), 1 << 20);
+    EXPECT_LT(vocFile_->List.BytesHeld(), 1 << 20);
 
-    SetVocListItem(kFar, 1, 80, 3, 4, 334368000, 200000007, 1);
-    SetVocValue(5, 70);
+    vocFile_->List.SetItem(kFar, 1, 80, 3, 4, 334368000, 200000007, 1);
+    vocFile_->List.SetValue(5, 70);
     AddEntries(1);  // Nr kFar + 1, new to the Tutorium
-    SaveVocList();
+    SaveVocList(CurrentVocFile());
     if (holes) {
         EXPECT_LT(Stat().st_blocks * 512, 1 << 20);
     }
     EXPECT_EQ(Record(kFar + 1).mid(8), QByteArray("\xFF\xFF\xFF\x7F", 4));
     EXPECT_EQ(Record(kFar).left(4), QByteArray("\x03\x50\x03\x04", 4));
 
-    ClearVocList();
+    vocFile_->List.Clear();
     OpenList();
     EXPECT_EQ(CurrentVocFile().List.Size(), kFar + 1);
-    EXPECT_EQ(GetVocValue(kFar), 80);
-    EXPECT_EQ(GetVocSysPos(kFar), 200000007);
-    EXPECT_EQ(GetVocLastLearn(kFar), 334368000);
-    EXPECT_EQ(GetVocBook(kFar), 1);
-    EXPECT_EQ(GetVocValue(5), 70);
-    EXPECT_EQ(GetVocSysPos(5), 0);
-    EXPECT_EQ(GetVocSysPos(kFar + 1), -1);
-    EXPECT_EQ(GetVocSysPos(5'000'000), 0);  // no entry has it: an empty record
-    EXPECT_EQ(CountSelVocs(), 1);
-    EXPECT_LT(VocListBytesHeld(), 1 << 20);
+    EXPECT_EQ(vocFile_->List.Value(kFar), 80);
+    EXPECT_EQ(vocFile_->List.SysPos(kFar), 200000007);
+    EXPECT_EQ(vocFile_->List.LastLearn(kFar), 334368000);
+    EXPECT_EQ(vocFile_->List.Book(kFar), 1);
+    EXPECT_EQ(vocFile_->List.Value(5), 70);
+    EXPECT_EQ(vocFile_->List.SysPos(5), 0);
+    EXPECT_EQ(vocFile_->List.SysPos(kFar + 1), -1);
+    EXPECT_EQ(vocFile_->List.SysPos(5'000'000), 0);  // no entry has it: an empty record
+    EXPECT_EQ(CountSelVocs(*vocFile_), 1);
+    EXPECT_LT(vocFile_->List.BytesHeld(), 1 << 20);
 }
 
 // A list written in full for such a file (every number's record on disk, the empty
@@ -137,11 +137,11 @@ TEST_F(VocListSparseTest, AFullyWrittenListOfAGappedFileBecomesSparse) {
     prg.write(listRel, full);
     OpenList();
     EXPECT_EQ(CurrentVocFile().List.Size(), kHigh);
-    EXPECT_LT(VocListBytesHeld(), 1 << 20);
-    EXPECT_EQ(GetVocValue(29), 30);
-    EXPECT_EQ(GetVocValue(kHigh), 1);
-    EXPECT_EQ(GetVocSysPos(1000), -1);
-    SaveVocList();
+    EXPECT_LT(vocFile_->List.BytesHeld(), 1 << 20);
+    EXPECT_EQ(vocFile_->List.Value(29), 30);
+    EXPECT_EQ(vocFile_->List.Value(kHigh), 1);
+    EXPECT_EQ(vocFile_->List.SysPos(1000), -1);
+    SaveVocList(CurrentVocFile());
 
     const QByteArray saved = prg.read(listRel);
     ASSERT_EQ(saved.size(), full.size());
@@ -167,19 +167,19 @@ TEST_F(VocListSparseTest, ListsWithoutLongGapsAreWrittenAsEveryRecord) {
         {"entries added later, pages of new entries", 100, 4000, [] {}},
         {"results here and there", 3000, 0,
          [] {
-             for (int32_t n = 1; n <= 3000; n += 7) SetVocListItem(n, n & 1, n % 101, 1, 2, n * 8640, n % 5 - 1, 1);
+             for (int32_t n = 1; n <= 3000; n += 7) CurrentVocFile().List.SetItem(n, n & 1, n % 101, 1, 2, n * 8640, n % 5 - 1, 1);
          }},
         {"results at both ends, empty pages between", 5000, 0,
          [] {
-             SetVocValue(1, 5);
-             SetVocSysPos(4999, -1);
+             CurrentVocFile().List.SetValue(1, 5);
+             CurrentVocFile().List.SetSysPos(4999, -1);
          }},
         {"short gaps of deleted entries among new ones", 100, 3000,
          [] { CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 1500 AND 2400")); }},
-        {"entries beyond the file's last number", 50, 0, [] { SetVocValue(1000, 9); }},
+        {"entries beyond the file's last number", 50, 0, [] { CurrentVocFile().List.SetValue(1000, 9); }},
         {"learned entries deleted", 3000, 0,
          [] {
-             for (int32_t n = 1000; n <= 2500; ++n) SetVocValue(n, 40);
+             for (int32_t n = 1000; n <= 2500; ++n) CurrentVocFile().List.SetValue(n, 40);
              CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 900 AND 2600"));
          }},
     };
@@ -194,7 +194,7 @@ TEST_F(VocListSparseTest, ListsWithoutLongGapsAreWrittenAsEveryRecord) {
         AddEntries(c.laterEntries);
         OpenList();
         c.change();
-        SaveVocList();
+        SaveVocList(CurrentVocFile());
         const QByteArray expected = EveryRecord();
         EXPECT_EQ(prg.read(listRel), expected);
         OpenList();
@@ -210,14 +210,14 @@ TEST_F(VocListSparseTest, APageOfNumbersWithoutEntriesIsLeftEmpty) {
     AddEntries(5000);  // new to the Tutorium
     OpenList();
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 1000 AND 3100"));
-    SaveVocList();
+    SaveVocList(CurrentVocFile());
     EXPECT_EQ(Record(1023).mid(8), QByteArray("\xFF\xFF\xFF\x7F", 4));  // its page keeps entry 1020
     EXPECT_EQ(Record(1024), QByteArray(12, '\0'));
     EXPECT_EQ(Record(3071), QByteArray(12, '\0'));
     EXPECT_EQ(Record(3072).mid(8), QByteArray("\xFF\xFF\xFF\x7F", 4));
     OpenList();
-    EXPECT_EQ(GetVocSysPos(2000), 0);
-    EXPECT_EQ(GetVocSysPos(3101), -1);
+    EXPECT_EQ(vocFile_->List.SysPos(2000), 0);
+    EXPECT_EQ(vocFile_->List.SysPos(3101), -1);
 }
 
 // A pipe in the list's place is not waited on: the list counts as broken and starts new.
@@ -242,21 +242,21 @@ TEST_F(VocListSparseTest, APipeOrALinkInTheListsPlaceIsNeitherWaitedOnNorWritten
         }
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        ClearVocList();
-        LoadMaxVocNr();
-        EXPECT_FALSE(ReadVocListFile(CurrentVocFile().VocListPath, 3));
+        vocFile_->List.Clear();
+        LoadMaxVocNr(CurrentVocFile());
+        EXPECT_FALSE(ReadVocListFile(CurrentVocFile().VocListPath, 3, CurrentVocFile().List));
         OpenList();
         EXPECT_EQ(DialogSeam::Shown().size(), 1u);
         EXPECT_EQ(CurrentVocFile().List.Size(), 3);
-        EXPECT_EQ(GetVocSysPos(1), -1);
+        EXPECT_EQ(vocFile_->List.SysPos(1), -1);
 
-        SetVocValue(2, 41);
+        vocFile_->List.SetValue(2, 41);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        SaveVocList();
+        SaveVocList(CurrentVocFile());
         ASSERT_EQ(DialogSeam::Shown().size(), 1u);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Fehler beim Zugriff auf Pfad/Datei"));
-        EXPECT_EQ(GetVocValue(2), 41);
+        EXPECT_EQ(vocFile_->List.Value(2), 41);
         EXPECT_EQ(prg.read("Anwender/anna/other.dat"), "other");
         EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anna/new.dat")));
         struct stat st {};
@@ -271,15 +271,15 @@ TEST_F(VocListSparseTest, TheCopyOfABrokenSparseListKeepsItsHoles) {
     AddEntries(29);
     AddEntryNumbered(kFar);
     OpenList();
-    SetVocValue(kFar, 61);
-    SaveVocList();
+    vocFile_->List.SetValue(kFar, 61);
+    SaveVocList(CurrentVocFile());
     QFile list(CurrentVocFile().VocListPath);
     ASSERT_TRUE(list.resize(list.size() + 6));  // half a record too many
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     OpenList();
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
-    EXPECT_EQ(GetVocValue(kFar), 61);
+    EXPECT_EQ(vocFile_->List.Value(kFar), 61);
 
     const QString copy = CurrentVocFile().VocListPath + ".bak";
     struct stat st {};

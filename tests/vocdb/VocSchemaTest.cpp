@@ -152,7 +152,7 @@ TEST_F(NewDatabaseTest, ReplacesAFormerFileOnlyWhenComplete) {
     const QString path = MakeFile();
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     AddEntries(3);
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     const QByteArray former = prg_.read("Vokabeln/Latein/Cicero.vt2");
 
     // Styles that cannot be written make the new file fail: the former file stays.
@@ -180,7 +180,7 @@ TEST_F(NewDatabaseTest, ReplacesAFormerFileOnlyWhenComplete) {
     MakeFile();
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
-    CountVocs();
+    CountVocs(CurrentVocFile());
     EXPECT_EQ(CurrentVocFile().Count, 0);
 }
 
@@ -260,11 +260,11 @@ TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
     EXPECT_EQ(Columns("Voc"), before);
     EXPECT_EQ(CurrentVocFile().Db.TableNames(), tables);
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), options);
-    EXPECT_FALSE(NewListTable("Style", kKindLink) == false);
+    EXPECT_FALSE(NewListTable(CurrentVocFile().Db, "Style", kKindLink) == false);
 }
 
 TEST_F(NewTableTest, ReadOnlyFileReportsAndKeepsNoListTable) {
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + "Cicero.vt2", false), kOpenOk);
     DialogSeam::QueueButton(vbOK);
     NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);

@@ -318,12 +318,12 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
         ok = AddEntries(source, lang1Script, error, kinds);
         // The lesson settings offer what the entries hold (forms and gaps too).
         if (ok) SetOptStr(Opt_TrainCont, ContentDigits(kinds));
-        if (ok) SavePropCount();
+        if (ok) SavePropCount(CurrentVocFile());
     } catch (const RunTimeError& e) {
         error = targetPath + ": " + e.what();
         ok = false;
     }
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     CurrentVocFile().File = OpenFileRec();
     if (!ok) QFile::remove(targetPath);
     return ok;

@@ -114,9 +114,9 @@ void AddPersonalValues(int count, int percent) {
     for (int n = 1; n <= count; ++n) {
         if ((int64_t(n) * percent) / 100 == (int64_t(n - 1) * percent) / 100) continue;
         ++given;
-        SetVocValue(n, 1 + (n * 37) % 100);
-        SetVocLastLearn(n, (today - n % 100) * 8640);
-        if (given % 4 == 0) SetVocBook(n, 1);
+        CurrentVocFile().List.SetValue(n, 1 + (n * 37) % 100);
+        CurrentVocFile().List.SetLastLearn(n, (today - n % 100) * 8640);
+        if (given % 4 == 0) CurrentVocFile().List.SetBook(n, 1);
     }
 }
 
@@ -198,21 +198,21 @@ int main(int argc, char** argv) {
             FillList(cat.name, cat.name, cat.rows, cat.kind);
         }
         AddEntries(count, c);
-        SavePropCount();
+        SavePropCount(CurrentVocFile());
     } catch (const RunTimeError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         gFailed = true;
     }
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     if (gFailed) return 1;
     if (personal >= 0) {
         // The first load as the user makes the personal list; closing writes it.
         CurrentSession().User = gUserTemplate;
         CurrentSession().User.ShortName = user;
         SetUserFolders(CurrentSession().User);
-        if (!LoadFile(folder, target.fileName(), false)) return 1;
+        if (!LoadFile(folder, target.fileName(), false, CurrentVocFile())) return 1;
         AddPersonalValues(count, personal);
-        CloseVocFile();
+        CloseVocFile(CurrentVocFile());
     }
     std::printf("%s: %d entries\n", qPrintable(target.absoluteFilePath()), count);
     return 0;

@@ -251,17 +251,17 @@ void FillNewFile(OpenVocFile& file, const V1VocFile& f, const std::vector<std::p
 void WriteResults(OpenVocFile& file, const V1VocFile& f, double today) {
     CountVocs(file);
     LoadMaxVocNr(file);
-    LoadOrCreateFi(file);
+    LoadOrCreateFi(file, CurrentSelection());
     for (int i = 0; i + 1 < f.EntryRecords; ++i) {
         const V1Entry& e = f.Entries[size_t(i)];
         const int32_t n = i + 1;
         if (e.Learned) {
-            SetVocValue(n, kLearnedValue);
-            SetVocRateCount(n, 1);
-            SetVocRating(n, std::clamp<int32_t>(GetOptInt(Opt_LearnedRating), 0, 255));
-            SetVocLastLearn(n, int32_t(today) * 8640);
+            file.List.SetValue(n, kLearnedValue);
+            file.List.SetRateCount(n, 1);
+            file.List.SetRating(n, std::clamp<int32_t>(GetOptInt(Opt_LearnedRating), 0, 255));
+            file.List.SetLastLearn(n, int32_t(today) * 8640);
         }
-        SetVocSel(n, e.Selected ? 1 : 0);
+        file.List.SetSel(n, e.Selected ? 1 : 0);
     }
     for (int k = 0; k < 4; ++k) SetOptStr(Opt_ChapterChoice + k, f.ChapterChoice[size_t(k)]);
     SaveFi(file);

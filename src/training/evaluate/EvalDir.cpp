@@ -70,13 +70,13 @@ void FillEvalRows(EvalDirTable& t, const Lesson& lesson, DbDatabase* db, const Q
         r.VocNr = res.VocNr;
         r.ErrQuot = res.ErrQuot;
         r.Time = res.Time;
-        r.OldValue = GetVocValue(res.VocNr);
+        r.OldValue = CurrentVocFile().List.Value(res.VocNr);
         r.NewValue = r.OldValue;
         r.Finished = EvalFinished(lesson, i);
         r.Shown = r.Finished;
-        r.Bookmark = GetVocBook(res.VocNr);
+        r.Bookmark = CurrentVocFile().List.Book(res.VocNr);
         if (tutorium) {
-            r.TutBefore = int16_t(GetVocSysPos(res.VocNr) / 100000000);
+            r.TutBefore = int16_t(CurrentVocFile().List.SysPos(res.VocNr) / 100000000);
             r.TutAfter = r.TutBefore;
         }
         t.Order[size_t(i)] = i;

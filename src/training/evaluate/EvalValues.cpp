@@ -222,15 +222,15 @@ void BookEvaluation(Lesson& lesson, Selection& selection, Session& session, int 
         if (!EvalFinished(lesson, k)) continue;
         const ResultRec& r = lesson.Results[size_t(k)];
         const int32_t N = r.VocNr;
-        SetVocLastLearn(N, today);
-        const int32_t old = GetVocValue(N);
+        CurrentVocFile().List.SetLastLearn(N, today);
+        const int32_t old = CurrentVocFile().List.Value(N);
         if (old == 0) AddChecked(session.User.LearnedCount, 1);
-        SetVocValue(N, EvalNewValue(old, r.LessonValue, s));
-        const int32_t count = GetVocRateCount(N), mean = GetVocRating(N);
-        SetVocRating(N, int32_t(std::clamp<int64_t>(Round(double(mean * count + X) / double(count + 1)), 0, 255)));
-        SetVocRateCount(N, std::min(255, count + 1));
+        CurrentVocFile().List.SetValue(N, EvalNewValue(old, r.LessonValue, s));
+        const int32_t count = CurrentVocFile().List.RateCount(N), mean = CurrentVocFile().List.Rating(N);
+        CurrentVocFile().List.SetRating(N, int32_t(std::clamp<int64_t>(Round(double(mean * count + X) / double(count + 1)), 0, 255)));
+        CurrentVocFile().List.SetRateCount(N, std::min(255, count + 1));
     }
-    SaveFi();
+    SaveFi(CurrentVocFile());
     SaveUser(session.User);
     selection.dirReady = false;
 }

@@ -255,7 +255,7 @@ void frmEvaluate::DrawEvalDir() {
 
         const QString number = QString::number(row.VocNr);
         DrawText(painter, plain, number, QPointF(std::max(0, kEvalNumWidth - Measure(plain, number)), row.Y));
-        if (GetVocBook(row.VocNr))
+        if (CurrentVocFile().List.Book(row.VocNr))
             DrawText(painter, plain, QStringLiteral("x"),
                      QPointF(kEvalBookLeft + (kEvalBookWidth - Measure(plain, QStringLiteral("x"))) / 2.0, row.Y));
 
@@ -304,8 +304,8 @@ void frmEvaluate::picEvalDir_MouseDown(int, int, double x, double y) {
         EvalDirRow& row = Table.Row(r);
         const int32_t d = Round(y - row.Y);
         if (d > -2 && d < Table.RowHeight && x + 5 > kEvalBookLeft && x - 5 < kEvalBookLeft + kEvalBookWidth) {
-            SetVocBook(row.VocNr, 1 - GetVocBook(row.VocNr));
-            row.Bookmark = GetVocBook(row.VocNr);
+            CurrentVocFile().List.SetBook(row.VocNr, 1 - CurrentVocFile().List.Book(row.VocNr));
+            row.Bookmark = CurrentVocFile().List.Book(row.VocNr);
             DrawEvalDir();
             return;
         }

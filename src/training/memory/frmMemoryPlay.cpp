@@ -265,7 +265,7 @@ void frmMemory::AutoSaveMemo() {
     SaveUnit(lesson_, path, {CurrentSession(), CurrentSelection(), CurrentVocFile()});
     lesson_.UnitFile = path;
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
-    SaveFi();
+    SaveFi(CurrentVocFile());
     GetStampNow(lesson_.AutoSaveDay, lesson_.AutoSaveSeconds);
 }
 
@@ -419,7 +419,7 @@ void frmMemory::mnuCancel_Click() {
     if (GetOptLong(Opt_UnitLearned) == 0) {
         step([] {
             if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
-            else SaveFi();
+            else SaveFi(CurrentVocFile());
         });
         MainShowMenu(3, 3);
         SetMouseNormal();

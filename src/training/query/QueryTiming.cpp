@@ -62,7 +62,7 @@ bool AutoSave(Lesson& lesson) {
     if (lesson.UnitFile.isEmpty()) return false;
     const bool saved = SaveUnit(lesson, lesson.UnitFile, {CurrentSession(), CurrentSelection(), CurrentVocFile()});
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
-    SaveFi();
+    SaveFi(CurrentVocFile());
     GetStampNow(lesson.AutoSaveDay, lesson.AutoSaveSeconds);
     return saved;
 }

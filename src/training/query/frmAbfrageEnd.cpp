@@ -170,7 +170,7 @@ void frmAbfrage::LessonEnd() {
         Step([] {
             SetOptLong(Opt_UnitGameValue, 0);
             if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
-            else SaveFi();
+            else SaveFi(CurrentVocFile());
         });
         Step([] { BackToSelection(); });
         return;

@@ -307,7 +307,7 @@ void frmInfoUser::StatCalc() {
         if (tabStatistic->currentIndex() == 1) DiaCalc();
         QApplication::processEvents();
         // The scan loads every file's personal data into the open file's places.
-        if (fileOpen) SaveFi();
+        if (fileOpen) SaveFi(CurrentVocFile());
         folders_ = FolderStats(session_.Opts, session_.User.TrainingPath, int32_t(std::floor(TodayDayNumber())));
         ++busyDepth_;
         cboFolder->clear();
@@ -321,7 +321,7 @@ void frmInfoUser::StatCalc() {
     } catch (const RunTimeError&) {
         busyDepth_ = noted;
     }
-    if (fileOpen) LoadOrCreateFi();
+    if (fileOpen) LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
     SetMouseNormal();
 }
 

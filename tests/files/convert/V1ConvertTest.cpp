@@ -102,14 +102,14 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
     // The user's learning state: learned entries 1 and 3, selected 1 and 2.
     const QString id = GetOptStr(Opt_FileId + 10000);
     SetTrainFileNames(id, CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
-    LoadOrCreateFi();
-    EXPECT_EQ(GetVocValue(1), 80);
-    EXPECT_EQ(GetVocValue(2), 0);
-    EXPECT_EQ(GetVocValue(3), 80);
-    EXPECT_EQ(GetVocRateCount(1), 1);
-    EXPECT_EQ(GetVocSel(1), 1);
-    EXPECT_EQ(GetVocSel(2), 1);
-    EXPECT_EQ(GetVocSel(3), 0);
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    EXPECT_EQ(file_.List.Value(1), 80);
+    EXPECT_EQ(file_.List.Value(2), 0);
+    EXPECT_EQ(file_.List.Value(3), 80);
+    EXPECT_EQ(file_.List.RateCount(1), 1);
+    EXPECT_EQ(file_.List.Sel(1), 1);
+    EXPECT_EQ(file_.List.Sel(2), 1);
+    EXPECT_EQ(file_.List.Sel(3), 0);
     EXPECT_EQ(GetOptStr(Opt_FiChapKey), "K");
 }
 

@@ -40,7 +40,7 @@ protected:
     QString MakeLoadedFile(const QStringList& lang1 = {}, const QStringList& lang2 = {}) {
         const QString path = MakeOpenFile(0);
         SetOptStr(Opt_FileId, kId);
-        SaveProp();
+        SaveProp(CurrentVocFile().Db);
         const QStringList cols = CurrentVocFile().Db.FieldNames(QStringLiteral("Voc"));
         CurrentVocFile().Db.BeginTrans();
         for (qsizetype i = 0; i < std::max(lang1.size(), lang2.size()); ++i)
@@ -49,10 +49,10 @@ protected:
                 {DbValue(i < lang1.size() ? lang1[i] : QString()), DbValue(i < lang2.size() ? lang2[i] : QString())});
         CurrentVocFile().Db.CommitTrans();
         SaveStylesToDbOfOpenFile();
-        CloseVocDB(true);
+        CloseVocDB(true, CurrentVocFile());
         OptStore();
         CurrentVocFile().File = OpenFileRec();
-        LoadFile(folder_, QStringLiteral("Cicero.vt2"), false);
+        LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile());
         EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
         return path;
     }

@@ -295,7 +295,7 @@ TEST_F(StyleEditor, AKilledReplacementLeavesAllOrNothing) {
     const QString path = MakeLoadedFile(many, many);
     const QString name = styles_->Styles[3].StyleName;
     const QString lang1 = GetOptStr(Opt_LangName1), lang2 = GetOptStr(Opt_LangName2);
-    CloseVocDB(true);
+    CloseVocDB(true, CurrentVocFile());
     std::mt19937 rng(7);
     for (int round = 0; round < 6; ++round) {
         const QString from = StoredShortcut(path, name);
@@ -325,8 +325,8 @@ TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
     const QString path = MakeLoadedFile({"amo"}, {"lieben"});
     // The user has personal styles: the menu opens the personal mode.
     SaveStyles(PersonalFile(), *styles_);
-    CloseVocFile();
-    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false);
+    CloseVocFile(CurrentVocFile());
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile());
     const QByteArray before = Bytes(path);
     frmStyle& w = Open();
     ASSERT_TRUE(w.optPrivate[1]->isChecked());
@@ -356,10 +356,10 @@ TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(damaged);
     }
-    CloseVocFile();
+    CloseVocFile(CurrentVocFile());
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false);
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     const QString said = DialogSeam::Shown()[0].text;
     EXPECT_TRUE(said.contains(kId + ".sty") && said.contains(QStringLiteral("beschädigt"))) << said.toStdString();
@@ -377,8 +377,8 @@ TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
     EXPECT_EQ(Bytes(PersonalFile()), damaged);
     // Loaded again, it is named no second time and still not written over.
     DialogSeam::Clear();
-    CloseVocFile();
-    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false);
+    CloseVocFile(CurrentVocFile());
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(Bytes(PersonalFile()), damaged);
 }
