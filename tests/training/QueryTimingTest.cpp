@@ -19,6 +19,8 @@
 #include "training/query/QueryLessonEnd.h"
 #include "training/services/LearnClock.h"
 #include "training/services/Lesson.h"
+#include "training/services/UnitFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "support/TestLesson.h"
 #include "support/TestSession.h"
@@ -84,11 +86,11 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
     StartLearnClock(lesson->Clock, 0);
     MoveLessonClock(4);
 
-    PauseTimers(p);
+    PauseTimers(p, lesson->Clock);
     EXPECT_FALSE(running.isActive());
     EXPECT_TRUE(LearnClockPaused(lesson->Clock));
     MoveLessonClock(20 * 60);  // 23:50 to 00:10
-    ResumeTimers(p, nullptr, &keys, {{&superDay, &superSeconds}});
+    ResumeTimers(p, lesson->Clock, nullptr, &keys, {{&superDay, &superSeconds}});
 
     EXPECT_TRUE(running.isActive());
     EXPECT_FALSE(stopped.isActive());
@@ -103,9 +105,9 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
 
     // Over two midnights nothing moves; a clock paused before stays paused.
     PauseLearnClock(lesson->Clock);
-    PauseTimers(p);
+    PauseTimers(p, lesson->Clock);
     MoveLessonClock(2 * 86400);
-    ResumeTimers(p, nullptr, &keys, {{&superDay, &superSeconds}});
+    ResumeTimers(p, lesson->Clock, nullptr, &keys, {{&superDay, &superSeconds}});
     EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
     EXPECT_NEAR(superSeconds, 1300, 0.01);
     EXPECT_TRUE(LearnClockPaused(lesson->Clock));
@@ -126,25 +128,26 @@ TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
     SetOptInt(Opt_AutoSaveUnitMin, 5);
     lesson->AutoSaveDay = kDay - 2;  // as the lesson start sets it
     lesson->AutoSaveSeconds = 0;
+    const UnitFileState saving{*session, CurrentSelection(), CurrentVocFile()};
 
-    CheckAutoSave(*lesson);
+    CheckAutoSave(*lesson, saving);
     EXPECT_TRUE(QFile::exists(lesson->UnitFile));
     QFile::remove(lesson->UnitFile);
     MoveLessonClock(299);
-    CheckAutoSave(*lesson);
+    CheckAutoSave(*lesson, saving);
     EXPECT_FALSE(QFile::exists(lesson->UnitFile));
     MoveLessonClock(1);
-    CheckAutoSave(*lesson);
+    CheckAutoSave(*lesson, saving);
     EXPECT_TRUE(QFile::exists(lesson->UnitFile));
 
     // Off, or without a lesson file name: nothing is written.
     QFile::remove(lesson->UnitFile);
     MoveLessonClock(600);
     SetOptBool(Opt_AutoSaveUnit, false);
-    CheckAutoSave(*lesson);
+    CheckAutoSave(*lesson, saving);
     EXPECT_FALSE(QFile::exists(lesson->UnitFile));
     lesson->UnitFile.clear();
-    EXPECT_FALSE(AutoSave(*lesson));
+    EXPECT_FALSE(AutoSave(*lesson, saving));
 }
 
 TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
@@ -152,24 +155,24 @@ TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
     SetOptLong(Opt_UnitQueueLen, 2);
     lesson->UnitFile = "/tmp/x/X_001.tru";
     DialogSeam::QueueButton(vbCancel);
-    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::GoOn);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState(), CurrentVocFile()), KeepUnit::GoOn);
     DialogSeam::QueueButton(vbNo);
-    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::DontKeep);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState(), CurrentVocFile()), KeepUnit::DontKeep);
     DialogSeam::QueueButton(vbYes);
-    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::Keep);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState(), CurrentVocFile()), KeepUnit::Keep);
     // Without a file name the learner is told, and the lesson goes on.
     lesson->UnitFile.clear();
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::GoOn);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState(), CurrentVocFile()), KeepUnit::GoOn);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
     // An empty queue is not kept and asks nothing; a correction always keeps it.
     SetOptLong(Opt_UnitQueueLen, 0);
-    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::DontKeep);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState(), CurrentVocFile()), KeepUnit::DontKeep);
     lesson->UnitFile = "/tmp/x/X_001.tru";
     mainState_->NavRequest = "CorrectEntry";
     SetOptBool(Opt_UnitIsTut, true);
-    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState()), KeepUnit::Keep);
+    EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState(), CurrentVocFile()), KeepUnit::Keep);
     EXPECT_EQ(mainState_->CorrectUnitPath, lesson->UnitFile);
     EXPECT_TRUE(mainState_->CorrectUnitIsTut);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);

@@ -45,7 +45,7 @@ void AddLink(Lesson& lesson, int16_t screen, int32_t left, int32_t right, bool o
 // lesson's. The clock starts again for the next action.
 void AddItemTime(Lesson& lesson, const ConItemRec& c) {
     const int32_t t = int32_t(std::lround(double(std::clamp(GetLearnTime(lesson.Clock, 0), 0.0f, 60.0f)) * 100.0));
-    StartConItemClock();
+    StartConItemClock(lesson);
     const int32_t row = c.Longs[kConRow];
     if (row < 1 || row >= int32_t(lesson.UnitList.size())) return;
     UnitEntry& e = lesson.UnitList[size_t(row)];
@@ -69,7 +69,7 @@ void Judge(Lesson& lesson, const SysChangeFactors& change, ConJudgeResult& r, Co
         return;
     }
     r.booking = BookConItem(lesson, change, r.item, right);
-    StartConItemClock();
+    StartConItemClock(lesson);
 }
 
 // The item whose field stands at a place of a side of the screen.
@@ -81,7 +81,7 @@ int32_t ItemAt(const Lesson& lesson, int16_t screen, int16_t side, int32_t place
 
 }  // namespace
 
-void StartConItemClock() { StartLearnClock(CurrentLesson().Clock, 0); }
+void StartConItemClock(Lesson& lesson) { StartLearnClock(lesson.Clock, 0); }
 
 ConJudgeResult LinkFields(Lesson& lesson, const SysChangeFactors& change, int16_t screen, int32_t leftPlace, int32_t rightPlace) {
     ConJudgeResult r;

@@ -23,10 +23,11 @@ struct ConJudgeResult {
     BookingResult booking;   // the card moves when it was booked
 };
 
-// Starts the time of the screen's next action: each item's row gets the time
-// from the screen's showing or its previous action to each action on the item
-// (every try counts), as its answer time (its exam time in an exam).
-void StartConItemClock();
+// Starts the time of the screen's next action on the lesson's clock: each item's
+// row gets the time from the screen's showing or its previous action to each
+// action on the item (every try counts), as its answer time (its exam time in an
+// exam).
+void StartConItemClock(Lesson& lesson);
 
 // Type 4: joins the left field at leftPlace to the right field at rightPlace of the
 // screen. A link to a field already linked right is not accepted; a wrong link

@@ -47,6 +47,7 @@
 #include "training/services/UnitFile.h"
 #include "vocdb/CategoryColumns.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -103,8 +104,8 @@ QStringList CatColumns(const DbDatabase& db) {
 frmConnect& frmConnect::Default() {
     return DefaultWindow<frmConnect>(
         [] {
-            return new frmConnect(CurrentLesson(), CurrentSession().Systems, CurrentMainState(), CurrentSysChart(),
-                                  CurrentVocFile());
+            return new frmConnect(CurrentLesson(), CurrentSession(), CurrentSelection(), CurrentMainState(),
+                                  CurrentSysChart(), CurrentVocFile());
         },
         &frmConnect::Form_Load);
 }
@@ -115,10 +116,10 @@ frmConnect::~frmConnect() {
     ForgetWindow(this);
 }
 
-frmConnect::frmConnect(Lesson& lesson, SysTables& systems, MainState& mainState, SysChartState& chart,
-                       OpenVocFile& file, QWidget* parent)
-    : QWidget(parent), Chart(chart), lesson_(lesson), systems_(systems), sysChange_(systems.Change),
-      mainState_(mainState), file_(file) {
+frmConnect::frmConnect(Lesson& lesson, Session& session, Selection& selection, MainState& mainState,
+                       SysChartState& chart, OpenVocFile& file, QWidget* parent)
+    : QWidget(parent), Chart(chart), lesson_(lesson), session_(session), selection_(selection),
+      systems_(session.Systems), sysChange_(session.Systems.Change), mainState_(mainState), file_(file) {
     setObjectName(QStringLiteral("frmConnect"));
     setWindowTitle(QStringLiteral("Zuordnen"));
     BuildControls();
@@ -239,7 +240,7 @@ void frmConnect::Form_Activate() {
     try {
         FitToMdi(this);
         MainShowCmdGen(QStringLiteral("BZS MX"));
-        ShowTrainCaption(CurrentVocFile(), lesson_, 0);
+        ShowTrainCaption(file_, lesson_, 0);
         if (!lesson_.UnitNew && !lesson_.UnitResumed) {
             UpdateButtons();
             SetMouseNormal();
@@ -387,7 +388,7 @@ void frmConnect::NextLearningScreen() {
     BuildScreen(lesson_, Settings, Sources, items, screen, false);
     lesson_.ConItemPos = items[0];
     ShowScreen(screen);
-    CheckAutoSave(lesson_);
+    CheckAutoSave(lesson_, {session_, selection_, file_});
 }
 
 // ---- Display
@@ -409,7 +410,7 @@ void frmConnect::ShowScreen(int16_t screen) {
     UpdateInfo();
     UpdateButtons();
     picField->update();
-    StartConItemClock();
+    StartConItemClock(lesson_);
 }
 
 void frmConnect::DrawPanel() {
@@ -614,9 +615,9 @@ void frmConnect::cmdExamEval_Click() {
 void frmConnect::Pause() {
     QueryPause p;
     p.timers = {tmrExam, nullptr, nullptr};
-    PauseTimers(p);
+    PauseTimers(p, lesson_.Clock);
     ShowPauseDialog();
-    ResumeTimers(p, nullptr, nullptr, {});
+    ResumeTimers(p, lesson_.Clock, nullptr, nullptr, {});
 }
 
 void frmConnect::SwitchBoxStat() {
@@ -629,7 +630,7 @@ void frmConnect::mnuCancel_Click() {
     try {
         KeepUnit keep = KeepUnit::DontKeep;
         if (!lesson_.SkipRequest) {
-            keep = DecideKeepUnit(lesson_, mainState_);
+            keep = DecideKeepUnit(lesson_, mainState_, file_);
             if (keep == KeepUnit::GoOn) {
                 mainState_.NavRequest.clear();
                 mainState_.Closing = false;
@@ -641,7 +642,7 @@ void frmConnect::mnuCancel_Click() {
         lesson_.ViewShowMode = picField->ViewMode;
         if (keep == KeepUnit::Keep) {
             QString path = lesson_.UnitFile;
-            SaveUnit(lesson_, path, {CurrentSession(), CurrentSelection(), CurrentVocFile()});
+            SaveUnit(lesson_, path, {session_, selection_, file_});
             lesson_.UnitFile = path;
         } else {
             KillUnitFile(lesson_);

@@ -26,6 +26,8 @@ class RichTextBox;
 struct Lesson;
 struct MainState;
 struct OpenVocFile;
+struct Selection;
+struct Session;
 struct SysChangeFactors;
 struct SysTables;
 
@@ -95,10 +97,11 @@ protected:
 private:
     // The window runs the lesson it is made with on the entries of file and books
     // by the factors of the session's systems, into which an adapted system goes at
-    // the end; it answers the main window's close and correction requests in
-    // mainState and draws the box chart into chart.
-    frmConnect(Lesson& lesson, SysTables& systems, MainState& mainState, SysChartState& chart, OpenVocFile& file,
-               QWidget* parent = nullptr);
+    // the end; a lesson kept for later is saved with the session's options and the
+    // names of selection's chapters. It answers the main window's close and
+    // correction requests in mainState and draws the box chart into chart.
+    frmConnect(Lesson& lesson, Session& session, Selection& selection, MainState& mainState, SysChartState& chart,
+               OpenVocFile& file, QWidget* parent = nullptr);
     void BuildControls();
     void LoadSources();
     void StartLesson(bool resumed);
@@ -110,6 +113,8 @@ private:
     bool FixedScreens() const;
     float CardMoveSpeed() const;
     Lesson& lesson_;
+    Session& session_;
+    Selection& selection_;
     SysTables& systems_;
     const SysChangeFactors& sysChange_;
     MainState& mainState_;

@@ -38,6 +38,8 @@
 #include "training/services/LearnClock.h"
 #include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
+#include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "users/UserFile.h"
 
 #include <QComboBox>
@@ -83,7 +85,10 @@ QColor Colour(int32_t c) { return PictureBox::ToQColor(MapSysColor(c, false)); }
 
 frmMemory& frmMemory::Default() {
     return DefaultWindow<frmMemory>(
-        [] { return new frmMemory(CurrentLesson(), CurrentSession().User, CurrentMainState(), ProgramStyles()); },
+        [] {
+            return new frmMemory(CurrentLesson(), CurrentSession(), CurrentSelection(), CurrentVocFile(),
+                                 CurrentMainState(), ProgramStyles());
+        },
         &frmMemory::Form_Load);
 }
 
@@ -94,8 +99,10 @@ frmMemory::~frmMemory() {
     ForgetWindow(this);
 }
 
-frmMemory::frmMemory(Lesson& lesson, UserRec& user, MainState& mainState, const StyleTable& styles, QWidget* parent)
-    : QWidget(parent), lesson_(lesson), user_(user), mainState_(mainState), styles_(styles) {
+frmMemory::frmMemory(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, MainState& mainState,
+                     const StyleTable& styles, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), session_(session), selection_(selection), file_(file), user_(session.User),
+      mainState_(mainState), styles_(styles) {
     setObjectName(QStringLiteral("frmMemory"));
     setWindowTitle(QStringLiteral("Memo"));
     BuildControls();
@@ -311,7 +318,7 @@ void frmMemory::Form_Activate() {
         ending_ = false;
         SetMouseBusy();
         LoadMemoOpts();
-        ShowTrainCaption(CurrentVocFile(), lesson_, 0);
+        ShowTrainCaption(file_, lesson_, 0);
         f3dPlayer->show();
         picCard->show();
         Form_Resize();  // the board's area, before the deal measures it

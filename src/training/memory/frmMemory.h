@@ -29,6 +29,9 @@ class QRadioButton;
 class QScrollBar;
 struct Lesson;
 struct MainState;
+struct OpenVocFile;
+struct Selection;
+struct Session;
 struct StyleTable;
 struct UserRec;
 
@@ -140,10 +143,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window plays the lesson it is made with; the signed-in user (user) takes
-    // the first seat and gets the statistics. It answers the main window's close and
-    // correction requests in mainState and lays out the card texts in styles.
-    frmMemory(Lesson& lesson, UserRec& user, MainState& mainState, const StyleTable& styles, QWidget* parent = nullptr);
+    // The window plays the lesson it is made with on the entries of file; the
+    // session's signed-in user takes the first seat and gets the statistics, and a
+    // game kept for later is saved with the session's options and the names of
+    // selection's chapters. It answers the main window's close and correction
+    // requests in mainState and lays out the card texts in styles.
+    frmMemory(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, MainState& mainState,
+              const StyleTable& styles, QWidget* parent = nullptr);
     void BuildControls();
     void BuildSeats();
     void BuildBackChoice();
@@ -164,6 +170,9 @@ private:
     int16_t TextShare() const;
 
     Lesson& lesson_;
+    Session& session_;
+    Selection& selection_;
+    OpenVocFile& file_;
     UserRec& user_;
     MainState& mainState_;
     const StyleTable& styles_;

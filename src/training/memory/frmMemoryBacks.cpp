@@ -5,7 +5,6 @@
 
 #include "core/hooks/CommandBar.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "core/window/ControlHelpers.h"
@@ -130,11 +129,11 @@ QImage frmMemory::BackImage(int32_t libraryIndex) {
     auto it = backImages_.find(libraryIndex);
     if (it != backImages_.end()) return it->second;
     QImage img;
-    const QString path = MergeFileRead(CurrentSession().User, libraryIndex, QString(), QStringLiteral("mem"));
+    const QString path = MergeFileRead(user_, libraryIndex, QString(), QStringLiteral("mem"));
     if (!path.isEmpty()) {
         QByteArray bytes;
         if (ReadPlainFile(ToFsPath(path), kMaxPictureFileSize, bytes)) img.loadFromData(bytes);
-        KillMergeTmp(CurrentSession().User);
+        KillMergeTmp(user_);
     }
     backImages_[libraryIndex] = img;
     return img;

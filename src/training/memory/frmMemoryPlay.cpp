@@ -262,7 +262,7 @@ void frmMemory::CalcProgress() {
 void frmMemory::AutoSaveMemo() {
     CalcProgress();
     QString path = lesson_.UnitFile;
-    SaveUnit(lesson_, path, {CurrentSession(), CurrentSelection(), CurrentVocFile()});
+    SaveUnit(lesson_, path, {session_, selection_, file_});
     lesson_.UnitFile = path;
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi(CurrentVocFile());
@@ -273,9 +273,9 @@ void frmMemory::AutoSaveMemo() {
 
 void frmMemory::Pause() {
     QueryPause p;
-    PauseTimers(p);
+    PauseTimers(p, lesson_.Clock);
     ShowPauseDialog();
-    ResumeTimers(p, nullptr, nullptr, {});
+    ResumeTimers(p, lesson_.Clock, nullptr, nullptr, {});
     // The main window is active again with this window in it, so that the next
     // command (Back first of all) reaches the game and not the closed dialog.
     if (QWidget* top = window()) top->activateWindow();

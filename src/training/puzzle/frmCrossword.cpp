@@ -27,6 +27,8 @@
 #include "training/puzzle/PuzzleRules.h"
 #include "training/services/Lesson.h"
 #include "training/services/QuickClicks.h"
+#include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QButtonGroup>
@@ -80,8 +82,8 @@ int frmCrossword::SearchMillis = 2500;
 frmCrossword& frmCrossword::Default() {
     return DefaultWindow<frmCrossword>(
         [] {
-            return new frmCrossword(CurrentLesson(), CurrentSession(), CurrentMainState(), ProgramStyles(),
-                                    []() -> QPrinter& { return CurrentPrinter(); });
+            return new frmCrossword(CurrentLesson(), CurrentSession(), CurrentSelection(), CurrentVocFile(),
+                                    CurrentMainState(), ProgramStyles(), []() -> QPrinter& { return CurrentPrinter(); });
         },
         &frmCrossword::Form_Load);
 }
@@ -93,10 +95,11 @@ frmCrossword::~frmCrossword() {
     ForgetWindow(this);
 }
 
-frmCrossword::frmCrossword(Lesson& lesson, Session& session, MainState& mainState, const StyleTable& styles,
-                           PrinterSource printer, QWidget* parent)
+frmCrossword::frmCrossword(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file,
+                           MainState& mainState, const StyleTable& styles, PrinterSource printer, QWidget* parent)
     : QWidget(parent), State(std::make_unique<PuzzleState>()), Prn(session.Printer), lesson_(lesson),
-      user_(session.User), mainState_(mainState), styles_(styles), printer_(std::move(printer)) {
+      session_(session), selection_(selection), file_(file), user_(session.User), mainState_(mainState),
+      styles_(styles), printer_(std::move(printer)) {
     setObjectName(QStringLiteral("frmCrossword"));
     setWindowTitle(QStringLiteral("Kreuzworträtsel"));
     BuildControls();

@@ -43,6 +43,8 @@ class SeqReader;
 class SeqWriter;
 struct Lesson;
 struct MainState;
+struct OpenVocFile;
+struct Selection;
 struct StyleTable;
 
 class frmCrossword : public QWidget {
@@ -263,10 +265,12 @@ protected:
 private:
     // The window runs the puzzle of the lesson it is made with for the session's
     // user and prints with the session's printer settings on the printer that
-    // printer gives; it answers the main window's close and correction requests in
-    // mainState and draws letters and clues in the styles of styles.
-    frmCrossword(Lesson& lesson, Session& session, MainState& mainState, const StyleTable& styles,
-                 PrinterSource printer, QWidget* parent = nullptr);
+    // printer gives; a puzzle kept for later is saved with the session's options,
+    // the names of selection's chapters and the identity of file. It answers the
+    // main window's close and correction requests in mainState and draws letters
+    // and clues in the styles of styles.
+    frmCrossword(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, MainState& mainState,
+                 const StyleTable& styles, PrinterSource printer, QWidget* parent = nullptr);
     void BuildControls();
     void BuildMenus();
     void BuildPrintPanel();
@@ -281,6 +285,9 @@ private:
     void DrawAnswerSpecChars();
     int32_t WordOfDirection(int dir) const;
     Lesson& lesson_;
+    Session& session_;
+    Selection& selection_;
+    OpenVocFile& file_;
     UserRec& user_;
     MainState& mainState_;
     const StyleTable& styles_;

@@ -71,7 +71,7 @@ void frmCrossword::CheckAutoSave() {
 void frmCrossword::AutoSave() {
     ComputeRating(S(), TrainType());
     QString path = lesson_.UnitFile;
-    SaveUnit(lesson_, path, {CurrentSession(), CurrentSelection(), CurrentVocFile()});
+    SaveUnit(lesson_, path, {session_, selection_, file_});
     lesson_.UnitFile = path;
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi(CurrentVocFile());
@@ -147,10 +147,10 @@ void frmCrossword::EndLesson() {
         if (keep) {
             ComputeRating(S(), TrainType());
             QString path = lesson_.UnitFile;
-            if (!SaveUnit(lesson_, path, {CurrentSession(), CurrentSelection(), CurrentVocFile()})) {
+            if (!SaveUnit(lesson_, path, {session_, selection_, file_})) {
                 // Not written: the learner is told and the puzzle goes on, so
                 // nothing of it is lost.
-                if (path.isEmpty()) ShowUnitNotKept(CurrentVocFile());
+                if (path.isEmpty()) ShowUnitNotKept(file_);
                 mainState_.NavRequest.clear();
                 mainState_.Closing = false;
                 return;

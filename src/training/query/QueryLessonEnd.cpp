@@ -19,7 +19,7 @@ constexpr int32_t kOptSysChangeSave = 71044;  // Boolean: keep the adapted syste
 
 std::function<void()> gShowEvaluation;
 
-KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main) {
+KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main, const OpenVocFile& file) {
     const bool examOpen = GetOptInt(Opt_UnitMode) == 1 && GetOptBool(Opt_UnitIsTest);
     bool keep = false;
     if (main.NavRequest == QLatin1String("CorrectEntry")) {
@@ -31,7 +31,7 @@ KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main) {
     }
     if (!keep) return KeepUnit::DontKeep;
     if (lesson.UnitFile.isEmpty()) {
-        ShowUnitNotKept(CurrentVocFile());
+        ShowUnitNotKept(file);
         return KeepUnit::GoOn;
     }
     if (main.NavRequest == QLatin1String("CorrectEntry")) {

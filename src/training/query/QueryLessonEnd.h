@@ -8,6 +8,7 @@
 
 struct Lesson;
 struct MainState;
+struct OpenVocFile;
 struct SysTables;
 
 enum class KeepUnit {
@@ -19,11 +20,11 @@ enum class KeepUnit {
 // Step of the cancel command that decides about the lesson file: a correction
 // request keeps it without asking; an exam not yet evaluated, or a lesson whose
 // queue is not empty, asks AskSaveUnit; anything else is not kept. A lesson that
-// cannot be kept (no lesson file name) is told to the learner instead of being
-// saved, and goes on. On GoOn the caller clears the main window's NavRequest and
-// Closing. On Keep with the correction request its CorrectUnitPath and
-// CorrectUnitIsTut are set.
-KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main);
+// cannot be kept (no lesson file name) is told to the learner, with the reason
+// the open file gives, instead of being saved, and goes on. On GoOn the caller
+// clears the main window's NavRequest and Closing. On Keep with the correction
+// request its CorrectUnitPath and CorrectUnitIsTut are set.
+KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main, const OpenVocFile& file);
 
 // The adapted delays go into the lesson's stored learning system of systems (the
 // session's) and the systems are saved, when adapted systems are to be saved

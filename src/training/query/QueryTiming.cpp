@@ -31,17 +31,18 @@ void TimeAdd(Lesson& lesson, float keyTime) {
     lesson.CurEntry.TimeSum = Round(double(t) * 100.0 + lesson.CurEntry.TimeSum);
 }
 
-void PauseTimers(QueryPause& p) {
+void PauseTimers(QueryPause& p, LearnClock& clock) {
     for (size_t i = 0; i < p.timers.size(); ++i) {
         p.wasEnabled[i] = p.timers[i] && p.timers[i]->isActive();
         if (p.timers[i]) p.timers[i]->stop();
     }
-    p.clockWasPaused = LearnClockPaused(CurrentLesson().Clock);
-    if (!p.clockWasPaused) PauseLearnClock(CurrentLesson().Clock);
+    p.clockWasPaused = LearnClockPaused(clock);
+    if (!p.clockWasPaused) PauseLearnClock(clock);
     GetStampNow(p.pauseDay, p.pauseSeconds);
 }
 
-void ResumeTimers(QueryPause& p, RelaxBreak* relax, KeyClock* keys, const std::vector<StampRef>& stamps) {
+void ResumeTimers(QueryPause& p, LearnClock& clock, RelaxBreak* relax, KeyClock* keys,
+                  const std::vector<StampRef>& stamps) {
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
@@ -55,24 +56,24 @@ void ResumeTimers(QueryPause& p, RelaxBreak* relax, KeyClock* keys, const std::v
     }
     for (size_t i = 0; i < p.timers.size(); ++i)
         if (p.timers[i] && p.wasEnabled[i]) p.timers[i]->start();
-    if (!p.clockWasPaused) ResumeLearnClock(CurrentLesson().Clock);
+    if (!p.clockWasPaused) ResumeLearnClock(clock);
 }
 
-bool AutoSave(Lesson& lesson) {
+bool AutoSave(Lesson& lesson, const UnitFileState& state) {
     if (lesson.UnitFile.isEmpty()) return false;
-    const bool saved = SaveUnit(lesson, lesson.UnitFile, {CurrentSession(), CurrentSelection(), CurrentVocFile()});
+    const bool saved = SaveUnit(lesson, lesson.UnitFile, state);
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi(CurrentVocFile());
     GetStampNow(lesson.AutoSaveDay, lesson.AutoSaveSeconds);
     return saved;
 }
 
-void CheckAutoSave(Lesson& lesson) {
+void CheckAutoSave(Lesson& lesson, const UnitFileState& state) {
     if (!GetOptBool(Opt_AutoSaveUnit)) return;
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
     // The interval is reckoned in 16-bit seconds: at most 546 minutes.
     const int32_t interval = std::clamp<int32_t>(GetOptInt(Opt_AutoSaveUnitMin), 1, 546) * 60;
-    if (CalcStampDiff(day, seconds, lesson.AutoSaveDay, lesson.AutoSaveSeconds) >= float(interval)) AutoSave(lesson);
+    if (CalcStampDiff(day, seconds, lesson.AutoSaveDay, lesson.AutoSaveSeconds) >= float(interval)) AutoSave(lesson, state);
 }

@@ -9,8 +9,10 @@
 #include <vector>
 
 class QTimer;
+struct LearnClock;
 struct Lesson;
 class RelaxBreak;
+struct UnitFileState;
 
 // Typing time of the current entry in seconds (each key adds the gap since the
 // previous one, at most 0.6 s) and the stamp of the last key (seconds -1: no key
@@ -42,22 +44,23 @@ struct QueryPause {
     float pauseSeconds = 0;
 };
 
-// Stops the timers and the learning clock and notes the start of the pause.
-void PauseTimers(QueryPause& p);
+// Stops the timers and the lesson's learning clock and notes the start of the pause.
+void PauseTimers(QueryPause& p, LearnClock& clock);
 // Shifts the running stamps later by the paused time when the pause began today
 // or yesterday (a longer pause shifts nothing): the last break, the last key (of
 // keys, when given), the start of the time limit and the stamps given
-// (Superlearning's). Then restores the timers and the learning clock. The stamp
-// of the last autosave stays.
-void ResumeTimers(QueryPause& p, RelaxBreak* relax, KeyClock* keys, const std::vector<StampRef>& stamps);
+// (Superlearning's). Then restores the timers and the learning clock (the one
+// PauseTimers was given). The stamp of the last autosave stays.
+void ResumeTimers(QueryPause& p, LearnClock& clock, RelaxBreak* relax, KeyClock* keys,
+                  const std::vector<StampRef>& stamps);
 
 // The Tutorium's saver, once the Tutorium exists; none: nothing to save.
 extern std::function<void()> gSaveTutoriumHook;
 
-// Saves the lesson now to UnitFile (nothing when the lesson has no file name),
-// the Tutorium for a Tutorium lesson, and the per-file data; the autosave stamp
-// becomes now. True when the lesson file was written.
-bool AutoSave(Lesson& lesson);
+// Saves the lesson now to UnitFile with what state names (nothing when the lesson
+// has no file name), the Tutorium for a Tutorium lesson, and the per-file data;
+// the autosave stamp becomes now. True when the lesson file was written.
+bool AutoSave(Lesson& lesson, const UnitFileState& state);
 // Called after every new entry: saves when automatic saving is on and
 // Opt_AutoSaveUnitMin minutes (1 to 546) have passed since the last save.
-void CheckAutoSave(Lesson& lesson);
+void CheckAutoSave(Lesson& lesson, const UnitFileState& state);

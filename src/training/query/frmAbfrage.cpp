@@ -41,6 +41,8 @@
 #include "training/services/ProgressGrid.h"
 #include "training/services/QuickClicks.h"
 #include "training/services/TrainCaption.h"
+#include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -88,8 +90,8 @@ PictureBox* MakePicture(QWidget* parent, const QString& name) {
 frmAbfrage& frmAbfrage::Default() {
     return DefaultWindow<frmAbfrage>(
         [] {
-            return new frmAbfrage(CurrentLesson(), CurrentSession(), CurrentSysChart(), CurrentMainState(),
-                                  ProgramStyles());
+            return new frmAbfrage(CurrentLesson(), CurrentSession(), CurrentSelection(), CurrentVocFile(),
+                                  CurrentSysChart(), CurrentMainState(), ProgramStyles());
         },
         &frmAbfrage::Form_Load);
 }
@@ -100,10 +102,10 @@ frmAbfrage::~frmAbfrage() {
     ForgetWindow(this);
 }
 
-frmAbfrage::frmAbfrage(::Lesson& lesson, Session& session, SysChartState& chart, MainState& mainState,
-                       StyleTable& styles, QWidget* parent)
-    : QWidget(parent), Unit(lesson), Systems(session.Systems), SysChange(session.Systems.Change), User(session.User),
-      Chart(chart), Main(mainState), Styles(styles) {
+frmAbfrage::frmAbfrage(::Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file,
+                       SysChartState& chart, MainState& mainState, StyleTable& styles, QWidget* parent)
+    : QWidget(parent), Unit(lesson), Sess(session), Sel(selection), File(file), Systems(session.Systems),
+      SysChange(session.Systems.Change), User(session.User), Chart(chart), Main(mainState), Styles(styles) {
     setObjectName(QStringLiteral("frmAbfrage"));
     setWindowTitle(QStringLiteral("Vokabel-Training"));
     BuildControls();
@@ -308,7 +310,7 @@ void frmAbfrage::Form_Activate() {
         FitToMdi(this);
         SkipResize = false;
         SetCmdBarAndMode();
-        ShowTrainCaption(CurrentVocFile(), Unit, 0);
+        ShowTrainCaption(File, Unit, 0);
         for (int i : {0, 1}) picText[size_t(i)]->unsetCursor();
 
         // Style menu of the answer box: one item per user style but the last.

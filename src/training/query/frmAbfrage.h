@@ -56,6 +56,8 @@ class RichTextBox;
 class QDropEvent;
 struct BookingResult;
 struct MainState;
+struct OpenVocFile;
+struct Selection;
 struct Session;
 struct StyleTable;
 struct SysChangeFactors;
@@ -165,6 +167,12 @@ public:
     // The lesson the window asks, handed in when the window is made.
     ::Lesson& Unit;
     GapTable& Gaps = Unit.Gaps;
+    // The session (its options go into a kept lesson), the selection (the names
+    // of its chapters go there as well) and the open file the lesson's entries
+    // come from, handed in when the window is made.
+    ::Session& Sess;
+    Selection& Sel;
+    OpenVocFile& File;
     // The session's learning systems: the stored ones an adapted system goes into
     // at the lesson end, and the factors with which a booking adapts the lesson's.
     SysTables& Systems;
@@ -395,10 +403,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The window asks lesson with the session's systems and user; it draws the box
+    // The window asks lesson on the entries of file with the session's systems and
+    // user and keeps it for later with the session and selection; it draws the box
     // chart into chart and answers the main window's requests in mainState.
-    frmAbfrage(::Lesson& lesson, Session& session, SysChartState& chart, MainState& mainState, StyleTable& styles,
-               QWidget* parent = nullptr);
+    frmAbfrage(::Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, SysChartState& chart,
+               MainState& mainState, StyleTable& styles, QWidget* parent = nullptr);
     void BuildControls();
     void ShowRows();
     void PickNextEntry(bool& stop);

@@ -32,6 +32,7 @@
 #include "training/query/RelaxBreak.h"
 #include "training/query/frmBreak.h"
 #include "training/services/Lesson.h"
+#include "training/services/UnitFile.h"
 #include "vocdb/PersonalData.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ void frmAbfrage::RegisterLessonHooks() {
         ShowSpellCheck();
     };
     Hooks.bookDeleted = [this] { BookDeleted(); };
-    Hooks.checkAutoSave = [this] { CheckAutoSave(Unit); };
+    Hooks.checkAutoSave = [this] { CheckAutoSave(Unit, {Sess, Sel, File}); };
 }
 
 void frmAbfrage::LessonEnd() {
@@ -89,7 +90,7 @@ void frmAbfrage::LessonEnd() {
     }
     // 2. Kept for later, or not; the learner may go on.
     KeepUnit keep = KeepUnit::DontKeep;
-    Step([&] { keep = DecideKeepUnit(Unit, Main); });
+    Step([&] { keep = DecideKeepUnit(Unit, Main, File); });
     if (keep == KeepUnit::GoOn) {
         Main.NavRequest.clear();
         Main.Closing = false;
@@ -131,7 +132,7 @@ void frmAbfrage::LessonEnd() {
     // 7. The lesson file is written, or it goes.
     if (kept) {
         Step([this] {
-            AutoSave(Unit);
+            AutoSave(Unit, {Sess, Sel, File});
             SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) & ~2));
         });
     } else {
@@ -191,14 +192,14 @@ void frmAbfrage::Pause() {
 void frmAbfrage::PauseTimers() {
     RelaxBreak* relax = Relax();
     PauseState.timers = {relax ? &relax->tmrBreak : nullptr, tmrExam, tmrSuper};
-    ::PauseTimers(PauseState);
+    ::PauseTimers(PauseState, Unit.Clock);
 }
 
 void frmAbfrage::ResumeTimers() {
     std::vector<StampRef> stamps;
     if (WindowMode == 2)
         for (size_t k = 0; k < SuperStampDay.size(); ++k) stamps.push_back({&SuperStampDay[k], &SuperStampSeconds[k]});
-    ::ResumeTimers(PauseState, Relax(), &Lesson.Keys, stamps);
+    ::ResumeTimers(PauseState, Unit.Clock, Relax(), &Lesson.Keys, stamps);
 }
 
 void frmAbfrage::SwitchInputOn() {

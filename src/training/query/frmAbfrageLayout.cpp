@@ -262,7 +262,7 @@ void frmAbfrage::Positions() {
 
         SetModeCaptions(true);
         InitTrainButtons();
-        if (EntryShown) ShowTrainCaption(CurrentVocFile(), Unit, Unit.CurEntry.VocNr);
+        if (EntryShown) ShowTrainCaption(File, Unit, Unit.CurEntry.VocNr);
         update();
         if (!EntryShown) return;
         CalcPart(1, true, -1, true);

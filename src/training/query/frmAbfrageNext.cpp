@@ -307,7 +307,7 @@ void frmAbfrage::DisplayEntry() {
 
 void frmAbfrage::AfterDisplay() {
     ShowUnitProgress(Unit, 0, lblInfo[size_t(InfoRowDone)]);
-    ShowTrainCaption(CurrentVocFile(), Unit, Unit.CurEntry.VocNr);
+    ShowTrainCaption(File, Unit, Unit.CurEntry.VocNr);
     EntryShown = true;
     cmdRecord->setEnabled(true);
     cmdReplay->setEnabled(false);

@@ -490,7 +490,7 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
         lesson->UnitList[size_t(i)].Box = -1;
     }
     SetOptLong(Opt_UnitQueueLen, 5);
-    StartConItemClock();
+    StartConItemClock(*lesson);
     MoveLessonClock(70);
     MarkViewed(*lesson, change, 1, true);
     MoveLessonClock(4);
@@ -502,7 +502,7 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     // Matching: a wrong link after 3 s, the right one 5 s later: 8 s for the pair.
     Lesson(4, 0, 10, 4, 0, 0);
     int16_t screen = LearningScreen();
-    StartConItemClock();
+    StartConItemClock(*lesson);
     int32_t item = FieldAt(*lesson, screen, 1, 1).item;
     int32_t partner = PartnerOf(screen, 1);
     MoveLessonClock(3);
@@ -514,7 +514,7 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     // Exam: the time goes to the exam time and survives the evaluation.
     Lesson(4, 1, 8, 4, 0, 0);
     ASSERT_EQ(BuildFixedScreens(*lesson, settings, sources), 2);
-    StartConItemClock();
+    StartConItemClock(*lesson);
     item = ItemsOfScreen(*lesson, 1)[0];
     MoveLessonClock(6);
     LinkFields(*lesson, change, 1, lesson->ConItems[size_t(item)].Ints[kConLeft],
