@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         QByteArray exported;
         {
             TextOut out;
-            RunTextExport(CurrentVocFile().Db, elems, exp, out);
+            RunTextExport(CurrentVocFile(), elems, exp, out);
             exported = out.Bytes();
             if (PlainExport(l1, l2, tpl) != exported) bench::Fail("the baseline export writes other bytes");
         }
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
                           bench::Interleave(
                               [&] {
                                   TextOut out;
-                                  RunTextExport(CurrentVocFile().Db, elems, exp, out);
+                                  RunTextExport(CurrentVocFile(), elems, exp, out);
                                   exported = out.Bytes();
                               },
                               [&] { benchmark::DoNotOptimize(PlainExport(l1, l2, tpl)); }, 5, 0.01));
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
             rules.Font[side] = GetColFontSpec(side);
         }
         {
-            if (RunTextImport(CurrentVocFile().Db, imp, ProgramStyles()).count != entries)
+            if (RunTextImport(CurrentVocFile(), imp, ProgramStyles()).count != entries)
                 bench::Fail("the import count");
             const QString rows = RowsAfter(entries, l1, l2);
             reset();
@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
         bench::PrintRatio("text import, default template", "split + column texts + INSERT", entries, "entries", "entry",
                           bench::Interleave(
                               [&] {
-                                  const TextImportResult r = RunTextImport(CurrentVocFile().Db, imp, ProgramStyles());
+                                  const TextImportResult r = RunTextImport(CurrentVocFile(), imp, ProgramStyles());
                                   if (r.count != entries) bench::Fail("the import count");
                                   reset();
                               },

@@ -170,7 +170,7 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page, OpenVocFile
 
 void DictTakeOverPanel::RecountFile() {
     CountVocs(file_);
-    LoadMaxVocNr(CurrentVocFile());
+    LoadMaxVocNr(file_);
     // The selection window's chapters are counted again.
     selection_.dirReady = false;
     // The main window's status line shows the count.

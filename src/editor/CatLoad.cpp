@@ -217,7 +217,7 @@ void RebuildListTable(DbDatabase& db, const CatRowList& rows) {
     const QString& name = rows.name;
     DbCheckName(name);
     if (db.TableExists(name)) db.DeleteTable(name);
-    if (NewListTable(CurrentVocFile().Db, name, rows.kind)) RaiseError(errDbInvalidName, name);
+    if (NewListTable(db, name, rows.kind)) RaiseError(errDbInvalidName, name);
     QString cols = DbQuoteName(GetIdFieldName(name)) + ", " + DbQuoteName(name);
     QString marks = QStringLiteral("?, ?");
     if (rows.kind == kKindNumber || rows.kind == kKindRange) {
@@ -259,7 +259,7 @@ bool ApplyCatChanges(OpenVocFile& file, Selection& sel, const CatRowList& rows, 
     }
     try {
         if (!OpenForWriting(file)) return false;
-        if (rows.kind == kKindLink) SortSelection(CurrentVocFile(), sel, true, sortStr);
+        if (rows.kind == kKindLink) SortSelection(file, sel, true, sortStr);
         file.Db.BeginTrans();
         try {
             if (rows.kind == kKindLink) RenumberLinks(file.Db, sel, rows, out);

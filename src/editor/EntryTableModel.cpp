@@ -38,8 +38,8 @@ int KeyCodePage(const StyleTable& styles, int lang) {
 
 }  // namespace
 
-EntryTableModel::EntryTableModel(EntryList& list, DbDatabase& db, const StyleTable& styles, QObject* parent)
-    : QAbstractTableModel(parent), list_(list), db_(db), styles_(styles) {}
+EntryTableModel::EntryTableModel(EntryList& list, OpenVocFile& file, const StyleTable& styles, QObject* parent)
+    : QAbstractTableModel(parent), list_(list), file_(file), db_(file.Db), styles_(styles) {}
 
 void EntryTableModel::Reset(const std::vector<bool>& locked) {
     beginResetModel();
@@ -137,8 +137,8 @@ bool EntryTableModel::WriteCell(int row, int col, const QString& text) {
         if (field != gUserDataBookCol) return false;
         const bool on = text.trimmed().compare(QLatin1String("X"), Qt::CaseInsensitive) == 0 ||
                         text.trimmed() == QLatin1String("1");
-        CurrentVocFile().List.SetBook(nr, on ? 1 : 0);
-        SaveUserDataRow(CurrentVocFile(), nr);
+        file_.List.SetBook(nr, on ? 1 : 0);
+        SaveUserDataRow(file_, nr);
         list_.SetValue(row, col, DbValue(on ? QStringLiteral("X") : QStringLiteral(" ")));
         return true;
     }

@@ -8,13 +8,15 @@
 class DbDatabase;
 class EntryList;
 struct ListQuery;
+struct OpenVocFile;
 struct StyleTable;
 
 class EntryTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The entries name the styles of the table; db is the open file the list reads.
-    EntryTableModel(EntryList& list, DbDatabase& db, const StyleTable& styles, QObject* parent = nullptr);
+    // The entries name the styles of the table; file is the open file the list reads
+    // (its database) and whose personal list keeps the bookmarks.
+    EntryTableModel(EntryList& list, OpenVocFile& file, const StyleTable& styles, QObject* parent = nullptr);
     // Re-reads the shape of the list after it was loaded; locked columns by name.
     void Reset(const std::vector<bool>& locked);
 
@@ -35,6 +37,7 @@ public:
 
 private:
     EntryList& list_;
+    OpenVocFile& file_;
     DbDatabase& db_;
     const StyleTable& styles_;
     std::vector<bool> locked_;

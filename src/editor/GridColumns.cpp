@@ -167,6 +167,6 @@ QString ItemToName(const QString& placeholder) {
 
 QString NameToItem(const DbDatabase& db, const QString& name) {
     const QString field = name == gEditedColName ? QStringLiteral("Edited") : name;
-    const QString table = VocFieldExists(field, CurrentVocFile().Db) ? kVocTable : field;
+    const QString table = VocFieldExists(field, db) ? kVocTable : field;
     return NamesToColRefs("{" + table + ".[" + field + "]}");
 }

@@ -193,7 +193,7 @@ void frmDBEdit::BuildTablePage() {
     v->addLayout(catGrids);
     dbgrdEdit0 = new QTableView(page);
     dbgrdEdit0->setObjectName(QStringLiteral("dbgrdEdit0"));
-    model_ = new EntryTableModel(List, file_.Db, styles_, this);
+    model_ = new EntryTableModel(List, file_, styles_, this);
     dbgrdEdit0->setModel(model_);
     // Language cells are drawn as their words read; other cells as the view draws them.
     dbgrdEdit0->setItemDelegate(new EntryLineDelegate(dbgrdEdit0));
@@ -447,13 +447,13 @@ void frmDBEdit::cmdOK_Click() {
             if (IsChecked(chkDelEmptyEntries) && file_.Mode == 2) {
                 if (RemoveEmptyTrailing(file_.Db) > 0) {
                     CountVocs(file_);
-                    LoadMaxVocNr(CurrentVocFile());
+                    LoadMaxVocNr(file_);
                     UpdateStatusLine();
                 }
             }
             if (file_.Mode > 0) {
-                LoadMaxVocNr(CurrentVocFile());
-                CurrentVocFile().List.Grow(file_.MaxVocNr);
+                LoadMaxVocNr(file_);
+                file_.List.Grow(file_.MaxVocNr);
             }
             SaveUser(session_.User);
         } catch (...) {
@@ -463,7 +463,7 @@ void frmDBEdit::cmdOK_Click() {
         ClosePlayers();
         try {
             if (file_.Mode == 2) SavePropCount(file_);  // counts the entries as it stores their number
-            SaveFi(CurrentVocFile());
+            SaveFi(file_);
         } catch (...) {
             ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), file_.File.Name);
         }
@@ -492,8 +492,8 @@ void frmDBEdit::cmdOK_Click() {
 
 // The hand-over pattern of the menu commands.
 void frmDBEdit::MaxNumber() {
-    LoadMaxVocNr(CurrentVocFile());
-    CurrentVocFile().List.Grow(file_.MaxVocNr);
+    LoadMaxVocNr(file_);
+    file_.List.Grow(file_.MaxVocNr);
 }
 
 void frmDBEdit::Release() { ReleaseDataControls(); }
@@ -526,7 +526,7 @@ void frmDBEdit::SortAndShow() {
     bool readable = true;
     {
         MouseBusyScope busy;
-        LoadMaxVocNr(CurrentVocFile());
+        LoadMaxVocNr(file_);
         selection_.list.Recreate(file_.MaxVocNr + 10);
         readable = SortVocs(file_, selection_, GetOptStr(Opt_FiSort), true);
     }
@@ -568,7 +568,7 @@ void frmDBEdit::mnuTwins_Click() {
     CommitInput();
     MaxNumber();
     SaveEditOpt();
-    SaveFi(CurrentVocFile());
+    SaveFi(file_);
     ReleaseDataControls();
     frmDBTwins::Default().Open();
     ShowEditor();
@@ -585,7 +585,7 @@ void frmDBEdit::mnuCatEdit_Click() {
     SaveUser(session_.User);
     ClosePlayers();
     SaveEditOpt();
-    SaveFi(CurrentVocFile());
+    SaveFi(file_);
     ReleaseDataControls();
     gSkipActivate = false;
     frmDBCat::Open(file_, selection_);
@@ -599,7 +599,7 @@ void frmDBEdit::mnuTables_Click() {
     MaxNumber();
     SaveEditOpt();
     Release();
-    SaveFi(CurrentVocFile());
+    SaveFi(file_);
     CloseVocDB(true, file_);
     frmDBTables::Open(file_);
     const int16_t r = OpenVocDB(file_.Db, file_.File.Folder + file_.File.Name + kVocExt, true);
@@ -672,7 +672,7 @@ void frmDBEdit::DictPre() {
     SaveEditOpt();
     SaveUser(session_.User);
     ClosePlayers();
-    SaveFi(CurrentVocFile());
+    SaveFi(file_);
     ReleaseDataControls();
 }
 

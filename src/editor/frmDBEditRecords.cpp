@@ -184,9 +184,9 @@ int32_t frmDBEdit::AddVoc() {
         ReportError(1, 0, QStringLiteral("frmDBEdit.AddVoc"), L("Es konnte kein neuer Eintrag angefügt werden"));
         return -1;
     }
-    LoadMaxVocNr(CurrentVocFile());
-    if (file_.MaxVocNr < n) CurrentVocFile().List.Grow(n);
-    SaveUserDataRow(CurrentVocFile(), n);
+    LoadMaxVocNr(file_);
+    if (file_.MaxVocNr < n) file_.List.Grow(n);
+    SaveUserDataRow(file_, n);
     ++file_.Count;
     file_.BlankNew = n;
     UpdateStatusLine();
@@ -272,7 +272,7 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
         chkApplyFilter->setChecked(GetOptBool(Opt_FiEditFiltered));
         EventLock--;
         // The personal table is built when the list first shows a personal column.
-        if (GetOptBool(Opt_FiDBSmiley) || GetOptBool(Opt_FiDBAge) || GetOptBool(Opt_FiDBBook)) EnsureUserDataTable(CurrentVocFile());
+        if (GetOptBool(Opt_FiDBSmiley) || GetOptBool(Opt_FiDBAge) || GetOptBool(Opt_FiDBBook)) EnsureUserDataTable(file_);
         const ListQuery q = BuildListQueryFromOptions(file_);
         KeyColAdded = q.keyColAdded;
         stage = 1;
@@ -559,9 +559,9 @@ void frmDBEdit::mnuBookSet_Click() {
         Sound(1);
         return;
     }
-    CurrentVocFile().List.SetBook(n, 1);
+    file_.List.SetBook(n, 1);
     ShowBookmark(n);
-    SaveUserDataRow(CurrentVocFile(), n);
+    SaveUserDataRow(file_, n);
 }
 
 void frmDBEdit::mnuBookClear_Click() {
@@ -570,9 +570,9 @@ void frmDBEdit::mnuBookClear_Click() {
         Sound(1);
         return;
     }
-    CurrentVocFile().List.SetBook(n, 0);
+    file_.List.SetBook(n, 0);
     ShowBookmark(n);
-    SaveUserDataRow(CurrentVocFile(), n);
+    SaveUserDataRow(file_, n);
 }
 
 void frmDBEdit::BookmarkStep(bool forward) {
@@ -592,7 +592,7 @@ void frmDBEdit::BookmarkStep(bool forward) {
             pos = forward ? (pos + 1 >= n ? 0 : pos + 1) : (pos - 1 < 0 ? n - 1 : pos - 1);
             List.MoveTo(pos);
             cur = List.CurNr();
-            if (cur > 0 && CurrentVocFile().List.Book(cur) != 0) break;
+            if (cur > 0 && file_.List.Book(cur) != 0) break;
             if (cur == start) break;
         }
     }

@@ -276,7 +276,7 @@ void frmDBTables::cmdAdd_Click() {
         // Only read: NewTable reported its own failure, and a category not seen is not listed.
     }
     SavePropCount(file_);
-    SaveFi(CurrentVocFile());
+    SaveFi(file_);
     CloseVocDB(true, file_);
     if (made) {
         ListAddTable(name, type);
@@ -309,7 +309,7 @@ void frmDBTables::cmdDelete_Click() {
     SetMouseBusy();
     DeleteTable(CatNameOfLine(line));
     SavePropCount(file_);
-    SaveFi(CurrentVocFile());
+    SaveFi(file_);
     CloseVocDB(true, file_);
     delete lstTables->takeItem(lstTables->row(item));
     if (!Reopen()) return;
@@ -333,7 +333,7 @@ void frmDBTables::cmdOK_Click() {
             BuildJoinFrom(file_.Db);
             SavePropCount(file_);
         }
-        SaveFi(CurrentVocFile());
+        SaveFi(file_);
     } catch (...) {
         ReportCaught(QStringLiteral("frmDBTables.cmdOK_Click"), file_.File.Name);
     }

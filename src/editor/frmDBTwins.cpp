@@ -141,7 +141,7 @@ void frmDBTwins::cmdOK_Click() {
                vbOKOnly);
         return;
     }
-    if (GetMaxTableNr(kVocTable, CurrentVocFile().Db) < 2) {
+    if (GetMaxTableNr(kVocTable, db_) < 2) {
         MsgBox(L("Die Vokabeldatei enthält weniger als 2 Vokabeleinträge!§tw1003§"), vbOKOnly);
         cmdCancel_Click();
         return;

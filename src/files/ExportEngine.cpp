@@ -424,14 +424,14 @@ void ExportEngine::CreateTargetCategories(const QString& targetName, bool& chapt
     for (int32_t i = 1; i <= Cats.Count; ++i) {
         CatListEntry& cat = Cats.Rows[size_t(i)];
         const QString field = cat.Kind == kKindLink ? GetLinkFieldName(cat.Name) : cat.Name;
-        if (TableExists(cat.Name, CurrentVocFile().Db)) {
+        if (TableExists(cat.Name, target_.Db)) {
             // A table of that name with another kind, without its column or without
             // the columns of its kind takes no part for this target.
             cat.TakePart = VocFieldExists(field, target_.Db) && GetFieldType(target_.Db, field) == cat.Kind &&
                            HasColumns(target_.Db, cat.Name, CatColumns(cat.Name, cat.Kind));
             continue;
         }
-        if (VocFieldExists(field, CurrentVocFile().Db)) {
+        if (VocFieldExists(field, target_.Db)) {
             cat.TakePart = false;  // the column is there without its table
             continue;
         }
@@ -443,7 +443,7 @@ void ExportEngine::CreateTargetCategories(const QString& targetName, bool& chapt
             chapterDone = true;
         }
         NewTable(target_.Db, cat.Name, cat.Kind, chapterUse, 2, false);
-        cat.TakePart = TableExists(cat.Name, CurrentVocFile().Db) && VocFieldExists(field, CurrentVocFile().Db);
+        cat.TakePart = TableExists(cat.Name, target_.Db) && VocFieldExists(field, target_.Db);
         if (!cat.TakePart) throw RunTimeError(errDbItemNotFound);  // NewTable has told the user
         Progress(i, Cats.Count);
     }
@@ -699,7 +699,7 @@ void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatab
         LoadMaxVocNr(target_);
         target_.Count = before + written_;
         SetOptLong(Opt_EntryCount, target_.Count);
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(target_.Db);
     };
     if (Cancel) return finish();
     catTotal_ = 0;

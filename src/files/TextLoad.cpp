@@ -15,6 +15,7 @@
 #include "vocdb/EditorStamp.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
 
@@ -68,8 +69,8 @@ struct PersonalChange {
 
 class Importer {
 public:
-    Importer(DbDatabase& db, const TextImportJob& job, const StyleTable& styles)
-        : db_(db), job_(job), items_(job.Items) {
+    Importer(OpenVocFile& file, const TextImportJob& job, const StyleTable& styles)
+        : db_(file.Db), list_(file.List), job_(job), items_(job.Items) {
         marks_ = GetMarks(job.Settings);
         rules_.Marks = marks_;
         rules_.Styles = &styles;
@@ -158,8 +159,8 @@ public:
             return res;
         }
         for (const PersonalChange& c : personal_) {
-            if (c.value) CurrentVocFile().List.SetValue(c.nr, c.v);
-            else CurrentVocFile().List.SetLastLearn(c.nr, c.v);
+            if (c.value) list_.SetValue(c.nr, c.v);
+            else list_.SetLastLearn(c.nr, c.v);
         }
         res.count = count_;
         res.skippedLines = skipped_;
@@ -676,6 +677,7 @@ private:
     }
 
     DbDatabase& db_;
+    VocList& list_;  // the personal list of the file: ratings and learning dates
     const TextImportJob& job_;
     std::vector<TemplateItemRec> items_;
     std::vector<std::unique_ptr<std::vector<FollowerRec>>> followersOf_;  // by item
@@ -989,7 +991,7 @@ bool ReadImportText(const QString& path, QString& text, QString& message, Import
     return true;
 }
 
-TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job, const StyleTable& styles) {
+TextImportResult RunTextImport(OpenVocFile& file, const TextImportJob& job, const StyleTable& styles) {
     QString text, message;
     ImportTextNotes notes;
     if (!ReadImportText(job.Path, text, message, &notes)) {
@@ -1004,7 +1006,7 @@ TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job, const S
     std::merge(notes.longLines.begin(), notes.longLines.end(), notes.undecodedLines.begin(), notes.undecodedLines.end(),
                std::back_inserter(barred));
     barred.erase(std::unique(barred.begin(), barred.end()), barred.end());
-    Importer imp(db, job, styles);
+    Importer imp(file, job, styles);
     TextImportResult r = imp.Run(text, std::move(barred));
     r.oddEncodingLines = std::move(notes.oddLines);
     r.utf8Lines = std::move(notes.utf8Lines);

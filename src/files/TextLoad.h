@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-class DbDatabase;
+struct OpenVocFile;
 struct StyleTable;
 
 // Files above this size are refused before they are read.
@@ -79,7 +79,7 @@ struct ImportTextNotes {
 // Runs the import into db (open for writing), whose entries name the styles of
 // the table: a word of another script than its side's goes into the style of its
 // script.
-TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job, const StyleTable& styles);
+TextImportResult RunTextImport(OpenVocFile& file, const TextImportJob& job, const StyleTable& styles);
 
 // The text of a file as the import reads it (UTF-8 recognised, UTF-16 by its
 // byte-order mark or by its zero bytes, else code page 1252; every line end made

@@ -16,6 +16,7 @@
 #include "render/composer/Composer.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SortEngine.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
@@ -67,6 +68,7 @@ struct ElemSpot {
 // The state of one export run.
 struct ExportRun {
     DbDatabase& db;
+    VocList& list;  // the personal list of the file: ratings and learning dates
     const TemplateElems& elems;
     const TextTransferSettings& s;
     TextMarks marks;
@@ -81,8 +83,8 @@ struct ExportRun {
     std::vector<ElemSpot> spots;
     EntryWork work;  // each entry as parsed and composed
 
-    ExportRun(DbDatabase& d, const TemplateElems& e, const TextTransferSettings& settings)
-        : db(d), elems(e), s(settings) {
+    ExportRun(OpenVocFile& file, const TemplateElems& e, const TextTransferSettings& settings)
+        : db(file.Db), list(file.List), elems(e), s(settings) {
         marks = GetMarks(s);
         gapChar = s.GapStyle == 1 ? QStringLiteral("_") : s.GapStyle == 2 ? QStringLiteral(".") : QString();
         for (int32_t i = 1; i <= elems.Count; ++i) {
@@ -201,10 +203,10 @@ struct ExportRun {
             case kKindKeyword: return NullToStr(rs.Value(e.Column));
             case kElemCategory: return GetLinkedText(e.Table, NullToLong(rs.Value(e.LinkColumn)), e.Column, false);
             case kElemRunning: return QString::number(running);
-            case kElemRating: return QString::number(CurrentVocFile().List.Value(nr));
-            case kElemLastDate: return DateToText(std::floor(CurrentVocFile().List.LastLearn(nr) / 8640.0)).trimmed();
+            case kElemRating: return QString::number(list.Value(nr));
+            case kElemLastDate: return DateToText(std::floor(list.LastLearn(nr) / 8640.0)).trimmed();
             case kElemAge: {
-                const int32_t t = CurrentVocFile().List.LastLearn(nr);
+                const int32_t t = list.LastLearn(nr);
                 if (t <= 0) return QStringLiteral("---");
                 return QString::number(int64_t(today - std::floor(t / 8640.0)));
             }
@@ -287,9 +289,11 @@ bool CheckExportTemplate(const QString& cont, LayoutError& err) {
     return false;
 }
 
-TextExportResult RunTextExport(DbDatabase& db, const TemplateElems& elems, const TextExportJob& job, TextOut& out) {
+TextExportResult RunTextExport(OpenVocFile& file, const TemplateElems& elems, const TextExportJob& job,
+                               TextOut& out) {
     TextExportResult res;
-    ExportRun run(db, elems, job.Settings);
+    DbDatabase& db = file.Db;
+    ExportRun run(file, elems, job.Settings);
     const QString first = ReplaceTabEnter(job.Settings.First);
     const QString cont = ReplaceTabEnter(job.Settings.Cont);
     const QString last = ReplaceTabEnter(job.Settings.Last);
@@ -348,10 +352,10 @@ TextExportResult RunTextExport(DbDatabase& db, const TemplateElems& elems, const
     return res;
 }
 
-QString FillEntryElemsFor(DbDatabase& db, const TemplateElems& elems, int32_t nr, const QString& cont,
+QString FillEntryElemsFor(OpenVocFile& file, const TemplateElems& elems, int32_t nr, const QString& cont,
                           const TextTransferSettings& s, int32_t running) {
-    ExportRun run(db, elems, s);
-    DbRecordset rs = db.OpenTable(kVocTable);
+    ExportRun run(file, elems, s);
+    DbRecordset rs = file.Db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);
     rs.Seek(QStringLiteral("="), DbValue(int64_t(nr)));
     if (rs.NoMatch()) return QString();

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class DbDatabase;
+struct OpenVocFile;
 
 // Where the export's text goes: a byte buffer in code page 1252 (characters
 // without a code become "?" and are counted), or a preview of limited length.
@@ -47,7 +47,7 @@ struct TextExportResult {
 // True when the main part can be exported (it holds a "["), else the layout message.
 bool CheckExportTemplate(const QString& cont, LayoutError& err);
 // Fills the template for every entry of the job into out.
-TextExportResult RunTextExport(DbDatabase& db, const TemplateElems& elems, const TextExportJob& job, TextOut& out);
+TextExportResult RunTextExport(OpenVocFile& file, const TemplateElems& elems, const TextExportJob& job, TextOut& out);
 // The value of one entry's main part (tokens already replaced), for the tests.
-QString FillEntryElemsFor(DbDatabase& db, const TemplateElems& elems, int32_t nr, const QString& cont,
+QString FillEntryElemsFor(OpenVocFile& file, const TemplateElems& elems, int32_t nr, const QString& cont,
                           const TextTransferSettings& s, int32_t running);

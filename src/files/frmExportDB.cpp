@@ -239,7 +239,7 @@ void frmExportDB::Form_Activate() {
     if (MainWindow()) CenterInMdi(this);
     LoadExportSettings();
     ShowSortCapt(GetOptStr(Opt_ExpSort), lblSortCapt, true);
-    ShowSelCount(selection_, CurrentVocFile(), optApplyFilter, lblSelected);
+    ShowSelCount(selection_, file_, optApplyFilter, lblSelected);
     FillTargetList();
     tabExport->setCurrentIndex(1);
     PlaceTabBack(lblShpExport[1], tabExport);
@@ -330,12 +330,12 @@ void frmExportDB::SetStartButton() {
 
 void frmExportDB::optAllVocs_Click() {
     if (Busy) return;
-    ShowSelCount(selection_, CurrentVocFile(), optApplyFilter, lblSelected);
+    ShowSelCount(selection_, file_, optApplyFilter, lblSelected);
 }
 
 void frmExportDB::optApplyFilter_Click() {
     if (Busy) return;
-    if (GetOptLong(kLastSelCount) != 0 && selection_.made) ShowSelCount(selection_, CurrentVocFile(), optApplyFilter, lblSelected);
+    if (GetOptLong(kLastSelCount) != 0 && selection_.made) ShowSelCount(selection_, file_, optApplyFilter, lblSelected);
     else cmdFilter_Click();
 }
 

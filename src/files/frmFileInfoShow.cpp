@@ -128,7 +128,7 @@ void frmFileInfo::ShowOpenFile() {
     ShowSortCapt(EditedSortTut, lblSetSortTut, true);
     SetComboIndex(cboFilterSort, GetOptInt(Opt_FilterSort));
     const ChapterCombos combos = {cboChapter[0], cboChapter[1], cboChapter[2]};
-    CboChapterRefresh(combos, CurrentVocFile());
+    CboChapterRefresh(combos, file_);
     CboChapterSet(combos, GetOptStr(Opt_Chapter));
     txtAuthor->setText(GetOptStr(Opt_Author));
     txtCopyright->setText(GetOptStr(Opt_Copyright));

@@ -469,7 +469,7 @@ void frmTextSave::Form_Activate() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmTextSave::ShowSelCountNow() { ShowSelCount(selection_, CurrentVocFile(), optApplyFilter, lblSelected); }
+void frmTextSave::ShowSelCountNow() { ShowSelCount(selection_, file_, optApplyFilter, lblSelected); }
 
 void frmTextSave::InsertElement(int index) {
     if (index < 0) return;
@@ -650,7 +650,7 @@ void frmTextSave::TextSaveSub(bool preview) {
     TextOut out(preview ? previewLength : 0);
     QString result;
     try {
-        RunTextExport(file_.Db, elems_, job, out);
+        RunTextExport(file_, elems_, job, out);
         if (!preview) {
             SaveWorkFile file(ToFsPath(path));
             if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes()) != out.Bytes().size() || !file.commit())
@@ -720,7 +720,7 @@ void frmTextSave::TextLoadSub() {
     SetRunning(true);
     lblStatusCapt->setText(LocText(QStringLiteral("Vokabeln aus der Textdatei isolieren:")));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TextImportResult r = RunTextImport(file_.Db, job, styles_);
+    const TextImportResult r = RunTextImport(file_, job, styles_);
     QApplication::restoreOverrideCursor();
     SetRunning(false);
     if (r.outcome == TextImportResult::Imported) SetFiChangeTime();

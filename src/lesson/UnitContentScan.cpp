@@ -60,7 +60,7 @@ void ScanEntryContent(ContentFlags& flags, const QString& lang1Text, const QStri
 ContentFlags ScanSelectedContent(OpenVocFile& file) {
     ContentFlags flags;
     try {
-        LoadMaxVocNr(CurrentVocFile());
+        LoadMaxVocNr(file);
         // The selected entries in key order; the scan ends soon after all six flags are found.
         ScanSelectedEntries(file, [&](const DbRowView& row) {
             ScanColumn(flags, row, 1);

@@ -405,7 +405,7 @@ QString EntryTextsQuery(const OpenVocFile& file, int limit) {
 void ScanSelectedEntries(OpenVocFile& file, const std::function<bool(const DbRowView& row)>& visit) {
     std::vector<int32_t> selected;
     for (int32_t n = 1; n <= file.MaxVocNr; ++n)
-        if (CurrentVocFile().List.Sel(n) != 0) selected.push_back(n);
+        if (file.List.Sel(n) != 0) selected.push_back(n);
     if (selected.empty()) return;
     bool going = true;
     // Every visited row is selected and stands in key order across the queries.
@@ -413,7 +413,7 @@ void ScanSelectedEntries(OpenVocFile& file, const std::function<bool(const DbRow
         const DbValue key = row.Value(0);
         if (!key.isInteger()) return;
         last = key.asInteger();
-        if (!going || last < 1 || last > file.MaxVocNr || CurrentVocFile().List.Sel(int32_t(last)) == 0) return;
+        if (!going || last < 1 || last > file.MaxVocNr || file.List.Sel(int32_t(last)) == 0) return;
         going = visit(row);
     };
     int64_t last = 0;

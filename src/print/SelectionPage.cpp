@@ -19,9 +19,9 @@ namespace {
 constexpr int32_t kOptFiSort = 15008, kOptSort = 35033, kOptFieldTemplate1 = 35041, kOptFiLastSelCount = 13015;
 }
 
-SelectionPage::SelectionPage(QWidget* page, Selection& selection, const QString& callerTag, const QString& lastCaption,
-                             const QString& allCaption, int width)
-    : QObject(page), selection_(selection), caller_(callerTag) {
+SelectionPage::SelectionPage(QWidget* page, OpenVocFile& file, Selection& selection, const QString& callerTag,
+                             const QString& lastCaption, const QString& allCaption, int width)
+    : QObject(page), file_(file), selection_(selection), caller_(callerTag) {
     Selected = MakeLabel(page, "lblSelected", LocText(QStringLiteral("Vokabelauswahl:")), 8, 8, width - 16);
     ApplyFilter = MakeOption(page, "optApplyFilter", lastCaption, 16, 32, width - 24);
     AllVocs = MakeOption(page, "optAllVocs", allCaption, 16, 54, width - 24);
@@ -73,6 +73,6 @@ void SelectionPage::Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& 
     sort = Sort;
 }
 
-void SelectionPage::ShowCount() { ShowSelCount(selection_, CurrentVocFile(), ApplyFilter, Selected); }
+void SelectionPage::ShowCount() { ShowSelCount(selection_, file_, ApplyFilter, Selected); }
 
 void SelectionPage::ShowSortOrder() { ShowSortCapt(GetOptStr(kOptFiSort), SortCapt, true); }

@@ -12,14 +12,15 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+struct OpenVocFile;
 struct Selection;
 
 class SelectionPage : public QObject {
 public:
     // The captions of the two option buttons carry each window's own access keys.
-    // The count shown is the one of the selection.
-    SelectionPage(QWidget* page, Selection& selection, const QString& callerTag, const QString& lastCaption,
-                  const QString& allCaption, int width);
+    // The count shown is the one of the selection in the open file (file).
+    SelectionPage(QWidget* page, OpenVocFile& file, Selection& selection, const QString& callerTag,
+                  const QString& lastCaption, const QString& allCaption, int width);
 
     QLabel *Selected = nullptr, *SortCapt = nullptr;
     QRadioButton *ApplyFilter = nullptr, *AllVocs = nullptr;
@@ -39,6 +40,7 @@ public:
     void ShowSortOrder();
 
 private:
+    OpenVocFile& file_;
     Selection& selection_;
     QString caller_;
 };

@@ -115,7 +115,7 @@ void frmPrintCard::BuildPages() {
         return w;
     };
     // Page 0: the entries and their order.
-    selectionPage_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), selection_, QStringLiteral("PrintCard"),
+    selectionPage_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), file_, selection_, QStringLiteral("PrintCard"),
                                        LocText(QStringLiteral("Let&zte Vokabelauswahl")),
                                        LocText(QStringLiteral("Alle Vo&kabeln")), 298);
     selectionPage_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);

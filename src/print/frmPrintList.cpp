@@ -118,7 +118,7 @@ void frmPrintList::BuildPages() {
         tabPrintList->addTab(w, LocText(caption));
         return w;
     };
-    selectionPage_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), selection_, QStringLiteral("PrintList"),
+    selectionPage_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), file_, selection_, QStringLiteral("PrintList"),
                                        LocText(QStringLiteral("&Letzte Vokabelauswahl")),
                                        LocText(QStringLiteral("Alle V&okabeln")), 310);
     selectionPage_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
@@ -692,7 +692,7 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
 void frmPrintList::cmdCalcPages_Click() {
     if (counting_) return;
     lblCalcPages->clear();
-    SortSelection(CurrentVocFile(), selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
@@ -738,7 +738,7 @@ void frmPrintList::cmdCalcPages_Click() {
 }
 
 void frmPrintList::cmdPreview_Click() {
-    SortSelection(CurrentVocFile(), selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
@@ -753,7 +753,7 @@ void frmPrintList::cmdPrint_Click() {
     if (counting_) return;
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
-    SortSelection(CurrentVocFile(), selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);

@@ -46,7 +46,7 @@ protected:
         LayoutError err;
         EXPECT_TRUE(PrepareImportTemplate(elems_, s.Cont, job.Items, err)) << err.Message.toStdString();
         job.Path = path;
-        return RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
+        return RunTextImport(CurrentVocFile(), job, ProgramStyles());
     }
     // The word line of the stored German half of the first entry.
     static QString GermanLine() {

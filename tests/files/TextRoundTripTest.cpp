@@ -60,7 +60,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         for (; !rs.Eof(); rs.MoveNext()) job.Entries.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         TextOut out;
-        RunTextExport(CurrentVocFile().Db, elems_, job, out);
+        RunTextExport(CurrentVocFile(), elems_, job, out);
         EXPECT_EQ(out.Unmapped(), 0);
         const QString text = prg_.file("Texte/liste.txt");
         QDir().mkpath(prg_.file("Texte"));
@@ -80,7 +80,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         LayoutError err;
         ASSERT_TRUE(PrepareImportTemplate(elems_, s.Cont, imp.Items, err)) << err.Message.toStdString();
         imp.Path = text;
-        const TextImportResult r = RunTextImport(CurrentVocFile().Db, imp, ProgramStyles());
+        const TextImportResult r = RunTextImport(CurrentVocFile(), imp, ProgramStyles());
         EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
                   QStringLiteral("%1 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!")
                       .arg(side1.size())
@@ -89,7 +89,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         // " (...)" comes back as additional information, which this layout leaves out.)
         BuildTemplateElems(file_.Db, false, elems_);
         TextOut again;
-        RunTextExport(CurrentVocFile().Db, elems_, job, again);
+        RunTextExport(CurrentVocFile(), elems_, job, again);
         const QList<QByteArray> lines = out.Bytes().split('\n'), linesAgain = again.Bytes().split('\n');
         ASSERT_EQ(linesAgain.size(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i)

@@ -73,7 +73,7 @@ protected:
         job.Settings = s;
         job.Entries = entries;
         TextOut out(previewLength);
-        RunTextExport(CurrentVocFile().Db, elems_, job, out);
+        RunTextExport(CurrentVocFile(), elems_, job, out);
         if (preview) *preview = out.PreviewText();
         unmapped_ = out.Unmapped();
         return out.Bytes();
@@ -86,7 +86,7 @@ protected:
         EXPECT_TRUE(PrepareImportTemplate(elems_, s.Cont, job.Items, err)) << err.Message.toStdString();
         job.Path = file;
         job.Progress = std::move(progress);
-        return RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
+        return RunTextImport(CurrentVocFile(), job, ProgramStyles());
     }
     QString Write(const QByteArray& bytes) {
         const QString f = prg_.file(QStringLiteral("in%1.txt").arg(++files_));
@@ -170,10 +170,10 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
         {"[Alter in Tagen]", "---"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, elems_, 2, QString::fromUtf8(c.cont), s, 7),
+        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), elems_, 2, QString::fromUtf8(c.cont), s, 7),
                   QString::fromUtf8(c.value))
             << c.cont;
-    EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, elems_, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1),
+    EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), elems_, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1),
               QStringLiteral("amicus, socius"));
     {
         // Further sentences of both sides alternate, the text before the pair repeated
@@ -191,7 +191,7 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
         rs.SetValue(cols[1], DbValue(Half(sentences("Erster.", "Zweiter.", "Dritter."))));
         rs.Update();
         rs.Close();
-        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, elems_, 4,
+        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), elems_, 4,
                                     QStringLiteral("<[Latein: weitere Sätze] = [Deutsch: weitere Sätze]>"), s, 1),
                   QStringLiteral("<Secunda. = Zweiter.<Tertia. = Dritter.>"));
     }
@@ -568,7 +568,7 @@ TEST_F(TextTransferTest, OverwriteWritesIntoListedEntriesThenAppends) {
     ASSERT_TRUE(PrepareImportTemplate(elems_, s.Cont, job.Items, err));
     job.Path = Write("neu1\r\nneu2\r\nneu3\r\n");
     job.OverwriteList = {3, 99};
-    const TextImportResult r = RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
+    const TextImportResult r = RunTextImport(CurrentVocFile(), job, ProgramStyles());
     EXPECT_EQ(r.count, 3);
     EXPECT_EQ(Column(1), (QStringList{"amicus, socius", "domus", "neu1", "neu2", "neu3"}));
     // The overwritten entry keeps its other side.
@@ -735,7 +735,7 @@ TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
         RunChildKilledAfter(
             [&] {
                 if (OpenVocDB(CurrentVocFile().Db, path_, true) != kOpenOk) ::_exit(2);
-                RunTextImport(CurrentVocFile().Db, job, ProgramStyles());
+                RunTextImport(CurrentVocFile(), job, ProgramStyles());
                 CloseVocDB(true, CurrentVocFile());
             },
             useconds_t(gen() % 400000));
