@@ -87,7 +87,7 @@ void frmFileInfo::StoreSettings(bool existing) {
     if (existing) {
         SetOptStr(Opt_Sort, EditedSort);
         SetOptStr(Opt_SortTut, EditedSortTut);
-        SetOptStr(Opt_Chapter, CboChapterRead({cboChapter[0], cboChapter[1], cboChapter[2]}));
+        SetOptStr(Opt_Chapter, CboChapterRead({cboChapter[0], cboChapter[1], cboChapter[2]}, file_));
     }
 }
 

@@ -102,12 +102,12 @@ void AddCombinations(const ChapterDirectory& dir, ChapCells& cells, int i, int64
 
 }  // namespace
 
-void CountEntryInChapDir(ChapterDirectory& dir, ChapCells& cells, const VocWalkRow& entry, const DirRestriction& r,
-                         bool onlySelected, int32_t today) {
+void CountEntryInChapDir(ChapterDirectory& dir, ChapCells& cells, VocList& list, const VocWalkRow& entry,
+                         const DirRestriction& r, bool onlySelected, int32_t today) {
     const int32_t nr = entry.Nr;
-    if (onlySelected && CurrentVocFile().List.Sel(nr) == 0) return;
-    const int32_t value = CurrentVocFile().List.Value(nr);
-    int32_t age = ChapEntryAge(CurrentVocFile().List.LastLearn(nr), today);
+    if (onlySelected && list.Sel(nr) == 0) return;
+    const int32_t value = list.Value(nr);
+    int32_t age = ChapEntryAge(list.LastLearn(nr), today);
     if (value < r.ValFrom || value > r.ValTo) return;
     if (age < r.AgeFrom || (age > r.AgeTo && r.AgeTo != 9999)) return;
     // Only learned entries (value above 0) add their age, so that the age sum and
@@ -128,6 +128,6 @@ void FillChapCells(ChapterDirectory& dir, ChapCells& cells, OpenVocFile& file, c
     for (int i = 1; i <= dir.LevelCount; ++i) fields[size_t(i - 1)] = dir.Levels[size_t(i)].ValueField;
     const int32_t today = int32_t(TodayDayNumber());
     WalkVocEntries(file.Db, fields, [&](const VocWalkRow& row) {
-        CountEntryInChapDir(dir, cells, row, restriction, onlySelected, today);
+        CountEntryInChapDir(dir, cells, file.List, row, restriction, onlySelected, today);
     });
 }

@@ -10,6 +10,7 @@ struct ChapLevel;
 struct ChapterDirectory;
 struct OpenVocFile;
 struct UserRec;
+class VocList;
 struct VocWalkRow;
 
 // The bounds of the entries that are counted: rating 0..100, age in days 0..9999
@@ -34,8 +35,9 @@ void BuildMatchList(ChapterDirectory& dir, int level, const DbValue& value);
 bool InUnnamedChapter(const ChapLevel& level, const DbValue& value);
 
 // Counts one entry (the row of the walk over Voc, with the value fields of levels
-// 1..LevelCount) into the cells; today is the day number of today.
-void CountEntryInChapDir(ChapterDirectory& dir, ChapCells& cells, const VocWalkRow& entry,
+// 1..LevelCount) into the cells, its flag and personal values read from list; today
+// is the day number of today.
+void CountEntryInChapDir(ChapterDirectory& dir, ChapCells& cells, VocList& list, const VocWalkRow& entry,
                          const DirRestriction& restriction, bool onlySelected, int32_t today);
 
 // Opens and zeroes the cells of the present levels (in the user's Temp folder) and

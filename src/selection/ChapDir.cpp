@@ -33,7 +33,7 @@ void GrowChapDir(ChapterDirectory& dir, int32_t n) {
     if (n > int32_t(dir.Rows.size()) - 1) dir.Rows.resize(size_t(n) + 1);
 }
 
-bool ChapLessonWording() { return TableExists(LocText(QStringLiteral("Lektion")), CurrentVocFile().Db); }
+bool ChapLessonWording(OpenVocFile& file) { return TableExists(LocText(QStringLiteral("Lektion")), file.Db); }
 
 namespace {
 
@@ -243,9 +243,9 @@ void ChapDirCreate(ChapterDirectory& dir, OpenVocFile& file, const UserRec& user
     ChapCells& cells = dir.Cells;
     try {
         CellWalk walk{dir, cells};
-        walk.lessonWording = ChapLessonWording();
+        walk.lessonWording = ChapLessonWording(file);
         walk.showID = showID;
-        ReadChapLevels(dir, GetOptStr(Opt_FiChapter));
+        ReadChapLevels(dir, file, GetOptStr(Opt_FiChapter));
         if (PrepareChapLevels(dir, file) == ChapPrepare::TooLarge) {
             ClearChapLevels(dir);
             dir.Rows[1].Depth = -1;

@@ -71,9 +71,9 @@ struct ChapPath {
 void AddChapDirRows(ChapterDirectory& dir, QString& structureKey, ChapPath& previous, bool lessonWording,
                     const ChapDirCell& cell, const std::array<int32_t, 4>& chapters, int32_t blocks, bool showID);
 
-// True when the open database holds a table named with the localised word
+// True when the file's database holds a table named with the localised word
 // "Lektion": automatic blocks are then called "Abschnitt".
-bool ChapLessonWording();
+bool ChapLessonWording(OpenVocFile& file);
 
 // The widths of row texts in the display styles, in pixels: measured by the font
 // module (or by the tests' measure). The widths a build measures are kept from build

@@ -27,7 +27,7 @@ bool HasLevelNamed(const ChapterDirectory& dir, const QString& name) {
 
 }  // namespace
 
-void ReadChapLevels(ChapterDirectory& dir, const QString& levelText) {
+void ReadChapLevels(ChapterDirectory& dir, OpenVocFile& file, const QString& levelText) {
     ClearChapLevels(dir);
     QString rest = levelText;
     while (rest.contains(QLatin1Char(']')) && dir.LevelCount < 3) {
@@ -45,7 +45,7 @@ void ReadChapLevels(ChapterDirectory& dir, const QString& levelText) {
             l.BlockSize = std::fabs(size) < 2e9 ? CLng(size) : 0;
             dir.AutoLevel = dir.LevelCount;
         } else if (!item.isEmpty() && !IsLinkFieldName(item) && !HasLevelNamed(dir, item) &&
-                   (VocFieldExists(item + kLinkSuffix, CurrentVocFile().Db) || VocFieldExists(item, CurrentVocFile().Db))) {
+                   (VocFieldExists(item + kLinkSuffix, file.Db) || VocFieldExists(item, file.Db))) {
             ChapLevel& l = dir.Levels[size_t(++dir.LevelCount)];
             l.FieldName = item;
             l.ValueField = item;
@@ -82,7 +82,7 @@ void ReadListRows(DbDatabase& db, const QString& table, const QStringList& colum
 ChapPrepare PrepareFieldLevel(DbDatabase& db, ChapterDirectory& dir, ChapLevel& l) {
     const QString f = l.FieldName;
     if (!db.TableExists(f)) RaiseError(errDbTableNotFound, f);
-    const int32_t maxNr = GetMaxTableNr(f, CurrentVocFile().Db);
+    const int32_t maxNr = GetMaxTableNr(f, db);
     if (int64_t(maxNr) + 1 > kMaxChapCells) return ChapPrepare::TooLarge;
     const int32_t n = std::max(0, maxNr);
     l.ChapterCount = n;
@@ -141,7 +141,7 @@ ChapPrepare PrepareFieldLevel(DbDatabase& db, ChapterDirectory& dir, ChapLevel& 
 }  // namespace
 
 ChapPrepare PrepareChapLevels(ChapterDirectory& dir, OpenVocFile& file) {
-    if (dir.AutoLevel != 0) CountVocs(CurrentVocFile());
+    if (dir.AutoLevel != 0) CountVocs(file);
     for (int i = 1; i <= dir.LevelCount; ++i) {
         ChapLevel& l = dir.Levels[size_t(i)];
         if (i == dir.AutoLevel) {

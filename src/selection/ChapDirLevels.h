@@ -7,10 +7,10 @@ struct ChapterDirectory;
 struct OpenVocFile;
 
 // Sets LevelCount, AutoLevel and the names, value fields and block sizes of the
-// levels from the items of the level text. Only items that name a field of Voc
-// (itself or with "_Nr") make field levels, so nothing else of the text ever
-// reaches the database.
-void ReadChapLevels(ChapterDirectory& dir, const QString& levelText);
+// levels from the items of the level text. Only items that name a field of the
+// file's Voc (itself or with "_Nr") make field levels, so nothing else of the text
+// ever reaches the database.
+void ReadChapLevels(ChapterDirectory& dir, OpenVocFile& file, const QString& levelText);
 
 // Results of PrepareChapLevels.
 enum class ChapPrepare { Ok, TooLarge };

@@ -191,12 +191,12 @@ bool PlaceInGroup(ChapterDirectory& dir, const VocWalkRow& entry, const ChapLeaf
 
 }  // namespace
 
-bool ChapSelTestVoc(ChapterDirectory& dir, const VocWalkRow& entry, const DirRestriction& r, bool restricted,
-                    const ChapLeafPlan& plan, int32_t today) {
+bool ChapSelTestVoc(ChapterDirectory& dir, VocList& list, const VocWalkRow& entry, const DirRestriction& r,
+                    bool restricted, const ChapLeafPlan& plan, int32_t today) {
     const int32_t nr = entry.Nr;
     if (restricted) {
-        const int32_t v = CurrentVocFile().List.Value(nr);
-        const int32_t day = int32_t(std::floor(double(CurrentVocFile().List.LastLearn(nr)) / 8640.0));
+        const int32_t v = list.Value(nr);
+        const int32_t day = int32_t(std::floor(double(list.LastLearn(nr)) / 8640.0));
         const int32_t age = int32_t(std::clamp(int64_t(today) - day, int64_t(0), int64_t(9999)));
         if (v < r.ValFrom || v > r.ValTo || age < r.AgeFrom || (age > r.AgeTo && r.AgeTo != 9999)) return false;
     }
@@ -253,7 +253,7 @@ bool ChapSelToVocSel(ChapterDirectory& dir, OpenVocFile& file, Selection& sel, b
     QString chosenText;
     try {
         if (!countOnly) {
-            LoadMaxVocNr(CurrentVocFile());
+            LoadMaxVocNr(file);
             SetInSelection(dir);
             chosenText = ChosenChaptersText(dir);
         }
@@ -273,7 +273,8 @@ bool ChapSelToVocSel(ChapterDirectory& dir, OpenVocFile& file, Selection& sel, b
             ChapLeafPlan plan;
             plan.Build(dir, leaves);
             WalkVocEntries(file.Db, fields, [&](const VocWalkRow& row) {
-                if (ChapSelTestVoc(dir, row, restriction, restricted, plan, today)) members.push_back(row.Nr);
+                if (ChapSelTestVoc(dir, file.List, row, restriction, restricted, plan, today))
+                    members.push_back(row.Nr);
             });
         }
     } catch (const RunTimeError& e) {
@@ -301,6 +302,6 @@ bool ChapSelToVocSel(ChapterDirectory& dir, OpenVocFile& file, Selection& sel, b
         if (sel.count + 1 > sel.list.Capacity()) sel.list.Grow(sel.count + 11);
         sel.list[++sel.count] = nr;
     }
-    if (!members.empty()) ApplyLimit(sel, state);
+    if (!members.empty()) ApplyLimit(file, sel, state);
     return true;
 }

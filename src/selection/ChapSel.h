@@ -15,6 +15,7 @@ struct OpenVocFile;
 struct Selection;
 struct DirRestriction;
 struct VocWalkRow;
+class VocList;
 
 // With countOnly: sets sel.chapCount and changes neither flags nor list. Otherwise
 // builds the full selection: flags, the list, its count and chapter text, the rows'
@@ -53,12 +54,13 @@ int32_t LinkChapterOf(const ChapLevel& level, const DbValue& value);
 bool AliasMatches(const QString& alias, const QString& text);
 
 // The test of one entry of the walk against the marked leaves: true when the entry
-// is a member. With restricted the rating and age bounds apply. An entry matches a
+// is a member. With restricted the rating and age bounds apply to its values in
+// list. An entry matches a
 // leaf when it belongs to the leaf's chapter on every level (the unnamed chapter 0
 // holding the entries without a chapter there) and, on the automatic level, its
 // place among the entries of its parent falls into the leaf's block.
-bool ChapSelTestVoc(ChapterDirectory& dir, const VocWalkRow& entry, const DirRestriction& restriction, bool restricted,
-                    const ChapLeafPlan& plan, int32_t today);
+bool ChapSelTestVoc(ChapterDirectory& dir, VocList& list, const VocWalkRow& entry, const DirRestriction& restriction,
+                    bool restricted, const ChapLeafPlan& plan, int32_t today);
 
 // Writes the open, marked and visible states of the rows into options 15017 to
 // 15019; nothing for the Tutorium's directory.

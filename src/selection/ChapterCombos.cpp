@@ -20,8 +20,8 @@ namespace {
 const QString kSeparator = QStringLiteral("-----------");
 const QString kGroupItem = QStringLiteral("*Group-");
 
-QString BlockWord() {
-    return LocText(ChapLessonWording() ? QStringLiteral("Abschnitte à") : QStringLiteral("Lektionen à"));
+QString BlockWord(OpenVocFile& file) {
+    return LocText(ChapLessonWording(file) ? QStringLiteral("Abschnitte à") : QStringLiteral("Lektionen à"));
 }
 
 // Sets the suppress flag for the lifetime of the guard.
@@ -49,7 +49,7 @@ QStringList GroupFieldNames(DbDatabase& db) {
     for (const QString& f : fields) {
         const int16_t kind = GetFieldType(f);
         if (kind == kKindLink && IsLinkFieldName(f)) names << StripLinkSuffix(f);
-        else if (kind >= kKindNumber && kind <= kKindKeyword && TableExists(f, CurrentVocFile().Db)) names << f;
+        else if (kind >= kKindNumber && kind <= kKindKeyword && TableExists(f, db)) names << f;
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return CompareCodes(a, b) < 0; });
     return names;
@@ -64,7 +64,7 @@ int BlockNo(const QComboBox* combo, int i) { return i - (combo->count() - 10); }
 void CboChapterRefresh(const ChapterCombos& combos, OpenVocFile& file, ChapState* state) {
     Suppress guard(state);
     const QStringList names = GroupFieldNames(file.Db);
-    const QString word = BlockWord();
+    const QString word = BlockWord(file);
     for (QComboBox* c : combos) {
         c->clear();
         c->addItem(kSeparator);
@@ -75,7 +75,7 @@ void CboChapterRefresh(const ChapterCombos& combos, OpenVocFile& file, ChapState
     }
 }
 
-void CboChapterSet(const ChapterCombos& combos, const QString& levelText, ChapState* state) {
+void CboChapterSet(const ChapterCombos& combos, OpenVocFile& file, const QString& levelText, ChapState* state) {
     Suppress guard(state);
     const bool showAll = GetOptInt(Opt_UserLevel) > 2;
     QString rest = levelText;
@@ -86,7 +86,7 @@ void CboChapterSet(const ChapterCombos& combos, const QString& levelText, ChapSt
         QString item = open >= 0 && open < close ? rest.mid(open + 1, close - open - 1) : QString();
         rest = rest.mid(close + 1);
         if (item.isEmpty()) continue;
-        if (item.startsWith(kGroupItem)) item = BlockWord() + " " + item.mid(kGroupItem.size());
+        if (item.startsWith(kGroupItem)) item = BlockWord(file) + " " + item.mid(kGroupItem.size());
         else if (IsLinkFieldName(item)) continue;
         const int p = combos[0]->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (p < 0) continue;
@@ -96,7 +96,7 @@ void CboChapterSet(const ChapterCombos& combos, const QString& levelText, ChapSt
     }
 }
 
-QString CboChapterRead(const ChapterCombos& combos, ChapState* state) {
+QString CboChapterRead(const ChapterCombos& combos, OpenVocFile& file, ChapState* state) {
     {
         Suppress guard(state);
         for (QComboBox* c : combos)
@@ -123,7 +123,7 @@ QString CboChapterRead(const ChapterCombos& combos, ChapState* state) {
             continue;
         }
         const QString f = c->itemText(i);
-        const QString item = VocFieldExists(f, CurrentVocFile().Db) ? "{Voc.[" + f + "]}" : "{" + f + ".[" + f + "]}";
+        const QString item = VocFieldExists(f, file.Db) ? "{Voc.[" + f + "]}" : "{" + f + ".[" + f + "]}";
         if (!text.contains(item)) text += item;
     }
     return text;

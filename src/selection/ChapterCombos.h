@@ -21,8 +21,9 @@ constexpr std::array<int, 9> kChapBlockSizes = {10, 15, 20, 25, 30, 40, 50, 75, 
 // Refills the combos: "-----------", the group fields of the file in order of character codes,
 // another "-----------" when there are fields, the nine block items. No item is chosen.
 void CboChapterRefresh(const ChapterCombos& combos, OpenVocFile& file, ChapState* state = nullptr);
-// Chooses the levels the level text names in freshly filled combos.
-void CboChapterSet(const ChapterCombos& combos, const QString& levelText, ChapState* state = nullptr);
+// Chooses the levels the level text names in combos freshly filled from the file.
+void CboChapterSet(const ChapterCombos& combos, OpenVocFile& file, const QString& levelText,
+                   ChapState* state = nullptr);
 // Tidies the choice (gaps close up, separators count as no choice) and returns its
-// level text.
-QString CboChapterRead(const ChapterCombos& combos, ChapState* state = nullptr);
+// level text (a field of the file's Voc is written as such).
+QString CboChapterRead(const ChapterCombos& combos, OpenVocFile& file, ChapState* state = nullptr);

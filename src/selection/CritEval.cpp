@@ -61,6 +61,7 @@ struct Reader {
 // how each criterion gets its value.
 struct WalkPlan {
     const CritTable* table = nullptr;  // the criteria walked
+    VocList* list = nullptr;           // the personal list the personal values come from
     QStringList columns;          // after "Nr"
     std::vector<Reader> readers;  // one per criterion, index 1..Count (0 unused)
     // Per category table, the texts of its rows read so far (few rows, many entries).
@@ -144,9 +145,11 @@ int ColumnOf(WalkPlan& plan, const QString& name) {
 // Checks every name the criteria use against the file (names come from the file
 // and are never trusted) and prepares the readers. A missing field or table raises
 // errDbItemNotFound or errDbTableNotFound.
-WalkPlan PlanWalk(DbDatabase& db, const CritTable& table) {
+WalkPlan PlanWalk(OpenVocFile& file, const CritTable& table) {
+    DbDatabase& db = file.Db;
     WalkPlan plan;
     plan.table = &table;
+    plan.list = &file.List;
     const QStringList vocFields = db.FieldNames(kVocTable);
     plan.readers.resize(size_t(table.Count) + 1);
     for (int32_t i = 1; i <= table.Count; ++i) {
@@ -162,7 +165,7 @@ WalkPlan PlanWalk(DbDatabase& db, const CritTable& table) {
             r.source = Source::Category;
             const QString link = GetLinkFieldName(c.FieldName);
             if (!vocFields.contains(link, Qt::CaseSensitive)) RaiseError(errDbItemNotFound, link);
-            if (!TableExists(c.TableName, CurrentVocFile().Db)) RaiseError(errDbTableNotFound, c.TableName);
+            if (!TableExists(c.TableName, db)) RaiseError(errDbTableNotFound, c.TableName);
             const QStringList catFields = db.FieldNames(c.TableName);
             if (!catFields.contains(gKeyField, Qt::CaseSensitive) ||
                 !catFields.contains(c.FieldName, Qt::CaseSensitive))
@@ -248,9 +251,9 @@ bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) 
         case kCritWhole: {
             int32_t v = 0;
             switch (r.source) {
-                case Source::Book: v = CurrentVocFile().List.Book(nr); break;
-                case Source::Value: v = CurrentVocFile().List.Value(nr); break;
-                case Source::LastLearn: v = CurrentVocFile().List.LastLearn(nr); break;
+                case Source::Book: v = plan.list->Book(nr); break;
+                case Source::Value: v = plan.list->Value(nr); break;
+                case Source::LastLearn: v = plan.list->LastLearn(nr); break;
                 default: v = NullToLong(rs.Value(r.column)); break;
             }
             return TestBounds(v, c.LowTest, c.HighTest, c.Num1, c.Num2);
@@ -341,8 +344,9 @@ QString KeyBounds(const WalkPlan& plan, int16_t mode, std::vector<DbValue>& para
     return conditions.join(QStringLiteral(" AND "));
 }
 
-std::vector<int32_t> Walk(DbDatabase& db, const CritTable& table, int16_t mode) {
-    WalkPlan plan = PlanWalk(db, table);
+std::vector<int32_t> Walk(OpenVocFile& file, const CritTable& table, int16_t mode) {
+    DbDatabase& db = file.Db;
+    WalkPlan plan = PlanWalk(file, table);
     QStringList select = {DbQuoteName(gKeyField)};
     for (const QString& col : plan.columns) select << DbQuoteName(col);
     // A criterion on the number keeps the walk to the entries it lets through.
@@ -359,7 +363,7 @@ std::vector<int32_t> Walk(DbDatabase& db, const CritTable& table, int16_t mode) 
         if (!key.isInteger()) RaiseError(errDbConversion, gKeyField);
         const int32_t nr = NullToLong(key);
         bool y = TestEntry(plan, rs, nr);
-        if (mode != 0) y = CombineCrit(mode, CurrentVocFile().List.Sel(nr) != 0, y);
+        if (mode != 0) y = CombineCrit(mode, file.List.Sel(nr) != 0, y);
         if (y) hits.push_back(nr);
     });
     return hits;
@@ -372,29 +376,29 @@ struct SavedSelection {
     int32_t count = 0;
 };
 
-SavedSelection SaveSelection(const Selection& sel, int32_t maxNr) {
+SavedSelection SaveSelection(VocList& list, const Selection& sel, int32_t maxNr) {
     SavedSelection s;
     s.flags.resize(size_t(maxNr));
-    for (int32_t n = 1; n <= maxNr; ++n) s.flags[size_t(n - 1)] = CurrentVocFile().List.Sel(n);
+    for (int32_t n = 1; n <= maxNr; ++n) s.flags[size_t(n - 1)] = list.Sel(n);
     s.list = sel.list;
     s.count = sel.count;
     return s;
 }
 
-void RestoreSelection(Selection& sel, const SavedSelection& s) {
-    for (int32_t n = 1; n <= int32_t(s.flags.size()); ++n) CurrentVocFile().List.SetSel(n, s.flags[size_t(n - 1)]);
+void RestoreSelection(VocList& list, Selection& sel, const SavedSelection& s) {
+    for (int32_t n = 1; n <= int32_t(s.flags.size()); ++n) list.SetSel(n, s.flags[size_t(n - 1)]);
     sel.list = s.list;
     sel.count = s.count;
 }
 
 // Makes the numbers the selection: flags, list and the limit.
-void WriteSelection(Selection& sel, CritState& st, const std::vector<int32_t>& hits, int32_t maxNr) {
+void WriteSelection(VocList& flags, Selection& sel, CritState& st, const std::vector<int32_t>& hits, int32_t maxNr) {
     SelList list;
     list.Recreate(maxNr + 10);
     int32_t count = 0;
     for (int32_t nr : hits) list[++count] = nr;
-    for (int32_t n = 1; n <= maxNr; ++n) CurrentVocFile().List.SetSel(n, 0);
-    for (int32_t nr : hits) CurrentVocFile().List.SetSel(nr, 1);
+    for (int32_t n = 1; n <= maxNr; ++n) flags.SetSel(n, 0);
+    for (int32_t nr : hits) flags.SetSel(nr, 1);
     sel.list = std::move(list);
     sel.count = count;
     if (st.ApplyLimit) st.ApplyLimit(sel);
@@ -424,12 +428,12 @@ bool CombineCrit(int16_t mode, bool x, bool y) {
 }
 
 std::optional<int32_t> EvalCriteria(OpenVocFile& file, Selection& sel, CritState& st, bool listing) {
-    LoadMaxVocNr(CurrentVocFile());
+    LoadMaxVocNr(file);
     const int32_t maxNr = file.MaxVocNr;
     if (maxNr <= 0) return 0;
     std::vector<int32_t> hits;
     try {
-        hits = Walk(file.Db, st.Table, st.BooleMode);
+        hits = Walk(file, st.Table, st.BooleMode);
     } catch (const RunTimeError& e) {
         GetLinkedText(QString(), 0, QString(), true);
         ReportError(1, e.number(), kProcName, e.detail());
@@ -445,19 +449,19 @@ std::optional<int32_t> EvalCriteria(OpenVocFile& file, Selection& sel, CritState
 
     SavedSelection saved;
     try {
-        saved = SaveSelection(sel, maxNr);
+        saved = SaveSelection(file.List, sel, maxNr);
     } catch (const std::bad_alloc&) {
         ReportError(1, errOutOfMemory, kProcName, QString());
         return std::nullopt;
     }
     try {
-        WriteSelection(sel, st, hits, maxNr);
+        WriteSelection(file.List, sel, st, hits, maxNr);
     } catch (const RunTimeError& e) {
-        RestoreSelection(sel, saved);
+        RestoreSelection(file.List, sel, saved);
         ReportError(1, e.number(), kProcName, e.detail());
         return std::nullopt;
     } catch (const std::bad_alloc&) {
-        RestoreSelection(sel, saved);
+        RestoreSelection(file.List, sel, saved);
         ReportError(1, errOutOfMemory, kProcName, QString());
         return std::nullopt;
     }

@@ -47,10 +47,10 @@ struct BusyPointer {
 };
 
 // The numbers 1 to the highest entry number whose selection flag is set.
-std::vector<int32_t> FlaggedEntries(const OpenVocFile& file) {
+std::vector<int32_t> FlaggedEntries(OpenVocFile& file) {
     std::vector<int32_t> out;
     for (int32_t n = 1; n <= file.MaxVocNr; ++n)
-        if (CurrentVocFile().List.Sel(n)) out.push_back(n);
+        if (file.List.Sel(n)) out.push_back(n);
     return out;
 }
 
@@ -59,27 +59,29 @@ std::vector<int32_t> FlaggedEntries(const OpenVocFile& file) {
 std::optional<std::vector<int32_t>> SelectEntries(OpenVocFile& file, Selection& sel, CritState& st) {
     FilterRead(st);
     if (!EvalCriteria(file, sel, st, true)) return std::nullopt;
-    LoadMaxVocNr(CurrentVocFile());
+    LoadMaxVocNr(file);
     return FlaggedEntries(file);
 }
 
 // The personal values of some entries, to be put back after a rollback.
 struct ListSnapshot {
+    explicit ListSnapshot(VocList& list) : list(list) {}
+    VocList& list;
     std::vector<std::pair<int32_t, VocListEntry>> rows;
     void Take(int32_t n) {
         VocListEntry e;
-        e.Selected = CurrentVocFile().List.Sel(n);
-        e.Bookmark = CurrentVocFile().List.Book(n);
-        e.Value = CurrentVocFile().List.Value(n);
-        e.RateCount = CurrentVocFile().List.RateCount(n);
-        e.Rating = CurrentVocFile().List.Rating(n);
-        e.LastLearn = CurrentVocFile().List.LastLearn(n);
-        e.SysPos = CurrentVocFile().List.SysPos(n);
+        e.Selected = list.Sel(n);
+        e.Bookmark = list.Book(n);
+        e.Value = list.Value(n);
+        e.RateCount = list.RateCount(n);
+        e.Rating = list.Rating(n);
+        e.LastLearn = list.LastLearn(n);
+        e.SysPos = list.SysPos(n);
         rows.emplace_back(n, e);
     }
     void Restore() const {
         for (const auto& [n, e] : rows)
-            CurrentVocFile().List.SetItem(n, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
+            list.SetItem(n, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);
     }
 };
 
@@ -91,38 +93,38 @@ bool IsPersonalRule(const ChangeRule& r) {
 }
 
 // Applies the personal rules to entry n in memory.
-void ApplyPersonalRules(const ChangeState& chg, int32_t n, int32_t today) {
+void ApplyPersonalRules(VocList& list, const ChangeState& chg, int32_t n, int32_t today) {
     for (size_t i = 0; i < chg.Rules.size(); ++i) {
         const ChangeRule& r = chg.Rules[i];
         if (!IsPersonalRule(r)) continue;
         switch (r.RowKind) {
             case kCritBook: {
-                int32_t v = CurrentVocFile().List.Book(n);
+                int32_t v = list.Book(n);
                 ApplyRuleLong(chg, v, i);
-                CurrentVocFile().List.SetBook(n, std::clamp(v, 0, 1));
+                list.SetBook(n, std::clamp(v, 0, 1));
                 break;
             }
             case kCritValue: {
-                int32_t v = CurrentVocFile().List.Value(n);
+                int32_t v = list.Value(n);
                 ApplyRuleLong(chg, v, i);
-                CurrentVocFile().List.SetValue(n, std::clamp(v, 0, 100));
+                list.SetValue(n, std::clamp(v, 0, 100));
                 break;
             }
             case kCritDate: {
-                int32_t t = CurrentVocFile().List.LastLearn(n);
+                int32_t t = list.LastLearn(n);
                 // Arithmetic on an entry never learned would date it around 1900.
                 if (t == 0 && r.Op != kChangeSet) break;
                 ApplyRuleLong(chg, t, i);
-                CurrentVocFile().List.SetLastLearn(n, WholeDayUnits(t));
+                list.SetLastLearn(n, WholeDayUnits(t));
                 break;
             }
             case kCritAge: {
-                const int32_t t = CurrentVocFile().List.LastLearn(n);
+                const int32_t t = list.LastLearn(n);
                 if (t == 0 && r.Op != kChangeSet) break;
                 int32_t age = CLng(double(today) - t);
                 ApplyRuleLong(chg, age, i);
                 age = std::max(WholeDayUnits(age), 0);
-                CurrentVocFile().List.SetLastLearn(n, CLng(double(today) - age));
+                list.SetLastLearn(n, CLng(double(today) - age));
                 break;
             }
             default: break;
@@ -131,11 +133,11 @@ void ApplyPersonalRules(const ChangeState& chg, int32_t n, int32_t today) {
 }
 
 // Mirrors entry n's personal values into its row of the user-data table.
-void WriteUserDataRow(DbRecordset& rs, int32_t n) {
+void WriteUserDataRow(VocList& list, DbRecordset& rs, int32_t n) {
     rs.Seek(QStringLiteral("="), DbValue(int(n)));
     if (rs.NoMatch()) return;
     rs.Edit();
-    SetUserDataFields(CurrentVocFile().List, n, rs);
+    SetUserDataFields(list, n, rs);
     rs.Update();
 }
 
@@ -270,7 +272,7 @@ bool AskAbout(int32_t n, int32_t records, const QString& title, const QString& a
 
 // The entries to delete or copy, after the checks shared by both commands.
 std::optional<std::vector<int32_t>> EntriesToTreat(OpenVocFile& file, Selection& sel, CritState& st) {
-    CountVocs(CurrentVocFile());
+    CountVocs(file);
     const std::optional<std::vector<int32_t>> entries = SelectEntries(file, sel, st);
     if (!entries) return std::nullopt;
     if (entries->empty()) {
@@ -327,7 +329,7 @@ int32_t ChangeApply(OpenVocFile& file, Selection& sel, CritState& st, ChangeStat
     const bool fields = !std::all_of(chg.Rules.begin(), chg.Rules.end(), IsPersonalRule);
 
     BusyPointer busy;
-    ListSnapshot saved;
+    ListSnapshot saved(file.List);
     int32_t personalCount = 0;
     int32_t fieldCount = 0;
     try {
@@ -337,13 +339,13 @@ int32_t ChangeApply(OpenVocFile& file, Selection& sel, CritState& st, ChangeStat
             if (personal) {
                 for (const int32_t n : *entries) {
                     saved.Take(n);
-                    ApplyPersonalRules(chg, n, today);
+                    ApplyPersonalRules(file.List, chg, n, today);
                     ++personalCount;
                 }
-                if (TableExists(gUserDataTable, CurrentVocFile().Db)) {
+                if (TableExists(gUserDataTable, file.Db)) {
                     DbRecordset rs = file.Db.OpenTable(gUserDataTable);
                     rs.SetIndex(gKeyField);
-                    for (const int32_t n : *entries) WriteUserDataRow(rs, n);
+                    for (const int32_t n : *entries) WriteUserDataRow(file.List, rs, n);
                     rs.Close();
                 }
             }
@@ -364,7 +366,7 @@ int32_t ChangeApply(OpenVocFile& file, Selection& sel, CritState& st, ChangeStat
     }
     if (personalCount > 0) {
         sel.dirReady = false;
-        SaveVocList(CurrentVocFile());
+        SaveVocList(file);
     }
     if (fieldCount > 0) SetFiChangeTime();
     const int32_t count = fields ? fieldCount : personalCount;
@@ -403,7 +405,7 @@ int32_t ChangeDelete(OpenVocFile& file, Selection& sel, CritState& st, ChangeSta
             }
             voc.Close();
             // The personal rows of the deleted entries go with them.
-            if (TableExists(gUserDataTable, CurrentVocFile().Db)) {
+            if (TableExists(gUserDataTable, file.Db)) {
                 const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                         .arg(DbQuoteName(gUserDataTable), DbQuoteName(gKeyField));
                 for (const int32_t nr : deleted) file.Db.Execute(sql, {DbValue(int(nr))});
@@ -418,12 +420,12 @@ int32_t ChangeDelete(OpenVocFile& file, Selection& sel, CritState& st, ChangeSta
         return 0;
     }
     const int32_t count = int32_t(deleted.size());
-    for (const int32_t nr : deleted) CurrentVocFile().List.SetItem(nr, 0, 0, 0, 0, 0, -1, 0);
+    for (const int32_t nr : deleted) file.List.SetItem(nr, 0, 0, 0, 0, 0, -1, 0);
     if (count > 0) {
         SetFiChangeTime();
-        SaveVocList(CurrentVocFile());
+        SaveVocList(file);
     }
-    CountVocs(CurrentVocFile());
+    CountVocs(file);
     UpdateStatusLine();
     MsgBox(count == 1 ? LocText(QStringLiteral("1 Vokabel wurde gelöscht.§fc1072§"))
                       : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden gelöscht.§fc1073§")), {count}));
@@ -481,16 +483,16 @@ int32_t ChangeDouble(OpenVocFile& file, Selection& sel, CritState& st, ChangeSta
         return 0;
     }
     if (count > 0) SetFiChangeTime();
-    CountVocs(CurrentVocFile());
+    CountVocs(file);
     UpdateStatusLine();
     MsgBox(count == 1 ? LocText(QStringLiteral("1 Vokabel wurde verdoppelt.§fc1079§"))
                       : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden verdoppelt.§fc1080§")), {count}));
     // The copies start unselected, unlearned and without bookmark.
-    LoadMaxVocNr(CurrentVocFile());
-    CurrentVocFile().List.Grow(file.MaxVocNr);
-    for (const int32_t nr : copies) CurrentVocFile().List.SetItem(nr, 0, 0, 0, 0, 0, -1, 0);
-    SaveUserData(CurrentVocFile());
-    SaveVocList(CurrentVocFile());
+    LoadMaxVocNr(file);
+    file.List.Grow(file.MaxVocNr);
+    for (const int32_t nr : copies) file.List.SetItem(nr, 0, 0, 0, 0, 0, -1, 0);
+    SaveUserData(file);
+    SaveVocList(file);
     AfterCommand(chg);
     return count;
 }

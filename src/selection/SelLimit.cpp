@@ -21,21 +21,21 @@ QString LimitListText() {
 namespace {
 
 // True when entry a comes before entry b by the row's key.
-bool Before(int32_t a, int32_t b, int16_t row) {
+bool Before(VocList& personal, int32_t a, int32_t b, int16_t row) {
     switch (row) {
         case kLimitFirst: return a < b;
         case kLimitLast: return a > b;
-        case kLimitWorst: return CurrentVocFile().List.Value(a) < CurrentVocFile().List.Value(b);
-        case kLimitBest: return CurrentVocFile().List.Value(a) > CurrentVocFile().List.Value(b);
-        case kLimitOldest: return CurrentVocFile().List.LastLearn(a) < CurrentVocFile().List.LastLearn(b);
-        case kLimitFreshest: return CurrentVocFile().List.LastLearn(a) > CurrentVocFile().List.LastLearn(b);
+        case kLimitWorst: return personal.Value(a) < personal.Value(b);
+        case kLimitBest: return personal.Value(a) > personal.Value(b);
+        case kLimitOldest: return personal.LastLearn(a) < personal.LastLearn(b);
+        case kLimitFreshest: return personal.LastLearn(a) > personal.LastLearn(b);
         default: return false;
     }
 }
 
 }  // namespace
 
-void SortSelNetwork(SelList& list, int32_t n, int16_t row) {
+void SortSelNetwork(VocList& personal, SelList& list, int32_t n, int16_t row) {
     // Blocks of size g are merged from their two sorted halves by compare-exchange
     // steps of falling distance d.
     int64_t g = 1;
@@ -48,13 +48,13 @@ void SortSelNetwork(SelList& list, int32_t n, int16_t row) {
                 for (int64_t i = s; i <= std::min<int64_t>(s + g - d - 1, n - d); ++i) {
                     int32_t& x = list[int32_t(i)];
                     int32_t& y = list[int32_t(i + d)];
-                    if (Before(y, x, row)) std::swap(x, y);
+                    if (Before(personal, y, x, row)) std::swap(x, y);
                 }
         }
     } while (g < n);
 }
 
-void ApplyLimit(Selection& sel, const ChapState& state) {
+void ApplyLimit(OpenVocFile& file, Selection& sel, const ChapState& state) {
     const int16_t r = state.LimitRow;
     // The number box holds a validated whole number; anything else counts as no limit.
     const double typed = LeadingNumber(state.LimitText);
@@ -64,7 +64,7 @@ void ApplyLimit(Selection& sel, const ChapState& state) {
         const int32_t want = r == kLimitBookmarked ? 1 : 0;
         int32_t kept = 0;
         for (int32_t i = 1; i <= n; ++i)
-            if (CurrentVocFile().List.Book(sel.list[i]) == want) sel.list[++kept] = sel.list[i];
+            if (file.List.Book(sel.list[i]) == want) sel.list[++kept] = sel.list[i];
         n = kept;
     } else {
         if (limit >= n || r == 0 || n <= 0 || limit <= 0 || r < 2 || r > 10 || r == 5 || r == 8) return;
@@ -75,12 +75,11 @@ void ApplyLimit(Selection& sel, const ChapState& state) {
                 std::swap(sel.list[i], sel.list[j]);
             }
         } else {
-            SortSelNetwork(sel.list, n, r);
+            SortSelNetwork(file.List, sel.list, n, r);
         }
         n = std::min(limit, n);
     }
-    SortSelNetwork(sel.list, n, kLimitFirst);
-    OpenVocFile& file = CurrentVocFile();
+    SortSelNetwork(file.List, sel.list, n, kLimitFirst);
     for (int32_t nr = 1, last = std::max(file.MaxVocNr, file.List.Size()); nr <= last; ++nr) file.List.SetSel(nr, 0);
     for (int32_t i = 1; i <= n; ++i) file.List.SetSel(sel.list[i], 1);
     sel.count = n;

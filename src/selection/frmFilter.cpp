@@ -174,7 +174,7 @@ void frmFilter::Form_Load() {
         crit_.AddRow(fixed[size_t(i - 1)].second, lblField[size_t(i)]->text(), txtVal[size_t(i)]->text());
     }
     critRows_ = 8;
-    crit_.ApplyLimit = [this](Selection& sel) { ApplyLimit(sel, ReadChapState()); };
+    crit_.ApplyLimit = [this](Selection& sel) { ApplyLimit(file_, sel, ReadChapState()); };
 }
 
 void frmFilter::showEvent(QShowEvent* event) {
@@ -308,7 +308,7 @@ void frmFilter::cmdOK_Click() {
             // A failed selection is reported by the engine; the previous selection
             // stays and so does the window.
             if (!ChapSelToVocSel(chapters_, file_, selection_, false, ReadChapState())) return;
-            SaveFi(CurrentVocFile());
+            SaveFi(file_);
         } else {
             FilterRead(ReadCritState());
             WriteCritTexts();
@@ -318,7 +318,7 @@ void frmFilter::cmdOK_Click() {
             SetOptBool(FilterOpt::EdOnlySelected, true);
         }
     }
-    const int32_t count = CurrentVocFile().List.CountSelectedListed();
+    const int32_t count = file_.List.CountSelectedListed();
     SetOptLong(FilterOpt::LastSelCount, count);
     if (call_.caller == kCallerMenu && count == 0) {
         bool anyMarked = false;
@@ -373,7 +373,7 @@ void SyncVocFilterColumn(OpenVocFile& file) {
                          {}, [&](const std::vector<DbValue>& row) {
                              if (!row[0].isNumber()) return;
                              const int32_t n = int32_t(row[0].asDouble());
-                             const int want = CurrentVocFile().List.Sel(n) != 0 ? 1 : 0;
+                             const int want = file.List.Sel(n) != 0 ? 1 : 0;
                              const int have = row[1].isNumber() ? int(row[1].asDouble()) : -1;
                              if (have != want) changes.push_back({n, want});
                          });
@@ -404,7 +404,7 @@ void frmFilter::cmdCancel_Click() {
     FinishFocusedInput();
     CloseForm();
     if (call_.returnTo == "MenuStep 2") {
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(file_);
         MainSetMenuStep(true, 2);
         return;
     }
@@ -417,7 +417,7 @@ void frmFilter::cmdCancel_Click() {
 void frmFilter::CloseForm() { HideSelWindow(); }
 
 void frmFilter::HideSelWindow() {
-    SetOptLong(FilterOpt::LastSelCount, CountSelVocs(CurrentVocFile()));
+    SetOptLong(FilterOpt::LastSelCount, CountSelVocs(file_));
     critReady_ = false;
     const bool slide = selection_.filterSlide && call_.caller != kCallerEditor &&
                        call_.caller != "TutStart" && MainWindow() && isVisible();

@@ -207,7 +207,7 @@ void frmFilter::mouseMoveEvent(QMouseEvent* event) {
 void frmFilter::cboChapter_Click() {
     if (SuppressEvents()) return;
     MouseBusyScope busy;
-    SetOptStr(Opt_FiChapter, CboChapterRead(cboChapter, &chap_));
+    SetOptStr(Opt_FiChapter, CboChapterRead(cboChapter, file_, &chap_));
     ChapDirCallCreate();
     RefreshVsb(false, -1);
     ChapDirShow(false);
@@ -219,11 +219,11 @@ void frmFilter::cmdCheat_Click() {
     try {
         MouseBusyScope busy;
         SetOptLong(Opt_UnitCount, 0);
-        LoadMaxVocNr(CurrentVocFile());
+        LoadMaxVocNr(file_);
         const int32_t N = file_.MaxVocNr;
         for (int32_t n = 1; n <= N; ++n) {
-            CurrentVocFile().List.SetValue(n, 0);
-            CurrentVocFile().List.SetLastLearn(n, 0);
+            file_.List.SetValue(n, 0);
+            file_.List.SetLastLearn(n, 0);
         }
         if (N < 1) return;
         Randomize();
@@ -236,7 +236,7 @@ void frmFilter::cmdCheat_Click() {
             const int32_t f = CLng(Rnd() * 70 + 30), h = CLng(Rnd() * 15 + 5);
             const double p = std::clamp((Rnd() * 0.4 + 0.6) * q, 0.0, 1.0);
             for (int32_t i = 0; i < len && n >= 1; ++i, --n)
-                if (Rnd() < p) CurrentVocFile().List.SetValue(n, std::clamp<int32_t>(CLng(Rnd() * 2 * h + f - h), 0, 100));
+                if (Rnd() < p) file_.List.SetValue(n, std::clamp<int32_t>(CLng(Rnd() * 2 * h + f - h), 0, 100));
         }
         const int32_t today = int32_t(std::floor(NowDayNumber()));
         int32_t e = 1;
@@ -244,7 +244,7 @@ void frmFilter::cmdCheat_Click() {
         while (n >= 1) {
             const int32_t len = CLng(Rnd() * 40 + 10);
             for (int32_t i = 0; i < len && n >= 1; ++i, --n)
-                if (CurrentVocFile().List.Value(n) > 0) CurrentVocFile().List.SetLastLearn(n, (today - e) * 8640);
+                if (file_.List.Value(n) > 0) file_.List.SetLastLearn(n, (today - e) * 8640);
             e = CLng(Rnd() * g + e + 1);
         }
         selection_.dirReady = false;

@@ -124,7 +124,7 @@ void frmFilter::ChapDirInit() {
     repaint();
     OptionsSet();
     CboChapterRefresh(cboChapter, file_, &chap_);
-    CboChapterSet(cboChapter, GetOptStr(Opt_FiChapter), &chap_);
+    CboChapterSet(cboChapter, file_, GetOptStr(Opt_FiChapter), &chap_);
     SetSuppress(true);
     repaint();
     ChapDirCallCreate();

@@ -49,7 +49,7 @@ TEST_F(ChapterCombosTest, ItemsOfAFileWithoutAndWithGroupFields) {
     EXPECT_EQ(Items()[3], QString::fromUtf8("Lektionen à 20"));
     // "-----------" everywhere gives no levels.
     for (QComboBox* c : combos_) c->setCurrentIndex(0);
-    EXPECT_EQ(CboChapterRead(combos_, &state_), "");
+    EXPECT_EQ(CboChapterRead(combos_, CurrentVocFile(), &state_), "");
 
     WithGroupFields();
     CboChapterRefresh(combos_, CurrentVocFile());
@@ -75,14 +75,14 @@ TEST_F(ChapterCombosTest, LevelTextsChooseAndWriteBack) {
     };
     for (const Case& c : cases) {
         CboChapterRefresh(combos_, CurrentVocFile());
-        CboChapterSet(combos_, c.levelText, &state_);
+        CboChapterSet(combos_, CurrentVocFile(), c.levelText, &state_);
         SCOPED_TRACE(qPrintable(c.levelText));
         for (int k = 0; k < 3; ++k) {
             const QString& item = c.chosen[size_t(k)];
             EXPECT_EQ(combos_[size_t(k)]->currentIndex(), item.isEmpty() ? -1 : Pos(item)) << k;
         }
         if (!c.written.isEmpty()) {
-            EXPECT_EQ(CboChapterRead(combos_), c.written);
+            EXPECT_EQ(CboChapterRead(combos_, CurrentVocFile()), c.written);
         }
     }
 }
@@ -93,15 +93,15 @@ TEST_F(ChapterCombosTest, TidyingClosesGapsAndKeepsALevel) {
     // Fields only in the second and third combo move up.
     combos_[1]->setCurrentIndex(Pos("Stufe"));
     combos_[2]->setCurrentIndex(Pos("Kapitel"));
-    EXPECT_EQ(CboChapterRead(combos_), "{Voc.[Stufe]}{Kapitel.[Kapitel]}");
+    EXPECT_EQ(CboChapterRead(combos_, CurrentVocFile()), "{Voc.[Stufe]}{Kapitel.[Kapitel]}");
     EXPECT_EQ(Chosen(), (std::array<int, 3>{Pos("Stufe"), Pos("Kapitel"), -1}));
     // The first line in every combo leaves the first field chosen.
     for (QComboBox* c : combos_) c->setCurrentIndex(0);
-    EXPECT_EQ(CboChapterRead(combos_), "{Voc.[Form]}");
+    EXPECT_EQ(CboChapterRead(combos_, CurrentVocFile()), "{Voc.[Form]}");
     // A separator counts as no choice.
     combos_[0]->setCurrentIndex(4);
     combos_[1]->setCurrentIndex(combos_[1]->count() - 1);
-    EXPECT_EQ(CboChapterRead(combos_), "[*Group-100]");
+    EXPECT_EQ(CboChapterRead(combos_, CurrentVocFile()), "[*Group-100]");
 }
 
 TEST_F(ChapterCombosTest, ALessonTableRenamesTheBlocks) {
@@ -109,8 +109,8 @@ TEST_F(ChapterCombosTest, ALessonTableRenamesTheBlocks) {
     CboChapterRefresh(combos_, CurrentVocFile());
     EXPECT_EQ(Items()[1], "Lektion");
     EXPECT_EQ(Items()[4], QString::fromUtf8("Abschnitte à 15"));
-    CboChapterSet(combos_, "[*Group-15]{Lektion.[Lektion]}");
-    EXPECT_EQ(CboChapterRead(combos_), "[*Group-15]{Lektion.[Lektion]}");
+    CboChapterSet(combos_, CurrentVocFile(), "[*Group-15]{Lektion.[Lektion]}");
+    EXPECT_EQ(CboChapterRead(combos_, CurrentVocFile()), "[*Group-15]{Lektion.[Lektion]}");
 }
 
 TEST_F(ChapterCombosTest, UserLevelThreeShowsTheChosenCombos) {
@@ -119,11 +119,11 @@ TEST_F(ChapterCombosTest, UserLevelThreeShowsTheChosenCombos) {
     for (QComboBox* c : combos_) c->hide();
     SetOptInt(Opt_UserLevel, 2);
     CboChapterRefresh(combos_, CurrentVocFile());
-    CboChapterSet(combos_, "{Voc.[Stufe]}{Voc.[Form]}");
+    CboChapterSet(combos_, CurrentVocFile(), "{Voc.[Stufe]}{Voc.[Form]}");
     EXPECT_FALSE(combos_[1]->isVisible());
     SetOptInt(Opt_UserLevel, 3);
     CboChapterRefresh(combos_, CurrentVocFile());
-    CboChapterSet(combos_, "{Voc.[Stufe]}{Voc.[Form]}");
+    CboChapterSet(combos_, CurrentVocFile(), "{Voc.[Stufe]}{Voc.[Form]}");
     EXPECT_TRUE(combos_[1]->isVisible());
     EXPECT_FALSE(combos_[2]->isVisible());
 }

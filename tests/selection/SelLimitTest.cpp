@@ -30,7 +30,7 @@ protected:
     std::vector<int32_t> Limit(int16_t row, const QString& number) {
         state_.LimitRow = row;
         state_.LimitText = number;
-        ApplyLimit(sel_, state_);
+        ApplyLimit(file_, sel_, state_);
         EXPECT_EQ(Flagged(), [this] {
             std::vector<int32_t> v = SelList();
             std::sort(v.begin(), v.end());
@@ -98,7 +98,7 @@ TEST_F(SelLimitTest, NetworkSortsEveryOrder) {
     for (int n = 1; n <= 40; ++n) {
         sel_.list.Recreate(n);
         for (int i = 1; i <= n; ++i) sel_.list[i] = (i * 7919) % (n + 3) + 1;
-        SortSelNetwork(sel_.list, n, kLimitLast);
+        SortSelNetwork(file_.List, sel_.list, n, kLimitLast);
         for (int i = 1; i < n; ++i) ASSERT_GE(sel_.list[i], sel_.list[i + 1]) << n;
     }
 }
