@@ -192,13 +192,13 @@ int main(int argc, char** argv) {
             EvalStats stats = CalcLessonStats(lesson, 3);
             LimitEvalToAxes(lesson, stats, 105, 99950);
             CalcLessonValues(lesson, 10, stats);
-            FillEvalRows(table, lesson, &CurrentVocFile().Db, cols[0], cols[1], false, measure);
+            FillEvalRows(table, lesson, CurrentVocFile(), &CurrentVocFile().Db, cols[0], cols[1], false, measure);
             for (int32_t i = 1; i <= table.Count; ++i)
                 table.Row(i).NewValue =
                     EvalNewValue(table.Row(i).OldValue, lesson.Results[size_t(i)].LessonValue, 0.6f);
             CalcRowOffsets(table);
             SortEvalDir(table, kColNew, 0, 0);
-            BookEvaluation(lesson, CurrentSelection(), CurrentSession(), 10, 60, stats);
+            BookEvaluation(lesson, CurrentSelection(), CurrentSession(), CurrentVocFile(), 10, 60, stats);
         };
 
         // The same values into the list, one query for the texts, the same

@@ -490,7 +490,8 @@ void RunEvaluation(const QString& folder, int32_t fileEntries) {
             Lesson& lesson = CurrentLesson();
             CollectEvalResults(lesson);
             const EvalStats stats = CalcLessonStats(lesson, 3);
-            BookEvaluation(lesson, CurrentSelection(), CurrentSession(), EvalTimeShareOf(3), EvalPrevShareOf(3), stats);
+            BookEvaluation(lesson, CurrentSelection(), CurrentSession(), CurrentVocFile(), EvalTimeShareOf(3),
+                           EvalPrevShareOf(3), stats);
             StoreEvalShares(3, EvalTimeShareOf(3), EvalPrevShareOf(3));
             if (i >= 2) base.push_back(NowMs() - t0);
             continue;

@@ -78,10 +78,10 @@ void SortTutResults(std::vector<int32_t>& L, const std::vector<int32_t>& values)
     } while (f < N);
 }
 
-void PlaceTutEntry(TutCourse& course, const Lesson& lesson, int32_t nr, int32_t& pos, int32_t box) {
+void PlaceTutEntry(TutCourse& course, const Lesson& lesson, OpenVocFile& file, int32_t nr, int32_t& pos, int32_t box) {
     const TutRec& t = course.Rec;
     if (box > TutBoxCount(lesson)) {
-        CurrentVocFile().List.SetSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
+        file.List.SetSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
         return;
     }
     const int32_t first = t.UnitSize + 1, limit = TutPosRowLimit(course);
@@ -106,7 +106,7 @@ void PlaceTutEntry(TutCourse& course, const Lesson& lesson, int32_t nr, int32_t&
     }
     course.Pos[size_t(lo)].Nr = TUT_RESERVED;
     pos = lo;
-    CurrentVocFile().List.SetSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
+    file.List.SetSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
 }
 
 void MakeTutUnit(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, bool judge, int16_t move,
@@ -131,7 +131,7 @@ void MakeTutUnit(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartS
         values[size_t(i)] = r.LessonValue;
         const int32_t k = WindowRowOf(course, r.VocNr);
         if (k == 0) continue;
-        if (CurrentVocFile().List.SysPos(r.VocNr) == 0 || course.Pos[size_t(k)].Box > n) course.Pos[size_t(k)] = {};
+        if (file.List.SysPos(r.VocNr) == 0 || course.Pos[size_t(k)].Box > n) course.Pos[size_t(k)] = {};
         else L.push_back(i);
         if (!preview) AddUsedPos(course, t.BasePos + k);
     }
@@ -177,7 +177,7 @@ void MakeTutUnit(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartS
             w = RoundHalfEven(j + double(sys.WrongDelay[size_t(e)]) * t.UnitSize);
         }
         if (preview) r.TutBoxNew = int16_t(nb);
-        else PlaceTutEntry(course, lesson, r.VocNr, w, nb);
+        else PlaceTutEntry(course, lesson, file, r.VocNr, w, nb);
         course.Pos[size_t(j)] = {};
     }
     if (preview) {

@@ -20,7 +20,7 @@ void MakeTutUnit(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartS
 // Gives entry nr its state in box box of the lesson's tutor system; pos: the
 // wanted row (relative to BasePos) on entry, the row taken on return. Never a row
 // of the window; a row taken is marked TUT_RESERVED.
-void PlaceTutEntry(TutCourse& course, const Lesson& lesson, int32_t nr, int32_t& pos, int32_t box);
+void PlaceTutEntry(TutCourse& course, const Lesson& lesson, OpenVocFile& file, int32_t nr, int32_t& pos, int32_t box);
 // The comparison network that orders the booked results, lowest value first;
 // order holds indices (1-based places) into values.
 void SortTutResults(std::vector<int32_t>& order, const std::vector<int32_t>& values);

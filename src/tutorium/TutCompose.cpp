@@ -147,8 +147,8 @@ bool FillWindow(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartSt
     // brought to the farthest one, so that the window reaches it in at most that
     // many steps.
     for (int32_t nr : far) {
-        const int32_t b = CurrentVocFile().List.SysPos(nr) / kTutBoxFactor;
-        CurrentVocFile().List.SetSysPos(nr, b * kTutBoxFactor + int32_t(std::min<int64_t>(t.BasePos + int64_t(limit), kTutBoxFactor - 1)));
+        const int32_t b = file.List.SysPos(nr) / kTutBoxFactor;
+        file.List.SetSysPos(nr, b * kTutBoxFactor + int32_t(std::min<int64_t>(t.BasePos + int64_t(limit), kTutBoxFactor - 1)));
     }
     if (!leftToAsk) return false;
 
@@ -185,7 +185,7 @@ bool FillWindow(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartSt
                 course.Pos[size_t(r)] = course.Pos[size_t(q)];
                 course.Pos[size_t(q)] = {};
                 const TutPosRow& row = course.Pos[size_t(r)];
-                CurrentVocFile().List.SetSysPos(row.Nr, row.Box * kTutBoxFactor +
+                file.List.SetSysPos(row.Nr, row.Box * kTutBoxFactor +
                                          int32_t(std::min<int64_t>(int64_t(t.BasePos) + r, kTutBoxFactor - 1)));
             }
         }
@@ -339,7 +339,7 @@ TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selecti
     view.Description = TutUnitDescription(course, lesson, mode, view.Letter);
     ClearTutSelection(file);
     for (int32_t r = 1; r <= t.UnitSize; ++r)
-        if (course.Pos[size_t(r)].Nr > 0) CurrentVocFile().List.SetSel(course.Pos[size_t(r)].Nr, 1);
+        if (course.Pos[size_t(r)].Nr > 0) file.List.SetSel(course.Pos[size_t(r)].Nr, 1);
     SetOptLong(Opt_SelCount, course.UnitCount);
     selection.made = true;
     selection.shownCount = course.UnitCount;

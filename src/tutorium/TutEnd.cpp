@@ -18,7 +18,7 @@ TutEndView CalcTutEnd(const TutRec& t, const Lesson& lesson, OpenVocFile& file) 
             : FormatMsg(LocText(QStringLiteral("Sie haben das Tutorium bei ~1% abgebrochen.")), {t.Progress / 1000});
     v.Points = FormatMsg(LocText(QStringLiteral("Sie haben in diesem Tutorium ~1 Punkte gesammelt.")),
                          {FormatThousands(t.Points)});
-    LoadMaxVocNr(CurrentVocFile());
+    LoadMaxVocNr(file);
     const int32_t n = TutBoxCount(lesson);
     int32_t asked = 0, learned = 0;
     ForEachTutState(file, [&](int32_t, int32_t s) {
@@ -31,7 +31,7 @@ TutEndView CalcTutEnd(const TutRec& t, const Lesson& lesson, OpenVocFile& file) 
     return v;
 }
 
-void EndTutorium() {
+void EndTutorium(OpenVocFile& file) {
     const auto step = [](auto f) {
         try {
             f();
@@ -41,5 +41,5 @@ void EndTutorium() {
     };
     step([] { SetOptBool(Opt_FiTutRunning, false); });
     step([] { SetOptInt(Opt_TutDays, 0); });
-    step([] { SaveFi(CurrentVocFile()); });
+    step([&file] { SaveFi(file); });
 }

@@ -21,4 +21,4 @@ TutEndView CalcTutEnd(const TutRec& t, const Lesson& lesson, OpenVocFile& file);
 // Ends the course of the open file: no running Tutorium, no plan, the personal
 // settings saved. Each step runs even when the one before failed; a failure is
 // reported as "frmTutEnd.cmdOK_Click".
-void EndTutorium();
+void EndTutorium(OpenVocFile& file);

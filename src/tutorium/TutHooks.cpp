@@ -61,10 +61,10 @@ void SaveTutPos(TutCourse& course, SeqWriter& out) {
     }
 }
 
-bool LoadTutPos(TutCourse& course, const OpenVocFile& file, SeqReader& in, int32_t maxCount) {
+bool LoadTutPos(TutCourse& course, OpenVocFile& file, SeqReader& in, int32_t maxCount) {
     const int32_t size = in.Long();
     if (size < kTutUnitSizeMin || size > kTutUnitSizeMax || size * 2 > maxCount) RaiseError(errInputPastEnd, "tut");
-    LoadMaxVocNr(CurrentVocFile());
+    LoadMaxVocNr(file);
     std::vector<TutPosRow> rows(size_t(size) + 1);
     for (int32_t r = 1; r <= size; ++r) {
         const int32_t nr = in.Long();

@@ -30,4 +30,4 @@ void SaveTutPos(TutCourse& course, SeqWriter& out);
 // Reads them back; a damaged part (a count outside 5 .. 250, an entry number not
 // of the file, a box outside 0 .. 17) raises a run-time error, so that the lesson
 // is refused and the table stays as it was.
-bool LoadTutPos(TutCourse& course, const OpenVocFile& file, SeqReader& in, int32_t maxCount);
+bool LoadTutPos(TutCourse& course, OpenVocFile& file, SeqReader& in, int32_t maxCount);

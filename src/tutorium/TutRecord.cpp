@@ -49,7 +49,7 @@ void CountTutBoxes(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChar
     lesson.BoxCount[1].fill(0);
     chart.BoxDrawn[1].fill(0);
     course.Rec.EntryCount = 0;
-    LoadMaxVocNr(CurrentVocFile());
+    LoadMaxVocNr(file);
     const int32_t learned = TutBoxCount(lesson) + 1;
     // Counted in local variables: the loop then keeps them in registers.
     std::array<int32_t, kBoxCountBoxes> counts{};

@@ -224,11 +224,11 @@ QString OldSysText(const TutRec& t, const SysRec& sys) {
 
 }  // namespace
 
-bool SaveTutorium(TutCourse& course, const Lesson& lesson, const OpenVocFile& file) {
+bool SaveTutorium(TutCourse& course, const Lesson& lesson, OpenVocFile& file) {
     return SaveTutoriumOn(course, lesson, file, int32_t(TodayDayNumber()));
 }
 
-bool SaveTutoriumOn(TutCourse& course, const Lesson& lesson, const OpenVocFile& file, int32_t today) {
+bool SaveTutoriumOn(TutCourse& course, const Lesson& lesson, OpenVocFile& file, int32_t today) {
     // A course that failed to load keeps its file as it is (the learner was told).
     if (course.LoadFailed) return false;
     TutRec& t = course.Rec;
@@ -265,6 +265,6 @@ bool SaveTutoriumOn(TutCourse& course, const Lesson& lesson, const OpenVocFile& 
         ReportError(0, e.number(), QStringLiteral("modMain.SaveTutorium"), file.FiPath);
         return false;
     }
-    SaveFi(CurrentVocFile());
+    SaveFi(file);
     return true;
 }

@@ -24,9 +24,9 @@ bool LoadTutorium(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChart
 // the personal data (SaveFi). A failure is reported as "modMain.SaveTutorium" with
 // the file's settings path, and SaveFi is skipped. Does nothing and returns false
 // while the course's LoadFailed is set.
-bool SaveTutorium(TutCourse& course, const Lesson& lesson, const OpenVocFile& file);
+bool SaveTutorium(TutCourse& course, const Lesson& lesson, OpenVocFile& file);
 // The same with a given day number as today (for the check and the tests).
-bool SaveTutoriumOn(TutCourse& course, const Lesson& lesson, const OpenVocFile& file, int32_t today);
+bool SaveTutoriumOn(TutCourse& course, const Lesson& lesson, OpenVocFile& file, int32_t today);
 
 // A 5-character day field of the stored day lists: the value minus 1, right-aligned.
 QString TutDayField(int32_t value);

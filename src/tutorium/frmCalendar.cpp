@@ -372,7 +372,7 @@ void frmCalendar::cmdOK_Click() {
     SetOptBool(Opt_FiTutRunning, true);
     SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) | 2));
     SaveTutorium(Course, Unit, VocFile);
-    SaveFi(CurrentVocFile());
+    SaveFi(VocFile);
     CheckTuts(Course.Statuses, Sess.User, Sess.Opts);
     Course.ComposePending = true;
     Unload();
@@ -387,19 +387,19 @@ void frmCalendar::cmdNoCalendar_Click() {
 
 void frmCalendar::cmdCancel_Click() {
     if (Course.BeingStarted) {
-        LoadMaxVocNr(CurrentVocFile());
-        for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) CurrentVocFile().List.SetSysPos(nr, 0);
+        LoadMaxVocNr(VocFile);
+        for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) VocFile.List.SetSysPos(nr, 0);
         SetOptBool(Opt_FiTutRunning, false);
-        SaveFi(CurrentVocFile());
+        SaveFi(VocFile);
         Unload();
         MainShowMenu(1, 4);
         return;
     }
     // A change of a running Tutorium is dropped: the entries get back the states
     // the creation window changed, and the lesson window reloads the record.
-    for (const auto& [nr, state] : Course.ChangedStates) CurrentVocFile().List.SetSysPos(nr, state);
+    for (const auto& [nr, state] : Course.ChangedStates) VocFile.List.SetSysPos(nr, state);
     Course.ChangedStates.clear();
-    SaveFi(CurrentVocFile());
+    SaveFi(VocFile);
     Course.ComposePending = true;
     Unload();
     QCoreApplication::processEvents();

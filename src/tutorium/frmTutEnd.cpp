@@ -95,7 +95,7 @@ void frmTutEnd::Form_Activate() {
 
 void frmTutEnd::cmdOK_Click() {
     // The course ends whichever way the window is left.
-    EndTutorium();
+    EndTutorium(VocFile);
     unloadByCode_ = true;
     MainHideTracked(this);
     close();

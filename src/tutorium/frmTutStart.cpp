@@ -277,11 +277,11 @@ frmTutStart::frmTutStart(TutCourse& course, Lesson& lesson, Selection& selection
         if (tab == 2 && lstTutPic->currentRow() >= 0) lstTutPic_Click();
     });
     connect(optAllVocs, &QRadioButton::toggled, this, [this](bool on) {
-        if (!quiet_ && on) ShowSelCount(Sel, CurrentVocFile(), optApplyFilter, lblSelected);
+        if (!quiet_ && on) ShowSelCount(Sel, VocFile, optApplyFilter, lblSelected);
     });
     connect(optApplyFilter, &QRadioButton::toggled, this, [this](bool on) {
         if (quiet_ || !on) return;
-        if (GetOptLong(Opt_SelCount) != 0 && Sel.made) ShowSelCount(Sel, CurrentVocFile(), optApplyFilter, lblSelected);
+        if (GetOptLong(Opt_SelCount) != 0 && Sel.made) ShowSelCount(Sel, VocFile, optApplyFilter, lblSelected);
         else cmdFilter->click();
     });
     connect(cmdFilter, &QPushButton::clicked, this, [this] {
@@ -381,7 +381,7 @@ void frmTutStart::Form_Activate() {
         SetComboIndex(cboTutSys, SysNoToList(1, int16_t(t.SysNo)));
         optApplyFilter->setChecked(true);
     }
-    ShowSelCount(Sel, CurrentVocFile(), optApplyFilter, lblSelected);
+    ShowSelCount(Sel, VocFile, optApplyFilter, lblSelected);
     if (!Course.IsNew) {
         SetComboIndex(cboTutUnitSize, t.SizePreset - 1);
         SetComboIndex(cboStrict, t.Strictness - 1);
@@ -525,7 +525,7 @@ void frmTutStart::SaveTutOpt() {
 void frmTutStart::cmdCalendar_Click() {
     for (QLineEdit* box : {txtTutUnitSize, txtAccept, txtRefuseMin, txtRefuseMax})
         if (box->hasFocus()) emit box->editingFinished();
-    ShowSelCount(Sel, CurrentVocFile(), optApplyFilter, lblSelected);
+    ShowSelCount(Sel, VocFile, optApplyFilter, lblSelected);
     const int32_t count = optApplyFilter->isChecked() ? GetOptLong(Opt_SelCount) : VocFile.Count;
     if (count < 1) return;
     TutRec& t = Course.Rec;
@@ -565,26 +565,26 @@ void frmTutStart::cmdCalendar_Click() {
         t.UnitNo = 1;
     }
     const bool all = optAllVocs->isChecked();
-    SortSelection(CurrentVocFile(), Sel, all, GetOptStr(Opt_FiSortTut));
+    SortSelection(VocFile, Sel, all, GetOptStr(Opt_FiSortTut));
     SetOptLong(Opt_SelCount, Sel.count);
     UpdateStatusLine();
-    LoadMaxVocNr(CurrentVocFile());
+    LoadMaxVocNr(VocFile);
     // On a tutor change every state changed here is kept, so that the calendar's
     // Cancel can put it back.
     Course.ChangedStates.clear();
     const auto setState = [this](int32_t nr, int32_t state) {
-        const int32_t before = CurrentVocFile().List.SysPos(nr);
+        const int32_t before = VocFile.List.SysPos(nr);
         if (before == state) return;
         if (!Course.IsNew) Course.ChangedStates.emplace_back(nr, before);
-        CurrentVocFile().List.SetSysPos(nr, state);
+        VocFile.List.SetSysPos(nr, state);
     };
     if (!all || Course.IsNew)
         for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr)
-            if (Course.IsNew || CurrentVocFile().List.Sel(nr) == 0) setState(nr, 0);
+            if (Course.IsNew || VocFile.List.Sel(nr) == 0) setState(nr, 0);
     int32_t rank = 0;
     for (int32_t i = 1; i <= Sel.count; ++i) {
         const int32_t nr = Sel.list[i];
-        if (Course.IsNew || CurrentVocFile().List.SysPos(nr) < kTutBoxFactor) setState(nr, ++rank);
+        if (Course.IsNew || VocFile.List.SysPos(nr) < kTutBoxFactor) setState(nr, ++rank);
     }
     Course.CalendarInitPending = true;
     SaveTutOpt();
@@ -600,7 +600,7 @@ void frmTutStart::cmdBack_Click() {
         optAllVocs->setChecked(true);
         quiet_ = false;
         SetOptBool(Opt_FiTutRunning, false);
-        SaveFi(CurrentVocFile());
+        SaveFi(VocFile);
         Unload();
         MainShowMenu(1, 4);
         return;

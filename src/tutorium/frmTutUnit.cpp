@@ -559,7 +559,7 @@ void frmTutUnit::HideUnit() {
 }
 
 void frmTutUnit::CloseForm() {
-    SaveFi(CurrentVocFile());
+    SaveFi(VocFile);
     Course.ComposePending = false;
     HideUnit();
 }
@@ -577,7 +577,7 @@ void frmTutUnit::cmdStart_Click() {
 
 void frmTutUnit::cmdBack_Click() {
     CloseForm();
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(VocFile);
     MainSetMenuStep(false, 2);
 }
 
@@ -594,10 +594,10 @@ void frmTutUnit::cmdSkip_Click() {
         if (MsgBox(q, vbYesNoCancel, LocText(QStringLiteral("Lektion überspringen"))) != vbYes) return;
     }
     ++SkipCount;
-    LoadMaxVocNr(CurrentVocFile());
+    LoadMaxVocNr(VocFile);
     Unit.ResultCount = 0;
     for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) {
-        if (CurrentVocFile().List.Sel(nr) != 1) continue;
+        if (VocFile.List.Sel(nr) != 1) continue;
         ++Unit.ResultCount;
         if (size_t(Unit.ResultCount) >= Unit.Results.size()) GrowUnitVocs(Unit, Unit.ResultCount + 100);
         Unit.Results[size_t(Unit.ResultCount)] = ResultRec{};
@@ -634,11 +634,11 @@ void frmTutUnit::cmdChangeTut_Click() {
         LeaveDamagedCourse();
         return;
     }
-    LoadMaxVocNr(CurrentVocFile());
+    LoadMaxVocNr(VocFile);
     int32_t count = 0;
     for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) {
-        const bool in = CurrentVocFile().List.SysPos(nr) > 0;
-        CurrentVocFile().List.SetSel(nr, in ? 1 : 0);
+        const bool in = VocFile.List.SysPos(nr) > 0;
+        VocFile.List.SetSel(nr, in ? 1 : 0);
         count += in;
     }
     SetOptLong(FilterOpt::LastSelCount, count);

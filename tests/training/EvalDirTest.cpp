@@ -265,7 +265,7 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     }
     EvalDirTable t;
     int measured = 0;
-    FillEvalRows(t, *lesson, &CurrentVocFile().Db, cols[0], cols[1], false, [&](int, const QString& s) {
+    FillEvalRows(t, *lesson, CurrentVocFile(), &CurrentVocFile().Db, cols[0], cols[1], false, [&](int, const QString& s) {
         ++measured;
         return int32_t(s.size() * 7);
     });
@@ -288,7 +288,7 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     const QStringList ascending{"", "-----", "amicus", "via"};
     SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
     EXPECT_EQ(textsShown(), ascending);
-    FillEvalRows(t, *lesson, &CurrentVocFile().Db, cols[0], cols[1], false, nullptr);
+    FillEvalRows(t, *lesson, CurrentVocFile(), &CurrentVocFile().Db, cols[0], cols[1], false, nullptr);
     SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
     EXPECT_EQ(textsShown(), ascending);
     SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
@@ -299,8 +299,8 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
 
     // A language field that the file does not have: the rows stay, without texts.
     EvalDirTable u;
-    FillEvalRows(u, *lesson, &CurrentVocFile().Db, QStringLiteral("Klingonisch\"; DROP TABLE Voc; --"), cols[1], false,
-                 nullptr);
+    FillEvalRows(u, *lesson, CurrentVocFile(), &CurrentVocFile().Db,
+                 QStringLiteral("Klingonisch\"; DROP TABLE Voc; --"), cols[1], false, nullptr);
     EXPECT_EQ(u.Count, 4);
     EXPECT_EQ(u.Row(1).Text[1], "");
     EXPECT_EQ(CurrentVocFile().Db.FieldNames(kVocTable), cols);

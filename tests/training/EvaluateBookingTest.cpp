@@ -90,7 +90,8 @@ protected:
     }
     void Book(const EvalStats& s) {
         const int type = GetOptInt(Opt_TrainingType);
-        BookEvaluation(*lesson, CurrentSelection(), CurrentSession(), EvalTimeShareOf(type), EvalPrevShareOf(type), s);
+        BookEvaluation(*lesson, CurrentSelection(), CurrentSession(), CurrentVocFile(), EvalTimeShareOf(type),
+                       EvalPrevShareOf(type), s);
     }
 };
 

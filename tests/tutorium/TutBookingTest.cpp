@@ -153,7 +153,7 @@ TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
     int32_t nr = 1;
     for (const Case& c : cases) {
         int32_t pos = c.wanted;
-        PlaceTutEntry(*course, *lesson, nr, pos, 2);
+        PlaceTutEntry(*course, *lesson, file_, nr, pos, 2);
         EXPECT_EQ(pos, c.taken) << "wanted " << c.wanted;
         EXPECT_EQ(course->Pos[size_t(pos)].Nr, TUT_RESERVED);
         EXPECT_EQ(file_.List.SysPos(nr), State(2, 100 + pos));
@@ -162,7 +162,7 @@ TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
     EXPECT_GE(course->PosMax, 40);
     // The learned box takes the wanted row without a search.
     int32_t pos = 3;
-    PlaceTutEntry(*course, *lesson, nr, pos, 5);
+    PlaceTutEntry(*course, *lesson, file_, nr, pos, 5);
     EXPECT_EQ(pos, 3);
     EXPECT_EQ(file_.List.SysPos(nr), State(5, 103));
 }

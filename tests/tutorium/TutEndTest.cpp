@@ -43,7 +43,7 @@ TEST_F(TutEndTest, EndingClearsTheRunningMarkAndThePlanAndKeepsTheRest) {
     SetOptBool(Opt_FiTutRunning, true);
     SetOptInt(Opt_TutDays, 10);
     SetOptLong(Opt_TutPoints, 55);
-    EndTutorium();
+    EndTutorium(file_);
     EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
     EXPECT_EQ(GetOptInt(Opt_TutDays), 0);
     EXPECT_EQ(GetOptLong(Opt_TutPoints), 55);

@@ -55,8 +55,9 @@ void SizeEvalDir(EvalDirTable& t, int32_t n) {
     t.Count = std::max(0, n);
 }
 
-void FillEvalRows(EvalDirTable& t, const Lesson& lesson, DbDatabase* db, const QString& lang1, const QString& lang2,
-                  bool tutorium, const std::function<int32_t(int, const QString&)>& measure) {
+void FillEvalRows(EvalDirTable& t, const Lesson& lesson, OpenVocFile& file, DbDatabase* db,
+                  const QString& lang1, const QString& lang2, bool tutorium,
+                  const std::function<int32_t(int, const QString&)>& measure) {
     SizeEvalDir(t, lesson.ResultCount);
     // A new table stands in lesson order and is sorted by nothing: its first sort
     // starts as in a new window, so that a heading clicked once sorts its own way
@@ -70,13 +71,13 @@ void FillEvalRows(EvalDirTable& t, const Lesson& lesson, DbDatabase* db, const Q
         r.VocNr = res.VocNr;
         r.ErrQuot = res.ErrQuot;
         r.Time = res.Time;
-        r.OldValue = CurrentVocFile().List.Value(res.VocNr);
+        r.OldValue = file.List.Value(res.VocNr);
         r.NewValue = r.OldValue;
         r.Finished = EvalFinished(lesson, i);
         r.Shown = r.Finished;
-        r.Bookmark = CurrentVocFile().List.Book(res.VocNr);
+        r.Bookmark = file.List.Book(res.VocNr);
         if (tutorium) {
-            r.TutBefore = int16_t(CurrentVocFile().List.SysPos(res.VocNr) / 100000000);
+            r.TutBefore = int16_t(file.List.SysPos(res.VocNr) / 100000000);
             r.TutAfter = r.TutBefore;
         }
         t.Order[size_t(i)] = i;

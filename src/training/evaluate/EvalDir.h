@@ -17,6 +17,7 @@
 class DbDatabase;
 struct ChapterDirectory;
 struct Lesson;
+struct OpenVocFile;
 
 struct EvalDirRow {
     int32_t VocNr = 0;
@@ -95,15 +96,16 @@ QString EvalEntryBeginning(const QString& field);
 // anew (recorded positions zero) when n exceeds the capacity. Sets Count = n.
 void SizeEvalDir(EvalDirTable& table, int32_t n);
 
-// Builds the rows from the lesson's Results: figures, old value, bookmark, finished and shown
-// flags, Tutorium boxes, display order 1..n; then the texts of each entry from
+// Builds the rows from the lesson's Results and the file's personal list: figures, old value,
+// bookmark, finished and shown flags, Tutorium boxes, display order 1..n; then the texts of each entry from
 // table Voc of db (fields lang1 and lang2, checked against the table's columns
 // and quoted; a missing entry gets empty texts) and their widths through
 // measure(side, text). A missing field or a failure while reading the texts
 // leaves the texts read so far. The sort starts anew: the error column counts as
 // the last one sorted, ascending.
-void FillEvalRows(EvalDirTable& table, const Lesson& lesson, DbDatabase* db, const QString& lang1, const QString& lang2,
-                  bool tutorium, const std::function<int32_t(int side, const QString&)>& measure);
+void FillEvalRows(EvalDirTable& table, const Lesson& lesson, OpenVocFile& file, DbDatabase* db,
+                  const QString& lang1, const QString& lang2, bool tutorium,
+                  const std::function<int32_t(int side, const QString&)>& measure);
 
 // Makes the shown texts of a row (Display) from its fields, once; the window lays a
 // row out when it first draws it, so a long lesson parses only the rows in view.

@@ -195,8 +195,8 @@ void AddTrainStats(UserRec& user, int32_t lessons, int32_t time, int32_t vocs, i
 void (*gTutPreviewHook)() = nullptr;
 void (*gTutBookHook)(bool repeat) = nullptr;
 
-void BookEvaluation(Lesson& lesson, Selection& selection, Session& session, int timeShare, int prevShare,
-                    const EvalStats& stats) {
+void BookEvaluation(Lesson& lesson, Selection& selection, Session& session, OpenVocFile& file, int timeShare,
+                    int prevShare, const EvalStats& stats) {
     if (lesson.ResultCount == 0) return;
     CalcLessonValues(lesson, timeShare, stats);
     int32_t c = 0, V = 0;
@@ -222,15 +222,15 @@ void BookEvaluation(Lesson& lesson, Selection& selection, Session& session, int 
         if (!EvalFinished(lesson, k)) continue;
         const ResultRec& r = lesson.Results[size_t(k)];
         const int32_t N = r.VocNr;
-        CurrentVocFile().List.SetLastLearn(N, today);
-        const int32_t old = CurrentVocFile().List.Value(N);
+        file.List.SetLastLearn(N, today);
+        const int32_t old = file.List.Value(N);
         if (old == 0) AddChecked(session.User.LearnedCount, 1);
-        CurrentVocFile().List.SetValue(N, EvalNewValue(old, r.LessonValue, s));
-        const int32_t count = CurrentVocFile().List.RateCount(N), mean = CurrentVocFile().List.Rating(N);
-        CurrentVocFile().List.SetRating(N, int32_t(std::clamp<int64_t>(Round(double(mean * count + X) / double(count + 1)), 0, 255)));
-        CurrentVocFile().List.SetRateCount(N, std::min(255, count + 1));
+        file.List.SetValue(N, EvalNewValue(old, r.LessonValue, s));
+        const int32_t count = file.List.RateCount(N), mean = file.List.Rating(N);
+        file.List.SetRating(N, int32_t(std::clamp<int64_t>(Round(double(mean * count + X) / double(count + 1)), 0, 255)));
+        file.List.SetRateCount(N, std::min(255, count + 1));
     }
-    SaveFi(CurrentVocFile());
+    SaveFi(file);
     SaveUser(session.User);
     selection.dirReady = false;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct Lesson;
+struct OpenVocFile;
 struct Selection;
 struct Session;
 struct UserRec;
@@ -74,12 +75,12 @@ void AddTrainStats(UserRec& user, int32_t lessons, int32_t time, int32_t vocs, i
 
 // Booking on OK, steps after the busy pointer up to the saving: lesson values,
 // training statistics, the session count, every finished entry's last-learn time,
-// value and rating, then SaveFi and SaveUser, and the chapter directory marked as
-// out of date in the selection. The statistics go to the session's user. Nothing
+// value and rating in file, then SaveFi of file and SaveUser, and the chapter
+// directory marked as out of date in the selection. The statistics go to the session's user. Nothing
 // when ResultCount is 0. A failure raises RunTimeError; what was booked before it
 // stays in memory.
-void BookEvaluation(Lesson& lesson, Selection& selection, Session& session, int timeShare, int prevShare,
-                    const EvalStats& stats);
+void BookEvaluation(Lesson& lesson, Selection& selection, Session& session, OpenVocFile& file, int timeShare,
+                    int prevShare, const EvalStats& stats);
 
 // The Tutorium's part of the evaluation, set by the Tutorium when it is linked in
 // (none: a Tutorium lesson moves no entry). The preview fills every result's

@@ -554,7 +554,7 @@ void frmEvaluate::cmdOK_Click() {
     if (!booked_) {
         booked_ = true;
         try {
-            BookEvaluation(lesson_, selection_, session_, hsbMisTime->value(), hsbThisPrev->value(), Stats);
+            BookEvaluation(lesson_, selection_, session_, file_, hsbMisTime->value(), hsbThisPrev->value(), Stats);
             if (GetOptBool(Opt_UnitIsTut) && gTutBookHook) gTutBookHook(chkTutSelRepeat->isChecked());
         } catch (const RunTimeError& e) {
             SetMouseNormal();

@@ -95,7 +95,7 @@ void frmEvaluate::FillEvalDir() {
     const double size = Table.FontSize;
     const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(1)),
                                            TableFont(size, SideCharset(2))};
-    FillEvalRows(Table, lesson_, file_.Db.IsOpen() ? &file_.Db : nullptr, GetOptStr(Opt_LangName1),
+    FillEvalRows(Table, lesson_, file_, file_.Db.IsOpen() ? &file_.Db : nullptr, GetOptStr(Opt_LangName1),
                  GetOptStr(Opt_LangName2), Table.ColumnShown[5],
                  [&](int side, const QString& text) { return Measure(fonts[size_t(side)], text); });
     Table.TextColWidth = -1;
@@ -255,7 +255,7 @@ void frmEvaluate::DrawEvalDir() {
 
         const QString number = QString::number(row.VocNr);
         DrawText(painter, plain, number, QPointF(std::max(0, kEvalNumWidth - Measure(plain, number)), row.Y));
-        if (CurrentVocFile().List.Book(row.VocNr))
+        if (file_.List.Book(row.VocNr))
             DrawText(painter, plain, QStringLiteral("x"),
                      QPointF(kEvalBookLeft + (kEvalBookWidth - Measure(plain, QStringLiteral("x"))) / 2.0, row.Y));
 
@@ -304,8 +304,8 @@ void frmEvaluate::picEvalDir_MouseDown(int, int, double x, double y) {
         EvalDirRow& row = Table.Row(r);
         const int32_t d = Round(y - row.Y);
         if (d > -2 && d < Table.RowHeight && x + 5 > kEvalBookLeft && x - 5 < kEvalBookLeft + kEvalBookWidth) {
-            CurrentVocFile().List.SetBook(row.VocNr, 1 - CurrentVocFile().List.Book(row.VocNr));
-            row.Bookmark = CurrentVocFile().List.Book(row.VocNr);
+            file_.List.SetBook(row.VocNr, 1 - file_.List.Book(row.VocNr));
+            row.Bookmark = file_.List.Book(row.VocNr);
             DrawEvalDir();
             return;
         }

@@ -265,7 +265,7 @@ void frmMemory::AutoSaveMemo() {
     SaveUnit(lesson_, path, {session_, selection_, file_});
     lesson_.UnitFile = path;
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
-    SaveFi(CurrentVocFile());
+    SaveFi(file_);
     GetStampNow(lesson_.AutoSaveDay, lesson_.AutoSaveSeconds);
 }
 
@@ -417,9 +417,9 @@ void frmMemory::mnuCancel_Click() {
         return;
     }
     if (GetOptLong(Opt_UnitLearned) == 0) {
-        step([] {
+        step([this] {
             if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
-            else SaveFi(CurrentVocFile());
+            else SaveFi(file_);
         });
         MainShowMenu(3, 3);
         SetMouseNormal();

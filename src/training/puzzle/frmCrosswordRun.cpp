@@ -74,7 +74,7 @@ void frmCrossword::AutoSave() {
     SaveUnit(lesson_, path, {session_, selection_, file_});
     lesson_.UnitFile = path;
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
-    SaveFi(CurrentVocFile());
+    SaveFi(file_);
     GetStampNow(lesson_.AutoSaveDay, lesson_.AutoSaveSeconds);
 }
 
@@ -157,7 +157,7 @@ void frmCrossword::EndLesson() {
             }
             lesson_.UnitFile = path;
             if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
-            SaveFi(CurrentVocFile());
+            SaveFi(file_);
             GetStampNow(lesson_.AutoSaveDay, lesson_.AutoSaveSeconds);
         }
         Ending = true;
@@ -200,7 +200,7 @@ void frmCrossword::EndLesson() {
             }
             SetOptLong(Opt_UnitGameValue, 0);
             if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
-            else SaveFi(CurrentVocFile());
+            else SaveFi(file_);
         }
         MainShowMenu(3, 3);
     } catch (const RunTimeError& e) {

@@ -63,7 +63,7 @@ bool AutoSave(Lesson& lesson, const UnitFileState& state) {
     if (lesson.UnitFile.isEmpty()) return false;
     const bool saved = SaveUnit(lesson, lesson.UnitFile, state);
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
-    SaveFi(CurrentVocFile());
+    SaveFi(state.file);
     GetStampNow(lesson.AutoSaveDay, lesson.AutoSaveSeconds);
     return saved;
 }

@@ -211,7 +211,7 @@ void frmAbfrage::mnuTutRemove_Click() {
     if (MsgBox(LocText(QStringLiteral("Möchten Sie diese Vokabel aus dem Tutorium streichen?")), vbYesNoCancel) !=
         vbYes)
         return;
-    CurrentVocFile().List.SetSysPos(Unit.CurEntry.VocNr, 0);
+    File.List.SetSysPos(Unit.CurEntry.VocNr, 0);
     if (WindowMode == 2) SuperJudgement = 2;
     else if (GetOptInt(Opt_UnitMode) == 0) cmdLearned2_Click();
 }

@@ -168,10 +168,10 @@ void frmAbfrage::LessonEnd() {
     if (exam && !GetOptBool(Opt_UnitIsTest)) Step([this] { ConvertExamResults(Unit); });
     // 11. Nothing learned: nothing to evaluate.
     if (GetOptLong(Opt_UnitLearned) == 0 || !gShowEvaluation) {
-        Step([] {
+        Step([this] {
             SetOptLong(Opt_UnitGameValue, 0);
             if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
-            else SaveFi(CurrentVocFile());
+            else SaveFi(File);
         });
         Step([] { BackToSelection(); });
         return;

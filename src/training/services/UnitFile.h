@@ -25,7 +25,7 @@ struct Lesson;
 struct UnitFileState {
     Session& session;
     Selection& selection;
-    const OpenVocFile& file;
+    OpenVocFile& file;
 };
 
 // Writes the lesson to path. An empty path or one holding "*" is replaced

@@ -75,7 +75,8 @@ QString Title() { return QStringLiteral("Glossamarunder"); }
 }  // namespace
 
 frmInfoUser& frmInfoUser::Default() {
-    return DefaultWindow<frmInfoUser>([] { return new frmInfoUser(CurrentSession(), CurrentVocFile()); });
+    return DefaultWindow<frmInfoUser>(
+        [] { return new frmInfoUser(CurrentSession(), CurrentVocFile(), CurrentSelection()); });
 }
 
 bool frmInfoUser::Exists() { return WindowExists<frmInfoUser>(); }
@@ -84,8 +85,8 @@ frmInfoUser::~frmInfoUser() {
     ForgetWindow(this);
 }
 
-frmInfoUser::frmInfoUser(Session& session, const OpenVocFile& file, QWidget* parent)
-    : QWidget(parent), session_(session), file_(file) {
+frmInfoUser::frmInfoUser(Session& session, OpenVocFile& file, Selection& selection, QWidget* parent)
+    : QWidget(parent), session_(session), file_(file), selection_(selection) {
     setObjectName("frmInfoUser");
     setWindowTitle(QStringLiteral("Anwender-Info"));
     setWindowFlags(Qt::FramelessWindowHint);
@@ -307,7 +308,7 @@ void frmInfoUser::StatCalc() {
         if (tabStatistic->currentIndex() == 1) DiaCalc();
         QApplication::processEvents();
         // The scan loads every file's personal data into the open file's places.
-        if (fileOpen) SaveFi(CurrentVocFile());
+        if (fileOpen) SaveFi(file_);
         folders_ = FolderStats(session_.Opts, session_.User.TrainingPath, int32_t(std::floor(TodayDayNumber())));
         ++busyDepth_;
         cboFolder->clear();
@@ -321,7 +322,7 @@ void frmInfoUser::StatCalc() {
     } catch (const RunTimeError&) {
         busyDepth_ = noted;
     }
-    if (fileOpen) LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    if (fileOpen) LoadOrCreateFi(file_, selection_);
     SetMouseNormal();
 }
 

@@ -12,6 +12,7 @@
 #include "users/InfoUserStats.h"
 
 struct OpenVocFile;
+struct Selection;
 struct Session;
 class PictureBox;
 class QCheckBox;
@@ -66,9 +67,10 @@ private:
     // The session of the signed-in user whose figures are shown and changed.
     Session& session_;
     // The open file: its personal data is saved before the folders are scanned and
-    // loaded again after.
-    const OpenVocFile& file_;
-    frmInfoUser(Session& session, const OpenVocFile& file, QWidget* parent = nullptr);
+    // loaded again after, with the selection it is loaded into.
+    OpenVocFile& file_;
+    Selection& selection_;
+    frmInfoUser(Session& session, OpenVocFile& file, Selection& selection, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void StatCalc();
