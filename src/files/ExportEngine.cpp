@@ -234,16 +234,7 @@ std::vector<QString> LanguageColumns(DbDatabase& db) {
 void ExportEngine::SaveSourceList() {
     VocList& list = target_.List;
     SavedList.assign(size_t(list.Size()) + 1, VocListEntry{});
-    for (int32_t n = 1; n <= list.Size(); ++n) {
-        VocListEntry& e = SavedList[size_t(n)];
-        e.Selected = list.Sel(n);
-        e.Bookmark = list.Book(n);
-        e.Value = list.Value(n);
-        e.RateCount = list.RateCount(n);
-        e.Rating = list.Rating(n);
-        e.LastLearn = list.LastLearn(n);
-        e.SysPos = list.SysPos(n);
-    }
+    for (int32_t n = 1; n <= list.Size(); ++n) SavedList[size_t(n)] = list.Entry(n);
 }
 
 namespace {

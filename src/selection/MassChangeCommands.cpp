@@ -68,17 +68,7 @@ struct ListSnapshot {
     explicit ListSnapshot(VocList& list) : list(list) {}
     VocList& list;
     std::vector<std::pair<int32_t, VocListEntry>> rows;
-    void Take(int32_t n) {
-        VocListEntry e;
-        e.Selected = list.Sel(n);
-        e.Bookmark = list.Book(n);
-        e.Value = list.Value(n);
-        e.RateCount = list.RateCount(n);
-        e.Rating = list.Rating(n);
-        e.LastLearn = list.LastLearn(n);
-        e.SysPos = list.SysPos(n);
-        rows.emplace_back(n, e);
-    }
+    void Take(int32_t n) { rows.emplace_back(n, list.Entry(n)); }
     void Restore() const {
         for (const auto& [n, e] : rows)
             list.SetItem(n, e.Selected, e.Value, e.RateCount, e.Rating, e.LastLearn, e.SysPos, e.Bookmark);

@@ -72,6 +72,11 @@ void VocList::SetSel(int32_t n, int32_t flag) {
     const uint8_t b = ToByte(flag);
     if (VocListEntry* p = EntryToSet(n)) p->Selected = b;
 }
+VocListEntry VocList::Entry(int32_t n) {
+    const VocListEntry* p = EntryToGet(n);
+    return p ? *p : VocListEntry{};
+}
+
 uint8_t VocList::Sel(int32_t n) {
     const VocListEntry* p = EntryToGet(n);
     return p ? p->Selected : 0;

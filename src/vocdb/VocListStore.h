@@ -119,6 +119,8 @@ public:
     int32_t LastLearn(int32_t n);
     void SetSysPos(int32_t n, int32_t state);
     int32_t SysPos(int32_t n);
+    // The whole record of entry n, read as the getters above read it (zeros below 1).
+    VocListEntry Entry(int32_t n);
 
     // The selected entries among 1..last (within the room held).
     int32_t CountSelected(int32_t last) const;
