@@ -13,6 +13,10 @@ class QPrinter;
 // taken before stays valid; only new jobs go to the fresh one.
 QPrinter& CurrentPrinter();
 
+// Hands out the printer to print on. Windows that print keep this, not the printer,
+// and ask it anew for each job: a printer left unusable is replaced (above).
+using PrinterSource = QPrinter& (*)();
+
 // Work that the printer needs before it is first used (the start's orientation and
 // page size). It runs once, at the next call of CurrentPrinter(), so that a start
 // without printing never loads the print system. Replaces work not yet run.

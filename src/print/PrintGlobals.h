@@ -3,6 +3,8 @@
 // card printing starts from, the entries of the run, the card sheets and list
 // pages counted, and which printing the preview shows. The print windows hold a
 // reference to the run their Default() hands them (CurrentPrintRun()).
+#include "platform/CurrentPrinter.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -26,11 +28,6 @@ struct PrintRunState {
 
 // The print run of this instance of the program.
 PrintRunState& CurrentPrintRun();
-
-// Hands out the printer to print on. The print windows ask it anew for each job
-// rather than keep the printer: one left unusable by a job that could not start is
-// replaced by a fresh one (CurrentPrinter()).
-using PrinterSource = QPrinter& (*)();
 
 // The print list from the selection's list: positions 1..count, padded with zeros
 // (element 0 unused).

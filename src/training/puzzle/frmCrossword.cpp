@@ -83,7 +83,7 @@ frmCrossword& frmCrossword::Default() {
     return DefaultWindow<frmCrossword>(
         [] {
             return new frmCrossword(CurrentLesson(), CurrentSession(), CurrentSelection(), CurrentVocFile(),
-                                    CurrentMainState(), ProgramStyles(), []() -> QPrinter& { return CurrentPrinter(); });
+                                    CurrentMainState(), ProgramStyles(), &CurrentPrinter);
         },
         &frmCrossword::Form_Load);
 }

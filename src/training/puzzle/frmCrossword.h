@@ -7,6 +7,7 @@
 #include "core/window/MenuBarSwap.h"
 #include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
+#include "platform/CurrentPrinter.h"
 #include "platform/fonts/FontSpec.h"
 #include "render/EntryWork.h"
 #include "training/puzzle/PuzzlePrintGrid.h"
@@ -50,10 +51,6 @@ struct StyleTable;
 class frmCrossword : public QWidget {
     Q_OBJECT
 public:
-    // Gives the printer to print on, asked anew for each job: the program may
-    // replace a printer that a failed job left unusable.
-    using PrinterSource = std::function<QPrinter&()>;
-
     static frmCrossword& Default();
     static bool Exists();
     ~frmCrossword() override;
