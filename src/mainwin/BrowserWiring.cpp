@@ -41,7 +41,8 @@ void WireBrowser(mdiFrame& frame) {
     frame.DictOffered = Program().DictEnabled;
 
     TrainPanelCalls& t = frame.Panel().calls;
-    t.setNavRequest = [](const QString& request) { CurrentMainState().NavRequest = request; };
+    MainState& main = browser.Main;
+    t.setNavRequest = [&main](const QString& request) { main.NavRequest = request; };
     t.cancelTraining = [] {
         if (QWidget* active = mdiFrame::Default().ActiveForm()) CallFormMember(active, "mnuCancel_Click");
     };
@@ -65,7 +66,8 @@ void UnwireBrowser(mdiFrame& frame) {
     frame.Panel().Forget();
 }
 
-int mdiFrame::MenuStep() const { return int(CurrentMainState().MenuStep); }
+// The step is read from the main state the window handed its browser.
+int mdiFrame::MenuStep() const { return int(browser_->Main.MenuStep); }
 
 void mdiFrame::CloseFile() { mnuClose_Click(); }
 

@@ -3,6 +3,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
 #include "dict/IndexBuild.h"
@@ -13,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QAction>
@@ -53,13 +55,13 @@ bool SameFile(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == cb;
 }
 
-QString OpenFilePath() {
-    return CurrentVocFile().File.Name.isEmpty() ? QString()
-                                                : CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
+QString OpenFilePath(const OpenFileRec& open) {
+    return open.Name.isEmpty() ? QString() : open.Folder + open.Name + kVocExt;
 }
 
 void CloseIfOpen(VocBrowser& b, const QString& path) {
-    if (!CurrentVocFile().File.Name.isEmpty() && SamePath(path, OpenFilePath())) b.Window().CloseFile();
+    const OpenFileRec& open = b.VocFile.File;
+    if (!open.Name.isEmpty() && SamePath(path, OpenFilePath(open))) b.Window().CloseFile();
 }
 
 void Step(VocBrowser& b, int s) { b.Window().SetMenuStep(true, s); }
@@ -74,7 +76,7 @@ const FileListEntry* ChosenEntry(const VocBrowser& b) {
 
 QString EntryPath(const FileListEntry& e) { return e.Path + e.Name + kVocExt; }
 
-QString RootOf(bool priv) { return priv ? PrivateVocRoot() : PublicVocRoot(); }
+QString RootOf(const VocBrowser& b, bool priv) { return priv ? PrivateVocRoot(b.Sess.User) : PublicVocRoot(); }
 
 // The folder caption of the last right click, or "".
 QString ChosenFolder(const VocBrowser& b) {
@@ -95,7 +97,7 @@ void ClearListedAndStep2(VocBrowser& b) {
 
 void Move(VocBrowser& b, bool toPrivate) {
     const FileListEntry* e = ChosenEntry(b);
-    const QString root = RootOf(toPrivate);
+    const QString root = RootOf(b, toPrivate);
     if (!e || root.isEmpty()) return;
     const QString target = root + e->Folder + "/" + e->Name + kVocExt;
     if (MoveVFile(b, EntryPath(*e), target) == -1) {
@@ -111,7 +113,7 @@ void Move(VocBrowser& b, bool toPrivate) {
 
 void Copy(VocBrowser& b, bool toPrivate) {
     const FileListEntry* e = ChosenEntry(b);
-    const QString root = RootOf(toPrivate);
+    const QString root = RootOf(b, toPrivate);
     if (!e || root.isEmpty()) return;
     const FileListEntry entry = *e;
     if (CopyVFile(b, EntryPath(entry), root + entry.Folder + "/" + entry.Name + kVocExt) != 0) return;
@@ -228,7 +230,7 @@ void ToNewPlace(VocBrowser& b, NewPlace place, const QString& title,
                    title, folder);
     if (answer.isEmpty()) return;
     act(entry, answer,
-        folder ? RootOf(entry.Private != 0) + answer + "/" + entry.Name + kVocExt : entry.Path + answer + kVocExt);
+        folder ? RootOf(b, entry.Private != 0) + answer + "/" + entry.Name + kVocExt : entry.Path + answer + kVocExt);
 }
 
 }  // namespace
@@ -327,9 +329,9 @@ void mnuVFileInfo_Click(VocBrowser& b) {
 }
 
 void mnuVPathAdd_Click(VocBrowser& b) {
-    const QString root = PrivateVocRoot();
+    const QString root = PrivateVocRoot(b.Sess.User);
     if (root.isEmpty()) return;
-    const QString answer = AskNewName(CurrentVocFile().File.LangFolder,
+    const QString answer = AskNewName(b.VocFile.File.LangFolder,
                                       QStringLiteral("Bitte geben Sie den Namen des neuen "
                                                      "Sprachordners ein:"),
                                       QStringLiteral("Neuen Sprachordner erstellen"), true);
@@ -361,11 +363,11 @@ void mnuVPathRename_Click(VocBrowser& b) {
             if (d.compare(answer, Qt::CaseInsensitive) == 0) return true;
         return false;
     };
-    if (existsIn(PrivateVocRoot()) || existsIn(PublicVocRoot())) {
+    if (existsIn(PrivateVocRoot(b.Sess.User)) || existsIn(PublicVocRoot())) {
         MsgBox(FormatMsg(QStringLiteral("Der Sprachordner '~1' existiert bereits!"), {answer}), vbOKOnly);
         return;
     }
-    for (const QString& root : {PrivateVocRoot(), PublicVocRoot()}) {
+    for (const QString& root : {PrivateVocRoot(b.Sess.User), PublicVocRoot()}) {
         if (root.isEmpty() || !QFileInfo(Fs(root + old)).isDir()) continue;
         if (!QDir().rename(Fs(root + old), FsNew(root + answer)))
             MsgBox(
@@ -381,7 +383,7 @@ void mnuVPathDelete_Click(VocBrowser& b) {
     bool leftPrivate = false, leftPublic = false;
     for (int r = 0; r < 2; ++r) {
         const bool priv = r == 0;
-        const QString root = RootOf(priv);
+        const QString root = RootOf(b, priv);
         if (root.isEmpty() || !QFileInfo(Fs(root + name)).isDir()) continue;
         const QString folder = root + name;
         if (HoldsFiles(folder)) {
@@ -447,13 +449,14 @@ std::function<void(bool onFile, bool privateEntry)> CreateBrowserMenus(QWidget* 
         if (onFile) {
             movePublic->setEnabled(privateEntry);
             copyPublic->setEnabled(privateEntry);
-            movePrivate->setEnabled(!privateEntry && !PrivateVocRoot().isEmpty());
-            copyPrivate->setEnabled(!privateEntry && !PrivateVocRoot().isEmpty());
+            movePrivate->setEnabled(!privateEntry && !PrivateVocRoot(b.Sess.User).isEmpty());
+            copyPrivate->setEnabled(!privateEntry && !PrivateVocRoot(b.Sess.User).isEmpty());
             mnuVFile->popup(QCursor::pos());
         } else {
             const auto& rows = *b.Controls().lblVPath;
             const int i = b.State.VPathRightClick;
-            pathDelete->setEnabled(i >= 0 && i < int(rows.size()) && LangFolderIsEmpty(rows[size_t(i)]->text()));
+            pathDelete->setEnabled(i >= 0 && i < int(rows.size()) &&
+                                   LangFolderIsEmpty(b.Sess.User, rows[size_t(i)]->text()));
             mnuVPath->popup(QCursor::pos());
         }
     };

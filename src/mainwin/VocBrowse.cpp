@@ -2,7 +2,6 @@
 #include "mainwin/VocBrowse.h"
 
 #include "core/settings/ProgramData.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "mainwin/FileList.h"
 #include "platform/FsPath.h"
@@ -37,10 +36,10 @@ QStringList ListDir(const QString& folder, QDir::Filters kind) {
 
 QString PublicVocRoot() { return Program().Paths.Voc; }
 
-QString PrivateVocRoot() { return CurrentSession().User.ShortName.isEmpty() ? QString() : CurrentSession().User.VocPath; }
+QString PrivateVocRoot(const UserRec& user) { return user.ShortName.isEmpty() ? QString() : user.VocPath; }
 
-bool IsInsideVocRoot(const QString& folder, const QString& fileName, bool isPrivate) {
-    const QString root = isPrivate ? PrivateVocRoot() : PublicVocRoot();
+bool IsInsideVocRoot(const UserRec& user, const QString& folder, const QString& fileName, bool isPrivate) {
+    const QString root = isPrivate ? PrivateVocRoot(user) : PublicVocRoot();
     if (root.isEmpty() || !folder.startsWith(root, Qt::CaseInsensitive)) return false;
     QString lang = folder.mid(root.size());
     if (lang.endsWith('/') || lang.endsWith('\\')) lang.chop(1);
@@ -172,9 +171,9 @@ int32_t BuildFileList(BrowserLists& lists, const QString& folder, const QString&
     return files.Count;
 }
 
-bool LangFolderIsEmpty(const QString& folder) {
+bool LangFolderIsEmpty(const UserRec& user, const QString& folder) {
     if (!IsListableName(folder)) return true;
-    for (const QString& root : {PublicVocRoot(), PrivateVocRoot()})
+    for (const QString& root : {PublicVocRoot(), PrivateVocRoot(user)})
         if (!root.isEmpty() && !ListDir(root + folder + "/", QDir::Files).isEmpty()) return false;
     return true;
 }

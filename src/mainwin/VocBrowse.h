@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+struct UserRec;
+
 // The language folders, positions 1 to Count (element 0 unused); Index(p) is the
 // folder shown at sorted position p. The capacity never shrinks.
 struct LangFolderList {
@@ -36,17 +38,18 @@ struct BrowserLists {
 // The title of the row that creates a new private file.
 extern const QString kPersonalRowText;  // "Persönlicher Wortschatz"
 
-// The public root (Program().Paths.Voc) and the signed-in user's private root (CurrentSession().User.VocPath);
-// each "" or ending in "/".
+// The public root (Program().Paths.Voc) and the private root of the signed-in user
+// (user.VocPath; "" when nobody is signed in); each "" or ending in "/".
 QString PublicVocRoot();
-QString PrivateVocRoot();
+QString PrivateVocRoot(const UserRec& user);
 
 // True when a vocabulary file named by stored data (a recent-file entry, a row)
-// lies in its root: folder is the root of that kind followed by one listable
-// language folder (or none), the name is listable, and the file, with every link
-// resolved, is still inside the root. A file that does not exist passes when its
-// names do, so that the open itself reports it missing.
-bool IsInsideVocRoot(const QString& folder, const QString& fileName, bool isPrivate);
+// lies in its root (the private root is the user's): folder is the root of that
+// kind followed by one listable language folder (or none), the name is listable,
+// and the file, with every link resolved, is still inside the root. A file that
+// does not exist passes when its names do, so that the open itself reports it
+// missing.
+bool IsInsideVocRoot(const UserRec& user, const QString& folder, const QString& fileName, bool isPrivate);
 
 // Sorts positions 1..count of idx by the comparison network of the lists: keys
 // that compare equal are never exchanged. greater(a, b) is True when the key of
@@ -71,5 +74,6 @@ int32_t BuildFileList(BrowserLists& lists, const QString& folder, const QString&
 // standard files, 3 for every other file (the ranking table is empty).
 int RankClass(const QString& folder, const QString& name);
 
-// True when the language folder of that name holds no normal file in either root.
-bool LangFolderIsEmpty(const QString& folder);
+// True when the language folder of that name holds no normal file in either root
+// (the private root is the user's).
+bool LangFolderIsEmpty(const UserRec& user, const QString& folder);

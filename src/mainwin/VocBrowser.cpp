@@ -1,5 +1,6 @@
 // The browser's rows, marks, clicks and the opening of a file; see VocBrowser.h.
 #include "mainwin/VocBrowser.h"
+#include "core/hooks/MainState.h"
 #include "core/settings/Session.h"
 #include "tutorium/TutCheck.h"
 #include "tutorium/TutRecord.h"
@@ -20,6 +21,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -41,8 +43,8 @@ public:
     void ShowMenu(int16_t, int16_t) override {}
     bool LeaveActiveWindow(const QString&) override { return false; }
     void CloseFile() override {
-        CloseVocFile(CurrentVocFile());
-        ClearFileRec(CurrentVocFile());
+        CloseVocFile(b_.VocFile);
+        ClearFileRec(b_.VocFile);
     }
     void OpenFileAt(int32_t n) override {
         const FileList& files = b_.Lists.Files;
@@ -228,8 +230,9 @@ void PlaceMarker(const BrowserControls& ctl, QLabel* marker, QFrame* frame, QLab
 
 }  // namespace
 
-VocBrowser::VocBrowser()
-    : AskSaveAs(ShowSaveAs), alone_(std::make_unique<BrowserAlone>(*this)), window_(alone_.get()),
+VocBrowser::VocBrowser(Session& session, OpenVocFile& file, MainState& main, TutCourse& tutorium)
+    : Sess(session), VocFile(file), Main(main), Tutorium(tutorium), AskSaveAs(ShowSaveAs),
+      alone_(std::make_unique<BrowserAlone>(*this)), window_(alone_.get()),
       events_(std::make_unique<BrowserEvents>(*this)) {}
 
 VocBrowser::~VocBrowser() = default;
@@ -298,24 +301,24 @@ void CreatePathList(VocBrowser& b, bool blnProceedToMenuStep2) {
     b.Lists.ListedFolder.clear();
     b.State.VPathRightClick = 0;
     QStringList skipped;
-    BuildFolderList(b.Lists, PublicVocRoot(), PrivateVocRoot(), true, &skipped);
-    TellSkippedNames(b.ToldSkipped, skipped, true, PublicVocRoot() + QChar(0) + PrivateVocRoot());
+    BuildFolderList(b.Lists, PublicVocRoot(), PrivateVocRoot(b.Sess.User), true, &skipped);
+    TellSkippedNames(b.ToldSkipped, skipped, true, PublicVocRoot() + QChar(0) + PrivateVocRoot(b.Sess.User));
     if (blnProceedToMenuStep2) {
         if (b.Lists.Folders.Count == 0) {
-            CurrentVocFile().File.LangFolder.clear();
+            b.VocFile.File.LangFolder.clear();
             GoStep(b, true, 2);
             return;
         }
         if (b.Lists.Folders.Count == 1) {
             const QString only = b.Lists.Folders.Names[1];
-            CurrentVocFile().File.LangFolder = only;
-            CurrentMainState().CurLangRec = only;
+            b.VocFile.File.LangFolder = only;
+            b.Main.CurLangRec = only;
             UpdateStatusLine();
-            CurrentVocFile().File.Folder = PublicVocRoot() + only + "/";
+            b.VocFile.File.Folder = PublicVocRoot() + only + "/";
             GoStep(b, true, 2);
             return;
         }
-        CurrentVocFile().File.LangFolder.clear();
+        b.VocFile.File.LangFolder.clear();
     } else if (b.Lists.Folders.Count < 2) {
         return;
     }
@@ -352,8 +355,7 @@ void ShowVPathMark(VocBrowser& b) {
     for (int r = 0; r < b.State.VPathRows; ++r) {
         QLabel* row = (*ctl.lblVPath)[size_t(r)];
         ColorSlot slot = r == b.State.VPathHover && hoverable ? clrPanelHover : clrPanelNotChosen;
-        if (!CurrentVocFile().File.LangFolder.isEmpty() && RowText(row) == CurrentVocFile().File.LangFolder &&
-            row->isVisible()) {
+        if (!b.VocFile.File.LangFolder.isEmpty() && RowText(row) == b.VocFile.File.LangFolder && row->isVisible()) {
             slot = clrPanelChosen;
             PlaceMarker(ctl, ctl.lblShpVPath, ctl.f3dVPath, row);
             marked = true;
@@ -366,7 +368,7 @@ void ShowVPathMark(VocBrowser& b) {
 void CreateFileList(VocBrowser& b, const QString& Folder) {
     const BrowserControls& ctl = b.Controls();
     // The due Tutoriums first: their names blink in the list.
-    CheckTuts(CurrentTutorium().Statuses, CurrentSession().User, CurrentSession().Opts);
+    CheckTuts(b.Tutorium.Statuses, b.Sess.User, b.Sess.Opts);
     if (b.Attached() && ctl.lblLang) {
         const int top = b.Lists.OneLangFolder ? ctl.lblLang->y() : ctl.lblLang->y() + 40;
         if (ctl.f3dVFile->y() != top) {
@@ -376,8 +378,9 @@ void CreateFileList(VocBrowser& b, const QString& Folder) {
     }
     b.State.VFileRightClick = 0;
     QStringList skipped;
-    BuildFileList(b.Lists, Folder, PublicVocRoot(), PrivateVocRoot(), &skipped);
-    TellSkippedNames(b.ToldSkipped, skipped, false, PublicVocRoot() + QChar(0) + PrivateVocRoot() + QChar(0) + Folder);
+    BuildFileList(b.Lists, Folder, PublicVocRoot(), PrivateVocRoot(b.Sess.User), &skipped);
+    TellSkippedNames(b.ToldSkipped, skipped, false,
+                     PublicVocRoot() + QChar(0) + PrivateVocRoot(b.Sess.User) + QChar(0) + Folder);
     if (!b.Attached()) return;
     b.State.VFileRows = SetUpRows(b, ctl.f3dVFile, *ctl.lblVFile, ctl.vsbVFile, b.Lists.Files.Count, true);
     if (b.Lists.Files.Count > b.State.VFileRows) ctl.vsbVFile->show();
@@ -418,10 +421,10 @@ void ShowVFileMark(VocBrowser& b) {
     for (int r = 0; r < b.State.VFileRows; ++r) {
         QLabel* row = (*ctl.lblVFile)[size_t(r)];
         ColorSlot slot = r == b.State.VFileHover && active ? clrPanelHover : clrPanelNotChosen;
-        if (!CurrentVocFile().File.Name.isEmpty() && r < b.Lists.Files.Count && offset + r + 1 <= b.Lists.Files.Count) {
+        if (!b.VocFile.File.Name.isEmpty() && r < b.Lists.Files.Count && offset + r + 1 <= b.Lists.Files.Count) {
             const FileListEntry& e = b.Lists.Files.Entries[size_t(b.Lists.Files.SortIdx[size_t(offset + r + 1)])];
-            if (!e.Path.isEmpty() && e.Name == CurrentVocFile().File.Name &&
-                (e.Private != 0) == CurrentVocFile().File.Private && e.Folder == CurrentVocFile().File.LangFolder) {
+            if (!e.Path.isEmpty() && e.Name == b.VocFile.File.Name && (e.Private != 0) == b.VocFile.File.Private &&
+                e.Folder == b.VocFile.File.LangFolder) {
                 slot = clrPanelChosen;
                 PlaceMarker(ctl, ctl.lblShpVFile, ctl.f3dVFile, row);
                 marked = true;
@@ -450,15 +453,15 @@ void FitVFileRows(VocBrowser& b, bool rebuild) {
     if (fit > 0)
         ctl.vsbVFile->setGeometry(ctl.vsbVFile->x(), frame->y() + rows[0]->y(), ctl.vsbVFile->width(),
                                   std::max(0, frame->height() - rows[0]->y()));
-    if (rebuild && b.Lists.Files.Count > 0 && StepNow(b) > 1) CreateFileList(b, CurrentVocFile().File.LangFolder);
+    if (rebuild && b.Lists.Files.Count > 0 && StepNow(b) > 1) CreateFileList(b, b.VocFile.File.LangFolder);
 }
 
 void lblLang_Click(VocBrowser& b) {
     // A running training is asked to end first; the request "1" is then carried out
     // when it has ended.
     if (b.Window().LeaveActiveWindow(QStringLiteral("1"))) return;
-    if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile(CurrentVocFile());
-    CurrentVocFile().File = OpenFileRec{};
+    if (!b.VocFile.File.Name.isEmpty()) CloseVocFile(b.VocFile);
+    b.VocFile.File = OpenFileRec{};
     GoStep(b, true, 1);
 }
 
@@ -469,11 +472,11 @@ void lblVPath_MouseDown(VocBrowser& b, int index, int button) {
     if (button == 1) {
         const QString active = GetActiveFormName();
         if (!(active.isEmpty() || active == "frmTitle") || caption.isEmpty()) return;
-        CurrentMainState().CurLangRec = caption;
+        b.Main.CurLangRec = caption;
         UpdateStatusLine();
-        CurrentVocFile().File.LangFolder = caption;
-        CurrentVocFile().File.Folder = PublicVocRoot() + caption + "/";
-        CurrentVocFile().File.Name.clear();
+        b.VocFile.File.LangFolder = caption;
+        b.VocFile.File.Folder = PublicVocRoot() + caption + "/";
+        b.VocFile.File.Name.clear();
         GoStep(b, true, 2);
     } else if (button == 2) {
         b.State.VPathRightClick = index;
@@ -520,40 +523,40 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
     if (b.Loading) return;
     // A name from stored data (the recent files of the user file) is checked as a
     // typed one: what leads out of its vocabulary root is refused as missing.
-    if (!path.isEmpty() && !IsInsideVocRoot(path, ForceSuffix(name, kVocExt), isPrivate)) {
+    if (!path.isEmpty() && !IsInsideVocRoot(b.Sess.User, path, ForceSuffix(name, kVocExt), isPrivate)) {
         ShowOpenRefused(path + ForceSuffix(name, kVocExt), errFileNotFound);
         RemoveRecentFile(isPrivate, langFolder, ForceSuffix(name, kVocExt));
         return;
     }
-    if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile(CurrentVocFile());
-    if (langFolder != CurrentVocFile().File.LangFolder) {
+    if (!b.VocFile.File.Name.isEmpty()) CloseVocFile(b.VocFile);
+    if (langFolder != b.VocFile.File.LangFolder) {
         CreateFileList(b, langFolder);
-        CurrentVocFile().File.LangFolder = langFolder;
+        b.VocFile.File.LangFolder = langFolder;
     }
     QString bare = name;
     if (bare.endsWith(kVocExt, Qt::CaseInsensitive)) bare.chop(kVocExt.size());
-    CurrentMainState().CurLangRec = langFolder;
-    CurrentMainState().StatusFile = bare;
-    CurrentVocFile().Count = 0;
+    b.Main.CurLangRec = langFolder;
+    b.Main.StatusFile = bare;
+    b.VocFile.Count = 0;
     UpdateStatusLine();
     if (b.Attached() && ctl.f3dVPath->isVisible()) {
         ctl.f3dVPath->hide();
         ctl.vsbVPath->hide();
         ctl.lblShpVPath->hide();
     }
-    CurrentVocFile().File.Folder = path;
-    CurrentVocFile().File.Private = isPrivate;
+    b.VocFile.File.Folder = path;
+    b.VocFile.File.Private = isPrivate;
     if (path.isEmpty()) {
         b.Window().NewPersonalFile();
         return;
     }
     b.Loading = true;
-    const bool loaded = LoadFile(path, bare + kVocExt, false, CurrentVocFile());
+    const bool loaded = LoadFile(path, bare + kVocExt, false, b.VocFile);
     b.Loading = false;
-    if (!loaded || CurrentVocFile().File.Name.isEmpty()) {
-        CurrentVocFile().File.Name.clear();
-        CurrentVocFile().File.Private = false;
-        CurrentMainState().StatusFile.clear();
+    if (!loaded || b.VocFile.File.Name.isEmpty()) {
+        b.VocFile.File.Name.clear();
+        b.VocFile.File.Private = false;
+        b.Main.StatusFile.clear();
         UpdateStatusLine();
         ShowVFileMark(b);
         RemoveRecentFile(isPrivate, langFolder, bare + kVocExt);
@@ -562,8 +565,7 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
         GoStep(b, false, 2);
         return;
     }
-    AddRecentFile(CurrentVocFile().File.Private, CurrentVocFile().File.LangFolder,
-                  CurrentVocFile().File.Name + kVocExt);
+    AddRecentFile(b.VocFile.File.Private, b.VocFile.File.LangFolder, b.VocFile.File.Name + kVocExt);
     ShowVFileMark(b);
     // A running Tutorium shows its lesson in step 3; saved lessons are offered
     // only when no Tutorium lesson is pending.
@@ -571,7 +573,8 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
     bool offer = true;
     if (GetOptBool(Opt_FiTutRunning)) {
         SetOptInt(kOptFiVal, int16_t(GetOptInt(kOptFiVal) | 2));
-        offer = CurrentSession().User.TrainingPath.isEmpty() || !FileExists(CurrentSession().User.TrainingPath + GetOptStr(Opt_FileId) + ".tut");
+        offer = b.Sess.User.TrainingPath.isEmpty() ||
+                !FileExists(b.Sess.User.TrainingPath + GetOptStr(Opt_FileId) + ".tut");
     } else {
         SetOptInt(kOptFiVal, int16_t(GetOptInt(kOptFiVal) & 1));
     }
@@ -582,8 +585,8 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
 void ShowLangLabel(VocBrowser& b) {
     const BrowserControls& ctl = b.Controls();
     if (!b.Attached() || !ctl.lblLang) return;
-    ctl.lblLang->setText(CurrentMainState().CurLangRec);
-    const bool show = !CurrentMainState().CurLangRec.isEmpty() && !b.Lists.OneLangFolder;
+    ctl.lblLang->setText(b.Main.CurLangRec);
+    const bool show = !b.Main.CurLangRec.isEmpty() && !b.Lists.OneLangFolder;
     ctl.lblLang->setVisible(show);
     if (ctl.lblShpLang) ctl.lblShpLang->setVisible(show);
 }

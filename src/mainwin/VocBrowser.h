@@ -21,6 +21,10 @@ class QLabel;
 class QObject;
 class QScrollBar;
 class QWidget;
+struct MainState;
+struct OpenVocFile;
+struct Session;
+struct TutCourse;
 
 struct BrowserControls {
     QWidget* picRight = nullptr;
@@ -55,10 +59,19 @@ struct BrowserState {
 // test makes its own.
 class VocBrowser {
 public:
-    VocBrowser();
+    VocBrowser(Session& session, OpenVocFile& file, MainState& main, TutCourse& tutorium);
     ~VocBrowser();
     VocBrowser(const VocBrowser&) = delete;
     VocBrowser& operator=(const VocBrowser&) = delete;
+
+    // What the browser reads and changes, handed over by its owner: the signed-in
+    // user (the private root, the Tutorium check), the open file the rows are
+    // marked by and the browser opens and closes, the main window's step and
+    // status-line inputs, and the course whose due Tutoriums the file list shows.
+    Session& Sess;
+    OpenVocFile& VocFile;
+    MainState& Main;
+    TutCourse& Tutorium;
 
     BrowserLists Lists;
     BrowserState State;

@@ -3,7 +3,9 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/files/StartPaths.h"
+#include "core/hooks/MainState.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
 #include "mainwin/StatusLine.h"
@@ -18,6 +20,7 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QDir>
@@ -47,29 +50,27 @@ bool SameFolder(const QString& a, const QString& b) {
 
 }  // namespace
 
-void ResolveCopiedMedFolders(const QString& sourceFolder) {
+void ResolveCopiedMedFolders(const OpenVocFile& file, const QString& sourceFolder) {
     // Relative settings count from the source's folder, so that the copy still
     // finds the media beside the source. A setting of the file's own media folder
     // ("*") stays as it is: it names the copy's own folder wherever the copy lies.
-    const QString copyFolder = CurrentVocFile().File.Folder;
-    CurrentVocFile().File.Folder = sourceFolder;
+    const OpenFileRec& copy = file.File;
     for (int32_t key = kOptMedFolderFirst; key <= kOptMedFolderLast; ++key) {
         const QString setting = GetOptStr(key);
         if (setting.startsWith('*')) continue;
-        SetOptStr(key, ResolveFileMedFolder(setting, false));
+        SetOptStr(key, ResolveMedFolder(setting, false, sourceFolder, copy.LangFolder, copy.Name, copy.Private));
     }
-    CurrentVocFile().File.Folder = copyFolder;
 }
 
 bool AskCloseFile(VocBrowser& b) {
-    if (CurrentVocFile().File.Name.isEmpty()) return true;
+    if (b.VocFile.File.Name.isEmpty()) return true;
     if (MsgBox(QStringLiteral("Vokabeldatei schließen?"), vbYesNoCancel, QStringLiteral(" ")) != vbYes) return false;
     b.Window().CloseFile();
     return true;
 }
 
-bool IsInPrivVocDir(const QString& path) {
-    const QString root = PrivateVocRoot();
+bool IsInPrivVocDir(const UserRec& user, const QString& path) {
+    const QString root = PrivateVocRoot(user);
     return !root.isEmpty() && path.left(root.size()).toUpper() == root.toUpper();
 }
 
@@ -132,7 +133,7 @@ void mnuAdopt_Click(VocBrowser& b) {
         return;
     }
     bool toPrivate = answer.Private;
-    QString targetFolder = (toPrivate ? PrivateVocRoot() : PublicVocRoot()) + lang + "/";
+    QString targetFolder = (toPrivate ? PrivateVocRoot(b.Sess.User) : PublicVocRoot()) + lang + "/";
     QString targetName = name;
     if (QFileInfo(ToFsPath(targetFolder + targetName + kVocExt)).exists()) {
         MsgBox(FormatMsg(QStringLiteral("Im Verzeichnis ~1 befindet sich bereits eine Vokabeldatei mit dem Namen "
@@ -156,14 +157,14 @@ void mnuAdopt_Click(VocBrowser& b) {
         }
         targetName = WithoutVt2(fname);
         lang = GetLastPathPart(folder);
-        toPrivate = IsInPrivVocDir(folder);
+        toPrivate = IsInPrivVocDir(b.Sess.User, folder);
         // The chosen folder must be a language folder directly in one of the roots.
         QString parent = GetPathFolder(folder.endsWith('/') ? folder.chopped(1) : folder) + "/";
-        const QString root = toPrivate ? PrivateVocRoot() : PublicVocRoot();
+        const QString root = toPrivate ? PrivateVocRoot(b.Sess.User) : PublicVocRoot();
         if (!IsSafeNewName(lang) || !IsSafeNewName(targetName) || !SameFolder(parent, root)) {
             MsgBox(FormatMsg(QStringLiteral("Vokabeldateien können nur in einen Sprachordner von ~1 importiert "
                                             "werden."),
-                             {PublicVocRoot() + " / " + PrivateVocRoot()}),
+                             {PublicVocRoot() + " / " + PrivateVocRoot(b.Sess.User)}),
                    vbExclamation | vbOKOnly, kTitle);
             BackToMenu(b);
             return;
@@ -186,43 +187,43 @@ void mnuAdopt_Click(VocBrowser& b) {
         BackToMenu(b);
         return;
     }
-    CurrentVocFile().File.LangFolder = lang;
-    CurrentVocFile().File.Private = toPrivate;
-    if (!LoadFile(targetFolder, targetName + kVocExt, true, CurrentVocFile()) || CurrentVocFile().File.Name.isEmpty()) {
+    b.VocFile.File.LangFolder = lang;
+    b.VocFile.File.Private = toPrivate;
+    if (!LoadFile(targetFolder, targetName + kVocExt, true, b.VocFile) || b.VocFile.File.Name.isEmpty()) {
         SetMouseNormal();
         BackToMenu(b);
         return;
     }
-    ResolveCopiedMedFolders(srcFolder);
-    CountVocs(CurrentVocFile());
-    SavePropCount(CurrentVocFile());
-    CurrentVocFile().File = OpenFileRec{};
-    CloseVocDB(true, CurrentVocFile());
+    ResolveCopiedMedFolders(b.VocFile, srcFolder);
+    CountVocs(b.VocFile);
+    SavePropCount(b.VocFile);
+    b.VocFile.File = OpenFileRec{};
+    CloseVocDB(true, b.VocFile);
     AddRecentFile(toPrivate, lang, targetName + kVocExt);
     SetMouseNormal();
     MsgBox(FormatMsg(QStringLiteral("Die Datei '~1' wurde erfolgreich in das Sprachverzeichnis '~2' kopiert."),
                      {name, lang}),
            vbOKOnly, kTitle);
-    CurrentMainState().CurLangRec = lang;
+    b.Main.CurLangRec = lang;
     UpdateStatusLine();
-    CurrentVocFile().File.LangFolder = lang;
-    CurrentVocFile().File.Folder = PublicVocRoot() + lang + "/";
+    b.VocFile.File.LangFolder = lang;
+    b.VocFile.File.Folder = PublicVocRoot() + lang + "/";
     b.Lists.ListedFolder.clear();
     b.Window().SetMenuStep(true, 2);
 }
 
 void mnuSaveAs_Click(VocBrowser& b) {
-    if (CurrentVocFile().File.Name.isEmpty() || CurrentVocFile().File.LangFolder.isEmpty()) return;
+    if (b.VocFile.File.Name.isEmpty() || b.VocFile.File.LangFolder.isEmpty()) return;
     const SaveAsAnswer answer = b.AskSaveAs ? b.AskSaveAs(SaveAsMode::Copy) : SaveAsAnswer{};
     if (answer.Cancel) return;
     const bool toPrivate = answer.Private;
-    const QString root = toPrivate ? PrivateVocRoot() : PublicVocRoot();
+    const QString root = toPrivate ? PrivateVocRoot(b.Sess.User) : PublicVocRoot();
     if (root.isEmpty()) return;
-    const QString source = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
-    const QString lang = CurrentVocFile().File.LangFolder;
-    QString name = CurrentVocFile().File.Name;
+    const QString source = b.VocFile.File.Folder + b.VocFile.File.Name + kVocExt;
+    const QString lang = b.VocFile.File.LangFolder;
+    QString name = b.VocFile.File.Name;
     // In the open file's own root the copy needs a name of its own.
-    const bool sameRoot = toPrivate == CurrentVocFile().File.Private;
+    const bool sameRoot = toPrivate == b.VocFile.File.Private;
     if (sameRoot) {
         name = AskNewName(name, QStringLiteral("Bitte geben Sie den neuen Namen für die Vokabeldatei ein:"),
                           QStringLiteral("Kopie speichern"), false);

@@ -6,11 +6,13 @@
 #include <cstdint>
 
 class VocBrowser;
+struct OpenVocFile;
+struct UserRec;
 
 // True when no vocabulary file is open, or after the user agreed to close it.
 bool AskCloseFile(VocBrowser& b);
-// True when the path lies in the current user's private vocabulary root.
-bool IsInPrivVocDir(const QString& path);
+// True when the path lies in the user's private vocabulary root.
+bool IsInPrivVocDir(const UserRec& user, const QString& path);
 // The import: choose a file, choose private or public, copy it into the language
 // folder its options name, register it as a recent file and show that folder. The
 // browser remembers the folder of the last import.
@@ -22,4 +24,4 @@ void mnuSaveAs_Click(VocBrowser& b);
 // The media-folder settings of the open file (a copy just taken in) become full
 // paths, resolved from the folder the file was copied from.
 constexpr int32_t kOptMedFolderFirst = 35020, kOptMedFolderLast = 35025;
-void ResolveCopiedMedFolders(const QString& sourceFolder);
+void ResolveCopiedMedFolders(const OpenVocFile& file, const QString& sourceFolder);

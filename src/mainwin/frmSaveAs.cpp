@@ -89,7 +89,7 @@ void frmSaveAs::Form_Activate(SaveAsMode mode) {
     lblPrivateInfo->setText(
         FormatMsg(QStringLiteral("Private Vokabeldateien sind im Ordner ~1 gespeichert und können nur von Ihnen "
                                  "geöffnet, verwendet und verändert werden."),
-                  {PrivateVocRoot()}) +
+                  {PrivateVocRoot(CurrentSession().User)}) +
         " " +
         QStringLiteral("Andere Anwender, die sich beim Starten des Programms mit einem anderen Kürzel identifizieren, "
                        "haben keinen Zugriff auf diese Dateien."));

@@ -23,6 +23,7 @@
 #include "platform/ImageControl.h"
 #include "platform/ImageFile.h"
 #include "platform/RunTimeError.h"
+#include "tutorium/TutRecord.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -81,7 +82,9 @@ mdiFrame& mdiFrame::Default() {
 bool mdiFrame::Exists() { return WindowExists<mdiFrame>(); }
 
 mdiFrame::mdiFrame(QWidget* parent)
-    : QMainWindow(parent), browser_(std::make_unique<VocBrowser>()), blink_(std::make_unique<TutBlink>(*browser_)),
+    : QMainWindow(parent),
+      browser_(std::make_unique<VocBrowser>(CurrentSession(), CurrentVocFile(), CurrentMainState(), CurrentTutorium())),
+      blink_(std::make_unique<TutBlink>(*browser_)),
       panel_(std::make_unique<TrainPanel>()) {
     setObjectName("mdiFrame");
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -9,6 +9,7 @@
 #include "dict/DictOptions.h"
 #include "dict/frmDict.h"
 
+#include "core/hooks/MainState.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
@@ -19,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
+#include "tutorium/TutRecord.h"
 #include "vocdb/LoadFile.h"
 #include "BuildPaths.h"
 
@@ -75,7 +77,8 @@ protected:
         builtDic_.emplace([](ProgramData& d) { d.Paths.Dic = BuiltDir(); });
     }
     std::optional<ProgramDataScope> builtDic_;  // the build's dictionaries as the program's
-    VocBrowser browser_;                        // a browser without a main window, which opens files itself
+    // A browser without a main window, which opens files itself.
+    VocBrowser browser_{CurrentSession(), CurrentVocFile(), CurrentMainState(), CurrentTutorium()};
 
     // The learner's file "lang1-lang2.vt2" in the language folder (the root of the
     // vocabulary folders for ""), made as the new-file window makes it there: with

@@ -3,8 +3,11 @@
 // tests of the browser and the file management. It is the window the browser talks
 // to: the steps asked for are recorded, a file is closed as the browser alone does
 // unless a test says otherwise.
+#include "core/hooks/MainState.h"
+#include "core/settings/Session.h"
 #include "mainwin/FileList.h"
 #include "mainwin/VocBrowser.h"
+#include "tutorium/TutRecord.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
 
@@ -18,8 +21,8 @@
 #include <vector>
 
 struct BrowserHost : BrowserFrontend {
-    // The browser under test; it talks to this host.
-    VocBrowser browser;
+    // The browser under test on the program's session, file, main state and course; it talks to this host.
+    VocBrowser browser{CurrentSession(), CurrentVocFile(), CurrentMainState(), CurrentTutorium()};
     std::unique_ptr<QWidget> picRight;
     std::vector<QLabel*> lblVPath, lblVFile;
     std::vector<int> steps;  // every step the browser asked for

@@ -169,8 +169,8 @@ TEST_F(VocImportTest, RefusalsLeaveNoCopy) {
 }
 
 TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
-    EXPECT_TRUE(IsInPrivVocDir(session_.User.VocPath.toUpper() + "Latein/"));
-    EXPECT_FALSE(IsInPrivVocDir(Program().Paths.Voc + "Latein/"));
+    EXPECT_TRUE(IsInPrivVocDir(session_.User, session_.User.VocPath.toUpper() + "Latein/"));
+    EXPECT_FALSE(IsInPrivVocDir(session_.User, Program().Paths.Voc + "Latein/"));
     EXPECT_TRUE(AskCloseFile(host_->browser));  // nothing open
     file_.File.Name = "Cicero";
     bool closed = false;
