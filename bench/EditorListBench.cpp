@@ -2,7 +2,8 @@
 // built by its query and stepped 1,000 times by Next and by the position bar,
 // beside one plain SQL select of the same columns, filter and order stepping the
 // same rows; and the duplicates search over both languages beside a bare read that
-// builds the same keys in plain code, sorts and groups them. Interleaved; the
+// builds the same keys in plain code (the text after the key, capitals folded, as
+// the search folds them unless told to match case), sorts and groups them. Interleaved; the
 // median ratios are printed.
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
@@ -55,6 +56,7 @@ void BareTwins() {
                                          QString t = r[size_t(c)].isText() ? r[size_t(c)].asText() : QString();
                                          const qsizetype e = t.indexOf(QLatin1String("<ent>"));
                                          if (e >= 0) t = t.mid(e + 5);
+                                         for (QChar& ch : t) ch = ch.toLower();
                                          k += t + QChar(0);
                                      }
                                      keys.push_back({k, int32_t(r[0].asInteger())});

@@ -67,7 +67,6 @@ void StartPrepareFolders(const QString& prgPath) {
         ClearStaleWorkFiles(Program().Paths.Voc);
         ClearStaleWorkFiles(Program().Paths.Idx);
         ClearStaleWorkFiles(Program().Paths.Media);
-        ClearStaleTempWorkFiles(QDir::tempPath());
         AdoptNewVocFiles(Program().Paths.Voc);
     });
 }
@@ -131,7 +130,14 @@ void StartProgram(QApplication& app, const QString& prgPath) {
     NoteProgramFonts(prgPath);
     DialogSeam::SetDefaultTitle(GetPrgTitle(false, 0));
     Main(prgPath);
-    QTimer::singleShot(0, &app, [] { Step("LoadNotedProgramFonts", [] { LoadNotedProgramFonts(); }); });
+    QTimer::singleShot(0, &app, [] {
+        Step("LoadNotedProgramFonts", [] { LoadNotedProgramFonts(); });
+        StartClearSystemTemp();
+    });
+}
+
+void StartClearSystemTemp() {
+    Step("ClearSystemTemp", [] { ClearStaleTempWorkFiles(QDir::tempPath()); });
 }
 
 void Main(const QString& prgPath) {

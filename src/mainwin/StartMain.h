@@ -11,6 +11,7 @@ class QApplication;
 // numbers, the store of checked vocabulary files, the title of messages, then Main.
 // The program's own fonts are noted and loaded when first needed, at the latest
 // once the event loop runs after the first window (which draws in the desktop's font).
+// The system's temporary folder is cleared of killed jobs' work files then too.
 void StartProgram(QApplication& app, const QString& prgPath);
 
 // Runs the start for the program folder; returns when the first window is shown
@@ -22,3 +23,8 @@ void StartPrepareFolders(const QString& prgPath);
 void StartSetTables();
 void StartLoadSettings();
 void StartOpenFirstWindow();
+
+// Removes the work files that killed jobs left in the system's temporary folder. That
+// folder holds every program's files and nothing of the program lists it, so this
+// runs after the first window is shown instead of before it.
+void StartClearSystemTemp();

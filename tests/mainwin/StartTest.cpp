@@ -75,7 +75,8 @@ TEST_F(StartTest, UsersFolderOfAUserPathFileIsMadeWithAllItsLevels) {
 
 // The start clears the work files of killed jobs from the public vocabulary, index
 // and media folders and, for jobs run with nobody signed in, from the system's
-// temporary folder; the program's own files and other programs' files stay.
+// temporary folder (once the first window is shown); the program's own files and
+// other programs' files stay.
 TEST_F(StartTest, StaleWorkFilesOfThePublicFoldersAndTheSystemTempGoAtTheStart) {
     QTemporaryDir systemTemp;
     const QByteArray oldTmp = qgetenv("TMPDIR");
@@ -97,6 +98,7 @@ TEST_F(StartTest, StaleWorkFilesOfThePublicFoldersAndTheSystemTempGoAtTheStart) 
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     StartPrepareFolders(prg->path());
+    StartClearSystemTemp();
     if (oldTmp.isNull()) qunsetenv("TMPDIR");
     else qputenv("TMPDIR", oldTmp);
     for (const QString& f : stale) EXPECT_FALSE(QFileInfo::exists(prg->file(f))) << f.toStdString();

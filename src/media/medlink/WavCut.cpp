@@ -198,20 +198,25 @@ WavCutResult CutWaveFile(const QString& sourcePath, int32_t width, int32_t lo, i
     const FdCloser closeRest{rfd}, closePart{pfd};
     if (rfd < 0 || pfd < 0) return WavCutResult::Failed;
     // Copies bytes from..to (file offsets, to excluded) in blocks, so that neither
-    // file is ever held whole in memory.
-    auto copy = [&](int64_t from, int64_t to, std::initializer_list<int> fds) {
+    // file is ever held whole in memory. Each block ends where the target's next
+    // block boundary lies, so that after the header and after each cut the writes
+    // fall on whole blocks of the target again: the system writes those much faster
+    // than runs of blocks that straddle its pages.
+    auto copy = [&](int64_t from, int64_t to, int fd, int64_t& written) {
         if (!src.seek(from)) return false;
         for (int64_t pos = from; pos < to;) {
-            const QByteArray block = src.read(std::min<int64_t>(kCopyBlock, to - pos));
-            if (block.isEmpty()) return false;
-            for (int fd : fds)
-                if (!WriteAll(fd, block)) return false;
+            const int64_t room = kCopyBlock - written % kCopyBlock;
+            const QByteArray block = src.read(std::min<int64_t>(room, to - pos));
+            if (block.isEmpty() || !WriteAll(fd, block)) return false;
             pos += block.size();
+            written += block.size();
         }
         return true;
     };
-    const bool ok = WriteAll(rfd, restHead) && WriteAll(pfd, partHead) && copy(g, g + c.first, {rfd}) &&
-                    copy(g + c.first, g + c.last + 1, {pfd}) && copy(g + c.last + 1, g + d, {rfd}) &&
-                    copy(g + d, int64_t(scan.riffSize) + 8, {rfd, pfd});
+    int64_t restAt = restHead.size(), partAt = partHead.size();
+    const int64_t end = int64_t(scan.riffSize) + 8;
+    const bool ok = WriteAll(rfd, restHead) && WriteAll(pfd, partHead) && copy(g, g + c.first, rfd, restAt) &&
+                    copy(g + c.first, g + c.last + 1, pfd, partAt) && copy(g + c.last + 1, g + d, rfd, restAt) &&
+                    copy(g + d, end, rfd, restAt) && copy(g + d, end, pfd, partAt);
     return ok ? WavCutResult::Ok : WavCutResult::Failed;
 }

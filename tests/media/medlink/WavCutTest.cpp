@@ -142,6 +142,26 @@ TEST(WavCutting, PartAndRestGetTheirBytesAndHeaders) {
     EXPECT_EQ(QFileInfo(prg.file("part.tmp")).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
 }
 
+// A file of several copy blocks: the copy ends its blocks where the target's block
+// boundaries lie, so the bytes on both sides of every boundary and every cut must
+// still arrive in their order.
+TEST(WavCutting, PartAndRestOfAFileOfManyBlocksKeepEveryByte) {
+    TempProgramFolder prg(false);
+    constexpr int kBytes = 3 * 65536 + 1234;
+    QByteArray data(kBytes, '\0');
+    for (int i = 0; i < kBytes; ++i) data[i] = char((i * 7 + i / 251) & 0xFF);
+    const QByteArray trailer = "LIST" + Le32(4) + "wxyz";
+    prg.write("src.wav", Wav(data, 16, 1, 1, true, trailer));
+    const WavCutRange c = CutRange(kBytes, 16, false, 100, 40, 75);
+    ASSERT_GT(c.first, 65536);
+    ASSERT_GT(c.last, 2 * 65536);
+    ASSERT_EQ(CutWaveFile(prg.file("src.wav"), 100, 40, 75, prg.file("rest.tmp"), prg.file("part.tmp")),
+              WavCutResult::Ok);
+    const QByteArray rest = prg.read("rest.tmp"), part = prg.read("part.tmp");
+    EXPECT_EQ(part.mid(56), data.mid(c.first, c.bytes) + trailer);
+    EXPECT_EQ(rest.mid(56), data.left(c.first) + data.mid(c.last + 1) + trailer);
+}
+
 TEST(WavCutting, ALinkInPlaceOfAWorkFileIsReplacedNotFollowed) {
     TempProgramFolder prg(false);
     prg.write("src.wav", Wav(Ramp(1000)));
