@@ -3,17 +3,19 @@
 // by the paste button, the run started by a click and its question and result
 // answered. The baseline does the same work in a plain loop: each different word
 // of the text searched once with SearchDictFile in the English-German dictionary
-// and, when found, written with EnterToVoc. Both sides start each run from an
-// empty file. The words are headwords of the dictionary, each four times in the
-// text. The window writes the dictionary's own texts, and two of the 500 sample
-// headwords give an entry with one side equal to an earlier one's: its twin check
-// counts that one as there already, so the window writes one row fewer than the
-// loop, whose made-up texts never repeat.
+// and, when found, its entry cut into suggestions, the preselected ones made into
+// entries and written with EnterToVoc, by the take-over options the window reads.
+// So both sides write the same rows, the dictionary's own texts; a check run
+// before the timing compares them. Both sides start each run from an empty file.
+// The words are headwords of the dictionary, each four times in the text; two of
+// the 500 sample headwords give an entry with one side equal to an earlier one's,
+// which the twin check of both sides counts as there already.
 //
 // The window searches the dictionaries selected on its tab "Wörterbücher"; the user
 // selects the English-German one only, so both sides search the same dictionary
 // (--all-dicts keeps every dictionary of the folder selected: the window then also
-// searches the German-English one for each word, which the loop does not).
+// searches the German-English one for each word, which the loop does not, and the
+// rows are not compared).
 //
 // Both with the file open for writing and open read-only, as the main window keeps
 // it: then the window opens it for writing for the run and read-only again at its
@@ -26,6 +28,8 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/ProgramData.h"
+#include "dict/ChoiceList.h"
+#include "dict/ChoiceSgml.h"
 #include "dict/DictEntities.h"
 #include "dict/DictFileSearch.h"
 #include "dict/DictOptions.h"
@@ -35,6 +39,8 @@
 #include "dict/WritableVocFile.h"
 #include "dict/frmDict.h"
 #include "platform/Win1252.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/VocSchema.h"
 #include "BuildPaths.h"
 
 #include <QApplication>
@@ -91,6 +97,39 @@ bool HasFlag(int argc, char** argv, const char* flag) {
 
 int RowCount() {
     return CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger();
+}
+
+// The texts of both languages of every row, in the order of their numbers.
+QStringList RowTexts() {
+    QStringList out;
+    CurrentVocFile().Db.ReadRows(QStringLiteral("SELECT \"%1\", \"%2\" FROM %3 ORDER BY %4")
+                                     .arg(GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), kVocTable, gKeyField),
+                                 {}, [&](const std::vector<DbValue>& row) {
+                                     for (const DbValue& v : row) out << (v.isNull() ? QString() : v.asText());
+                                 });
+    return out;
+}
+
+// The suggestions preselected and the take-over options, as the window's
+// option page reads them from the options.
+ChoicePreselect PreselectOptions() {
+    ChoicePreselect p;
+    for (int k = 0; k < 2; ++k) {
+        p.MeanSent[k] = GetOptBool(Opt_DictMeanSent0 + k);
+        p.Group[k] = std::max(0, int(GetOptInt(Opt_DictGroup0 + k)));
+        p.Max[k] = std::max(0, int(GetOptInt(Opt_DictMax0 + k)));
+        p.Total[k] = QString::number(GetOptInt(Opt_DictTotal0 + k));
+    }
+    return p;
+}
+
+TakeOverOptions TakeOptions() {
+    TakeOverOptions o;
+    o.PhraseSingle = GetOptBool(Opt_DictPhraseSingle);
+    o.EnterAdd = GetOptBool(Opt_DictEnterAdd);
+    o.EnterMedRef = GetOptBool(Opt_DictEnterMedRef);
+    o.EnterMedFile = o.EnterMedRef && GetOptBool(Opt_DictEnterMedFileKey);
+    return o;
 }
 
 // Each run starts from an empty file.
@@ -186,6 +225,13 @@ int main(int argc, char** argv) {
     EnterToVocContext ctx;
     ctx.DictLang[0] = QStringLiteral("Englisch");
     ctx.DictLang[1] = QStringLiteral("Deutsch");
+    ctx.NoTwins = GetOptBool(Opt_DictNoTwins);
+    ctx.UserShortName = CurrentSession().User.ShortName;
+    const ChoicePreselect preselect = PreselectOptions();
+    const TakeOverOptions takeOptions = TakeOptions();
+    // One set for all runs, as the window keeps its own: the separator the
+    // dissection carries goes on from one entry to the next.
+    ChoiceSet set;
     auto loop = [&] {
         EmptyFile();
         // Read-only: opened for writing once for the words, and read-only again after them.
@@ -199,16 +245,30 @@ int main(int argc, char** argv) {
             int32_t pos = 0;
             SearchDictFile(dic, kDicFile, QString(), 0, true, word, false, found, 0, list, entry, pos);
             if (!found) continue;
-            TakeText t;
-            t.Text[0] = QStringLiteral("\r\n <wrd>\r\n  <lin>%1</lin>\r\n </wrd>").arg(word);
-            t.Text[1] = QStringLiteral("\r\n <wrd>\r\n  <lin>%1 (de)</lin>\r\n </wrd>").arg(word);
-            EnterToVoc(CurrentVocFile().Db, t, ctx);
+            set.ClearEntry();
+            ExtractSgmlChoices(set, DropFinalPeriod(entry, kDicFile), kDicFile);
+            // The headword parts, a separator line, then the suggestions.
+            const std::vector<bool> ticks = ChoiceTicks(set, 0, preselect);
+            const auto heads = std::ptrdiff_t(set.HeadList.size());
+            const std::vector<bool> headTicks(ticks.begin(), ticks.begin() + heads);
+            const std::vector<bool> choiceTicks(ticks.begin() + heads + 1, ticks.end());
+            for (int32_t g = 0; g < std::max(1, set.GroupCount); ++g)
+                for (TakeText& t : EnterChoiceToVoc(set, headTicks, choiceTicks, g, takeOptions))
+                    EnterToVoc(CurrentVocFile().Db, t, ctx);
         }
         loopRows = RowCount();
     };
     const QString path = folder + "Englisch.vt2";
+    const bool sameDicts = !HasFlag(argc, argv, "--all-dicts");
     for (const int16_t mode : {int16_t(2), int16_t(1)}) {
         Reopen(file, path, mode);
+        if (sameDicts) {
+            // A check run of each side, untimed: both write the same rows.
+            window();
+            const QStringList windowTexts = RowTexts();
+            loop();
+            if (RowTexts() != windowTexts) bench::Fail("the loop does not write the rows the window writes");
+        }
         const bench::RatioResult r = bench::Interleave(window, loop, 9, 0.05);
         if (CurrentVocFile().Mode != mode) bench::Fail("the file did not end in its mode");
         std::printf("%s: %d words, %lld different; rows written: window %d, loop %d\n",

@@ -19,5 +19,9 @@ struct ChoiceLine {
 // kind 0 SGML, 1 LFG, 2 vocabulary file.
 std::vector<ChoiceLine> ChoiceListLines(const ChoiceSet& set, int kind, const ChoicePreselect& opt);
 
+// Which of those lines start ticked, without their texts: a take-over that shows no
+// list (a run over all words of a text) needs only these.
+std::vector<bool> ChoiceTicks(const ChoiceSet& set, int kind, const ChoicePreselect& opt);
+
 // A typed maximum as a whole number; 0 when it is none.
 int32_t WholeNumber(const QString& text);

@@ -248,18 +248,21 @@ void DictTakeOverPanel::ShowParts() {
     cmdEnterToVoc->setVisible(list);
 }
 
+QString DictTakeOverPanel::CaptionText(int32_t nr) {
+    if (nr == 0) return LocText(QStringLiteral("In die &Vokabeldatei:§di002E§"));
+    return FormatMsg(LocText(QStringLiteral("In die &Vokabeldatei: -> Nr. ~1")), {QLocale().toString(nr)});
+}
+
 void DictTakeOverPanel::ShowEnteredVocID(int32_t nr, bool) {
-    QString caption = LocText(QStringLiteral("In die &Vokabeldatei:§di002E§"));
-    if (nr != 0)
-        caption = FormatMsg(LocText(QStringLiteral("In die &Vokabeldatei: -> Nr. ~1")), {QLocale().toString(nr)});
     if (Quiet) {
-        // Shown with the list: a label's new text costs a layout of the window.
-        Caption_ = caption;
+        // Shown with the list: a label's new text costs a layout of the window, and
+        // its text is made then too, not for each word of a run.
+        CaptionNr_ = nr;
         CaptionStale_ = true;
         return;
     }
     CaptionStale_ = false;
-    lblChoice->setText(caption);
+    lblChoice->setText(CaptionText(nr));
     // A longer caption may take a second line: the column is laid out for it now.
     if (Relayout) Relayout();
 }
@@ -287,33 +290,30 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
         if (e.Styles) MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset, StyleTableSource(*e.Styles));
         else MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset);
     }
-    const std::vector<ChoiceLine> lines = ChoiceListLines(Set_, e.Kind, Preselect());
-    Lines_.clear();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        // A line of a vocabulary file holds the keys of its halves, each shown in
-        // the letters of its own code page, or of its glyph font, as the browse and
-        // result lists show them.
-        const VocChoiceRec* v = e.Kind == 2 && i < Set_.VocChoices.size() ? &Set_.VocChoices[i] : nullptr;
-        const int half = v ? v->Half : 0;
-        QString text = lines[i].Text;
-        if (half >= 1 && half <= 3) {
-            const auto shown = [&](int h) { return DictDisplayKey(v->HalfText[h], e.ShowCharset[h], e.GlyphFont[h]); };
-            text = half == 3 ? shown(0) + QStringLiteral(" = ") + shown(1) : shown(half - 1);
-        }
+    ListPreselect_ = Preselect();
+    Ticks_ = ChoiceTicks(Set_, e.Kind, ListPreselect_);
+    Separators_.resize(Ticks_.size());
+    for (size_t i = 0; i < Ticks_.size(); ++i) {
+        Separators_[i] = SeparatorLine(i);
         // Separator lines carry no tick.
-        const bool separator = e.Kind == 2 ? half == 0 : i == Set_.HeadList.size();
-        Lines_.push_back({text, separator, lines[i].Ticked && !separator});
+        Ticks_[i] = Ticks_[i] && !Separators_[i];
     }
     ListStale_ = true;
     if (Quiet) return;
     ShowList();
 }
 
+bool DictTakeOverPanel::SeparatorLine(size_t i) const {
+    if (Last_.Kind != 2) return i == Set_.HeadList.size();
+    return i >= Set_.VocChoices.size() || Set_.VocChoices[i].Half == 0;
+}
+
 void DictTakeOverPanel::Clear() {
     Last_ = Shown();
     Set_.ClearEntry();
     Set_.VocChoices.clear();
-    Lines_.clear();
+    Separators_.clear();
+    Ticks_.clear();
     ListStale_ = false;
     lstChoice->clear();
     ShowEnteredVocID(0, false);
@@ -327,19 +327,31 @@ void DictTakeOverPanel::ShowList() {
     }
     if (CaptionStale_) {
         CaptionStale_ = false;
-        lblChoice->setText(Caption_);
+        lblChoice->setText(CaptionText(CaptionNr_));
     }
     if (!ListStale_) return;
     ListStale_ = false;
     lstChoice->clear();
-    for (const ListLine& line : Lines_) {
-        auto* item = new QListWidgetItem(line.Text, lstChoice);
-        if (line.Separator) {
+    const Shown& e = Last_;
+    const std::vector<ChoiceLine> lines = ChoiceListLines(Set_, e.Kind, ListPreselect_);
+    for (size_t i = 0; i < lines.size() && i < Ticks_.size(); ++i) {
+        // A line of a vocabulary file holds the keys of its halves, each shown in
+        // the letters of its own code page, or of its glyph font, as the browse and
+        // result lists show them.
+        const VocChoiceRec* v = e.Kind == 2 && i < Set_.VocChoices.size() ? &Set_.VocChoices[i] : nullptr;
+        const int half = v ? v->Half : 0;
+        QString text = lines[i].Text;
+        if (half >= 1 && half <= 3) {
+            const auto shown = [&](int h) { return DictDisplayKey(v->HalfText[h], e.ShowCharset[h], e.GlyphFont[h]); };
+            text = half == 3 ? shown(0) + QStringLiteral(" = ") + shown(1) : shown(half - 1);
+        }
+        auto* item = new QListWidgetItem(text, lstChoice);
+        if (Separators_[i]) {
             item->setFlags(Qt::ItemIsEnabled);
             continue;
         }
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        item->setCheckState(line.Ticked ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(Ticks_[i] ? Qt::Checked : Qt::Unchecked);
     }
     lstChoice->setCurrentRow(-1);
     if (Relayout) Relayout();
@@ -368,7 +380,7 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     std::vector<bool> ticks;
     if (ListStale_) {
         // Not shown yet: the lines as preselected.
-        for (const ListLine& line : Lines_) ticks.push_back(line.Ticked);
+        ticks = Ticks_;
     } else {
         for (int i = 0; i < lstChoice->count(); ++i) ticks.push_back(lstChoice->item(i)->checkState() == Qt::Checked);
     }

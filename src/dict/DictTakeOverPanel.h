@@ -136,17 +136,20 @@ private:
 
     ChoiceSet Set_;
     Shown Last_;
-    // The lines of the list as made last; ListStale_ while the list does not show them.
-    struct ListLine {
-        QString Text;
-        bool Separator = false;
-        bool Ticked = false;
-    };
-    std::vector<ListLine> Lines_;
+    // The suggestions made last: whether each line is a separator and whether it
+    // starts ticked, and the options they were ticked by; ListStale_ while the list
+    // does not show them. The lines' texts are made only when the list is filled
+    // (MakeLines), so a quiet run takes its words over without making lines no
+    // one sees.
+    std::vector<bool> Separators_, Ticks_;
+    ChoicePreselect ListPreselect_;
     bool ListStale_ = false;
+    // True when the line at i of the suggestions made last is a separator.
+    bool SeparatorLine(size_t i) const;
     bool CountsStale_ = false;  // entries written while Quiet: the file's counts are read at its end
-    QString Caption_;           // lblChoice's text while Quiet, set with the list
+    int32_t CaptionNr_ = 0;     // the number lblChoice is to show while Quiet, set with the list
     bool CaptionStale_ = false;
+    static QString CaptionText(int32_t nr);
     int EventLock = 0;
     QWidget* window_ = nullptr;
     OpenVocFile& file_;

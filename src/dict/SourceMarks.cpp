@@ -118,8 +118,23 @@ void SourceMarks::Colour(int32_t start, int32_t length, int32_t colour) {
 void SourceMarks::Flush() {
     if (passPending_) Select(passStart_, passLength_);
     if (pending_.empty()) return;
-    QTextCursor c(box_.document());
+    QTextDocument* doc = box_.document();
+    QTextCursor c(doc);
     c.beginEditBlock();
+    // Each colour change lets go of the old layout of its paragraph, which costs
+    // the paragraph's line count when the layout is still there: the paragraphs
+    // coloured let go of it once, here, and are laid out again at the end of the
+    // edit, as they would be anyway.
+    int32_t from = pending_.front().start, to = from;
+    for (const Pending& p : pending_) {
+        from = std::min(from, p.start);
+        to = std::max(to, p.start + std::max(0, p.length));
+    }
+    const QTextBlock lastBlock = doc->findBlock(DocPos(to));
+    for (QTextBlock b = doc->findBlock(DocPos(from)); b.isValid(); b = b.next()) {
+        b.clearLayout();
+        if (b == lastBlock) break;
+    }
     for (const Pending& p : pending_) {
         c.setPosition(DocPos(p.start));
         c.setPosition(DocPos(p.start + std::max(0, p.length)), QTextCursor::KeepAnchor);

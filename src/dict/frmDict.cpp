@@ -489,7 +489,22 @@ void frmDict::cmdSearch_Click() {
         if (TakeOver) TakeOver->Clear();
         lblEntry->setText(LocText(QStringLiteral("Wörterbucheintrag:§di1018§")));
     }
-    if (lstDict->selectedItems().isEmpty()) {
+    // The selected files in one pass over the list: a run over all words of a text
+    // searches once per word, and a second list of the selected items for each
+    // word is work no one needs.
+    std::vector<DictSearchSource> sources;
+    std::vector<QListWidgetItem*> sourceItems;
+    bool anySelected = false;
+    for (int i = 0; i < lstDict->count(); ++i) {
+        QListWidgetItem* item = lstDict->item(i);
+        if (!item->isSelected()) continue;
+        anySelected = true;
+        DictSearchSource src;
+        if (!DictSearchSourceOf(user_.VocPath, CurLangFolder, item->text(), src)) continue;
+        sources.push_back(src);
+        sourceItems.push_back(item);
+    }
+    if (!anySelected) {
         MsgBox(LocText(QStringLiteral("Bitte wählen Sie zunächst ein oder mehrere Wörterbücher bzw. Vokabeldateien "
                                       "aus, in denen nach dem Suchbegriff gesucht werden soll!§di1019§")),
                vbOKOnly);
@@ -507,15 +522,6 @@ void frmDict::cmdSearch_Click() {
     t.CaseSensitive = chkCapitals->isChecked();
     t.Approx = chkApprox->isChecked();
     t.TwoFields = RtfSearchOn() && SearchFieldText() != rtfSearch->toPlainText();
-    std::vector<DictSearchSource> sources;
-    std::vector<QListWidgetItem*> sourceItems;
-    for (int i = 0; i < lstDict->count(); ++i) {
-        QListWidgetItem* item = lstDict->item(i);
-        DictSearchSource src;
-        if (!item->isSelected() || !DictSearchSourceOf(user_.VocPath, CurLangFolder, item->text(), src)) continue;
-        sources.push_back(src);
-        sourceItems.push_back(item);
-    }
     const DictSearch searcher = Searcher();
     const DictSearch::Outcome found = searcher.Run(t, sources);
     TermOfFolderScript = found.TermOfFolderScript;

@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -237,6 +238,34 @@ TEST_F(TakeAllWindow, AllKnownWordsAreTakenOverOnceAndCounted) {
     EXPECT_EQ(Count(again, "Bereits in der Vokabeldatei vorhanden"), "12");
     EXPECT_EQ(Count(again, "Neu in die Vokabeldatei eingetragen"), "0");
     EXPECT_EQ(Rows().size(), 12);
+}
+
+// After a run the suggestion list shows the lines of the last word found, with the
+// ticks the run took over, as a search for that word shows them: the run makes the
+// lines' texts only when it shows the list, from the suggestions it took over last.
+TEST_F(TakeAllWindow, TheListAfterTheRunIsThatOfTheLastWordFound) {
+    frmDict& w = OpenWithText();
+    const auto listLines = [&w] {
+        QStringList lines;
+        for (int i = 0; i < w.TakeOver->lstChoice->count(); ++i) {
+            const QListWidgetItem* item = w.TakeOver->lstChoice->item(i);
+            const bool checkable = item->flags().testFlag(Qt::ItemIsUserCheckable);
+            lines << item->text() + (checkable ? (item->checkState() == Qt::Checked ? " [x]" : " [ ]") : "");
+        }
+        return lines;
+    };
+    ASSERT_FALSE(RunAll(w).isEmpty());
+    const QStringList afterRun = listLines();
+    QString lastFound;
+    const QStringList words = w.TextSourceWords();
+    for (qsizetype i = words.size() - 1; i >= 0 && lastFound.isEmpty(); --i)
+        for (const auto& k : kKnown)
+            if (words[i] == QString::fromUtf8(k[0])) lastFound = words[i];
+    ASSERT_FALSE(lastFound.isEmpty());
+    EXPECT_TRUE(afterRun.contains(lastFound + " [x]")) << afterRun.join(" | ").toStdString();
+    TypeOver(w.cboSearch->lineEdit(), lastFound);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(listLines(), afterRun);
 }
 
 // Stop pressed while the run goes on: the word in work is finished and the file
