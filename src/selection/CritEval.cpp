@@ -55,6 +55,9 @@ struct Reader {
     // character of its own, in one order however they were typed).
     int16_t side = 0;  // 0: any other row
     QString text1, text2;
+    // A test on the key that the walk's query makes (KeyBounds): every row the walk
+    // reads passes it, so it is not made again for each entry.
+    bool inQuery = false;
 };
 
 // The criteria of a table, prepared for the walk: the columns of Voc to read and
@@ -247,6 +250,7 @@ bool StartsWithoutTags(const QString& s, const QString& prefix) {
 bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) {
     const CritRow& c = plan.table->Rows[size_t(i)];
     const Reader& r = plan.readers[size_t(i)];
+    if (r.inQuery) return true;
     switch (c.ValueType) {
         case kCritWhole: {
             int32_t v = 0;
@@ -320,8 +324,9 @@ bool TestEntry(const WalkPlan& plan, const DbRowView& rs, int32_t nr) {
 // The bounds of the entry numbers outside which no entry can be selected, as a
 // condition on the key with its values: a row on the key whose test is the only
 // part of its group must hold, unless the mode can select an entry whose test
-// failed. Empty when any entry may be selected.
-QString KeyBounds(const WalkPlan& plan, int16_t mode, std::vector<DbValue>& params) {
+// failed. Empty when any entry may be selected. The readers of the rows whose tests
+// the condition makes whole are marked.
+QString KeyBounds(WalkPlan& plan, int16_t mode, std::vector<DbValue>& params) {
     if (mode != 0 && (CombineCrit(mode, false, false) || CombineCrit(mode, true, false))) return QString();
     const QString key = DbQuoteName(gKeyField);
     QStringList conditions;
@@ -340,6 +345,8 @@ QString KeyBounds(const WalkPlan& plan, int16_t mode, std::vector<DbValue>& para
         else if (c.LowTest == kTestAbove) add(" > ", c.Num1);
         if (c.HighTest == kTestAtMost) add(" <= ", c.Num2);
         else if (c.HighTest == kTestBelow) add(" < ", c.Num2);
+        // "Not equal" stays a test of the walk; every other test of the row is above.
+        plan.readers[size_t(i)].inQuery = c.LowTest != kTestNotEqual;
     }
     return conditions.join(QStringLiteral(" AND "));
 }

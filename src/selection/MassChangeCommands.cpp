@@ -144,21 +144,30 @@ QString ReadText(const DbValue& v) {
     return QString();
 }
 
-// The fields of Voc that the field rules change, each once, with their definitions.
+// The fields of Voc that the field rules change, each once, with their definitions
+// and the rules that change each, in rule order: found once, not for every entry.
 struct ChangedFields {
     QStringList names;
     std::vector<DbFieldDef> defs;
+    std::vector<std::vector<size_t>> rules;
 };
 
 ChangedFields FieldsOfTheRules(DbDatabase& db, const ChangeState& chg) {
     ChangedFields out;
     const DbTableDef def = db.TableDef(kVocTable);
-    for (const ChangeRule& r : chg.Rules) {
-        if (IsPersonalRule(r) || out.names.contains(r.FieldName)) continue;
+    for (size_t k = 0; k < chg.Rules.size(); ++k) {
+        const ChangeRule& r = chg.Rules[k];
+        if (IsPersonalRule(r)) continue;
+        const qsizetype known = out.names.indexOf(r.FieldName);
+        if (known >= 0) {
+            out.rules[size_t(known)].push_back(k);
+            continue;
+        }
         const int i = def.FieldIndex(r.FieldName);
         if (i < 0) RaiseError(errDbItemNotFound, r.FieldName);
         out.names << r.FieldName;
         out.defs.push_back(def.fields[size_t(i)]);
+        out.rules.push_back({k});
     }
     return out;
 }
@@ -168,9 +177,8 @@ ChangedFields FieldsOfTheRules(DbDatabase& db, const ChangeState& chg) {
 // made to fit its field as an edit of the record would.
 void ApplyFieldRules(const ChangeState& chg, const ChangedFields& fields, int f, DbValue& value) {
     const DbFieldDef& def = fields.defs[size_t(f)];
-    for (size_t i = 0; i < chg.Rules.size(); ++i) {
+    for (const size_t i : fields.rules[size_t(f)]) {
         const ChangeRule& r = chg.Rules[i];
-        if (IsPersonalRule(r) || r.FieldName != fields.names[f]) continue;
         if (r.ValueType == kCritWhole) {
             int32_t v = CLng(ReadNumber(value));
             ApplyRuleLong(chg, v, i);

@@ -389,6 +389,21 @@ TEST_F(MassChange, TwoFieldsOfScatteredEntriesChangeAndNothingElse) {
     EXPECT_EQ(links(), expected);
 }
 
+TEST_F(MassChange, RulesOfTwoRowsOnOneFieldApplyInRowOrder) {
+    // Entry 1 links 1: doubled, then one added, gives 3 (one added first would give 4).
+    CritState st = Panel(QStringLiteral("1"));
+    st.AddRow(kCritLinkNr, QStringLiteral("Wortart-Nr"));
+    ChangeState chg;
+    chg.SetText(WortartNr, QStringLiteral("* 2"));
+    chg.SetText(Notiz, QStringLiteral("+ '!'"));
+    chg.SetText(st.RowCount(), QStringLiteral("+ 1"));
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_EQ(ChangeApply(CurrentVocFile(), sel_, st, chg), 1);
+    EXPECT_EQ(Field(1, QStringLiteral("Wortart_Nr")), QStringLiteral("3"));
+    EXPECT_EQ(Field(1, QStringLiteral("Notiz")), QStringLiteral("ab!"));
+    EXPECT_EQ(Field(2, QStringLiteral("Wortart_Nr")), QStringLiteral("Null"));
+}
+
 TEST_F(MassChange, AHostileFieldNameChangesOnlyThatField) {
     const QString kw = QStringLiteral("Not'iz\"); DELETE FROM Voc; --");
     NewTable(CurrentVocFile().Db, kw, kKindKeyword, 1, 1, false);
