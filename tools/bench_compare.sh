@@ -106,7 +106,11 @@ run_one() {
     local out="$outDir/$name.$side.$round"
     local start end rc=0
     start=$(date +%s.%N)
-    (cd "$build/bench" && "./${name%%:*}" "$@") >"$out.txt" 2>"$out.err" || rc=$?
+    # The benchmarks find libglossa.so through the run path of the folder they were linked
+    # in; the build's own library is named first, so that a copied build folder runs the
+    # code it holds and not the library of the folder it was copied from.
+    (cd "$build/bench" && LD_LIBRARY_PATH="$build${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "./${name%%:*}" "$@") \
+        >"$out.txt" 2>"$out.err" || rc=$?
     end=$(date +%s.%N)
     awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f\n", b - a }' >"$out.time"
     if [ $rc -ne 0 ]; then
