@@ -7,40 +7,46 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace {
 
 // The flags of one text, for a text as UTF-16 (QStringView) or as its stored UTF-8
 // bytes (std::string_view): the tags are ASCII, so they stand in the same order in
-// both and the bytes need no conversion.
+// both and the bytes need no conversion. Each search stays inside its part (the
+// words part from the first <ent> to the first <phr> after it, the sentence part
+// from there to the end), so that a kind of tag the words lack does not send the
+// search through the sentences as well.
 template <class View>
 void ScanText(ContentFlags& k, View text) {
-    auto find = [&](std::string_view tag, qsizetype from) -> qsizetype {
+    const auto size = qsizetype(text.size());
+    // Where the tag first stands wholly inside [from, to), or -1.
+    auto find = [&](std::string_view tag, qsizetype from, qsizetype to) -> qsizetype {
+        if (to < from + qsizetype(tag.size())) return -1;
         if constexpr (std::is_same_v<View, QStringView>) {
-            return text.indexOf(QLatin1String(tag.data(), qsizetype(tag.size())), from);
+            const qsizetype p = text.mid(from, to - from).indexOf(QLatin1String(tag.data(), qsizetype(tag.size())));
+            return p < 0 ? -1 : from + p;
         } else {
-            const size_t p = text.find(tag, size_t(from));
-            return p == View::npos ? -1 : qsizetype(p);
+            const void* hit = memmem(text.data() + from, size_t(to - from), tag.data(), tag.size());
+            return hit ? qsizetype(static_cast<const char*>(hit) - text.data()) : -1;
         }
     };
-    const auto size = qsizetype(text.size());
-    // True when the tag occurs at a position in [from, to).
-    auto tagIn = [&](std::string_view tag, qsizetype from, qsizetype to) {
-        const qsizetype p = find(tag, from);
-        return p >= 0 && p < to;
-    };
-    qsizetype e = find("<ent>", 0);
+    qsizetype e = find("<ent>", 0, size);
     if (e < 0) e = size;
-    qsizetype h = find("<phr>", e);
+    qsizetype h = find("<phr>", e, size);
     if (h < 0) h = size;
-    const qsizetype end = size + 1;
+    // A tag that starts in a part may run on past its end, as the part's last tag.
+    auto tagIn = [&](std::string_view tag, qsizetype from, qsizetype to) {
+        return find(tag, from, std::min(size, to + qsizetype(tag.size()) - 1)) >= 0;
+    };
     if (!k.HasVocLines) k.HasVocLines = tagIn("<lin>", e, h);
     if (!k.HasVocForms) k.HasVocForms = tagIn("<lin.f>", e, h);
     if (!k.HasVocGaps) k.HasVocGaps = tagIn("<gap>", e, h);
-    if (!k.HasSentLines) k.HasSentLines = tagIn("<lin>", h, end);
-    if (!k.HasSentForms) k.HasSentForms = tagIn("<lin.f>", h, end);
-    if (!k.HasSentGaps) k.HasSentGaps = tagIn("<gap>", h, end);
+    if (!k.HasSentLines) k.HasSentLines = tagIn("<lin>", h, size);
+    if (!k.HasSentForms) k.HasSentForms = tagIn("<lin.f>", h, size);
+    if (!k.HasSentGaps) k.HasSentGaps = tagIn("<gap>", h, size);
 }
 
 // A column of the row: its stored bytes when it is a text, else its value as text.

@@ -13,10 +13,12 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
+#include "vocdb/VocListStore.h"
 
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -204,60 +206,58 @@ void AddUnitEntry(Lesson& lesson, const UnitForm& f, UnitListBuild& b, QString v
 
 void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
                       const QString& lang2Text) {
-    // The start asks the words and the sentences of an entry one after the other from
-    // the same texts: the lines found for the last texts and direction are used again.
-    struct Parsed {
-        QString text1, text2;
-        int16_t d = -1;
-        QStringView Q, A;  // the texts from their <ent> on, inside text1 and text2
-        QString QText, AText;
-        bool textsMade = false;  // QText and AText hold Q and A
-        qsizetype pQ = 0, pA = 0;
-        std::vector<Line> vocQ, vocA, sentQ, sentA;
+    // The start asks the words and the sentences of an entry, in one or both
+    // directions, one after the other from the same two texts: each text is parsed
+    // once, and the lines found are used again for every part and direction.
+    struct Side {
+        QString text;
+        QStringView fromEntry;  // the text from its <ent> on, inside text
+        qsizetype phr = 0;      // where <phr> stands in fromEntry (its size without one)
+        std::vector<Line> voc, sent;
+        QString asString;         // fromEntry as a string, made when needed
+        bool stringMade = false;  // asString holds fromEntry
     };
-    thread_local Parsed last;
-    if (last.d != d || last.text1 != lang1Text || last.text2 != lang2Text) {
-        last.text1 = lang1Text;
-        last.text2 = lang2Text;
-        last.d = d;
-        last.textsMade = false;
-        // As CutToEntry, without a copy of the texts.
-        auto fromEntry = [](const QString& t) {
-            const qsizetype e = FindTag(t, 0, u"<ent>");
-            return e < 0 ? QStringView() : QStringView(t).mid(e);
-        };
-        last.Q = fromEntry(d == 0 ? last.text1 : last.text2);
-        last.A = fromEntry(d == 0 ? last.text2 : last.text1);
-        auto phrOf = [](QStringView t) {
-            const qsizetype p = FindTag(t, 0, u"<phr>");
-            return p < 0 ? t.size() : p;
-        };
-        last.pQ = phrOf(last.Q);
-        last.pA = phrOf(last.A);
-        LinesIn(last.Q, 0, last.pQ, last.vocQ);
-        LinesIn(last.A, 0, last.pA, last.vocA);
-        LinesIn(last.Q, last.pQ, last.Q.size(), last.sentQ);
-        LinesIn(last.A, last.pA, last.A.size(), last.sentA);
-    }
-    const QStringView Q = last.Q;
-    const QStringView A = last.A;
+    thread_local std::array<Side, 2> sides;
+    const auto parse = [](Side& s, const QString& text) {
+        // A text that shares the parsed one's characters is that text: nothing to compare.
+        const bool same =
+            text.size() == s.text.size() && (text.constData() == s.text.constData() || text == s.text);
+        if (same) return;
+        s.text = text;
+        s.stringMade = false;
+        // As CutToEntry, without a copy of the text.
+        const qsizetype e = FindTag(s.text, 0, u"<ent>");
+        s.fromEntry = e < 0 ? QStringView() : QStringView(s.text).mid(e);
+        const qsizetype p = FindTag(s.fromEntry, 0, u"<phr>");
+        s.phr = p < 0 ? s.fromEntry.size() : p;
+        LinesIn(s.fromEntry, 0, s.phr, s.voc);
+        LinesIn(s.fromEntry, s.phr, s.fromEntry.size(), s.sent);
+    };
+    parse(sides[0], lang1Text);
+    parse(sides[1], lang2Text);
+    Side& q = sides[d == 0 ? 0 : 1];
+    Side& a = sides[d == 0 ? 1 : 0];
+    const QStringView Q = q.fromEntry;
+    const QStringView A = a.fromEntry;
     if (Q.isEmpty() && A.isEmpty()) return;
     // The texts as strings, which only the reading time of type Super counts in.
     static const QString kNoText;
     const auto add = [&](const QString& wordsQ, const QString& wordsA, const QString& sentsQ, const QString& sentsA) {
-        if (b.TrainType == kTrainingSuper && !last.textsMade) {
-            last.QText = Q.toString();
-            last.AText = A.toString();
-            last.textsMade = true;
-        }
         const bool texts = b.TrainType == kTrainingSuper;
-        AddUnitEntry(lesson, f, b, wordsQ, wordsA, sentsQ, sentsA, texts ? last.QText : kNoText,
-                     texts ? last.AText : kNoText, i, d, j);
+        if (texts) {
+            for (Side* s : {&q, &a})
+                if (!s->stringMade) {
+                    s->asString = s->fromEntry.toString();
+                    s->stringMade = true;
+                }
+        }
+        AddUnitEntry(lesson, f, b, wordsQ, wordsA, sentsQ, sentsA, texts ? q.asString : kNoText,
+                     texts ? a.asString : kNoText, i, d, j);
     };
-    const std::vector<Line>& vocLinesQ = last.vocQ;
-    const std::vector<Line>& vocLinesA = last.vocA;
-    const std::vector<Line>& sentLinesQ = last.sentQ;
-    const std::vector<Line>& sentLinesA = last.sentA;
+    const std::vector<Line>& vocLinesQ = q.voc;
+    const std::vector<Line>& vocLinesA = a.voc;
+    const std::vector<Line>& sentLinesQ = q.sent;
+    const std::vector<Line>& sentLinesA = a.sent;
     const int content = f.UnitContent;
     const QChar formFlag = f.chkShowForms[0] ? QLatin1Char('f') : QLatin1Char('0');
     const QChar sentFormFlag = f.chkShowForms[1] ? QLatin1Char('f') : QLatin1Char('0');
@@ -402,10 +402,31 @@ QString EntryTextsQuery(const OpenVocFile& file, int limit) {
     return sql;
 }
 
-void ScanSelectedEntries(OpenVocFile& file, const std::function<bool(const DbRowView& row)>& visit) {
+std::vector<int32_t> SelectedVocNumbers(OpenVocFile& file) {
     std::vector<int32_t> selected;
-    for (int32_t n = 1; n <= file.MaxVocNr; ++n)
-        if (file.List.Sel(n) != 0) selected.push_back(n);
+    const int32_t last = file.MaxVocNr;
+    if (last < 1) return selected;
+    // As reading each number would, the list first grows to cover them all.
+    if (last > file.List.Size()) file.List.Grow(last);
+    // Page by page: a page of one record is selected whole or not at all.
+    file.List.Records().ForEachPiece(1, last, [&](const VocListStore::Piece& piece) {
+        if (!piece.records) {
+            if (piece.fill->Selected != 0)
+                for (int32_t n = piece.first; n <= piece.last; ++n) selected.push_back(n);
+            return;
+        }
+        for (int32_t i = 0; i < piece.count(); ++i)
+            if (piece.records[i].Selected != 0) selected.push_back(piece.first + i);
+    });
+    return selected;
+}
+
+void ScanSelectedEntries(OpenVocFile& file, const std::function<bool(const DbRowView& row)>& visit) {
+    ScanSelectedEntries(file, SelectedVocNumbers(file), visit);
+}
+
+void ScanSelectedEntries(OpenVocFile& file, const std::vector<int32_t>& selected,
+                         const std::function<bool(const DbRowView& row)>& visit) {
     if (selected.empty()) return;
     bool going = true;
     // Every visited row is selected and stands in key order across the queries.

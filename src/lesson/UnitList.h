@@ -43,6 +43,12 @@ QString EntryTextsQuery(const OpenVocFile& file, int limit = 0);
 // large share of it in passes of blocks, so that a small selection costs the same
 // in a file of any size.
 void ScanSelectedEntries(OpenVocFile& file, const std::function<bool(const DbRowView& row)>& visit);
+// The numbers 1 to file.MaxVocNr selected in its list (VocList::Sel), ascending,
+// read page by page rather than number by number.
+std::vector<int32_t> SelectedVocNumbers(OpenVocFile& file);
+// The same scan over numbers a caller took from SelectedVocNumbers (and needs itself).
+void ScanSelectedEntries(OpenVocFile& file, const std::vector<int32_t>& selected,
+                         const std::function<bool(const DbRowView& row)>& visit);
 // Appends one item to the lesson's UnitList.
 void AddUnitEntry(Lesson& lesson, const UnitForm& f, UnitListBuild& b, QString vocQ, QString vocA, QString sentQ, QString sentA,
                   const QString& textQ, const QString& textA, int32_t i, int16_t d, int j);

@@ -162,27 +162,29 @@ QString RowText(const DbRowView& row, int col) {
 // learning-system state. The number of entries collected.
 int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b, OpenVocFile& file) {
     Randomize();
+    // The selected numbers, read from the list once for the whole pass.
+    const std::vector<int32_t> selected = SelectedVocNumbers(file);
+    const auto selectedCount = int32_t(selected.size());
     // Room for the selected entries and their lesson rows made once, so that the
     // tables are not moved again and again while they grow.
-    int32_t selected = 0;
-    for (int32_t n = 1; n <= file.MaxVocNr; ++n) selected += file.List.Sel(n) != 0;
-    GrowUnitVocs(lesson, selected + 100);
-    GrowUnitList(lesson, selected * ExpectedRowsPerEntry(f, b) + 100);
+    GrowUnitVocs(lesson, selectedCount + 100);
+    GrowUnitList(lesson, selectedCount * ExpectedRowsPerEntry(f, b) + 100);
     int32_t count = 0;
-    int32_t next = 1;  // the first number the pass has not reached yet
+    int32_t next = 1;    // the first number the pass has not reached yet
+    size_t nextSel = 0;  // the first of the selected numbers at or above next
     auto dropMissing = [&](int64_t upTo) {
-        for (; next < upTo && next <= file.MaxVocNr; ++next) {
-            if (file.List.Sel(next) == 0) continue;
-            file.List.SetSel(next, 0);
-            file.List.SetSysPos(next, 0);
+        for (; nextSel < selected.size() && selected[nextSel] < upTo; ++nextSel) {
+            file.List.SetSel(selected[nextSel], 0);
+            file.List.SetSysPos(selected[nextSel], 0);
         }
     };
     QString lang1Text, lang2Text;
-    ScanSelectedEntries(file, [&](const DbRowView& row) {
+    ScanSelectedEntries(file, selected, [&](const DbRowView& row) {
         const int64_t n = row.Value(0).asInteger();
         if (n < next) return true;
         dropMissing(n);
         next = int32_t(n) + 1;
+        if (nextSel < selected.size() && selected[nextSel] == n) ++nextSel;
         ++count;
         if (count > ResultsCapacity(lesson)) GrowUnitVocs(lesson, count + 100);
         lesson.Results[size_t(count)] = gEmptyResult;

@@ -3,9 +3,14 @@
 #include "core/text/Random.h"
 #include "lesson/UnitList.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
+#include "vocdb/VocListStore.h"
 #include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -154,4 +159,66 @@ TEST_F(UnitList, ReadingLengthCountsPlainCharactersOfAskedLines) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].QuReadLen, 4);
     EXPECT_EQ(items[0].AnReadLen, 5);
+}
+
+// The start parses each text once for all parts and directions: a new text is
+// parsed anew even when it is as long as the last one, whether it is another
+// string or the same string changed in place, and the reading lengths follow the
+// side asked in each direction.
+TEST_F(UnitList, EachNewTextIsParsedAgain) {
+    b.TwoSided = true;
+    const QString answer = Entry("<lin>lieben</lin>");
+    QString asked = Entry("<lin>amo</lin><lin>xyz</lin>");
+    EXPECT_EQ(WordMasks(0, asked, answer), QStringList{"33"});
+    // Same length, a comment line in place of the second word line.
+    EXPECT_EQ(WordMasks(0, Entry("<lin>amo</lin><lin.c>x</lin>"), answer), QStringList{"3"});
+    EXPECT_EQ(WordMasks(0, asked, answer), QStringList{"33"});
+    asked.replace(QStringLiteral("<lin>xyz"), QStringLiteral("<lin.c>x"));
+    EXPECT_EQ(WordMasks(0, asked, answer), QStringList{"3"});
+
+    b.TrainType = kTrainingSuper;
+    b.ItemCount = 0;
+    const QString q = Entry("<lin>Haus</lin>"), a = Entry("<lin>house</lin>");
+    for (int16_t d = 0; d < 2; ++d) GatherEntryTexts(*lesson, f, b, 1, d, 0, q, a);
+    ASSERT_EQ(b.ItemCount, 2);
+    EXPECT_EQ(lesson->UnitList[1].QuReadLen, 4);
+    EXPECT_EQ(lesson->UnitList[1].AnReadLen, 5);
+    EXPECT_EQ(lesson->UnitList[2].QuReadLen, 5);
+    EXPECT_EQ(lesson->UnitList[2].AnReadLen, 4);
+}
+
+// The selected numbers read page by page are those that reading every number finds:
+// pages held as one selected record, pages of their own records, and a list
+// shorter than the file's highest number, which grows to it as reading would.
+TEST(SelectedVocNumbers, MatchReadingEveryNumber) {
+    struct Case {
+        const char* name;
+        int32_t listSize, maxVocNr;
+        int32_t runLast;  // 1..runLast put as one selected record (0: none)
+        std::vector<int32_t> selected, deselected;
+    };
+    const std::vector<Case> cases = {
+        {"whole pages selected, one taken out", 3000, 3000, 2047, {2500, 2999}, {5}},
+        {"a list shorter than the file", 1500, 2600, 1023, {1400}, {}},
+        {"a few in a large list", 5000, 4800, 0, {1, 1024, 1025, 4800}, {}},
+        {"nothing selected", 2000, 2000, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenVocFile file;
+        file.List.Grow(c.listSize);
+        VocListEntry chosen = kNewVocListEntry;
+        chosen.Selected = 1;
+        const std::vector<VocListEntry> run(size_t(std::max(c.runLast, 0)), chosen);
+        if (c.runLast > 0) file.List.Records().Put(1, run.data(), c.runLast);
+        for (int32_t n : c.selected) file.List.SetSel(n, 1);
+        for (int32_t n : c.deselected) file.List.SetSel(n, 0);
+        file.MaxVocNr = c.maxVocNr;
+        VocList copy = file.List;
+        std::vector<int32_t> expected;
+        for (int32_t n = 1; n <= c.maxVocNr; ++n)
+            if (copy.Sel(n) != 0) expected.push_back(n);
+        EXPECT_EQ(SelectedVocNumbers(file), expected);
+        EXPECT_GE(file.List.Size(), c.maxVocNr);
+    }
 }

@@ -262,3 +262,49 @@ TEST_F(UnitStart, SelectedEntriesAloneInKeyOrderForAnyShare) {
         EXPECT_TRUE(ScanSelectedContent(file_).HasVocGaps);
     }
 }
+
+namespace {
+// The six flags as letters: V voc lines, F voc forms, G voc gaps, then s, f, g for
+// the sentence part; "-" where a flag is not set.
+QString FlagLetters(const ContentFlags& k) {
+    QString s;
+    for (const auto& [set, letter] : {std::pair{k.HasVocLines, 'V'}, std::pair{k.HasVocForms, 'F'},
+                                      std::pair{k.HasVocGaps, 'G'}, std::pair{k.HasSentLines, 's'},
+                                      std::pair{k.HasSentForms, 'f'}, std::pair{k.HasSentGaps, 'g'}})
+        s += set ? QLatin1Char(letter) : QLatin1Char('-');
+    return s;
+}
+}  // namespace
+
+// The content scan finds each kind of line and gap in the part it stands in: the
+// words part from <ent> to <phr>, the sentences after it. Nothing before <ent>
+// counts and a text without <ent> has no content. The stored text of the file and
+// the same text in memory give the same flags.
+TEST_F(UnitStart, ContentScanFindsEachKindInItsPart) {
+    struct Case {
+        const char* name;
+        QString lang1, lang2;
+        const char* flags;
+    };
+    const std::vector<Case> cases = {
+        {"a word line", Words("<lin>a</lin>"), "", "V-----"},
+        {"form and gap in the words", Words("<lin.f>a</lin><lin>b<gap>c</gap></lin>"), "", "VFG---"},
+        {"sentences only", Words("", "<lin>s</lin><lin.f>t</lin><lin>u <gap>v</gap></lin>"), "", "---sfg"},
+        {"a gap in a sentence is none in the words", Words("<lin>a</lin>", "<lin>b<gap>c</gap></lin>"), "",
+         "V--s-g"},
+        {"tags before <ent> do not count", "<lin.f>x<gap>y</gap><phr>" + Words("<lin>a</lin>"), "", "V-----"},
+        {"no <ent>", "<lin>a</lin><phr><lin.f>b</lin>", "<gap>", "------"},
+        {"the second text adds its own", Words("<lin>a</lin>"), Words("", "<lin.f>b</lin>"), "V---f-"},
+        {"a tag cut short", Words("<lin.f"), Words("<ga", "<lin"), "------"},
+        {"text beyond ASCII", Words("<lin>äöü ש</lin><lin.f>β</lin>", "<lin>ε <gap>ζ</gap></lin>"), "", "VF-s-g"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentFlags inMemory;
+        ScanEntryContent(inMemory, c.lang1, c.lang2);
+        EXPECT_EQ(FlagLetters(inMemory), QLatin1String(c.flags));
+        CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc"), {});
+        AddSelected(c.lang1, c.lang2);
+        EXPECT_EQ(FlagLetters(ScanSelectedContent(file_)), QLatin1String(c.flags));
+    }
+}
