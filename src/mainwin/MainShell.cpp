@@ -3,6 +3,7 @@
 // made it on first use.
 #include "mainwin/MainShell.h"
 
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/FormRegistry.h"
@@ -60,7 +61,7 @@ void ShowBookmarkImage(int32_t vocNr) {
         return;
     }
     button->show();
-    const int state = std::clamp(int(CurrentVocFile().List.Book(vocNr) & 0xFF), 0, 1);
+    const int state = std::clamp(int(frame.State().file.List.Book(vocNr) & 0xFF), 0, 1);
     if (button->Tag.isEmpty() || int(LeadingNumber(button->Tag)) != state) {
         button->SetPicture(BookmarkPicture(state));
         button->Tag = QString::number(state);
@@ -105,7 +106,7 @@ void RunMenuCommand(const QString& name, int arg) {
         {QStringLiteral("OptionsSet"), [](mdiFrame& f, int) { f.OptionsSet(); }},
         {QStringLiteral("OptionsGet"), [](mdiFrame& f, int) { f.OptionsGet(); }},
         {QStringLiteral("CreateFileList"),
-         [](mdiFrame& f, int) { CreateFileList(f.Browser(), CurrentVocFile().File.LangFolder); }},
+         [](mdiFrame& f, int) { CreateFileList(f.Browser(), f.State().file.File.LangFolder); }},
     };
     const auto it = kCommands.find(name);
     if (it != kCommands.end()) it->second(frame, arg);
@@ -171,7 +172,7 @@ void MainShell::RefreshStatusLine() { ::RefreshStatusLine(); }
 
 void MainShell::RefreshLoadLastMenu() { ::RefreshLoadLastMenu(); }
 
-bool MainShell::AskConvertAtStart() { return frmAskConvert::ShowWhenDue(CurrentSession().User); }
+bool MainShell::AskConvertAtStart() { return frmAskConvert::ShowWhenDue(session_.User); }
 
 QString MainShell::TrainName(int type) {
     return mdiFrame::Exists() ? mdiFrame::Default().Panel().Name(type) : BuiltInTrainName(type);

@@ -8,8 +8,13 @@
 // InstallMainWindowHooks (mainwin/MainWindowHooks.h) installs it at the start.
 #include "core/hooks/Shell.h"
 
+struct Session;
+
 class MainShell final : public Shell {
 public:
+    // The session is asked for the signed-in user at the start (AskConvertAtStart).
+    explicit MainShell(Session& session) : session_(session) {}
+
     QMainWindow* ExistingWindow() override;
     QMainWindow* MadeWindow() override;
     QMdiArea* ClientArea() override;
@@ -36,4 +41,7 @@ public:
     void SetShpTrain(int type) override;
     void SetTrainTag(int type, const QString& tag) override;
     void TrainMove(bool onTrainMain, int type) override;
+
+private:
+    Session& session_;
 };

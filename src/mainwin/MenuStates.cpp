@@ -123,14 +123,13 @@ bool UnitSavedFor(const QString& trainingPath, const QString& fileId) {
     return !SavedUnitFiles(trainingPath, SavedUnitPattern(fileId), 1).isEmpty();
 }
 
-void SetInfoMenus(QAction* separator, QAction* infoItem, QAction* abbrevItem, QAction* musicItem) {
-    const bool open = !CurrentVocFile().File.Name.isEmpty();
+void SetInfoMenus(const OpenVocFile& file, QAction* separator, QAction* infoItem, QAction* abbrevItem,
+                  QAction* musicItem) {
+    const bool open = !file.File.Name.isEmpty();
     if (open) {
-        if (infoItem)
-            infoItem->setText(FormatMsg(LocText(QStringLiteral("~1 - I&nfo§xm5386§")), {CurrentVocFile().File.Name}));
+        if (infoItem) infoItem->setText(FormatMsg(LocText(QStringLiteral("~1 - I&nfo§xm5386§")), {file.File.Name}));
         if (abbrevItem)
-            abbrevItem->setText(
-                FormatMsg(LocText(QStringLiteral("~1 - &Abkürzungen§xm5387§")), {CurrentVocFile().File.Name}));
+            abbrevItem->setText(FormatMsg(LocText(QStringLiteral("~1 - &Abkürzungen§xm5387§")), {file.File.Name}));
     }
     if (abbrevItem) {
         abbrevItem->setEnabled(open && !GetOptStr(Opt_Abbrev).isEmpty());
@@ -144,22 +143,23 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     SetMouseNormal();
     if (!mdiFrame::Exists()) return {};
     mdiFrame& frame = mdiFrame::Default();
+    OpenVocFile& file = frame.State().file;
     MenuStateInput in;
     in.step = frame.MenuStep();
     in.active = GetActiveFormName();
-    in.fileOpen = !CurrentVocFile().File.Name.isEmpty();
-    if (in.fileOpen) CountVocs(CurrentVocFile());
+    in.fileOpen = !file.File.Name.isEmpty();
+    if (in.fileOpen) CountVocs(file);
     in.tutRunning = in.fileOpen && GetOptBool(Opt_FiTutRunning);
-    in.unitSaved = in.fileOpen && UnitSavedFor(CurrentSession().User.TrainingPath, GetOptStr(Opt_FileId));
+    in.unitSaved = in.fileOpen && UnitSavedFor(frame.State().session.User.TrainingPath, GetOptStr(Opt_FileId));
     in.dictAvailable = frame.DictOffered;
     const QHash<QString, EntryState> states = MenuStates(in);
     const OwnEntries own(frame);
     auto setCaption = [&](const char* name, const QString& caption) {
         for (QAction* a : own.actions.values(QString::fromLatin1(name))) a->setText(caption);
     };
-    setCaption("mnuFontPref", FontPrefCaption(CurrentVocFile().File.Name));
-    setCaption("mnuFileInfo", FileInfoCaption(CurrentVocFile().File.Name));
-    setCaption("mnuTutUnit", TutUnitCaption(CurrentVocFile().File.Name, in.tutRunning));
+    setCaption("mnuFontPref", FontPrefCaption(file.File.Name));
+    setCaption("mnuFileInfo", FileInfoCaption(file.File.Name));
+    setCaption("mnuTutUnit", TutUnitCaption(file.File.Name, in.tutRunning));
     for (auto it = states.begin(); it != states.end(); ++it) {
         const EntryState& st = it.value();
         for (QAction* a : own.actions.values(it.key())) {
@@ -176,7 +176,7 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     for (auto [image, form] : {std::pair{"imgEdit", "frmDBEdit"}, std::pair{"imgDict", "frmDict"}})
         if (!FormAvailable(QString::fromLatin1(form)))
             for (QWidget* w : frame.findChildren<QWidget*>(QString::fromLatin1(image))) w->hide();
-    SetInfoMenus(frame.mnuSepInfoFile, frame.mnuInfoFile, frame.mnuInfoAbbrev, frame.mnuInfoMusic);
+    SetInfoMenus(file, frame.mnuSepInfoFile, frame.mnuInfoFile, frame.mnuInfoAbbrev, frame.mnuInfoMusic);
     // The recent files answer only while the panel takes clicks.
     if (IsMenuWindow(in.active))
         for (int n = 1; n <= 10; ++n)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAction;
+struct OpenVocFile;
 
 // What the menu state depends on.
 struct MenuStateInput {
@@ -49,4 +50,5 @@ QHash<QString, EntryState> UpdateMdiMenus();
 // The information entries of a window's menu for the open file: captions with the
 // file's name, the abbreviations entry enabled when the file has a list, the
 // separator shown with them or with the music entry.
-void SetInfoMenus(QAction* separator, QAction* infoItem, QAction* abbrevItem, QAction* musicItem);
+void SetInfoMenus(const OpenVocFile& file, QAction* separator, QAction* infoItem, QAction* abbrevItem,
+                  QAction* musicItem);

@@ -22,7 +22,7 @@
 
 QString AutoUserName() { return GetAutoUser(); }
 bool CoPlayerMode() { return frmAskUser::Exists() && frmAskUser::Default().CoPlayerSignIn(); }
-void ResetSignInModes() { CurrentSession().TesterLevel = 0; }
+void ResetSignInModes(Session& session) { session.TesterLevel = 0; }
 FilterCall FilterWindowCall() { return frmFilter::Exists() ? frmFilter::Default().Call() : FilterCall{}; }
 void SetHelpTopicHook(int topic) { SetHelpTopic(topic); }
 void OpenVFileHook(VocBrowser& browser, const QString& path, const QString& langFolder, const QString& name,
@@ -30,7 +30,7 @@ void OpenVFileHook(VocBrowser& browser, const QString& path, const QString& lang
     OpenVFile(browser, path, langFolder, name, isPrivate);
 }
 QString OpenFormsTrail() { return gOpenForms; }
-void SaveUserHook() { SaveUser(CurrentSession().User); }
+void SaveUserHook(UserRec& user) { SaveUser(user); }
 void ShowShortInfoHook() { ShowShortInfo(false); }
 void SoundHook(int n) { Sound(int16_t(n)); }
 void ShowBookmarkHook(int32_t n) { ShowBookmark(n); }
@@ -42,7 +42,7 @@ void CloseMediaDevicesHook() {
         device->Command("close");
     }
 }
-void DeleteTempFilesHook() { DeleteTempFiles(CurrentSession().User); }
+void DeleteTempFilesHook(UserRec& user) { DeleteTempFiles(user); }
 void ClearSignInNameHook() {
     if (frmAskUser::Exists()) frmAskUser::Default().txtUser->clear();
 }

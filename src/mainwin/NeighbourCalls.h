@@ -11,13 +11,15 @@
 
 class QWidget;
 class VocBrowser;
+struct Session;
+struct UserRec;
 
 // The user proposed at start (GetAutoUser); "" when the users folder has no user.
 QString AutoUserName();
 // True while a co-player signs in for the memory game.
 bool CoPlayerMode();
-// Resets the tester level (start and change of user).
-void ResetSignInModes();
+// Resets the session's tester level (start and change of user).
+void ResetSignInModes(Session& session);
 // How the selection window was called last (an empty call when it does not exist).
 FilterCall FilterWindowCall();
 // Sets the help topic of the active window (0: by the active window).
@@ -27,8 +29,8 @@ void OpenVFileHook(VocBrowser& browser, const QString& path, const QString& lang
                    bool isPrivate);
 // The trail of the child windows shown through the tracking (each name and "/").
 QString OpenFormsTrail();
-// Saves the current user's record (SaveUser).
-void SaveUserHook();
+// Saves the signed-in user's record (SaveUser).
+void SaveUserHook(UserRec& user);
 // Shows the short information of the current topic on demand.
 void ShowShortInfoHook();
 // Plays signal sound n (1 the error signal).
@@ -40,6 +42,6 @@ void PlayMusicHook(int type);
 // Closes the three media devices of the hidden holder window, waiting for each.
 void CloseMediaDevicesHook();
 // Deletes the work files of the user's Temp folder.
-void DeleteTempFilesHook();
+void DeleteTempFilesHook(UserRec& user);
 // Empties the sign-in window's short-name box.
 void ClearSignInNameHook();

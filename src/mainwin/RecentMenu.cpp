@@ -10,12 +10,12 @@
 
 const QString gPrivateMark = QStringLiteral("*") + QChar(160);
 
-void GetLoadLastItem(int16_t n, bool& isPrivate, QString& language, QString& fileName) {
+void GetLoadLastItem(const UserRec& user, int16_t n, bool& isPrivate, QString& language, QString& fileName) {
     isPrivate = false;
     language.clear();
     fileName.clear();
     if (n < 1 || n > kRecentFiles) return;
-    const QString& entry = CurrentSession().User.RecentFiles[n];
+    const QString& entry = user.RecentFiles[n];
     const qsizetype first = entry.indexOf('$');
     if (entry.isEmpty() || first < 0) return;
     isPrivate = entry.left(first) == "1";
@@ -26,10 +26,10 @@ void GetLoadLastItem(int16_t n, bool& isPrivate, QString& language, QString& fil
     fileName = rest.mid(second + 1);
 }
 
-QString LoadLastCaption(int16_t n) {
+QString LoadLastCaption(const UserRec& user, int16_t n) {
     bool isPrivate = false;
     QString language, name;
-    GetLoadLastItem(n, isPrivate, language, name);
+    GetLoadLastItem(user, n, isPrivate, language, name);
     if (name.endsWith(".vt2", Qt::CaseInsensitive)) name.chop(4);
     if (name.isEmpty()) return QString();
     if (isPrivate) name = gPrivateMark + name;
@@ -39,9 +39,10 @@ QString LoadLastCaption(int16_t n) {
 void RefreshLoadLastMenu() {
     if (!mdiFrame::Exists()) return;
     mdiFrame& frame = mdiFrame::Default();
+    const UserRec& user = frame.State().session.User;
     bool anyShown = false;
     for (int16_t n = 1; n <= kRecentFiles; ++n) {
-        const QString caption = LoadLastCaption(n);
+        const QString caption = LoadLastCaption(user, n);
         QAction* entry = frame.mnuLoadLast[n];
         if (!caption.isEmpty()) entry->setText(caption);
         entry->setVisible(!caption.isEmpty());

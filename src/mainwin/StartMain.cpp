@@ -113,7 +113,7 @@ void StartOpenFirstWindow() {
     MainSpy(QStringLiteral("MainWindow"));
     mdiFrame& frame = mdiFrame::Default();
     if (!AutoUserName().isEmpty()) {
-        ResetSignInModes();
+        ResetSignInModes(frame.State().session);
         Step("FirstWindow SignIn", [&] { frame.SetMenuStep(true, 0); });
     } else {
         Step("FirstWindow NewUser", [&] {

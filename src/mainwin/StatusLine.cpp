@@ -1,9 +1,11 @@
 #include "mainwin/StatusLine.h"
 
+#include "core/hooks/MainState.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "mainwin/mdiFrame.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocCount.h"
 
@@ -25,25 +27,24 @@ QString StatusCountText(int32_t total, int32_t inUse) {
     return FormatMsg(QStringLiteral("(~1 von ~2 Vokabeln)"), {k, n});
 }
 
-QString StatusLineText(bool oneLangFolder) {
+QString StatusLineText(const UserRec& user, const MainState& state, const OpenVocFile& file, const Selection& selection,
+                       bool oneLangFolder) {
     QString t;
-    if (!CurrentSession().User.ShortName.isEmpty()) t = "[" + CurrentSession().User.FullName + "]  ";
-    const MainState& state = CurrentMainState();
+    if (!user.ShortName.isEmpty()) t = "[" + user.FullName + "]  ";
     if (!oneLangFolder) t += state.CurLangRec;
     const QString tutMark =
         !state.StatusTrain.isEmpty() && state.StatusTut ? " - " + LocText(QStringLiteral("Tutorium")) + " " : QString();
     if (!state.StatusFile.isEmpty()) {
         if (!t.isEmpty()) t += " / ";
         t += state.StatusFile + tutMark + "  " +
-             StatusCountText(CurrentVocFile().Count - (CurrentVocFile().BlankNew > 0 ? 1 : 0), CurrentSelection().shownCount);
+             StatusCountText(file.Count - (file.BlankNew > 0 ? 1 : 0), selection.shownCount);
     }
     if (!state.StatusTrain.isEmpty()) t += " / " + state.StatusTrain;
-    if (!CurrentSelection().chapText.isEmpty()) t += " / " + CurrentSelection().chapText;
+    if (!selection.chapText.isEmpty()) t += " / " + selection.chapText;
     return t;
 }
 
-QString MainCaptionText() {
-    const MainState& state = CurrentMainState();
+QString MainCaptionText(const MainState& state) {
     QString caption = GetPrgTitle(false, 0) + " " + state.CurLangRec;
     if (!state.StatusFile.isEmpty()) caption += " / " + state.StatusFile;
     return caption;
@@ -52,9 +53,11 @@ QString MainCaptionText() {
 void RefreshStatusLine() {
     if (!mdiFrame::Exists()) return;
     mdiFrame& frame = mdiFrame::Default();
-    frame.lblStatus->setText(StatusLineText(frame.Browser().Lists.OneLangFolder));
+    const ProgramState& state = frame.State();
+    frame.lblStatus->setText(StatusLineText(state.session.User, state.main, state.file, state.selection,
+                                            frame.Browser().Lists.OneLangFolder));
     frame.FitStatusLine();
-    frame.setWindowTitle(MainCaptionText());
+    frame.setWindowTitle(MainCaptionText(state.main));
     ShowLangLabel(frame.Browser());
 }
 

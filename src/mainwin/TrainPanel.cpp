@@ -172,7 +172,7 @@ void TrainPanel::SetMarker(int TrainSub) {
 }
 
 void TrainPanel::SetAvail(int type) {
-    const QString flags = CurrentVocFile().File.Name.isEmpty() ? QString() : GetOptStr(Opt_TrainTypes);
+    const QString flags = file_.File.Name.isEmpty() ? QString() : GetOptStr(Opt_TrainTypes);
     // The file's training types, and only those whose windows this build has.
     for (int i = 1; i <= 9; ++i) {
         tags_[size_t(i)] = i <= flags.size() ? QString(flags.at(i - 1)) : QString();
@@ -216,7 +216,7 @@ void TrainPanel::lblTrainSub_MouseDown(int Index) {
     if (tags_[size_t(Index)] != "1") {
         MsgBox(
             FormatMsg(QStringLiteral("Der Trainingstyp '~1' steht für die Vokabeldatei ~2 nicht zur Auswahl!"),
-                      {Name(Index), CurrentVocFile().File.Name}) +
+                      {Name(Index), file_.File.Name}) +
                 "\n\n" +
                 QStringLiteral("Ändern Sie ggf. die Einstellungen unter Bearbeiten / Einstellungen / Trainingstypen!"),
             vbOKOnly);

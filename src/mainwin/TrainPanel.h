@@ -18,6 +18,7 @@
 class QEvent;
 class QFrame;
 class QLabel;
+struct OpenVocFile;
 
 // The colour slot of type i (1..11): under the mouse when i is the hovered type
 // and the mouse is not on a heading, selected when it is the marked type, and
@@ -41,10 +42,11 @@ struct TrainPanelCalls {
 };
 
 // The panel itself: its labels, the offered types and the selection. The main
-// window owns one; it watches the mouse over its own labels.
+// window owns one and hands it the open file, whose options say which types are
+// offered; it watches the mouse over its own labels.
 class TrainPanel : public QObject {
 public:
-    TrainPanel() = default;
+    explicit TrainPanel(const OpenVocFile& file) : file_(file) {}
     TrainPanel(const TrainPanel&) = delete;
     TrainPanel& operator=(const TrainPanel&) = delete;
 
@@ -80,6 +82,7 @@ protected:
     bool eventFilter(QObject* w, QEvent* e) override;
 
 private:
+    const OpenVocFile& file_;
     // Guarded: the panel's labels go with their main window.
     std::array<QPointer<QLabel>, 12> sub_{};
     std::array<QPointer<QLabel>, 4> main_{};

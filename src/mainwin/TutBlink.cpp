@@ -42,7 +42,8 @@ void InstallTutBlink() {
     };
 }
 
-TutBlink::TutBlink(VocBrowser& browser) : browser_(browser) {}
+TutBlink::TutBlink(VocBrowser& browser, const TutCourse& course, const MainState& state)
+    : browser_(browser), course_(course), state_(state) {}
 
 TutBlink::~TutBlink() = default;
 
@@ -60,11 +61,9 @@ void TutBlink::Switch(bool on) {
 }
 
 void TutBlink::Tick() {
-    const TutStatusTable& statuses = CurrentTutorium().Statuses;
+    const TutStatusTable& statuses = course_.Statuses;
     const FileList& files = browser_.Lists.Files;
-    if (statuses.Count == 0 || files.Count == 0 ||
-        (CurrentMainState().MenuStep != 2 && CurrentMainState().MenuStep != 3))
-        return;
+    if (statuses.Count == 0 || files.Count == 0 || (state_.MenuStep != 2 && state_.MenuStep != 3)) return;
     phase_ = (phase_ + 1) % 4;
     if (!browser_.Attached()) return;
     const BrowserControls& ctl = browser_.Controls();
@@ -72,8 +71,8 @@ void TutBlink::Tick() {
     const int offset = VFileOffset(browser_);
     for (int32_t t = 1; t <= statuses.Count; ++t) {
         const TutStatusEntry& entry = statuses.Rows[size_t(t)];
-        if (entry.LangFolder != CurrentMainState().CurLangRec) continue;
-        const bool on = TutBlinkOn(entry.Status, phase_, CurrentMainState().MenuStep);
+        if (entry.LangFolder != state_.CurLangRec) continue;
+        const bool on = TutBlinkOn(entry.Status, phase_, state_.MenuStep);
         for (int i = 0; i < browser_.State.VFileRows && i < int(ctl.lblVFile->size()); ++i) {
             const int32_t p = offset + i + 1;
             if (p > files.Count) break;

@@ -7,6 +7,8 @@
 
 class QTimer;
 class VocBrowser;
+struct MainState;
+struct TutCourse;
 
 constexpr int32_t Opt_TutBlink = 71050;  // Boolean: due Tutoriums blink in the file list
 
@@ -18,10 +20,12 @@ bool TutBlinkOn(int16_t status, int phase, int16_t step);
 // (the start calls it); without the main window there is nothing to blink.
 void InstallTutBlink();
 
-// The blink of one browser's file rows; the main window owns it.
+// The blink of one browser's file rows, for the statuses of the course's
+// Tutoriums and the main window's step and language folder; the main window owns
+// it.
 class TutBlink {
 public:
-    explicit TutBlink(VocBrowser& browser);
+    TutBlink(VocBrowser& browser, const TutCourse& course, const MainState& state);
     ~TutBlink();
     TutBlink(const TutBlink&) = delete;
     TutBlink& operator=(const TutBlink&) = delete;
@@ -34,6 +38,8 @@ public:
 
 private:
     VocBrowser& browser_;
+    const TutCourse& course_;
+    const MainState& state_;
     int phase_ = 0;
     std::unique_ptr<QTimer> timer_;
 };

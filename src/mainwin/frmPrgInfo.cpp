@@ -64,7 +64,7 @@ bool FolderHolds(const QString& folder, const QString& pattern) {
 }  // namespace
 
 frmPrgInfo& frmPrgInfo::Default() {
-    return DefaultWindow<frmPrgInfo>([] { return new frmPrgInfo(); });
+    return DefaultWindow<frmPrgInfo>([] { return new frmPrgInfo(CurrentSession()); });
 }
 
 bool frmPrgInfo::Exists() { return WindowExists<frmPrgInfo>(); }
@@ -73,7 +73,7 @@ frmPrgInfo::~frmPrgInfo() {
     ForgetWindow(this);
 }
 
-frmPrgInfo::frmPrgInfo(QWidget* parent) : QWidget(parent) {
+frmPrgInfo::frmPrgInfo(const Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setObjectName("frmPrgInfo");
     setWindowTitle(QStringLiteral("Informationen zum Programm"));
     setWindowFlags(Qt::FramelessWindowHint);
@@ -191,7 +191,7 @@ void frmPrgInfo::showEvent(QShowEvent* event) {
 void frmPrgInfo::Form_Activate() {
     FitToMdi(this);
     SetHelpTopic(0);
-    const bool tester = CurrentSession().TesterLevel == 100;
+    const bool tester = session_.TesterLevel == 100;
     for (QWidget* w : std::initializer_list<QWidget*>{cmdStart, lblAngle, lblAng, hsbAngle}) w->setVisible(tester);
     SierpinskiInit();
     SierpinskiRestart();

@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+struct Session;
 
 class frmPrgInfo : public QWidget {
     Q_OBJECT
@@ -58,13 +59,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmPrgInfo(QWidget* parent = nullptr);
+    // The session's tester level shows the test aids.
+    explicit frmPrgInfo(const Session& session, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void Form_Resize();
     void tmrSierpinski_Timer();
     void PlaceCredits();
 
+    const Session& session_;
     QImage picture_;
     QRect frame_, oval_;
     PyramidView view_;

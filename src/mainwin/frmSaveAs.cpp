@@ -30,14 +30,14 @@ int Px(int twips) { return twips / 15; }
 }  // namespace
 
 frmSaveAs& frmSaveAs::Default() {
-    return DefaultWindow<frmSaveAs>([] { return new frmSaveAs; });
+    return DefaultWindow<frmSaveAs>([] { return new frmSaveAs(CurrentVocFile()); });
 }
 
 frmSaveAs::~frmSaveAs() {
     ForgetWindow(this);
 }
 
-frmSaveAs::frmSaveAs() {
+frmSaveAs::frmSaveAs(const OpenVocFile& file) : file_(file) {
     setObjectName("frmSaveAs");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Px(7545), Px(3705));
@@ -102,7 +102,7 @@ void frmSaveAs::Form_Activate(SaveAsMode mode) {
     lblPublicInfo->move(lblPublicInfo->x(), optPublic->y() + optPublic->height() + 8);
     cmdCancel->move(cmdCancel->x(), lblPublicInfo->y() + lblPublicInfo->height() + 16);
     cmdOK->move(cmdOK->x(), cmdCancel->y());
-    (CurrentVocFile().File.Private ? optPrivate : optPublic)->setChecked(true);
+    (file_.File.Private ? optPrivate : optPublic)->setChecked(true);
     cmdOK->setFocus();
     // Over the main window, not wherever the screen's middle is.
     if (mdiFrame::Exists()) CenterOnMain(this);

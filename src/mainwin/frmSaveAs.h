@@ -8,6 +8,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+struct OpenVocFile;
 
 // What the window was asked for and what the user answered.
 enum class SaveAsMode { Copy, Import };
@@ -41,7 +42,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmSaveAs();
+    // The open file's root is the one proposed.
+    explicit frmSaveAs(const OpenVocFile& file);
+    const OpenVocFile& file_;
     SaveAsAnswer answer_;
 };
 

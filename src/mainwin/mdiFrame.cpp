@@ -2,6 +2,8 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainState.h"
+#include "core/settings/Session.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -23,7 +25,11 @@
 #include "platform/ImageControl.h"
 #include "platform/ImageFile.h"
 #include "platform/RunTimeError.h"
+#include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutRecord.h"
+#include "lesson/SysChart.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -76,16 +82,23 @@ QScrollBar* MakeScrollBar(const QString& name, QWidget* parent, const QRect& pla
 [[maybe_unused]] static const bool kMainWindowHooked = (InstallMainWindowHooks(), true);
 
 mdiFrame& mdiFrame::Default() {
-    return DefaultWindow<mdiFrame>([] { return new mdiFrame(); }, &mdiFrame::MDIForm_Load);
+    // The one place that fetches the program's objects: the window hands them on.
+    return DefaultWindow<mdiFrame>(
+        [] {
+            return new mdiFrame(ProgramState{CurrentSession(), CurrentVocFile(), CurrentSelection(), CurrentLesson(),
+                                             CurrentMainState(), CurrentTutorium(), CurrentSysChart(),
+                                             ProgramStyles()});
+        },
+        &mdiFrame::MDIForm_Load);
 }
 
 bool mdiFrame::Exists() { return WindowExists<mdiFrame>(); }
 
-mdiFrame::mdiFrame(QWidget* parent)
-    : QMainWindow(parent),
-      browser_(std::make_unique<VocBrowser>(CurrentSession(), CurrentVocFile(), CurrentMainState(), CurrentTutorium())),
-      blink_(std::make_unique<TutBlink>(*browser_)),
-      panel_(std::make_unique<TrainPanel>()) {
+mdiFrame::mdiFrame(const ProgramState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state),
+      browser_(std::make_unique<VocBrowser>(state.session, state.file, state.main, state.course)),
+      blink_(std::make_unique<TutBlink>(*browser_, state.course, state.main)),
+      panel_(std::make_unique<TrainPanel>(state.file)) {
     setObjectName("mdiFrame");
     setAttribute(Qt::WA_DeleteOnClose, false);
     client_ = new QWidget(this);
@@ -278,7 +291,7 @@ void mdiFrame::MDIForm_Resize() {
             vsbVPath->setGeometry(vsbVPath->x(), f3dVPath->y() + lblVPath[0]->y(), vsbVPath->width(),
                                   std::max(0, f3dVPath->height() - lblVPath[0]->y()));
         // The lists are built again for the new height: more rows may fit now.
-        if (Browser().Lists.Folders.Count > 0 && CurrentMainState().MenuStep == 1) CreatePathList(Browser(), true);
+        if (Browser().Lists.Folders.Count > 0 && state_.main.MenuStep == 1) CreatePathList(Browser(), true);
         FitVFileRows(Browser(), true);
         f3dVFile->resize(f3dVFile->width(), std::max(0, logoTop - f3dVFile->y() - 13));
         f3dTopic->resize(f3dTopic->width(), std::max(0, logoTop - f3dTopic->y() - 13));
@@ -322,8 +335,8 @@ void mdiFrame::ShowTitle() {
     frmTitle& title = frmTitle::Default();
     ShowWithCmdGen(&title, "frmTitle");
     FitToMdi(&title);
-    title.lblTitle->setVisible(CurrentMainState().MenuStep < 3);
-    title.lblTitleShadow->setVisible(CurrentMainState().MenuStep < 3);
+    title.lblTitle->setVisible(state_.main.MenuStep < 3);
+    title.lblTitleShadow->setVisible(state_.main.MenuStep < 3);
 }
 
 void mdiFrame::SetLanguageFolder(const QString& path) {
@@ -331,8 +344,8 @@ void mdiFrame::SetLanguageFolder(const QString& path) {
     if (p.endsWith('\\') || p.endsWith('/')) p.chop(1);
     const qsizetype cut = std::max(p.lastIndexOf('\\'), p.lastIndexOf('/'));
     const QString folder = cut >= 0 ? p.mid(cut + 1) : p;
-    CurrentVocFile().File.LangFolder = folder;
-    CurrentMainState().CurLangRec = folder;
+    state_.file.File.LangFolder = folder;
+    state_.main.CurLangRec = folder;
     UpdateStatusLine();
 }
 

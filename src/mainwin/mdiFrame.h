@@ -7,6 +7,7 @@
 // dispatch and keys (mdiFrameDispatch.cpp), the menus (mdiFrameMenus.cpp) and the
 // end of the program (mdiFrameExit.cpp).
 #include "mainwin/BrowserFrontend.h"
+#include "mainwin/ProgramState.h"
 
 #include <QMainWindow>
 
@@ -31,10 +32,15 @@ class VocBrowser;
 class mdiFrame : public QMainWindow, public BrowserFrontend {
     Q_OBJECT
 public:
-    // The one main window of the program (created and loaded on first use).
+    // The one main window of the program (created and loaded on first use), made
+    // with the program's objects.
     static mdiFrame& Default();
     static bool Exists();
     ~mdiFrame() override;
+
+    // The program's objects the window works on; its helpers and the shell reach
+    // them through the window.
+    const ProgramState& State() const { return state_; }
 
     // The MDI client area holding the child windows.
     QMdiArea* mdiClient() const { return mdiClient_; }
@@ -235,7 +241,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit mdiFrame(QWidget* parent = nullptr);
+    explicit mdiFrame(const ProgramState& state, QWidget* parent = nullptr);
     void BuildPanels();
     void BuildCommandBar();
     void BuildMenus();
@@ -245,6 +251,7 @@ private:
     // The chapter directory of the selection window on show, counted again from the
     // file (its entries or results changed behind the window).
     void RecountShownChapDir();
+    ProgramState state_;
     std::unique_ptr<VocBrowser> browser_;
     std::unique_ptr<TutBlink> blink_;
     std::unique_ptr<TrainPanel> panel_;

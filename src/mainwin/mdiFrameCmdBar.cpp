@@ -117,14 +117,14 @@ bool mdiFrame::ShowFormByName(const QString& name) {
 // connection when the editor first shows a personal column. False when the file
 // could not be reopened for writing; the step is then limited.
 bool mdiFrame::PrepareEditorFile() {
-    if (CurrentVocFile().File.Name.isEmpty()) return false;
-    LoadMaxVocNr(CurrentVocFile());
-    const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
-    CloseVocDB(true, CurrentVocFile());
-    CurrentVocFile().UserDataReady = false;
+    if (state_.file.File.Name.isEmpty()) return false;
+    LoadMaxVocNr(state_.file);
+    const QString path = state_.file.File.Folder + state_.file.File.Name + kVocExt;
+    CloseVocDB(true, state_.file);
+    state_.file.UserDataReady = false;
     if (GetOptBool(Opt_EnterAuthor))
-        RegisterEditor(CurrentVocFile(), CurrentSession().User.FullName, CurrentSession().User.ShortName);
-    const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
+        RegisterEditor(state_.file, state_.session.User.FullName, state_.session.User.ShortName);
+    const int16_t r = OpenVocDB(state_.file.Db, path, true);
     if (r == kOpenNoWorkspace || r == kOpenFailed) {
         ShowMenu(1, 2);
         return false;
@@ -133,7 +133,7 @@ bool mdiFrame::PrepareEditorFile() {
         ShowMenu(3, 4);
         return false;
     }
-    PrepareUserDataTable(CurrentVocFile());
+    PrepareUserDataTable(state_.file);
     imgEdit->hide();
     return true;
 }
@@ -157,7 +157,7 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
     }
 
     WindowTableContext context;
-    context.menuStep = CurrentMainState().MenuStep;
+    context.menuStep = state_.main.MenuStep;
     context.trainingType = GetOptInt(Opt_TrainingType);
     context.inputOn = GetOptBool(Opt_InputOn);
     context.panelsSwitchShown = PanelsSwitchShown();
@@ -167,7 +167,7 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
     context.filterFromChange = filterCall.changeMode;
     context.coPlayerMode = CoPlayerMode();
     const WindowTableRow row = WindowTableRowFor(FrmName, context);
-    if (row.step >= 0) CurrentMainState().MenuStep = row.step;
+    if (row.step >= 0) state_.main.MenuStep = row.step;
     if (row.trainMark > 0) Panel().SetAvail(row.trainMark);
     bool relayout = false;
     for (auto [panel, mode] : {std::pair{picLeft, row.leftMode}, std::pair{picRight, row.rightMode}}) {

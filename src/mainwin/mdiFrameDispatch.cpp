@@ -37,7 +37,7 @@ void mdiFrame::RunDispatchKey(const QString& key) {
     const DispatchRow* row = FindDispatchRow(key);
     if (!row) return;
     if (key == "Title Back" || key == " Back") {
-        if (CurrentMainState().MenuStep == 2) SetMenuStep(false, 1);
+        if (state_.main.MenuStep == 2) SetMenuStep(false, 1);
         return;
     }
     QWidget* form = ActiveForm();

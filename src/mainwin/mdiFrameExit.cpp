@@ -36,7 +36,7 @@ std::function<void()> gEndProgram = [] {
 };
 
 void mdiFrame::MDIForm_QueryUnload() {
-    CurrentMainState().Closing = true;
+    state_.main.Closing = true;
     QString active = GetActiveFormName();
     MainSpy("QueryUnload " + active);
     if (active == "frmBreak") {
@@ -77,29 +77,29 @@ void mdiFrame::mnuExit_Click() {
         MainSpy("DBEdit OK");
         CallFormMember(editor, "cmdOK_Click");
         if (editor && editor->isVisible()) {
-            CurrentMainState().Closing = false;
+            state_.main.Closing = false;
             return;
         }
     }
     try {
-        if (CurrentVocFile().Mode == 2) {
+        if (state_.file.Mode == 2) {
             MainSpy("SavePropCount");
-            CountVocs(CurrentVocFile());
-            SavePropCount(CurrentVocFile());
+            CountVocs(state_.file);
+            SavePropCount(state_.file);
         }
         MainSpy("CloseVocFile");
-        CloseVocFile(CurrentVocFile());
-        if (!CurrentSession().User.ShortName.isEmpty()) {
+        CloseVocFile(state_.file);
+        if (!state_.session.User.ShortName.isEmpty()) {
             MainSpy("SaveUser");
-            CurrentSession().User.LastUseAt = NowDays();
-            SaveUserHook();
+            state_.session.User.LastUseAt = NowDays();
+            SaveUserHook(state_.session.User);
         }
         MainSpy("PlayMusic -3");
         PlayMusicHook(-3);
         MainSpy("CloseMediaDevices");
         CloseMediaDevicesHook();
         MainSpy("DeleteTempFiles");
-        DeleteTempFilesHook();
+        DeleteTempFilesHook(state_.session.User);
     } catch (...) {
         // A failure skips the rest; the program ends all the same.
     }
@@ -111,16 +111,16 @@ void mdiFrame::mnuChangeUser_Click() {
     MainSpy("mnuChangeUser_Click");
     mnuClose_Click();
     MainSpy("SaveUser");
-    CurrentSession().User.LastUseAt = NowDays();
-    SaveUserHook();
+    state_.session.User.LastUseAt = NowDays();
+    SaveUserHook(state_.session.User);
     MainSpy("DeleteTempFiles");
-    DeleteTempFilesHook();
+    DeleteTempFilesHook(state_.session.User);
     MainSpy("PlayMusic -3");
     PlayMusicHook(-3);
-    CurrentSession().User.ShortName.clear();
+    state_.session.User.ShortName.clear();
     ClearSignInNameHook();
-    ResetSignInModes();
+    ResetSignInModes(state_.session);
     SetMenuStep(true, 0);
 }
 
-void mdiFrame::CountHelpCall() { CurrentSession().User.HelpCalls = CapCount(CurrentSession().User.HelpCalls + 1); }
+void mdiFrame::CountHelpCall() { state_.session.User.HelpCalls = CapCount(state_.session.User.HelpCalls + 1); }

@@ -206,11 +206,11 @@ void mdiFrame::BuildMenus() {
             const ShortInfoHold hold;
             mnuClose_Click();
         }
-        CurrentVocFile().File.Name.clear();
+        state_.file.File.Name.clear();
         OpenFileInfo(1);
     });
-    connect(mnuFileInfo, &QAction::triggered, this, [] {
-        if (!CurrentVocFile().File.Name.isEmpty()) OpenFileInfo(0);
+    connect(mnuFileInfo, &QAction::triggered, this, [this] {
+        if (!state_.file.File.Name.isEmpty()) OpenFileInfo(0);
     });
     connect(mnuPrintCards, &QAction::triggered, this, &mdiFrame::mnuPrintCards_Click);
     connect(mnuPrintList, &QAction::triggered, this, &mdiFrame::mnuPrintList_Click);
@@ -218,7 +218,7 @@ void mdiFrame::BuildMenus() {
     connect(mnuTxtLoad, &QAction::triggered, this, &mdiFrame::mnuTxtLoad_Click);
     // The export into other vocabulary files takes the last selection.
     connect(mnuExportDB, &QAction::triggered, this, [this] {
-        if (CheckVocFileReady(CurrentVocFile())) return;
+        if (CheckVocFileReady(state_.file)) return;
         RunThroughSelection(QStringLiteral("ExportDB"), QStringLiteral("frmExportDB"));
     });
     // The import of version-1 data: the open file is closed first.
@@ -244,14 +244,14 @@ void mdiFrame::BuildMenus() {
     connect(mnuHelpIndex, &QAction::triggered, this, &mdiFrame::mnuHelpIndex_Click);
     connect(mnuAccount, &QAction::triggered, this, &mdiFrame::mnuAccount_Click);
     connect(mnuUserInfo, &QAction::triggered, this, [this] {
-        SaveUserHook();
+        SaveUserHook(state_.session.User);
         ShowFormByName("frmInfoUser");
     });
     for (int n = 1; n <= 10; ++n)
         connect(mnuLoadLast[n], &QAction::triggered, this, [this, n] { mnuLoadLast_Click(n); });
     connect(mnuInfoMusic, &QAction::triggered, this, [] { ShowMusicInfo(); });
-    connect(mnuInfoFile, &QAction::triggered, this, [] {
-        ShowVFileInfo(CurrentVocFile().File.Name, CurrentVocFile().File.Folder, GetOptStr(Opt_LangName1),
+    connect(mnuInfoFile, &QAction::triggered, this, [this] {
+        ShowVFileInfo(state_.file.File.Name, state_.file.File.Folder, GetOptStr(Opt_LangName1),
                       GetOptStr(Opt_LangName2), GetOptLong(Opt_EntryCount), GetOptStr(Opt_Author),
                       GetOptLong(Opt_CreateDate), GetOptLong(Opt_CreateTime), GetOptStr(Opt_Copyright),
                       GetOptStr(Opt_Content), GetOptStr(Opt_Comment));
@@ -291,7 +291,7 @@ void mdiFrame::DisableMissingCommands() {
 void mdiFrame::mnuClose_Click() {
     MainSpy("mnuClose_Click");
     CloseStdWindows("frmTitle");
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(state_.file);
     ShowMenu(1, 2);
 }
 
@@ -299,10 +299,10 @@ void mdiFrame::mnuLoadLast_Click(int Index) {
     MainSpy(QStringLiteral("mnuLoadLast_Click %1").arg(Index));
     bool isPrivate = false;
     QString language, name;
-    GetLoadLastItem(int16_t(Index), isPrivate, language, name);
+    GetLoadLastItem(state_.session.User, int16_t(Index), isPrivate, language, name);
     if (name.endsWith(kVocExt, Qt::CaseInsensitive)) name.chop(kVocExt.size());
     if (name.isEmpty()) return;
-    const QString folder = (isPrivate ? CurrentSession().User.VocPath : Program().Paths.Voc) + language + "/";
+    const QString folder = (isPrivate ? state_.session.User.VocPath : Program().Paths.Voc) + language + "/";
     if (LeaveActiveWindow(MakeRequest('3', -Index))) return;
     OpenVFileHook(Browser(), folder, language, name, isPrivate);
 }
@@ -312,25 +312,25 @@ void mdiFrame::RunThroughSelection(const QString& caller, const QString& window)
     // is made by the selection window's OK, which hands it to the caller.
     if (QWidget* w = LoadedForm(window))
         if (auto* apply = w->findChild<QAbstractButton*>(QStringLiteral("optApplyFilter"))) apply->setChecked(true);
-    if (CurrentMainState().MenuStep == 3) {
+    if (state_.main.MenuStep == 3) {
         if (QWidget* filter = LoadedForm("frmFilter")) {
             CallFormMember(filter, "SetCaller", caller);
             CallFormMember(filter, "cmdOK_Click");
         }
-    } else if (CurrentMainState().MenuStep == 4) {
+    } else if (state_.main.MenuStep == 4) {
         ShowFormByName(window);
     }
 }
 
 void mdiFrame::mnuPrintCards_Click() {
     MainSpy("mnuPrintCards_Click");
-    if (CheckVocFileReady(CurrentVocFile())) return;
+    if (CheckVocFileReady(state_.file)) return;
     RunThroughSelection(QStringLiteral("PrintCard"), QStringLiteral("frmPrintCard"));
 }
 
 void mdiFrame::mnuPrintList_Click() {
     MainSpy("mnuPrintList_Click");
-    if (CheckVocFileReady(CurrentVocFile())) return;
+    if (CheckVocFileReady(state_.file)) return;
     if (QWidget* list = LoadedForm("frmPrintList")) {
         if (QWidget* calc = list->findChild<QWidget*>(QStringLiteral("cmdCalcPages"))) {
             calc->setVisible(true);
@@ -343,20 +343,20 @@ void mdiFrame::mnuPrintList_Click() {
 
 void mdiFrame::mnuTxtSave_Click() {
     MainSpy("mnuTxtSave_Click");
-    if (CheckVocFileReady(CurrentVocFile())) return;
+    if (CheckVocFileReady(state_.file)) return;
     frmTextSave::Default().SetImport(false);
     RunThroughSelection(QStringLiteral("TextSave"), QStringLiteral("frmTextSave"));
 }
 
 void mdiFrame::mnuTxtLoad_Click() {
     MainSpy("mnuTxtLoad_Click");
-    if (CurrentVocFile().File.Name.isEmpty()) return;
+    if (state_.file.File.Name.isEmpty()) return;
     frmTextSave::Default().SetImport(true);
     RunThroughSelection(QStringLiteral("TextLoad"), QStringLiteral("frmTextSave"));
 }
 
 void mdiFrame::mnuEditVoc_Click() {
-    if (CurrentVocFile().File.Name.isEmpty()) return;
+    if (state_.file.File.Name.isEmpty()) return;
     SetMouseBusy();
     gSkipEditActivate = false;
     ShowFormByName("frmDBEdit");
@@ -364,13 +364,13 @@ void mdiFrame::mnuEditVoc_Click() {
 
 void mdiFrame::mnuFontPref_Click() {
     MainSpy("mnuFontPref_Click");
-    if (CurrentVocFile().File.Name.isEmpty()) return;
-    OpenStyleEditor(ProgramStyles(), QStringLiteral("MenuStep"));
+    if (state_.file.File.Name.isEmpty()) return;
+    OpenStyleEditor(state_.styles, QStringLiteral("MenuStep"));
 }
 
 void mdiFrame::mnuTutNew_Click() {
-    if (CheckVocFileReady(CurrentVocFile())) return;
-    if (CurrentVocFile().Count < 1) {
+    if (CheckVocFileReady(state_.file)) return;
+    if (state_.file.Count < 1) {
         MsgBox(LocText(QStringLiteral("Zu wenige Vokabeln für ein Tutorium!§xm5391§")) + "\n\n" +
                    LocText(QStringLiteral("Bitte laden Sie zuerst eine Vokabeldatei.§xm5392§")),
                vbOKOnly);
@@ -385,15 +385,15 @@ void mdiFrame::mnuTutNew_Click() {
                vbOKOnly);
         return;
     }
-    BeginNewTutorium(CurrentTutorium());
+    BeginNewTutorium(state_.course);
     if (QWidget* start = LoadedForm("frmTutStart"))
         if (auto* all = start->findChild<QAbstractButton*>(QStringLiteral("optAllVocs"))) all->setChecked(true);
-    if (CurrentMainState().MenuStep == 3) {
+    if (state_.main.MenuStep == 3) {
         if (QWidget* filter = LoadedForm("frmFilter")) {
             CallFormMember(filter, "SetCaller", QStringLiteral("TutStart"));
             CallFormMember(filter, "cmdOK_Click");
         }
-    } else if (CurrentMainState().MenuStep == 4) {
+    } else if (state_.main.MenuStep == 4) {
         if (ShowFormByName("frmTutStart")) CallFormMember("frmTutStart", "Refresh");
     }
 }
@@ -402,7 +402,7 @@ void mdiFrame::mnuLektion_Click() {
     // Leads on from the active window as the command bar's Next does: the
     // selection window's OK at step 3, the start of the lesson at step 4.
     MainSpy("mnuLektion_Click");
-    if (CheckVocFileReady(CurrentVocFile())) return;
+    if (CheckVocFileReady(state_.file)) return;
     if (ActiveIs({"frmFilter"})) CallFormMember(ActiveForm(), "cmdOK_Click");
     else if (ActiveIs({"frmUnit"})) CallFormMember(ActiveForm(), "cmdStart_Click");
     // The Tutorium window leaves for choosing entries oneself, in the file's last view.
@@ -411,13 +411,13 @@ void mdiFrame::mnuLektion_Click() {
 }
 
 void mdiFrame::mnuTutUnit_Click() {
-    if (CheckVocFileReady(CurrentVocFile())) return;
+    if (CheckVocFileReady(state_.file)) return;
     // An unfinished Tutorium lesson is taken up where it was left.
     const QString saved = GetOptStr(Opt_FileId) + QStringLiteral(".tut");
-    TutCourse& course = CurrentTutorium();
-    if (FileExists(CurrentSession().User.TrainingPath + saved) &&
-        LoadTutorium(course, CurrentLesson(), CurrentVocFile(), CurrentSysChart()) &&
-        ResumeUnit(CurrentSession().User.TrainingPath, saved, true)) {
+    TutCourse& course = state_.course;
+    if (FileExists(state_.session.User.TrainingPath + saved) &&
+        LoadTutorium(course, state_.lesson, state_.file, state_.sysChart) &&
+        ResumeUnit(state_.session.User.TrainingPath, saved, true)) {
         DisableMissingCommands();
         return;
     }
@@ -456,38 +456,38 @@ void mdiFrame::mnuDict_Click() {
 }
 
 void mdiFrame::mnuAccount_Click() {
-    if (!CurrentVocFile().File.Name.isEmpty()) {
+    if (!state_.file.File.Name.isEmpty()) {
         const int answer = MsgBox(
             LocText(QStringLiteral("Diese Funktion kann nicht aufgerufen werden, während eine Vokabeldatei geöffnet "
                                    "ist. Möchten Sie die Vokabeldatei jetzt schließen?§xm5395§")),
             vbYesNoCancel, LocText(QStringLiteral("Benutzerkonto exportieren und importieren§xm5396§")));
         if (answer != vbYes) return;
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(state_.file);
         ShowMenu(1, 2);
     }
     ShowFormByName("frmAccount");
 }
 
 void mdiFrame::mnuFiTabClear_Click() {
-    if (CurrentVocFile().File.Name.isEmpty()) return;
+    if (state_.file.File.Name.isEmpty()) return;
     const QString question =
         LocText(QStringLiteral("ACHTUNG: Mit dieser Funktion werden alle persönlichen Lernergebnisse der geladenen "
                                "Vokabeldatei auf 0 zurückgesetzt (z.B. Wertung und Alter der Vokabeln).§xm5397§")) +
         "\n\n" +
         FormatMsg(LocText(QStringLiteral("Sind Sie sicher, dass Sie alle Ihre Lernergebnisse zur Vokabeldatei '~1' "
                                          "unwiderruflich löschen möchten?§xm5398§")),
-                  {CurrentVocFile().File.LangFolder + " / " + CurrentVocFile().File.Name});
+                  {state_.file.File.LangFolder + " / " + state_.file.File.Name});
     if (MsgBox(question, vbYesNoCancel | vbDefaultButton2 | vbExclamation,
                LocText(QStringLiteral("Lernergebnisse löschen§xm5399§"))) != vbYes)
         return;
-    CurrentVocFile().List.ResetResults(CurrentVocFile().MaxVocNr);
-    SaveVocList(CurrentVocFile());
-    CurrentSelection().dirReady = false;
+    state_.file.List.ResetResults(state_.file.MaxVocNr);
+    SaveVocList(state_.file);
+    state_.selection.dirReady = false;
     RecountShownChapDir();
 }
 
 void mdiFrame::RecountShownChapDir() {
-    if (CurrentMainState().MenuStep != 3) return;
+    if (state_.main.MenuStep != 3) return;
     QWidget* filter = LoadedForm("frmFilter");
     if (!filter || !filter->isVisible() || !IsControlVisible(filter, "f3dChapDir")) return;
     MouseBusyScope busy;
@@ -529,7 +529,7 @@ void mdiFrame::imgDict_MouseUp() {
     ShowFormByName("frmDict");
     imgDict->SetPicture(BarPictures::Get().imgDictUp);
     // A take-over added entries: the chapters on show count them at once.
-    if (!CurrentSelection().dirReady) RecountShownChapDir();
+    if (!state_.selection.dirReady) RecountShownChapDir();
     if (fromEditor && GetActiveFormName() == "frmDBEdit") CallFormMember(ActiveForm(), "DictPost");
 }
 
@@ -543,12 +543,12 @@ void mdiFrame::imgEdit_MouseUp() {
 void mdiFrame::imgCorrect_MouseUp() {
     imgCorrect->SetPicture(BarPictures::Get().imgCorrectUp);
     const int32_t n = CorrectEntryNr;
-    if (n < 1 || n > CurrentVocFile().MaxVocNr) {
+    if (n < 1 || n > state_.file.MaxVocNr) {
         SoundHook(1);
         return;
     }
     SetOptLong(Opt_FiEdLastNr, n);
-    CurrentMainState().NavRequest = "CorrectEntry";
+    state_.main.NavRequest = "CorrectEntry";
     const QString name = GetActiveFormName().mid(3);
     if (name == "Abfrage" || name == "Connect" || name == "Crossword" || name == "Memory") {
         CallFormMember(ActiveForm(), "mnuCancel_Click");
@@ -556,17 +556,17 @@ void mdiFrame::imgCorrect_MouseUp() {
                name == "Unit") {
         if (mnuEditVoc->isVisible() && mnuEditVoc->isEnabled()) mnuEditVoc_Click();
     } else {
-        CurrentMainState().NavRequest.clear();
+        state_.main.NavRequest.clear();
     }
 }
 
 void mdiFrame::imgBook_Click() {
     const int32_t n = BookEntryNr;
-    if (n < 1 || n > CurrentVocFile().MaxVocNr) {
+    if (n < 1 || n > state_.file.MaxVocNr) {
         SoundHook(1);
         return;
     }
-    CurrentVocFile().List.SetBook(n, 1 - CurrentVocFile().List.Book(n));
+    state_.file.List.SetBook(n, 1 - state_.file.List.Book(n));
     ShowBookmarkHook(n);
-    if (GetActiveFormName() == "frmDBEdit") SaveUserDataRow(CurrentVocFile(), n);
+    if (GetActiveFormName() == "frmDBEdit") SaveUserDataRow(state_.file, n);
 }

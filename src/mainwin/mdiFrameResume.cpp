@@ -47,19 +47,19 @@ int32_t LessonSelCount(const Lesson& lesson) {
 }
 
 // Loads the lesson file into the lesson and opens the lesson's entry recordset on
-// the file; returns the training window that continues it, "" when the lesson
+// the open file; returns the training window that continues it, "" when the lesson
 // cannot be loaded or this build cannot run it (the recordset is closed then).
-QString LoadResumedLesson(Lesson& lesson, OpenVocFile& file, const QString& folder, const QString& fileName) {
+QString LoadResumedLesson(Lesson& lesson, const UnitFileState& state, const QString& folder, const QString& fileName) {
     SetOptLong(Opt_UnitCount, 0);
     lesson.ResultCount = 0;
     SetMouseBusy();
     QString window;
     try {
-        if (LoadUnit(lesson, folder, fileName, {CurrentSession(), CurrentSelection(), CurrentVocFile()})) {
+        if (LoadUnit(lesson, folder, fileName, state)) {
             window = ResumeWindow(GetOptInt(Opt_TrainingType));
             if (!window.isEmpty()) {
                 if (lesson.VocRs.IsOpen()) lesson.VocRs.Close();
-                lesson.VocRs = file.Db.OpenTable(QStringLiteral("Voc"));
+                lesson.VocRs = state.file.Db.OpenTable(QStringLiteral("Voc"));
                 lesson.VocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
             }
         }
@@ -98,13 +98,13 @@ void mdiFrame::mnuUnitContinue_Click() {
     // be loaded but whose head the list can show is offered there, where it can be
     // deleted; else it would fail the same way at every try.
     const QString pattern = SavedUnitPattern(GetOptStr(Opt_FileId));
-    const QStringList saved = SavedUnitFiles(CurrentSession().User.TrainingPath, pattern, 2);
+    const QStringList saved = SavedUnitFiles(state_.session.User.TrainingPath, pattern, 2);
     if (saved.isEmpty()) {
         mnuUnitContinue->setEnabled(false);
     } else if (saved.size() == 1) {
         SavedUnitInfo head;
-        if (!ResumeUnit(CurrentSession().User.TrainingPath, saved.first(), false) &&
-            ReadUnitHeader(CurrentSession().User.TrainingPath, saved.first(), head))
+        if (!ResumeUnit(state_.session.User.TrainingPath, saved.first(), false) &&
+            ReadUnitHeader(state_.session.User.TrainingPath, saved.first(), head))
             OfferUnitContinue();
     } else {
         OfferUnitContinue();
@@ -112,8 +112,8 @@ void mdiFrame::mnuUnitContinue_Click() {
 }
 
 void mdiFrame::OfferUnitContinue() {
-    if (CurrentVocFile().File.Name.isEmpty()) return;
-    const QString folder = CurrentSession().User.TrainingPath;
+    if (state_.file.File.Name.isEmpty()) return;
+    const QString folder = state_.session.User.TrainingPath;
     QString chosen = SavedUnitPattern(GetOptStr(Opt_FileId));
     if (!SavedUnitFiles(folder, chosen, 1).isEmpty()) {
         if (FormAvailable("frmContUnit")) {
@@ -134,12 +134,12 @@ void mdiFrame::OfferUnitContinue() {
 
 bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool isTut) {
     MainSpy("ResumeUnit " + folder + fileName);
-    if (CheckVocFileReady(CurrentVocFile())) return true;
+    if (CheckVocFileReady(state_.file)) return true;
     // The main window owns the lesson, the file, the selection and its own state,
     // and hands them on.
-    Lesson& lesson = CurrentLesson();
-    OpenVocFile& file = CurrentVocFile();
-    const QString window = LoadResumedLesson(lesson, file, folder, fileName);
+    Lesson& lesson = state_.lesson;
+    OpenVocFile& file = state_.file;
+    const QString window = LoadResumedLesson(lesson, {state_.session, state_.selection, file}, folder, fileName);
     if (window.isEmpty()) {
         MsgBox(LocText(QStringLiteral("Die unterbrochene Lektion konnte nicht geladen werden!§xm5330§")), vbOKOnly);
         SetMenuStep(false, 3);
@@ -150,7 +150,7 @@ bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool i
     file.MedNotFoundOff = false;
     const int16_t type = GetOptInt(Opt_TrainingType);
     Panel().SetAvail(type);
-    ShowResumedLesson(CurrentSelection(), CurrentMainState(), LessonSelCount(lesson), type, isTut);
+    ShowResumedLesson(state_.selection, state_.main, LessonSelCount(lesson), type, isTut);
     PlayMusic(type);
     ShowFormByName(window);
     return true;

@@ -59,33 +59,31 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int step) {
 void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     MainSpy(QStringLiteral("SetMenuStep %1").arg(NewStep));
     if (blnDoEventsFirst) QApplication::processEvents();
-    CurrentMainState().MenuStep = NewStep;
-    if (CurrentMainState().MenuStep != 3 && CurrentMainState().NavRequest != "CorrectEntry")
-        CurrentMainState().NavRequest.clear();
+    state_.main.MenuStep = NewStep;
+    if (state_.main.MenuStep != 3 && state_.main.NavRequest != "CorrectEntry") state_.main.NavRequest.clear();
 
-    if (!CurrentMainState().NavRequest.isEmpty()) {
-        if (CurrentMainState().NavRequest == "CorrectEntry") {
-            CurrentMainState().NavRequest.clear();
-            QString folder = GetPathFolder(CurrentMainState().CorrectUnitPath);
+    if (!state_.main.NavRequest.isEmpty()) {
+        if (state_.main.NavRequest == "CorrectEntry") {
+            state_.main.NavRequest.clear();
+            QString folder = GetPathFolder(state_.main.CorrectUnitPath);
             AddBackslash(folder);
-            ResumeUnit(folder, GetPathFileName(CurrentMainState().CorrectUnitPath),
-                       CurrentMainState().CorrectUnitIsTut);
+            ResumeUnit(folder, GetPathFileName(state_.main.CorrectUnitPath), state_.main.CorrectUnitIsTut);
             return;
         }
-        const QChar kind = CurrentMainState().NavRequest.at(0);
+        const QChar kind = state_.main.NavRequest.at(0);
         if (kind == '1') {
-            CurrentMainState().NavRequest.clear();
-            CurrentMainState().MenuStep = 1;
-            if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile(CurrentVocFile());
-            CurrentVocFile().File = OpenFileRec{};
+            state_.main.NavRequest.clear();
+            state_.main.MenuStep = 1;
+            if (!state_.file.File.Name.isEmpty()) CloseVocFile(state_.file);
+            state_.file.File = OpenFileRec{};
         } else if (kind == '3') {
-            const int32_t n = RequestNumber(CurrentMainState().NavRequest);
-            CurrentMainState().NavRequest.clear();
+            const int32_t n = RequestNumber(state_.main.NavRequest);
+            state_.main.NavRequest.clear();
             if (n >= 0) OpenFileAt(n);
             else mnuLoadLast_Click(-n);
             return;
         } else if (kind == '4') {
-            CurrentMainState().MenuStep = 4;
+            state_.main.MenuStep = 4;
         }
     }
 
@@ -94,10 +92,10 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         QApplication::processEvents();
     }
     DisableMissingCommands();
-    if (CurrentMainState().MenuStep != 5 || PanelsSwitchShown()) picRight->show();
+    if (state_.main.MenuStep != 5 || PanelsSwitchShown()) picRight->show();
 
     // What the new step does to the shared elements.
-    const int16_t s = CurrentMainState().MenuStep;
+    const int16_t s = state_.main.MenuStep;
     f3dVPath->setVisible(s == 1);
     vsbVPath->setVisible(s == 1 && vsbVPath->maximum() > 0);
     if (s != 1) lblShpVPath->hide();
@@ -115,36 +113,36 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         if (QWidget* unit = LoadedForm("frmUnit")) HideTracked(unit);
     }
     LayoutDocked();
-    if (s < 2) CurrentMainState().CurLangRec.clear();
-    if (s < 3) CurrentMainState().StatusFile.clear();
+    if (s < 2) state_.main.CurLangRec.clear();
+    if (s < 3) state_.main.StatusFile.clear();
     // The heading over the panel names the open file from step 4 on: it goes with
     // the file below step 3, and never names a file other than the open one.
-    if (s < 3 || lblVFileLoaded->text() != CurrentVocFile().File.Name) lblVFileLoaded->clear();
+    if (s < 3 || lblVFileLoaded->text() != state_.file.File.Name) lblVFileLoaded->clear();
     if (s < 4) {
-        CurrentSelection().chapText.clear();
-        CurrentSelection().shownCount = 0;
-        CurrentSelection().made = false;
+        state_.selection.chapText.clear();
+        state_.selection.shownCount = 0;
+        state_.selection.made = false;
     }
     if (s < 5) {
-        CurrentMainState().StatusTrain.clear();
-        CurrentMainState().StatusTut = false;
+        state_.main.StatusTrain.clear();
+        state_.main.StatusTut = false;
         SetOptInt(Opt_TrainingType, -1);
     }
 
     // A file opened from the recent files or the file menu may lie in another
     // language folder than the one listed.
-    if (CurrentMainState().MenuStep > 1 && !CurrentVocFile().File.Folder.isEmpty() &&
-        CurrentVocFile().File.LangFolder.compare(Browser().Lists.ListedFolder, Qt::CaseInsensitive) != 0) {
-        SetLanguageFolder(CurrentVocFile().File.Folder);
-        CreateFileList(Browser(), CurrentVocFile().File.LangFolder);
+    if (state_.main.MenuStep > 1 && !state_.file.File.Folder.isEmpty() &&
+        state_.file.File.LangFolder.compare(Browser().Lists.ListedFolder, Qt::CaseInsensitive) != 0) {
+        SetLanguageFolder(state_.file.File.Folder);
+        CreateFileList(Browser(), state_.file.File.LangFolder);
     }
 
-    if (CurrentMainState().MenuStep > 3 && frmTitle::Exists()) HideTracked(&frmTitle::Default());
+    if (state_.main.MenuStep > 3 && frmTitle::Exists()) HideTracked(&frmTitle::Default());
 
-    if (CurrentMainState().NavRequest.startsWith('4')) {
-        const int32_t t = RequestNumber(CurrentMainState().NavRequest);
+    if (state_.main.NavRequest.startsWith('4')) {
+        const int32_t t = RequestNumber(state_.main.NavRequest);
         if (t == 10 || t == 11) {
-            CurrentMainState().NavRequest.clear();
+            state_.main.NavRequest.clear();
             Panel().SetMarker(int(t));
             Panel().Move(false, int(t));
             if (t == 10) mnuPrintCards_Click();
@@ -165,7 +163,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         case 1:
             mdiClient_->setBackground(ButtonFaceColor());
             CreatePathList(Browser(), true);
-            CurrentSelection().filterSlide = true;
+            state_.selection.filterSlide = true;
             ShowTitle();
             if (QWidget* filter = LoadedForm("frmFilter")) PlaceOffRightOuter(filter);
             break;
@@ -187,7 +185,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
                           std::max(TwipsHeight(lblShpYellow), 2000));
                 ShowWithCmdGen(filter, "frmFilter");
                 CallFormMember(filter, "ActivateUnlessDone");
-                CurrentSelection().filterSlide = false;
+                state_.selection.filterSlide = false;
             } else {
                 // No window of this step in this build: the bar of the step before
                 // would offer commands that do nothing here.
@@ -195,7 +193,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
             }
             break;
         case 4:
-            lblVFileLoaded->setText(CurrentVocFile().File.Name);
+            lblVFileLoaded->setText(state_.file.File.Name);
             picLeft->show();
             LayoutDocked();
             lblShpTrain->hide();
@@ -208,13 +206,13 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
             } else {
                 ShowCmdGen(QString());
             }
-            if (!CurrentMainState().NavRequest.isEmpty()) {
+            if (!state_.main.NavRequest.isEmpty()) {
                 // Only a request "4 t" reaches this point: the lesson settings take type t.
-                const int32_t t = RequestNumber(CurrentMainState().NavRequest);
+                const int32_t t = RequestNumber(state_.main.NavRequest);
                 MainSpy(QStringLiteral("SetTrain %1").arg(t));
                 CallFormMember(QStringLiteral("frmUnit"), "SetTrain", int(t));
                 TrainMove(false, int(t));
-                CurrentMainState().NavRequest.clear();
+                state_.main.NavRequest.clear();
             }
             mdiClient_->setBackground(ButtonFaceColor());
             break;
@@ -240,21 +238,20 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
 }
 
 void mdiFrame::ShowMenu(int16_t MinMenuStep, int16_t MaxMenuStep) {
-    CurrentMainState().MenuStep = std::min(std::max(CurrentMainState().MenuStep, MinMenuStep), MaxMenuStep);
-    if (CurrentVocFile().File.LangFolder.isEmpty()) CurrentMainState().MenuStep = 1;
-    if (CurrentVocFile().File.Name.isEmpty())
-        CurrentMainState().MenuStep = std::min<int16_t>(CurrentMainState().MenuStep, 2);
-    SetMenuStep(true, CurrentMainState().MenuStep);
+    state_.main.MenuStep = std::min(std::max(state_.main.MenuStep, MinMenuStep), MaxMenuStep);
+    if (state_.file.File.LangFolder.isEmpty()) state_.main.MenuStep = 1;
+    if (state_.file.File.Name.isEmpty()) state_.main.MenuStep = std::min<int16_t>(state_.main.MenuStep, 2);
+    SetMenuStep(true, state_.main.MenuStep);
 }
 
 bool mdiFrame::LeaveActiveWindow(const QString& request) {
-    CurrentMainState().NavRequest = request;
+    state_.main.NavRequest = request;
     const QString active = GetActiveFormName();
     if (IsTrainingWindow(active)) {
         CallFormMember(ActiveForm(), "mnuCancel_Click");
         return true;
     }
-    CurrentMainState().NavRequest.clear();
+    state_.main.NavRequest.clear();
     if (active == "frmTitle" || active == "frmFilter" || active == "frmTutUnit" || active == "frmUnit" ||
         active == "frmPrintCard" || active == "frmPrintList") {
         CloseStdWindows(QString());
@@ -269,7 +266,7 @@ void mdiFrame::OpenFileAt(int32_t n) {
     if (n < 1 || n > files.Count) return;
     if (LeaveActiveWindow(MakeRequest('3', n))) return;
     const FileListEntry& row = files.Entries[size_t(n)];
-    OpenVFileHook(Browser(), row.Path, CurrentVocFile().File.LangFolder, row.Name, row.Private != 0);
+    OpenVFileHook(Browser(), row.Path, state_.file.File.LangFolder, row.Name, row.Private != 0);
 }
 
 void mdiFrame::CloseStdWindows(const QString& name) {

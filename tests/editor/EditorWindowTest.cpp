@@ -162,12 +162,18 @@ TEST_F(EditorWindowTest, ABlankEntryOfANewFileIsNotCountedInTheStatusLine) {
     w.show();
     w.Form_Activate();
     ASSERT_EQ(w.List.Count(), 1);
-    EXPECT_FALSE(StatusLineText().contains(QStringLiteral("Vokabel"))) << StatusLineText().toStdString();
+    EXPECT_FALSE(StatusLineText(CurrentSession().User, CurrentMainState(), CurrentVocFile(), CurrentSelection())
+                     .contains(QStringLiteral("Vokabel")))
+        << StatusLineText(CurrentSession().User, CurrentMainState(), CurrentVocFile(), CurrentSelection())
+               .toStdString();
     Type(Page(w).boxes_[0], QStringLiteral("amicus"));
     Type(Page(w).boxes_[1], QStringLiteral("Freund"));
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
-    EXPECT_TRUE(StatusLineText().contains(QStringLiteral("(1 Vokabel)"))) << StatusLineText().toStdString();
+    EXPECT_TRUE(StatusLineText(CurrentSession().User, CurrentMainState(), CurrentVocFile(), CurrentSelection())
+                    .contains(QStringLiteral("(1 Vokabel)")))
+        << StatusLineText(CurrentSession().User, CurrentMainState(), CurrentVocFile(), CurrentSelection())
+               .toStdString();
     CurrentMainState().StatusFile.clear();
 }
 

@@ -250,7 +250,7 @@ const std::set<std::string> kStateAccessors = {
 // The largest group of src/ files tied by written-then-read state: change how one of
 // them sets a global and any other may see it. The number only falls; lower it when
 // the test says so.
-constexpr size_t kLargestKnot = 6;
+constexpr size_t kLargestKnot = 2;
 
 TEST_F(SourceGlobals, TheLargestKnotOfFilesTiedByStateOnlyShrinks) {
     std::vector<StateUses> files;

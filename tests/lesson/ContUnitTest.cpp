@@ -304,7 +304,9 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     EXPECT_EQ(CurrentSelection().shownCount, 3);
     EXPECT_EQ(main_->StatusTrain, "Trainieren");
     // The status line names the lesson's chapters as before the interruption.
-    EXPECT_TRUE(StatusLineText().endsWith(QStringLiteral(" / Trainieren / Verben"))) << StatusLineText().toStdString();
+    EXPECT_TRUE(StatusLineText(CurrentSession().User, *main_, CurrentVocFile(), CurrentSelection())
+                    .endsWith(QStringLiteral(" / Trainieren / Verben")))
+        << StatusLineText(CurrentSession().User, *main_, CurrentVocFile(), CurrentSelection()).toStdString();
     // The main window is active again after the dialog, with the focus in the
     // lesson: the next key reaches it without a click.
     EXPECT_EQ(QApplication::activeWindow(), &main);

@@ -132,7 +132,7 @@ TEST(TrainPanelTest, FlagsOfTheOpenFileAndTheMarker) {
     QFrame frame;
     frame.resize(137, 488);
     QLabel marker(&frame);
-    TrainPanel panel;
+    TrainPanel panel(CurrentVocFile());
     panel.Create(&frame, &marker);
     frame.show();
     OptStore();

@@ -49,7 +49,7 @@ TEST_F(RecentMenuTest, SlotsAreTakenApartAtTheirFirstTwoDollars) {
         session_.User().RecentFiles[4] = c.entry;
         bool isPrivate = !c.isPrivate;
         QString language = "stale", fileName = "stale";
-        GetLoadLastItem(4, isPrivate, language, fileName);
+        GetLoadLastItem(session_.User(), 4, isPrivate, language, fileName);
         EXPECT_EQ(isPrivate, c.isPrivate) << c.entry;
         EXPECT_EQ(language.toStdString(), c.language) << c.entry;
         EXPECT_EQ(fileName.toStdString(), c.fileName) << c.entry;
@@ -57,7 +57,7 @@ TEST_F(RecentMenuTest, SlotsAreTakenApartAtTheirFirstTwoDollars) {
     for (const int16_t n : {0, 11, -1}) {
         bool isPrivate = true;
         QString language = "stale", fileName = "stale";
-        GetLoadLastItem(n, isPrivate, language, fileName);
+        GetLoadLastItem(session_.User(), n, isPrivate, language, fileName);
         EXPECT_FALSE(isPrivate);
         EXPECT_TRUE(language.isEmpty() && fileName.isEmpty());
     }
@@ -67,9 +67,9 @@ TEST_F(RecentMenuTest, CaptionsCarryAccessKeyLanguageAndMarkedName) {
     session_.User().RecentFiles[1] = "1$Latein$Cicero.VT2";
     session_.User().RecentFiles[2] = "0$Hebräisch$Genesis.vt2";
     session_.User().RecentFiles[3] = "0$Latein$.vt2";  // no name left: hidden
-    EXPECT_EQ(LoadLastCaption(1), QString("&1 Latein: *") + QChar(160) + "Cicero");
-    EXPECT_EQ(LoadLastCaption(2), QString("&2 Hebräisch: Genesis"));
-    EXPECT_EQ(LoadLastCaption(3), QString());
+    EXPECT_EQ(LoadLastCaption(session_.User(), 1), QString("&1 Latein: *") + QChar(160) + "Cicero");
+    EXPECT_EQ(LoadLastCaption(session_.User(), 2), QString("&2 Hebräisch: Genesis"));
+    EXPECT_EQ(LoadLastCaption(session_.User(), 3), QString());
 }
 
 TEST_F(RecentMenuTest, MenuWithNoOneAndTenEntries) {

@@ -33,6 +33,8 @@ protected:
         Reset();
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
     }
+    // The status text of what the fixture holds.
+    QString Text() const { return StatusLineText(session_.User(), *mainState_, *vocFile_, *selection_); }
     void Reset() {
         session_.User() = gUserTemplate;
         mainState_->CurLangRec.clear();
@@ -69,26 +71,26 @@ TEST_F(StatusLineTest, CountsOfTheOpenFile) {
 }
 
 TEST_F(StatusLineTest, TextNamesUserLanguageFileAndCounts) {
-    EXPECT_EQ(StatusLineText(), "");
+    EXPECT_EQ(Text(), "");
     session_.User().ShortName = "anna";
     session_.User().FullName = "Anna Berg";
-    EXPECT_EQ(StatusLineText(), "[Anna Berg]  ");
+    EXPECT_EQ(Text(), "[Anna Berg]  ");
     mainState_->CurLangRec = "Latein";
-    EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein");
+    EXPECT_EQ(Text(), "[Anna Berg]  Latein");
     mainState_->StatusFile = "Cicero";
     vocFile_->Count = 240;
     selection_->shownCount = 36;
-    EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein / Cicero  (36 von 240 Vokabeln)");
+    EXPECT_EQ(Text(), "[Anna Berg]  Latein / Cicero  (36 von 240 Vokabeln)");
     mainState_->StatusTrain = "Abfrage";
     mainState_->StatusTut = true;
     selection_->chapText = "Lektion 1, Lektion 2";
-    EXPECT_EQ(StatusLineText(),
+    EXPECT_EQ(Text(),
               "[Anna Berg]  Latein / Cicero - Tutorium   (36 von 240 Vokabeln) / Abfrage / Lektion 1, Lektion 2");
 
     // Without a user and language the file comes first; an empty file shows no counts.
     Reset();
     mainState_->StatusFile = "Neu";
-    EXPECT_EQ(StatusLineText(), "Neu  ");
+    EXPECT_EQ(Text(), "Neu  ");
 }
 
 TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {

@@ -67,16 +67,16 @@ TEST_F(TrainCaption, InfoMenusFollowTheOpenFile) {
     QAction sep, info, abbrev, music;
     music.setVisible(false);
     SetOptStr(Opt_Abbrev, "");
-    SetInfoMenus(&sep, &info, &abbrev, &music);
+    SetInfoMenus(CurrentVocFile(), &sep, &info, &abbrev, &music);
     EXPECT_EQ(info.text(), "Cicero - I&nfo");
     EXPECT_EQ(abbrev.text(), "Cicero - &Abkürzungen");
     EXPECT_FALSE(abbrev.isEnabled());
     EXPECT_TRUE(sep.isVisible());
     CurrentVocFile().File.Name.clear();
-    SetInfoMenus(&sep, &info, &abbrev, &music);
+    SetInfoMenus(CurrentVocFile(), &sep, &info, &abbrev, &music);
     EXPECT_FALSE(info.isVisible());
     EXPECT_FALSE(sep.isVisible());
     music.setVisible(true);
-    SetInfoMenus(&sep, &info, &abbrev, &music);
+    SetInfoMenus(CurrentVocFile(), &sep, &info, &abbrev, &music);
     EXPECT_TRUE(sep.isVisible());
 }

@@ -1,0 +1,26 @@
+#pragma once
+// The objects of the program that the main window works on, handed to it when it
+// is made: the session with the signed-in user, the open file, the selection, the
+// lesson, the main window's own step and status state, the Tutorium course, the
+// chart of the learning system and the program's styles. The window keeps the
+// references and hands each object on to the code that reads it; the objects
+// themselves live as long as the program.
+struct Lesson;
+struct MainState;
+struct OpenVocFile;
+struct Selection;
+struct Session;
+struct StyleTable;
+struct SysChartState;
+struct TutCourse;
+
+struct ProgramState {
+    Session& session;
+    OpenVocFile& file;
+    Selection& selection;
+    ::Lesson& lesson;
+    MainState& main;
+    TutCourse& course;
+    SysChartState& sysChart;
+    StyleTable& styles;
+};
