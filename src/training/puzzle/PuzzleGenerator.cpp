@@ -49,8 +49,10 @@ void PuzzleGenerator::StartLayout() {
         sides_[v].count = 0;
         for (int u = 0; u < 4; ++u) {
             if (u == v || !s_.DirUsed[size_t(u)]) continue;
-            ViewStep(u, sides_[v].dx[sides_[v].count], sides_[v].dy[sides_[v].count]);
-            ++sides_[v].count;
+            Side& side = sides_[v];
+            ViewStep(u, side.dx[side.count], side.dy[side.count]);
+            side.offset[side.count] = ptrdiff_t(side.dy[side.count]) * kGridSide + side.dx[side.count];
+            ++side.count;
         }
     }
     if (!o_.UseAll) {
@@ -146,12 +148,14 @@ PuzzleGenerator::Probe PuzzleGenerator::ProbeOf(const PuzzleWord& w) {
             // contacts are no such touch: on hexagonal and octagonal cells the
             // letters next to a crossing always meet the crossed word's letters.
             for (int k2 = 0; k2 < side.count; ++k2) {
-                for (int sign : {1, -1}) {
-                    const int nx = x + sign * side.dx[k2], ny = y + sign * side.dy[k2];
-                    if (IsLetter(cells[size_t(ny) * kGridSide + size_t(nx)]) &&
-                        !(p.contacts && CrossingContact(x, y, sx, sy, k, length, nx, ny)))
-                        return INT_MIN;
-                }
+                const ptrdiff_t off = side.offset[k2];
+                const int dx = side.dx[k2], dy = side.dy[k2];
+                if (IsLetter(cells[ptrdiff_t(at) + off]) &&
+                    !(p.contacts && CrossingContact(x, y, sx, sy, k, length, x + dx, y + dy)))
+                    return INT_MIN;
+                if (IsLetter(cells[ptrdiff_t(at) - off]) &&
+                    !(p.contacts && CrossingContact(x, y, sx, sy, k, length, x - dx, y - dy)))
+                    return INT_MIN;
             }
         }
     }

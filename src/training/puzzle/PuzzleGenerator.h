@@ -143,6 +143,7 @@ private:
     struct Side {
         int count = 0;
         int dx[3]{}, dy[3]{};
+        ptrdiff_t offset[3]{};  // the same steps as distances in layer 0
     };
     Side sides_[4];
     std::vector<uint8_t> letterCodes_;  // the letters of the word being placed, as cell bytes
