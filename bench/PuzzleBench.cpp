@@ -2,7 +2,9 @@
 // 200 and 800 words, crossword and word search, beside a baseline that makes the
 // same placements with the same scoring and the same draws on a plain character
 // array: no views, no styles, no candidate arrays. Interleaved in one run; prints
-// the median ratio and the time per word, which should stay flat.
+// the median ratio and the time per word, which should stay flat. Before timing, it
+// notes any cell where the two layouts differ and any difference in the number of
+// draws, so that the two sides are known to do the same work.
 #include "RatioReporter.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
@@ -54,95 +56,110 @@ public:
         const std::string& w0 = words[size_t(first)];
         const int cy = 1 + 197 / 2;
         Enter(w0, (1 + 248) / 2 - int(w0.size()) / 2, cy, 1, 0, 0);
-        struct Cand {
-            int word, score, x, y, sx, sy, view;
-        };
         while (true) {
             while (window.size() < 4 && next < keyed.size()) window.push_back(keyed[next++].second);
             if (window.empty()) break;
-            std::vector<Cand> cands;
-            for (int word : window) {
-                const std::string& w = words[size_t(word)];
-                std::vector<Cand> top;
-                std::vector<float> ties;
-                auto consider = [&](int x0, int y0, int view, bool rev) {
-                    static const int kSx[2] = {1, 0}, kSy[2] = {0, 1};
-                    const int sx = rev ? -kSx[view] : kSx[view], sy = rev ? -kSy[view] : kSy[view];
-                    const int score = Evaluate(w, x0, y0, sx, sy, view);
-                    if (score == INT_MIN) return;
-                    const float key = Rnd();
-                    size_t pos = 0;
-                    while (pos < top.size() &&
-                           (top[pos].score > score || (top[pos].score == score && ties[pos] >= key)))
-                        ++pos;
-                    if (pos >= 3) return;
-                    top.insert(top.begin() + ptrdiff_t(pos), Cand{word, score, x0, y0, sx, sy, view});
-                    ties.insert(ties.begin() + ptrdiff_t(pos), key);
-                    if (top.size() > 3) {
-                        top.pop_back();
-                        ties.pop_back();
-                    }
-                };
-                for (int k = 0; k < int(w.size()); ++k) {
-                    const auto& cells = index_[size_t(uint8_t(w[size_t(k)]))];
-                    if (cells.empty()) continue;
-                    const size_t n = cells.size();
-                    const size_t start = size_t(Rnd() * float(n)) % n;
-                    for (size_t t = 0; t < std::min<size_t>(n, 24); ++t) {
-                        const int p = cells[(start + t) % n];
-                        const int px = p & 0xFFFF, py = p >> 16;
-                        for (int view = 0; view < 2; ++view)
-                            for (bool rev : {false, true}) {
-                                if (!search_ && rev) continue;
-                                const int dx = view == 0 ? 1 : 0, dy = view == 0 ? 0 : 1;
-                                consider(px - k * (rev ? -dx : dx), py - k * (rev ? -dy : dy), view, rev);
-                            }
-                    }
-                }
-                if (search_ || top.empty()) {
-                    const int L = int(w.size());
-                    const int x0 = std::max(1, minX_ - L - 1), x1 = std::min(248, maxX_ + L + 1);
-                    const int y0 = std::max(1, minY_ - L - 1), y1 = std::min(198, maxY_ + L + 1);
-                    for (int t = 0; t < 24; ++t) {
-                        const int view = int(Rnd() * 2.0f) % 2;
-                        const bool rev = Rnd() < 0.5f;
-                        if (!search_ && rev) continue;
-                        const int x = x0 + int(Rnd() * float(x1 - x0 + 1));
-                        const int y = y0 + int(Rnd() * float(y1 - y0 + 1));
-                        consider(x, y, view, rev);
-                    }
-                }
-                if (top.empty() && minX_ <= maxX_) {
-                    // The same places just outside the used box as the generator tries.
-                    const int midX = (minX_ + maxX_) / 2, midY = (minY_ + maxY_) / 2;
-                    const int spots[6][3] = {{minX_, maxY_ + 3, 0}, {midX, maxY_ + 3, 0}, {minX_, minY_ - 3, 0},
-                                             {maxX_ + 3, minY_, 1}, {maxX_ + 3, midY, 1}, {minX_ - 3, minY_, 1}};
-                    for (const auto& spot : spots) consider(spot[0], spot[1], spot[2], false);
-                }
-                cands.insert(cands.end(), top.begin(), top.end());
+            cands_.clear();
+            // A crossword word goes to a free place only when no word of the window
+            // nor of the next 64 crosses the placed ones, as in the generator.
+            const bool crossOnly = !search_ && placed_ > 0;
+            for (int word : window) List(words[size_t(word)], word, search_ || placed_ == 0, crossOnly);
+            for (size_t k = next; crossOnly && cands_.empty() && k < keyed.size() && k < next + 64; ++k) {
+                List(words[size_t(keyed[k].second)], keyed[k].second, false, true);
+                if (cands_.empty()) continue;
+                std::swap(keyed[k], keyed[next]);
+                window.push_back(keyed[next++].second);
             }
-            if (cands.empty()) {
+            const bool crossing = crossOnly && !cands_.empty();
+            if (crossOnly && cands_.empty())
+                for (int word : window) List(words[size_t(word)], word, false, false);
+            if (cands_.empty()) {
                 window.clear();
                 continue;
             }
             std::vector<std::pair<std::pair<int, float>, int>> rank;
-            for (int i = 0; i < int(cands.size()); ++i) rank.push_back({{cands[size_t(i)].score, Rnd()}, i});
+            for (int i = 0; i < int(cands_.size()); ++i) rank.push_back({{cands_[size_t(i)].score, Rnd()}, i});
             std::sort(rank.begin(), rank.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-            const Cand c = cands[size_t(rank[0].second)];
+            const Cand c = cands_[size_t(rank[0].second)];
             Enter(words[size_t(c.word)], c.x, c.y, c.sx, c.sy, c.view);
             std::vector<int> kept;
             for (int word : window) {
                 if (word == c.word) continue;
-                bool listed = false;
-                for (const Cand& o : cands) listed = listed || o.word == word;
+                bool listed = crossing;
+                for (const Cand& o : cands_) listed = listed || o.word == word;
                 if (listed) kept.push_back(word);
             }
             window.swap(kept);
         }
         return placed_;
     }
+    // The cell at (x, y): 0 empty, 1 block, else the letter.
+    char CellAt(int x, int y) const { return grid_[size_t(y) * 250 + size_t(x)]; }
 
 private:
+    struct Cand {
+        int word, score, x, y, sx, sy, view;
+    };
+    // The three best places of one word into cands_: crossings first, then random
+    // free places and the places just outside the used box unless only crossings count.
+    void List(const std::string& w, int word, bool freeToo, bool crossOnly) {
+        std::vector<Cand> top;
+        std::vector<float> ties;
+        auto consider = [&](int x0, int y0, int view, bool rev) {
+            static const int kSx[2] = {1, 0}, kSy[2] = {0, 1};
+            const int sx = rev ? -kSx[view] : kSx[view], sy = rev ? -kSy[view] : kSy[view];
+            const int score = Evaluate(w, x0, y0, sx, sy, view);
+            if (score == INT_MIN) return;
+            const float key = Rnd();
+            size_t pos = 0;
+            while (pos < top.size() && (top[pos].score > score || (top[pos].score == score && ties[pos] >= key))) ++pos;
+            if (pos >= 3) return;
+            top.insert(top.begin() + ptrdiff_t(pos), Cand{word, score, x0, y0, sx, sy, view});
+            ties.insert(ties.begin() + ptrdiff_t(pos), key);
+            if (top.size() > 3) {
+                top.pop_back();
+                ties.pop_back();
+            }
+        };
+        for (int k = 0; k < int(w.size()); ++k) {
+            const auto& cells = index_[size_t(uint8_t(w[size_t(k)]))];
+            if (cells.empty()) continue;
+            const size_t n = cells.size();
+            const size_t start = size_t(Rnd() * float(n)) % n;
+            for (size_t t = 0; t < std::min<size_t>(n, 24); ++t) {
+                const int p = cells[(start + t) % n];
+                const int px = p & 0xFFFF, py = p >> 16;
+                for (int view = 0; view < 2; ++view)
+                    for (bool rev : {false, true}) {
+                        if (!search_ && rev) continue;
+                        const int dx = view == 0 ? 1 : 0, dy = view == 0 ? 0 : 1;
+                        consider(px - k * (rev ? -dx : dx), py - k * (rev ? -dy : dy), view, rev);
+                    }
+            }
+        }
+        const bool boxed = minX_ <= maxX_;
+        if (freeToo || (top.empty() && !crossOnly)) {
+            const int L = int(w.size());
+            const int x0 = boxed ? std::max(1, minX_ - L - 1) : 1, x1 = boxed ? std::min(248, maxX_ + L + 1) : 248;
+            const int y0 = boxed ? std::max(1, minY_ - L - 1) : 1, y1 = boxed ? std::min(198, maxY_ + L + 1) : 198;
+            for (int t = 0; t < 24; ++t) {
+                const int view = int(Rnd() * 2.0f) % 2;
+                const bool rev = Rnd() < 0.5f;
+                if (!search_ && rev) continue;
+                const int x = x0 + int(Rnd() * float(x1 - x0 + 1));
+                const int y = y0 + int(Rnd() * float(y1 - y0 + 1));
+                consider(x, y, view, rev);
+            }
+        }
+        if (top.empty() && !crossOnly && boxed) {
+            // The same places just outside the used box as the generator tries.
+            const int midX = (minX_ + maxX_) / 2, midY = (minY_ + maxY_) / 2;
+            const int spots[6][3] = {{minX_, maxY_ + 3, 0}, {midX, maxY_ + 3, 0}, {minX_, minY_ - 3, 0},
+                                     {maxX_ + 3, minY_, 1}, {maxX_ + 3, midY, 1}, {minX_ - 3, minY_, 1}};
+            for (const auto& spot : spots) consider(spot[0], spot[1], spot[2], false);
+        }
+        cands_.insert(cands_.end(), top.begin(), top.end());
+    }
     char& At(int x, int y) { return grid_[size_t(y) * 250 + size_t(x)]; }
     bool In(int x, int y) const { return x >= 1 && x <= 248 && y >= 1 && y <= 198; }
     bool Letter(char c) const { return c > 1; }
@@ -206,8 +223,22 @@ private:
     std::vector<char> grid_;
     std::vector<uint8_t> dirs_;
     std::vector<std::vector<int>> index_;
+    std::vector<Cand> cands_;
     int minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0, placed_ = 0;
 };
+
+// The cells of the field where the two layouts differ: another letter, or a block
+// on one side only.
+int DifferentCells(const PuzzleState& s, const PlainGenerator& plain) {
+    int diff = 0;
+    for (int y = 1; y <= 198; ++y)
+        for (int x = 1; x <= 248; ++x) {
+            const uint8_t c = s.Cell(0, y, x);
+            const char mine = IsLetter(c) ? char(c) : c == kCellBlock ? char(1) : char(0);
+            if (mine != plain.CellAt(x, y)) ++diff;
+        }
+    return diff;
+}
 
 }  // namespace
 
@@ -235,10 +266,16 @@ int main() {
             Randomize(99);
             g.RunAttempt();
             const int placedProject = n - state->Unplaced;
+            const float nextProject = Rnd();
             Randomize(99);
             const int placedPlain = plain.Attempt(words);
+            const float nextPlain = Rnd();
             if (placedProject != placedPlain)
                 std::printf("note: %d words placed by the generator, %d by the baseline\n", placedProject, placedPlain);
+            if (nextProject != nextPlain)
+                std::printf("note: the generator and the baseline drew a different number of times\n");
+            if (int diff = DifferentCells(*state, plain))
+                std::printf("note: %d cells differ between the generator and the baseline\n", diff);
             const bench::RatioResult r = bench::Interleave(
                 [&] {
                     Randomize(99);

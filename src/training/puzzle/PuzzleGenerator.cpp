@@ -49,8 +49,10 @@ void PuzzleGenerator::StartLayout() {
         sides_[v].count = 0;
         for (int u = 0; u < 4; ++u) {
             if (u == v || !s_.DirUsed[size_t(u)]) continue;
-            ViewStep(u, sides_[v].dx[sides_[v].count], sides_[v].dy[sides_[v].count]);
-            ++sides_[v].count;
+            Side& side = sides_[v];
+            ViewStep(u, side.dx[side.count], side.dy[side.count]);
+            side.offset[side.count] = ptrdiff_t(side.dy[side.count]) * kGridSide + side.dx[side.count];
+            ++side.count;
         }
     }
     if (!o_.UseAll) {
@@ -64,6 +66,13 @@ void PuzzleGenerator::StartLayout() {
         s_.FieldX0 = int16_t(std::max(1, (250 - w - (s_.CellShape == 6 ? (h + 1) / 2 : 0)) / 2));
         MakeFieldShape(s_, 0);
     }
+    const int top = std::max<int>(s_.FieldY0, 1), bottom = s_.FieldY0 + s_.FieldH1;
+    rectangular_ = top <= bottom;
+    fieldLeft_ = std::max<int>(s_.RowFirst[0][size_t(top)], 1);
+    fieldRight_ = s_.RowLast[0][size_t(top)];
+    for (int y = top; y <= bottom && rectangular_; ++y)
+        rectangular_ =
+            std::max<int>(s_.RowFirst[0][size_t(y)], 1) == fieldLeft_ && s_.RowLast[0][size_t(y)] == fieldRight_;
     for (auto& list : index_) list.clear();
     // Only the cells of the words placed before carry direction bits.
     for (int32_t word : order_) {
@@ -78,63 +87,90 @@ void PuzzleGenerator::StartLayout() {
     s_.Unplaced = s_.WordCount();
 }
 
-// Built into its callers: ListCandidates calls it for every place it tries, and
-// most places fail at their first letters, so a call would cost as much as the check.
-[[gnu::always_inline]] inline int PuzzleGenerator::Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int sy,
-                                                            int view, int* crossings) const {
-    const bool cross = !o_.WordSearch;
-    const bool besides = cross && !o_.AllowTwins;
-    // View 0 of the grid (layer 0) and the field's rows, read directly in the loop.
-    const uint8_t* cells = s_.Grid.data();
-    const int16_t* rowFirst = s_.RowFirst[0].data();
-    const int16_t* rowLast = s_.RowLast[0].data();
-    const QChar* letters = w.Letters.constData();
-    const int top = std::max<int>(s_.FieldY0, 1), bottom = s_.FieldY0 + s_.FieldH1;
-    const uint8_t viewBit = uint8_t(1 << view);
-    const Side& side = sides_[view];
+PuzzleGenerator::Probe PuzzleGenerator::ProbeOf(const PuzzleWord& w) {
+    // A cell byte is never above 255: a letter code above it matches no cell, and
+    // neither does 0, which is no letter.
+    letterCodes_.resize(size_t(std::max<int>(w.Length, 0)));
+    for (int k = 0; k < w.Length; ++k) {
+        const char16_t u = w.Letters[k].unicode();
+        letterCodes_[size_t(k)] = u > 0xFF ? uint8_t(0) : uint8_t(u);
+    }
+    Probe p;
+    p.cells = s_.Grid.data();
+    p.letters = letterCodes_.data();
+    p.length = w.Length;
+    p.rowFirst = s_.RowFirst[0].data();
+    p.rowLast = s_.RowLast[0].data();
+    p.top = std::max<int>(s_.FieldY0, 1);
+    p.rows = unsigned(s_.FieldY0 + s_.FieldH1 - p.top);
+    // Column 0 never holds a letter: a first cell of 0 means "not placed".
+    p.left = rectangular_ ? fieldLeft_ : 1;
+    p.columns = rectangular_ ? unsigned(fieldRight_ - fieldLeft_) : unsigned(kGridBound - 1);
+    p.rowBounds = !rectangular_;
+    // No row or no column: nothing lies in the field.
+    p.none = s_.FieldY0 + s_.FieldH1 < p.top || (rectangular_ && fieldRight_ < fieldLeft_);
+    p.cross = !o_.WordSearch;
+    p.besides = p.cross && !o_.AllowTwins;
     // On square cells a letter beside a free cell would continue a word crossed
     // next to it only diagonally, which no word does there: no contact to look for.
-    const bool contacts = s_.DirUsed[2] || s_.DirUsed[3];
+    p.contacts = s_.DirUsed[2] || s_.DirUsed[3];
+    return p;
+}
+
+// Built into its callers: ListCandidates calls it for every place it tries, and
+// most places fail at their first letters, so a call would cost as much as the check.
+[[gnu::always_inline]] inline int PuzzleGenerator::Evaluate(const Probe& p, int x0, int y0, int sx, int sy, int view,
+                                                            int* crossings) const {
+    const uint8_t* cells = p.cells;
+    const uint8_t* letters = p.letters;
+    const int length = p.length;
+    const uint8_t viewBit = uint8_t(1 << view);
+    const Side& side = sides_[view];
+    if (p.none) return INT_MIN;
     int hits = 0;
     int x = x0, y = y0;
-    for (int k = 0; k < w.Length; ++k, x += sx, y += sy) {
-        // Column and row 0 never hold a letter: a first cell of 0 means "not placed".
-        if (x < 1 || y < top || y > bottom || x < rowFirst[y] || x > rowLast[y]) return INT_MIN;
+    for (int k = 0; k < length; ++k, x += sx, y += sy) {
+        // Inside the field's box, and for a field of uneven rows inside the row.
+        if (unsigned(x - p.left) > p.columns || unsigned(y - p.top) > p.rows) return INT_MIN;
+        if (p.rowBounds && (x < p.rowFirst[y] || x > p.rowLast[y])) return INT_MIN;
         const size_t at = size_t(y) * kGridSide + size_t(x);
         const uint8_t c = cells[at];
         if (IsLetter(c)) {
-            if (c != letters[k].unicode()) return INT_MIN;
+            if (c != letters[k]) return INT_MIN;
             if (dirBits_[at] & viewBit) return INT_MIN;
             ++hits;
             continue;
         }
-        if (cross && c == kCellBlock) return INT_MIN;
-        if (besides) {
+        if (p.cross && c == kCellBlock) return INT_MIN;
+        if (p.besides) {
             // Letters never touch beside a word: x and y lie at least one cell
             // inside the grid, so the neighbours are in it. A crossing's own
             // contacts are no such touch: on hexagonal and octagonal cells the
             // letters next to a crossing always meet the crossed word's letters.
             for (int k2 = 0; k2 < side.count; ++k2) {
-                for (int sign : {1, -1}) {
-                    const int nx = x + sign * side.dx[k2], ny = y + sign * side.dy[k2];
-                    if (IsLetter(cells[size_t(ny) * kGridSide + size_t(nx)]) &&
-                        !(contacts && CrossingContact(x, y, sx, sy, k, w.Length, nx, ny)))
-                        return INT_MIN;
-                }
+                const ptrdiff_t off = side.offset[k2];
+                const int dx = side.dx[k2], dy = side.dy[k2];
+                if (IsLetter(cells[ptrdiff_t(at) + off]) &&
+                    !(p.contacts && CrossingContact(x, y, sx, sy, k, length, x + dx, y + dy)))
+                    return INT_MIN;
+                if (IsLetter(cells[ptrdiff_t(at) - off]) &&
+                    !(p.contacts && CrossingContact(x, y, sx, sy, k, length, x - dx, y - dy)))
+                    return INT_MIN;
             }
         }
     }
-    if (cross) {
-        for (int k : {-1, int(w.Length)}) {
+    if (p.cross) {
+        for (int k : {-1, length}) {
             const int bx = x0 + k * sx, by = y0 + k * sy;
-            if (bx < 0 || by < 0 || !s_.InField(bx, by) || IsLetter(s_.Cell(0, by, bx))) return INT_MIN;
+            if (bx < 0 || by < 0 || !s_.InField(bx, by) || IsLetter(cells[size_t(by) * kGridSide + size_t(bx)]))
+                return INT_MIN;
         }
         // A word lying wholly on letters of other words adds nothing to the puzzle.
-        if (hits == w.Length) return INT_MIN;
+        if (hits == length) return INT_MIN;
     }
     int score = hits * 64;
     if (o_.UseAll && minX_ <= maxX_) {
-        const int ex = x0 + (w.Length - 1) * sx, ey = y0 + (w.Length - 1) * sy;
+        const int ex = x0 + (length - 1) * sx, ey = y0 + (length - 1) * sy;
         const int nminX = std::min({minX_, x0, ex}), nmaxX = std::max({maxX_, x0, ex});
         const int nminY = std::min({minY_, y0, ey}), nmaxY = std::max({maxY_, y0, ey});
         score -= 4 * ((nmaxX - nminX) - (maxX_ - minX_) + (nmaxY - nminY) - (maxY_ - minY_));
@@ -197,30 +233,30 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
         int view, dx, dy;
         bool reversed;
     };
+    Orientation all[4][2];
     Orientation orients[8];
     int orientCount = 0;
     for (int view = 0; view < 4; ++view) {
         ViewStep(view, stepX[view], stepY[view]);
         for (int rev = 0; rev < 2; ++rev) {
+            all[view][rev] = {view, rev ? -stepX[view] : stepX[view], rev ? -stepY[view] : stepY[view], rev != 0};
             allowed[view][rev] = s_.DirUsed[size_t(view)] && AllowedOrientation(w, view, rev != 0);
-            if (allowed[view][rev])
-                orients[orientCount++] = {view, rev ? -stepX[view] : stepX[view], rev ? -stepY[view] : stepY[view],
-                                          rev != 0};
+            if (allowed[view][rev]) orients[orientCount++] = all[view][rev];
         }
     }
-    auto consider = [&](int x0, int y0, int view, bool reversed) {
-        const int sx = reversed ? -stepX[view] : stepX[view], sy = reversed ? -stepY[view] : stepY[view];
-        const int score = Evaluate(w, x0, y0, sx, sy, view, nullptr);
+    const Probe probe = ProbeOf(w);
+    auto consider = [&](int x0, int y0, const Orientation& d) {
+        const int score = Evaluate(probe, x0, y0, d.dx, d.dy, d.view, nullptr);
         if (score == INT_MIN) return;
         Candidate c;
         c.word = word;
         c.score = score;
-        c.view = view;
+        c.view = d.view;
         int r = 0, col = 0;
-        ViewOfCell(view, x0, y0, r, col);
+        ViewOfCell(d.view, x0, y0, r, col);
         c.row = r;
         c.column = col;
-        c.reversed = reversed;
+        c.reversed = d.reversed;
         AddCandidate(top, c, ties);
     };
     for (int k = 0; k < w.Length; ++k) {
@@ -234,7 +270,7 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
             const int px = p & 0xFFFF, py = p >> 16;
             for (int o = 0; o < orientCount; ++o) {
                 const Orientation& d = orients[o];
-                consider(px - k * d.dx, py - k * d.dy, d.view, d.reversed);
+                consider(px - k * d.dx, py - k * d.dy, d);
             }
         }
     }
@@ -257,7 +293,7 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
             if (!allowed[view][rev ? 1 : 0]) continue;
             const int x = x0 + int(Rnd() * float(x1 - x0 + 1));
             const int y = y0 + int(Rnd() * float(y1 - y0 + 1));
-            consider(x, y, view, rev);
+            consider(x, y, all[view][rev ? 1 : 0]);
         }
     }
     if (top.empty() && !crossOnly_ && o_.UseAll && minX_ <= maxX_) {
@@ -273,7 +309,7 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
             {rev0 ? minX_ + L - 1 : minX_, maxY_ + 3, 0, rev0}, {rev0 ? midX + L - 1 : midX, maxY_ + 3, 0, rev0},
             {rev0 ? minX_ + L - 1 : minX_, minY_ - 3, 0, rev0}, {maxX_ + 3, rev1 ? minY_ + L - 1 : minY_, 1, rev1},
             {maxX_ + 3, rev1 ? midY + L - 1 : midY, 1, rev1},   {minX_ - 3, rev1 ? minY_ + L - 1 : minY_, 1, rev1}};
-        for (const auto& spot : spots) consider(spot.x, spot.y, spot.view, spot.rev);
+        for (const auto& spot : spots) consider(spot.x, spot.y, all[spot.view][spot.rev ? 1 : 0]);
     }
     if (top.empty()) return;
     const int32_t k = int32_t(top.size());
@@ -344,7 +380,7 @@ int64_t PuzzleGenerator::RunAttempt() {
         int x = (rowFirst + rowLast) / 2 - w.Length / 2;
         if (rev) x += w.Length - 1;
         Placement p{x, cy, rev ? -1 : 1, 0, 0, rev};
-        if (Evaluate(w, p.x, p.y, p.sx, p.sy, 0, nullptr) != INT_MIN) Enter(first, p, 0);
+        if (Evaluate(ProbeOf(w), p.x, p.y, p.sx, p.sy, 0, nullptr) != INT_MIN) Enter(first, p, 0);
         else window.push_back(first);
     }
     while (true) {
@@ -418,7 +454,7 @@ int64_t PuzzleGenerator::RunAttempt() {
     return value;
 }
 
-int PuzzleGenerator::Blocks() const {
+int PuzzleGenerator::Blocks() {
     // Union-find over the placed words; a cell remembers the first word through it.
     std::vector<int32_t> parent(order_.size());
     for (size_t i = 0; i < parent.size(); ++i) parent[i] = int32_t(i);
@@ -426,12 +462,16 @@ int PuzzleGenerator::Blocks() const {
         while (parent[size_t(i)] != i) i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
         return i;
     };
-    std::vector<int32_t> owner(size_t(kGridSide) * kGridSide, -1);
+    if (order_.empty()) return 0;
+    // Every placed letter lies in the used box: the owners need only its cells.
+    const size_t width = size_t(maxX_ - minX_ + 1);
+    std::vector<int32_t>& owner = owner_;
+    owner.assign(width * size_t(maxY_ - minY_ + 1), -1);
     int blocks = int(order_.size());
     for (size_t i = 0; i < order_.size(); ++i) {
         const PuzzleWord& w = s_.Words[size_t(order_[i])];
         for (int k = 0; k < w.Length; ++k) {
-            int32_t& o = owner[size_t(w.StartY + k * w.StepY) * kGridSide + size_t(w.StartX + k * w.StepX)];
+            int32_t& o = owner[size_t(w.StartY + k * w.StepY - minY_) * width + size_t(w.StartX + k * w.StepX - minX_)];
             if (o < 0) {
                 o = int32_t(i);
                 continue;

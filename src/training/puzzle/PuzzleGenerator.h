@@ -98,8 +98,25 @@ private:
         int x = 0, y = 0, sx = 0, sy = 0, view = 0;
         bool reversed = false;
     };
+    // What a placement check of one word reads, gathered once per word rather than
+    // once per place tried.
+    struct Probe {
+        const uint8_t* cells = nullptr;    // layer 0
+        const uint8_t* letters = nullptr;  // the word's letter codes; 0 for a code above 255
+        int length = 0;
+        const int16_t* rowFirst = nullptr;  // the field's rows of view 0
+        const int16_t* rowLast = nullptr;
+        int left = 0, top = 0;  // the field's box: columns left to left + columns, rows likewise
+        unsigned columns = 0, rows = 0;
+        bool none = false;       // the field has no cell
+        bool rowBounds = false;  // the rows differ: each letter is checked against its row too
+        bool cross = false;      // crossword: blocks and empty cells before and after a word
+        bool besides = false;    // no letter beside a non-crossing letter
+        bool contacts = false;   // diagonal directions: a crossing's neighbours may touch
+    };
     void StartLayout();
-    int Evaluate(const PuzzleWord& w, int x0, int y0, int sx, int sy, int view, int* crossings) const;
+    Probe ProbeOf(const PuzzleWord& w);
+    int Evaluate(const Probe& p, int x0, int y0, int sx, int sy, int view, int* crossings) const;
     bool CrossingContact(int x, int y, int sx, int sy, int k, int length, int nx, int ny) const;
     void Enter(int32_t word, const Placement& p, int score);
     bool AllowedOrientation(const PuzzleWord& w, int view, bool reversed) const;
@@ -108,7 +125,7 @@ private:
     void FinishCells();
     // The number of separate blocks the placed words of the attempt form (words
     // sharing a cell are one block).
-    int Blocks() const;
+    int Blocks();
 
     PuzzleState& s_;
     PuzzleGenOptions o_;
@@ -118,6 +135,7 @@ private:
     std::vector<uint8_t> dirBits_;             // per cell of view 0: views of the words through it
     std::vector<int32_t> order_;               // placement order of the current attempt
     std::vector<int32_t> bestOrder_;
+    std::vector<int32_t> owner_;  // Blocks: per cell of the used box, the first word through it
     int crossings_ = 0;
     int64_t best_ = INT64_MIN;
     int minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
@@ -125,8 +143,14 @@ private:
     struct Side {
         int count = 0;
         int dx[3]{}, dy[3]{};
+        ptrdiff_t offset[3]{};  // the same steps as distances in layer 0
     };
     Side sides_[4];
+    std::vector<uint8_t> letterCodes_;  // the letters of the word being placed, as cell bytes
+    // The field's rows all run from fieldLeft_ to fieldRight_ (square and octagonal
+    // fields): a straight word then lies in the field when both its ends do.
+    bool rectangular_ = false;
+    int fieldLeft_ = 0, fieldRight_ = 0;
     bool cleared_ = false;
     bool crossOnly_ = false;  // list crossing placements only
 };

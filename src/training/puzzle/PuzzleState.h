@@ -18,8 +18,13 @@ constexpr uint8_t kCellOutside = 10;  // not part of the field
 constexpr uint8_t kCellBlock = 13;    // empty cell inside the field
 constexpr uint8_t kCellBlank = 32;    // crossword letter cell not yet filled
 
+// The cell bytes that are no letter (0, outside, block, blank) as bits of one word,
+// so that the generator's placement check tests a cell with one shift.
+constexpr uint64_t kNonLetterBits =
+    (uint64_t(1) << 0) | (uint64_t(1) << kCellOutside) | (uint64_t(1) << kCellBlock) | (uint64_t(1) << kCellBlank);
+constexpr int kNonLetterBitCount = 64;
 // Whether a cell byte of layer 0 or 1 is a letter: not outside, no block, not blank.
-inline bool IsLetter(uint8_t c) { return c != 0 && c != kCellOutside && c != kCellBlock && c != kCellBlank; }
+inline bool IsLetter(uint8_t c) { return c >= kNonLetterBitCount || !((kNonLetterBits >> c) & 1); }
 // Style bytes of layer 4.
 constexpr uint8_t kStyleNone = 254;
 constexpr uint8_t kStyleBorder = 255;
