@@ -95,9 +95,14 @@ int main(int argc, char** argv) {
 
         std::vector<VocListEntry> read;
         const auto plainRead = [&] {
+            // The array is made anew for every read, as the program's list is emptied
+            // before it is read.
+            read = std::vector<VocListEntry>();
             QFile f(plainPath);
             if (!f.open(QIODevice::ReadOnly)) Fail("plain read");
             const QByteArray bytes = f.readAll();
+            // The program's check of a broken file: a whole header and whole records.
+            if (bytes.size() < kRecordLen || bytes.size() % kRecordLen != 0) Fail("plain read: broken file");
             const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
             const qsizetype records = bytes.size() / kRecordLen;
             read.resize(size_t(records));

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include <fcntl.h>
@@ -53,17 +54,17 @@ void WriteLong(char* p, int32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
 }
 
+// The record is made whole at once: no field is set twice.
 VocListEntry DecodeEntry(const uchar* r) {
-    VocListEntry e;
-    e.Selected = r[0] & 1;
-    e.Bookmark = (r[0] >> 1) & 1;
-    e.Value = r[1];
-    e.RateCount = r[2];
-    e.Rating = r[3];
-    e.LastLearn = ReadLong(r + 4);
     const int32_t state = ReadLong(r + 8);
-    e.SysPos = state == kStoredNew ? -1 : state;
-    return e;
+    return VocListEntry{static_cast<uint8_t>(r[0] & 1), static_cast<uint8_t>((r[0] >> 1) & 1), r[1], r[2], r[3],
+                        ReadLong(r + 4), state == kStoredNew ? -1 : state};
+}
+
+// Decodes count records in a row into out; a loop of its own, apart from the
+// reading around it, so that it keeps its values in registers.
+void DecodeRecords(const uchar* r, int32_t count, VocListEntry* out) {
+    for (int32_t i = 0; i < count; ++i, r += kRecordLen) out[i] = DecodeEntry(r);
 }
 
 void EncodeEntry(char* r, const VocListEntry& e) {
@@ -148,8 +149,8 @@ bool CopyKeepingHoles(const QString& from, const QString& to) {
 bool ReadRecords(int fd, int32_t entries, VocList& list) {
     VocListStore& store = list.Records();
     constexpr int32_t kChunk = 16 * VocListStore::kPageLen;
-    std::vector<uchar> bytes;
-    std::vector<VocListEntry> decoded;
+    // Every byte of the buffer is read from the file before it is looked at.
+    const auto bytes = std::make_unique_for_overwrite<uchar[]>(size_t(std::min(kChunk, entries)) * kRecordLen);
     const qint64 end = (qint64(entries) + 1) * kRecordLen;
     int32_t n = 1;
     while (n <= entries) {
@@ -169,14 +170,15 @@ bool ReadRecords(int fd, int32_t entries, VocList& list) {
         const auto lastData = static_cast<int32_t>(std::min<qint64>((hole - 1) / kRecordLen, entries));
         while (n <= lastData) {
             const int32_t count = std::min(kChunk, lastData - n + 1);
-            bytes.resize(size_t(count) * kRecordLen);
-            if (!ReadAt(fd, bytes.data(), qint64(bytes.size()), qint64(n) * kRecordLen)) {
+            if (!ReadAt(fd, bytes.get(), qint64(count) * kRecordLen, qint64(n) * kRecordLen)) {
                 list.TakeSize(n - 1);
                 return false;
             }
-            decoded.resize(size_t(count));
-            for (int32_t i = 0; i < count; ++i) decoded[size_t(i)] = DecodeEntry(bytes.data() + size_t(i) * kRecordLen);
-            store.Put(n, decoded.data(), count);
+            // Decoded straight into the list's pages.
+            const int32_t chunkFirst = n;
+            store.PutWritten(n, n + count - 1, [&](VocListEntry* out, int32_t from, int32_t pieceLen) {
+                DecodeRecords(bytes.get() + size_t(from - chunkFirst) * kRecordLen, pieceLen, out);
+            });
             n += count;
         }
     }

@@ -1,11 +1,19 @@
 #include "vocdb/VocListStore.h"
 
+#include <type_traits>
+
+VocListStore::Page VocListStore::NewPage() {
+    // The records are plain data: the storage holds them as soon as it is made.
+    static_assert(std::is_trivially_copyable_v<VocListEntry> && std::is_trivially_destructible_v<VocListEntry>);
+    return Page(static_cast<VocListEntry*>(::operator new(sizeof(VocListEntry) * size_t(kPageLen))));
+}
+
 VocListStore::VocListStore(const VocListStore& other) : slots_(other.slots_.size()) {
     for (size_t p = 0; p < slots_.size(); ++p) {
         const Slot& from = other.slots_[p];
         slots_[p].fill = from.fill;
         if (!from.page) continue;
-        slots_[p].page = std::make_unique<VocListEntry[]>(kPageLen);
+        slots_[p].page = NewPage();
         std::copy_n(from.page.get(), kPageLen, slots_[p].page.get());
     }
 }
@@ -32,7 +40,7 @@ bool VocListStore::CoversPage(int32_t p, int32_t first, int32_t last) {
 
 void VocListStore::Materialise(Slot& s) {
     if (s.page) return;
-    s.page = std::make_unique<VocListEntry[]>(kPageLen);
+    s.page = NewPage();
     std::fill_n(s.page.get(), kPageLen, s.fill);
 }
 
@@ -60,29 +68,8 @@ void VocListStore::Fill(int32_t first, int32_t last, const VocListEntry& e) {
 }
 
 void VocListStore::Put(int32_t first, const VocListEntry* src, int32_t count) {
-    const int32_t last = first + count - 1;
-    for (int32_t from = first; from <= last;) {
-        const int32_t p = from >> kPageBits;
-        const int32_t to = std::min(last, (p << kPageBits) + kPageLen - 1);
-        const VocListEntry* piece = src + (from - first);
-        const int32_t len = to - from + 1;
-        if (std::all_of(piece + 1, piece + len, [&](const VocListEntry& e) { return e == piece[0]; })) {
-            Fill(from, to, piece[0]);
-        } else {
-            Slot& s = slots_[size_t(p)];
-            // A page the piece fills whole needs its fill record only at number 0,
-            // which no piece holds.
-            if (!s.page && CoversPage(p, from, to)) {
-                s.page = std::make_unique<VocListEntry[]>(kPageLen);
-                if (p == 0) s.page[0] = s.fill;
-            } else {
-                Materialise(s);
-            }
-            std::copy_n(piece, len, &s.page[size_t(from) & (kPageLen - 1)]);
-        }
-        if (to == last) break;
-        from = to + 1;
-    }
+    PutWritten(first, first + count - 1,
+               [&](VocListEntry* out, int32_t from, int32_t n) { std::copy_n(src + (from - first), n, out); });
 }
 
 int64_t VocListStore::BytesHeld() const {

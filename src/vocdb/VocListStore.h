@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,13 @@ public:
     // Sets numbers first..first+count-1 to the records of src; runs of a page that
     // all hold one record are kept compact.
     void Put(int32_t first, const VocListEntry* src, int32_t count);
+    // The same, with the records made in place: for each piece of first..last inside
+    // one page, write(out, from, count) sets out[0..count-1] to the records of
+    // from..from+count-1, straight into the page (no copy of a whole range first).
+    // A piece whose records all come out the same is set as Fill sets it, so a
+    // whole page of one record stays compact. May throw std::bad_alloc.
+    template <class Write>
+    void PutWritten(int32_t first, int32_t last, Write write);
     // Applies change to every record of first..last; a compact page stays compact
     // when the range covers it whole.
     template <class Change>
@@ -68,8 +76,18 @@ public:
     int64_t BytesHeld() const;
 
 private:
+    // A page's records in storage of their own, given back whole.
+    struct PageFree {
+        void operator()(VocListEntry* records) const noexcept { ::operator delete(records); }
+    };
+    using Page = std::unique_ptr<VocListEntry[], PageFree>;
+    // A page whose records are not set yet: whoever makes it sets every record before
+    // one is read, so that no record is written twice (a page made by new[] would be
+    // zeroed first). May throw std::bad_alloc.
+    static Page NewPage();
+
     struct Slot {
-        std::unique_ptr<VocListEntry[]> page;
+        Page page;
         VocListEntry fill = kNewVocListEntry;
     };
     // Whether first..last covers every number of page p that can be used (number 0
@@ -200,6 +218,33 @@ void VocListStore::Update(int32_t first, int32_t last, Change change) {
         }
         if (s.page)
             for (int32_t n = from; n <= to; ++n) change(s.page[size_t(n) & (kPageLen - 1)]);
+        if (to == last) break;
+        from = to + 1;
+    }
+}
+
+template <class Write>
+void VocListStore::PutWritten(int32_t first, int32_t last, Write write) {
+    for (int32_t from = first; from <= last;) {
+        const int32_t p = from >> kPageBits;
+        const int32_t to = std::min(last, (p << kPageBits) + kPageLen - 1);
+        const int32_t count = to - from + 1;
+        const size_t at = size_t(from) & (kPageLen - 1);
+        Slot& s = slots_[size_t(p)];
+        // A compact page gets a page of its own only when the piece turns out to hold
+        // more than one record; its records are set once, by write or from the fill.
+        Page fresh;
+        if (!s.page) fresh = NewPage();
+        VocListEntry* out = s.page ? &s.page[at] : &fresh[at];
+        write(out, from, count);
+        if (std::all_of(out + 1, out + count, [&](const VocListEntry& e) { return e == out[0]; })) {
+            const VocListEntry one = out[0];  // out may lie in a page that Fill gives back
+            Fill(from, to, one);
+        } else if (fresh) {
+            std::fill(fresh.get(), fresh.get() + at, s.fill);
+            std::fill(fresh.get() + at + count, fresh.get() + kPageLen, s.fill);
+            s.page = std::move(fresh);
+        }
         if (to == last) break;
         from = to + 1;
     }

@@ -4,6 +4,7 @@
 // numbers cluster at page edges and reach far beyond the entries used, and the list
 // is now and then saved and read back, which makes pages of one record compact.
 #include "vocdb/VocList.h"
+#include "vocdb/VocListStore.h"
 
 #include "core/settings/UserRec.h"
 #include "support/KeptValue.h"
@@ -192,4 +193,58 @@ TEST_F(VocListPagesTest, ResettingUpToAPageEdgeStopsThere) {
         EXPECT_EQ(vocFile_->List.CountSelectedListed(), 3072 - last);
         EXPECT_EQ(vocFile_->List.SysPos(1), 4);
     }
+}
+
+// Putting records into part of a page: the numbers around them keep what the page
+// held, whether it was kept as one record or had records of its own, and a run of
+// one record put over a page of that record leaves the page compact.
+TEST(VocListStorePutTest, APartOfAPageKeepsTheRestOfIt) {
+    constexpr int32_t kPage = VocListStore::kPageLen;
+    const VocListEntry held{1, 0, 9, 2, 3, 86400, 5};
+    const VocListEntry a{0, 1, 50, 1, 1, 7, -1}, b{1, 1, 60, 2, 2, 8, 300000001};
+    struct Case {
+        const char* name;
+        bool ownRecords;                  // the page has records of its own before the put
+        int32_t first;                    // where the put starts
+        std::vector<VocListEntry> put;
+        bool compactAfter;                // the page is still kept as one record
+    };
+    const std::vector<Case> cases = {
+        {"two records inside a compact page", false, kPage + 500, {a, b}, false},
+        {"two records at a compact page's start", false, kPage, {a, b}, false},
+        {"two records at a compact page's end", false, 2 * kPage - 2, {a, b}, false},
+        {"two records inside a page of its own", true, kPage + 500, {a, b}, false},
+        {"the held record over a compact page", false, kPage + 10, {held, held, held}, true},
+        {"another record over a compact page", false, kPage + 10, {a, a, a}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VocListStore store;
+        store.Cover(3 * kPage);
+        store.Fill(1, 3 * kPage, held);
+        if (c.ownRecords) store.Mutable(kPage + 1) = held;  // same records, but a page of its own
+        const int64_t before = store.BytesHeld();
+        store.Put(c.first, c.put.data(), int32_t(c.put.size()));
+        const int32_t last = c.first + int32_t(c.put.size()) - 1;
+        for (int32_t n = kPage; n < 2 * kPage; ++n)
+            ASSERT_EQ(store.Get(n), n >= c.first && n <= last ? c.put[size_t(n - c.first)] : held) << n;
+        EXPECT_EQ(store.Get(kPage - 1), held);
+        EXPECT_EQ(store.Get(2 * kPage), held);
+        EXPECT_EQ(store.BytesHeld() == before, c.compactAfter || c.ownRecords);
+    }
+}
+
+// Number 0 is no entry's, but a page that starts there keeps its record when the
+// records 1..1023 are put whole, as they are when a list file is read.
+TEST(VocListStorePutTest, TheFirstPageKeepsNumberZero) {
+    constexpr int32_t kPage = VocListStore::kPageLen;
+    const VocListEntry zero{1, 1, 1, 1, 1, 1, 1};
+    std::vector<VocListEntry> records(size_t(kPage - 1));
+    for (int32_t i = 0; i < kPage - 1; ++i) records[size_t(i)] = VocListEntry{0, 0, uint8_t(i % 101), 0, 0, i, 0};
+    VocListStore store;
+    store.Cover(kPage);
+    store.Fill(0, kPage - 1, zero);
+    store.Put(1, records.data(), kPage - 1);
+    EXPECT_EQ(store.Get(0), zero);
+    for (int32_t n = 1; n < kPage; ++n) ASSERT_EQ(store.Get(n), records[size_t(n - 1)]) << n;
 }
