@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -131,32 +132,49 @@ QByteArray MakePacked(qint64 outputBytes, std::vector<QByteArray>& tokens) {
     return QByteArray("VP2A") + Be(n, 4) + char(2) + char(1) + table + stream;
 }
 
-// The same expansion on the whole file in memory, written at once.
-qint64 BaselineUnpack(const QString& source, const QString& target, const std::vector<QByteArray>& tokens,
-                      qsizetype streamStart) {
+// Big-endian number of the given width at p.
+int64_t BeAt(const char* p, int width) {
+    int64_t v = 0;
+    for (int i = 0; i < width; ++i) v = v * 256 + uchar(p[i]);
+    return v;
+}
+
+// The same expansion on the whole file in memory, written at once: the token table
+// is read from the file as the program reads it, and the output is written through
+// a save file that is synced to disk before it takes the target's place, as the
+// program's is.
+qint64 BaselineUnpack(const QString& source, const QString& target) {
     QFile in(source);
     in.open(QIODevice::ReadOnly);
     const QByteArray f = in.readAll();
+    const int64_t n = BeAt(f.constData() + 4, 4);
+    const int wn = f[8], wl = f[9];
+    const int wt = n < 256 ? 1 : n < 65536 ? 2 : 3;
+    std::vector<QByteArray> tokens;
+    qsizetype p = 10;
+    while (const int len = uchar(f[p])) {
+        const int64_t count = BeAt(f.constData() + p + 1, wn);
+        p += 1 + wn;
+        for (int64_t i = 0; i < count; ++i, p += len) tokens.emplace_back(f.constData() + p, len);
+    }
+    ++p;
     QByteArray out;
     out.reserve(f.size() * 8);
-    qsizetype p = streamStart;
     while (p < f.size()) {
-        const int k = uchar(f[p++]);
+        const int64_t k = BeAt(f.constData() + p, wl);
+        p += wl;
         out.append(f.constData() + p, k);
         p += k;
         bool more = true;
-        while (more && p + 1 < f.size()) {
-            const int hi = uchar(f[p]);
-            more = hi & 0x80;
-            const int index = ((hi & 0x7F) << 8) | uchar(f[p + 1]);
-            p += 2;
+        while (more && p + wt <= f.size()) {
+            more = uchar(f[p]) & 0x80;
+            const int64_t index = BeAt(f.constData() + p, wt) & ~(int64_t(0x80) << (8 * (wt - 1)));
+            p += wt;
             if (index > 0) out.append(tokens[size_t(index - 1)]);
         }
     }
-    QFile::remove(target);
-    QFile o(target);
-    o.open(QIODevice::WriteOnly);
-    o.write(out);
+    QSaveFile o(target);
+    if (!o.open(QIODevice::WriteOnly) || o.write(out) != out.size() || !o.commit()) Fail("baseline write");
     return out.size();
 }
 
@@ -180,14 +198,13 @@ int main(int argc, char** argv) {
         f.open(QIODevice::WriteOnly);
         f.write(packed);
         f.close();
-        const qsizetype streamStart = packed.indexOf(QByteArray(1, '\0') + char(12) + QByteArray(12, 'L')) + 1;
         std::printf("  progress: %lld MB stream packed into %lld KB\n", mb, qlonglong(packed.size() / 1024));
         std::fflush(stdout);
         const bench::RatioResult r = bench::Interleave(
             [&] {
                 if (!WebFilyExtract("bench", src, dst)) Fail("unpacking failed");
             },
-            [&] { benchmark::DoNotOptimize(BaselineUnpack(src, dst2, tokens, streamStart)); }, 5, 0.0);
+            [&] { benchmark::DoNotOptimize(BaselineUnpack(src, dst2)); }, 5, 0.0);
         if (QFileInfo(dst).size() != QFileInfo(dst2).size()) Fail("the two unpackings differ");
         bench::PrintRatio("WebFilyExtract", "in-memory expansion", long(mb), "MB", "MB", r);
     }

@@ -31,6 +31,12 @@
 
 namespace {
 
+// What IndexDictLine puts around a line so that the key builder reads it as an entry.
+// The tags are searched as views of 16-bit text throughout: a tag given as 8-bit
+// text would be converted into a new string at every search of every line.
+constexpr QStringView kLineHead = u"\r\n<ent>\r\n <wrd>\r\n  <lin>";
+constexpr QStringView kLineTail = u"</lin>\r\n </wrd>\r\n</ent>";
+
 int WidthFor(int64_t value) {
     if (value < 256) return 1;
     if (value < 65536) return 2;
@@ -46,7 +52,7 @@ void ShowProgress(QLabel* progress, const QString& text) {
 
 // The content of every part from opener to the next closer, in order; the search
 // ends at an opener without its closer.
-QStringList EnclosedParts(const QString& text, const QString& opener, const QString& closer) {
+QStringList EnclosedParts(const QString& text, QStringView opener, QStringView closer) {
     QStringList parts;
     qsizetype from = 0;
     for (;;) {
@@ -97,12 +103,17 @@ void AddIdxKey(const QString& key, int32_t entryNr, IdxPartBuild& build) {
 
 void IndexDictLine(QString line, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build,
                    const StyleSource& styles) {
-    const qsizetype sep = line.indexOf("</sep>");
+    const qsizetype sep = line.indexOf(u"</sep>");
     if (sep >= 0) line = line.mid(sep + 6);
-    const QString wrapped = "\r\n<ent>\r\n <wrd>\r\n  <lin>" + line + "</lin>\r\n </wrd>\r\n</ent>";
+    // The line as an entry of its own, for the key builder.
+    QString wrapped;
+    wrapped.reserve(kLineHead.size() + line.size() + kLineTail.size());
+    wrapped += kLineHead;
+    wrapped += line;
+    wrapped += kLineTail;
     int16_t cs = charSet, restart = 0;
     AddIdxKey(MakeKeyText(wrapped, part, cs, restart, styles), entryNr, build);
-    if (wrapped.contains("<srt>")) {
+    if (wrapped.contains(u"<srt>")) {
         cs = charSet;
         restart = -1;
         AddIdxKey(MakeKeyText(wrapped, part, cs, restart, styles), entryNr, build);
@@ -111,40 +122,40 @@ void IndexDictLine(QString line, int16_t charSet, int32_t entryNr, int part, Idx
 
 void IndexEntryKeys(const QString& text, int16_t charSet, int32_t entryNr, int part, IdxPartBuild& build,
                     const StyleSource& styles) {
-    const qsizetype ent = text.indexOf("<ent>");
+    const qsizetype ent = text.indexOf(u"<ent>");
     if (ent < 0) return;
-    const qsizetype wrd = text.indexOf("<wrd>", ent);
+    const qsizetype wrd = text.indexOf(u"<wrd>", ent);
     if (wrd < 0) return;
-    const qsizetype wrdEnd = text.indexOf("</wrd>", wrd);
+    const qsizetype wrdEnd = text.indexOf(u"</wrd>", wrd);
     if (wrdEnd < 0) return;
     qsizetype from = wrd + 1;
     for (;;) {
-        const qsizetype lin = text.indexOf("<lin", from);
+        const qsizetype lin = text.indexOf(u"<lin", from);
         if (lin < 0 || lin > wrdEnd) break;
-        const qsizetype linEnd = text.indexOf("</lin>", lin);
+        const qsizetype linEnd = text.indexOf(u"</lin>", lin);
         if (linEnd < 0 || linEnd > wrdEnd) break;
         from = lin + 1;
         if (QStringView(text).mid(lin, 7) == u"<lin.c>") continue;
         // The line's own text starts behind its opening tag ("<lin>", "<lin.f>").
         const qsizetype open = text.indexOf('>', lin);
         QString line = text.mid(open + 1, linEnd - open - 1);
-        line = RemoveEnclosed(line, "<med>", "</med>");
+        line = RemoveEnclosed(line, QStringLiteral("<med>"), QStringLiteral("</med>"));
         QString extra;
-        if (line.endsWith("</add>")) {
-            const qsizetype add = line.lastIndexOf("<add>");
+        if (line.endsWith(u"</add>")) {
+            const qsizetype add = line.lastIndexOf(u"<add>");
             if (add >= 0) {
                 extra = line.mid(add);
                 line = line.left(add);
             }
         }
-        line = RemoveEnclosed(line, "<add>", "</add>");
+        line = RemoveEnclosed(line, QStringLiteral("<add>"), QStringLiteral("</add>"));
         IndexDictLine(line, charSet, entryNr, part, build, styles);
-        for (const QString& rig : EnclosedParts(extra, "<rig>", "</rig>")) {
-            const qsizetype sepEnd = rig.indexOf("</sep>");
+        for (const QString& rig : EnclosedParts(extra, u"<rig>", u"</rig>")) {
+            const qsizetype sepEnd = rig.indexOf(u"</sep>");
             if (sepEnd >= 0 && rig.left(sepEnd).contains('~')) continue;
             IndexDictLine(rig, charSet, entryNr, part, build, styles);
         }
-        for (const QString& puz : EnclosedParts(extra, "<puz>", "</puz>"))
+        for (const QString& puz : EnclosedParts(extra, u"<puz>", u"</puz>"))
             IndexDictLine(puz, charSet, entryNr, part, build, styles);
     }
 }

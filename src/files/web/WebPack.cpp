@@ -10,7 +10,9 @@
 #include "platform/WorkFileHold.h"
 
 #include <QFile>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace {
 const QString kExtractName = QStringLiteral("frmImportWeb.WebFilyExtract");
 const QString kCopyName = QStringLiteral("frmImportWeb.WebFilyCopy");
 constexpr qint64 kBlock = 1024;
-constexpr qint64 kFlushAt = 1024 * 1024;  // output is written in blocks of about this size
+constexpr qint64 kFlushAt = 1024 * 1024;  // output is written in blocks of at most this size
 
 // How one unpacking ended.
 enum class Outcome { Clean, Broken, FileError };
@@ -39,23 +41,29 @@ bool Ensure(QFile& file, WebFilyBuffer& b, qint64 n, bool& readFailed) {
 
 const uchar* At(const WebFilyBuffer& b) { return reinterpret_cast<const uchar*>(b.data.constData()) + (b.consume - 1); }
 
-// The output under its work name, with the caps on its size.
+// The output under its work name, with the caps on its size. Bytes gather in one
+// buffer made once and are written whenever the next piece would not fit, so no
+// piece of output grows or frees a buffer of its own.
 struct Output {
     SaveWorkFile file;
-    QByteArray pending;
+    std::unique_ptr<char[]> pending = std::make_unique<char[]>(size_t(kFlushAt));
+    qint64 used = 0;
     qint64 written = 0;
     qint64 cap = 0;
     bool Add(const char* p, qint64 n) {
         written += n;
         if (written > cap) return false;
-        pending.append(p, n);
-        if (pending.size() >= kFlushAt) return Flush();
+        if (used + n > kFlushAt && !Flush()) return false;
+        // A literal run longer than the buffer goes out as it stands.
+        if (n > kFlushAt) return file.write(p, n) == n;
+        std::memcpy(pending.get() + used, p, size_t(n));
+        used += n;
         return true;
     }
     bool Flush() {
-        if (pending.isEmpty()) return true;
-        const bool ok = file.write(pending) == pending.size();
-        pending.clear();
+        if (used == 0) return true;
+        const bool ok = file.write(pending.get(), used) == used;
+        used = 0;
         return ok;
     }
 };
@@ -125,9 +133,13 @@ bool WebFilyRead(QFile& file, WebFilyBuffer& b) {
     }
     if (b.FileDone()) return true;
     const qint64 want = std::min(kBlock, b.fileLength - b.readPos + 1);
-    const QByteArray block = file.read(want);
-    if (block.size() != want) return false;
-    b.data.append(block);
+    // The block is read straight behind the bytes held, with no buffer of its own.
+    const qsizetype held = b.data.size();
+    b.data.resize(held + want);
+    if (file.read(b.data.data() + held, want) != want) {
+        b.data.resize(held);
+        return false;
+    }
     b.readPos += want;
     return true;
 }

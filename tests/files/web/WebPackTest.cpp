@@ -125,6 +125,24 @@ TEST_F(WebPackTest, OutputIsCappedAndBlocksEndCleanly) {
     EXPECT_TRUE(ok);
 }
 
+TEST_F(WebPackTest, OutputOfManyMegabytesKeepsItsOrder) {
+    // Small pieces past the size of one written block, then a literal run longer
+    // than a block, then a token: every byte lands in its place.
+    const int tokenCount = 700000;
+    QByteArray big(1536 * 1024, '\0');
+    for (qsizetype i = 0; i < big.size(); ++i) big[i] = char('a' + i % 23);
+    const QByteArray stream = BigEndian(1, 3) + "x" + QByteArray(tokenCount - 1, '\x81') + '\x01' +
+                              BigEndian(uint32_t(big.size()), 3) + big + '\x01';
+    prg_.write("Temp/WebFile.tmp", PackVp2(2, 1, 3, {{"ab"}}, stream));
+    ASSERT_TRUE(WebFilyExtract(QStringLiteral("latin.vp2"), src_, dst_));
+    QByteArray expected = "x";
+    for (int i = 0; i < tokenCount; ++i) expected += "ab";
+    expected += big + "ab";
+    const QByteArray out = prg_.read("Vokabeln/Latein/latin.vt2");
+    EXPECT_EQ(out.size(), expected.size());
+    EXPECT_TRUE(out == expected);
+}
+
 TEST(WebFilyNumberTest, BigEndianValuesUpTo2To31) {
     int32_t v = -1;
     EXPECT_TRUE(WebFilyNumber(QByteArrayView(), v));
