@@ -19,7 +19,9 @@
 #include "mainwin/VocBrowse.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
+#include "render/styles/Styles.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -522,7 +524,7 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
     // typed one: what leads out of its vocabulary root is refused as missing.
     if (!path.isEmpty() && !IsInsideVocRoot(path, ForceSuffix(name, kVocExt), isPrivate)) {
         ShowOpenRefused(path + ForceSuffix(name, kVocExt), errFileNotFound);
-        RemoveRecentFile(isPrivate, langFolder, ForceSuffix(name, kVocExt));
+        RemoveRecentFile(CurrentSession().User, isPrivate, langFolder, ForceSuffix(name, kVocExt));
         return;
     }
     if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile(CurrentVocFile());
@@ -548,7 +550,7 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
         return;
     }
     b.Loading = true;
-    const bool loaded = LoadFile(path, bare + kVocExt, false, CurrentVocFile());
+    const bool loaded = LoadFile(path, bare + kVocExt, false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     b.Loading = false;
     if (!loaded || CurrentVocFile().File.Name.isEmpty()) {
         CurrentVocFile().File.Name.clear();
@@ -556,13 +558,13 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
         CurrentMainState().StatusFile.clear();
         UpdateStatusLine();
         ShowVFileMark(b);
-        RemoveRecentFile(isPrivate, langFolder, bare + kVocExt);
+        RemoveRecentFile(CurrentSession().User, isPrivate, langFolder, bare + kVocExt);
         // No file is open now: the main window shows the file list over its
         // background again, not the empty area of the file it was leaving.
         GoStep(b, false, 2);
         return;
     }
-    AddRecentFile(CurrentVocFile().File.Private, CurrentVocFile().File.LangFolder,
+    AddRecentFile(CurrentSession().User, CurrentVocFile().File.Private, CurrentVocFile().File.LangFolder,
                   CurrentVocFile().File.Name + kVocExt);
     ShowVFileMark(b);
     // A running Tutorium shows its lesson in step 3; saved lessons are offered

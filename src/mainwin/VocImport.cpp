@@ -17,7 +17,9 @@
 #include "platform/RegularFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
+#include "render/styles/Styles.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QDir>
@@ -188,7 +190,7 @@ void mnuAdopt_Click(VocBrowser& b) {
     }
     CurrentVocFile().File.LangFolder = lang;
     CurrentVocFile().File.Private = toPrivate;
-    if (!LoadFile(targetFolder, targetName + kVocExt, true, CurrentVocFile()) || CurrentVocFile().File.Name.isEmpty()) {
+    if (!LoadFile(targetFolder, targetName + kVocExt, true, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()) || CurrentVocFile().File.Name.isEmpty()) {
         SetMouseNormal();
         BackToMenu(b);
         return;
@@ -198,7 +200,7 @@ void mnuAdopt_Click(VocBrowser& b) {
     SavePropCount(CurrentVocFile());
     CurrentVocFile().File = OpenFileRec{};
     CloseVocDB(true, CurrentVocFile());
-    AddRecentFile(toPrivate, lang, targetName + kVocExt);
+    AddRecentFile(CurrentSession().User, toPrivate, lang, targetName + kVocExt);
     SetMouseNormal();
     MsgBox(FormatMsg(QStringLiteral("Die Datei '~1' wurde erfolgreich in das Sprachverzeichnis '~2' kopiert."),
                      {name, lang}),
