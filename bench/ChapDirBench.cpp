@@ -27,6 +27,7 @@
 
 #include "RatioReporter.h"
 #include "support/DirStyles.h"
+#include "render/styles/Styles.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -81,7 +82,7 @@ bench::File BuildFile(const QString& prg, int entries) {
     CurrentVocFile().Db.CommitTrans();
     SavePropCount(CurrentVocFile());
     CloseVocDB(true, CurrentVocFile());
-    if (!LoadFile(f.folder, f.name, false, CurrentVocFile()) || CurrentVocFile().Count != entries)
+    if (!LoadFile(f.folder, f.name, false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()) || CurrentVocFile().Count != entries)
         bench::Fail("the built file does not load");
     const int32_t today = int32_t(TodayDayNumber());
     for (int n = 1; n <= entries; n += 2) {

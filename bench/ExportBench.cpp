@@ -18,6 +18,8 @@
 #include "vocdb/LoadFile.h"
 
 #include "RatioReporter.h"
+#include "core/settings/Session.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -48,7 +50,7 @@ int RunProgram(const bench::File& f, const QString& start, int expected) {
     engine.Choices.WithResults = false;
     engine.Choices.StyleChoice = 1;
     const ExportRunResult r =
-        RunExport(CurrentVocFile(), engine, ProgramStyles(), CurrentMainState(), {ExportTarget{f.folder, "Ziel", "Latein", false, false}}, true, {});
+        RunExport(CurrentVocFile(), CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {ExportTarget{f.folder, "Ziel", "Latein", false, false}}, true, {});
     if (r.Exported != 1 || engine.Written() != expected) bench::Fail("the export did not write every entry");
     return engine.Written();
 }
@@ -137,7 +139,7 @@ QString MakeEmptyTarget(const bench::File& f) {
     r.Lang1 = QStringLiteral("Latein");
     r.Lang2 = QStringLiteral("Deutsch");
     r.Recent = false;
-    if (!CreateVocFile(CurrentVocFile(), r, nullptr) || !QFile::exists(empty)) bench::Fail("the empty target was not made");
+    if (!CreateVocFile(CurrentVocFile(), CurrentSession(), CurrentSelection(), r, nullptr) || !QFile::exists(empty)) bench::Fail("the empty target was not made");
     CloseVocFile(CurrentVocFile());
     return empty;
 }

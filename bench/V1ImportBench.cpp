@@ -17,6 +17,8 @@
 #include "render/styles/Styles.h"
 
 #include "RatioReporter.h"
+#include "core/settings/Session.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -59,7 +61,7 @@ int RunProgram(const QString& prg) {
     r.TargetName = "bench";
     r.Results = true;
     int last = 0;
-    if (ConvertVoc(CurrentVocFile(), ProgramStyles(), r, [&](int p) { last = p; }) != V1ConvertOutcome::Converted || last != 100)
+    if (ConvertVoc(CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles(), r, [&](int p) { last = p; }) != V1ConvertOutcome::Converted || last != 100)
         bench::Fail("the conversion failed");
     return last;
 }

@@ -19,6 +19,7 @@
 #include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
@@ -173,7 +174,7 @@ inline File Build(const QString& prg, int entries, int commits = 1) {
     CloseVocDB(true, file);
 
     // The first load makes the personal list; the close writes the options file.
-    if (!LoadFile(f.folder, f.name, false, file) || file.Count != entries) Fail("the built file does not load");
+    if (!LoadFile(f.folder, f.name, false, file, CurrentSession(), CurrentSelection(), ProgramStyles()) || file.Count != entries) Fail("the built file does not load");
     for (int n = 1; n <= entries; n += 3) file.List.SetValue(n, n % 101);
     f.trt = file.VocListPath;
     f.tro = file.FiPath;
@@ -202,7 +203,7 @@ inline OpenVocFile& OpenAsTheUserDoes(const File& f) {
     if (file.Db.IsOpen()) CloseVocFile(file);
     SetProgramFolder(QFileInfo(f.folder + "../..").absoluteFilePath() + "/");
     SetUserFolders(CurrentSession().User);
-    if (!LoadFile(f.folder, f.name, false, file) || file.Count != f.entries) Fail("the file does not load");
+    if (!LoadFile(f.folder, f.name, false, file, CurrentSession(), CurrentSelection(), ProgramStyles()) || file.Count != f.entries) Fail("the file does not load");
     return file;
 }
 

@@ -19,6 +19,9 @@
 #include "platform/db/DbNames.h"
 
 #include "RatioReporter.h"
+#include "core/settings/Session.h"
+#include "render/styles/Styles.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -68,7 +71,7 @@ void Baseline(const bench::File& f) {
 
 // Loads the file as the program's open file and closes it again.
 void Load(const bench::File& f, OpenVocFile& file) {
-    if (!LoadFile(f.folder, f.name, false, file) || file.List.Size() != f.entries) bench::Fail("load failed");
+    if (!LoadFile(f.folder, f.name, false, file, CurrentSession(), CurrentSelection(), ProgramStyles()) || file.List.Size() != f.entries) bench::Fail("load failed");
     CloseVocDB(true, file);  // leaves the personal files as they are
     file.File = OpenFileRec();
 }

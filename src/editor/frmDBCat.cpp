@@ -249,7 +249,7 @@ void frmDBCat::Form_Load() {
 
 bool frmDBCat::Form_Activate() {
     splitSort = GetOptStr(Opt_FiSort);
-    ShowSortCapt(splitSort, lblSortCapt, true);
+    ShowSortCapt(splitSort, lblSortCapt, true, file_.Db);
     std::vector<OfferedCategory> cats;
     try {
         cats = ListCatCategories(file_.Db);
@@ -564,7 +564,7 @@ void frmDBCat::cmdSplit_Click() {
 
 void frmDBCat::cmdSort_Click() {
     QString result = splitSort;
-    SortChangeStr(splitSort, GetOptStr(kOptAvailBase + 1), GetOptStr(Opt_FiSort), result, lblSortCapt, true);
+    SortChangeStr(splitSort, GetOptStr(kOptAvailBase + 1), GetOptStr(Opt_FiSort), result, lblSortCapt, true, file_.Db);
     splitSort = result;
 }
 

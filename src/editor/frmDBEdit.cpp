@@ -518,7 +518,7 @@ void frmDBEdit::mnuSort_Click() {
     SaveEditOpt();
     Release();
     SortChangeOp(GetOptStr(Opt_FiSort), GetOptStr(Opt_Sort1), GetOptStr(Opt_FieldTemplate1), Opt_FiSort, nullptr,
-                 false);
+                 false, file_.Db);
     SortAndShow();
 }
 

@@ -1,6 +1,7 @@
 // The run of an export, target by target, and the reload of the source.
 #include "files/ExportRun.h"
 
+#include "core/settings/Session.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
@@ -50,13 +51,14 @@ void ForgetTargetChanges(OpenVocFile& file) {
 
 // Exports into the target, made the open file (file) for the time. True when the target
 // was written; note receives the settings note to show.
-bool ExportInto(OpenVocFile& file, ExportEngine& engine, StyleTable& styles, const ExportTarget& t,
+bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, StyleTable& styles, const ExportTarget& t,
                 const SourceInfo& src, QString& note) {
     const QString fileName = t.Name + kVocExt;
     file.File.LangFolder = t.LangFolder;
     file.File.Private = t.Private;
     // LoadFile has told the user of a failure.
-    if (!LoadFile(t.Folder, fileName, true, file) || file.File.Name.isEmpty()) return false;
+    if (!LoadFile(t.Folder, fileName, true, file, session, engine.Sel(), styles) || file.File.Name.isEmpty())
+        return false;
     if (file.Mode != 2) {
         CloseVocFile(file);  // opened read-only: the user has been told that writing was refused
         return false;
@@ -119,7 +121,8 @@ bool ExportInto(OpenVocFile& file, ExportEngine& engine, StyleTable& styles, con
 }
 
 // Makes the new file of the target; false (the user told) when it exists or fails.
-bool CreateTarget(OpenVocFile& file, ExportEngine& engine, const ExportTarget& t, const SourceInfo& src) {
+bool CreateTarget(OpenVocFile& file, Session& session, ExportEngine& engine, const ExportTarget& t,
+                  const SourceInfo& src) {
     const QString fileName = t.Name + kVocExt;
     if (QFileInfo::exists(ToFsPath(t.Folder + fileName))) {
         MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits!")), {fileName}), vbOKOnly);
@@ -138,15 +141,15 @@ bool CreateTarget(OpenVocFile& file, ExportEngine& engine, const ExportTarget& t
     // The learner works on in the source; a file made to receive entries is not one
     // they opened, so it does not push their own files down the recent list.
     request.Recent = false;
-    const bool made = CreateVocFile(file, request, nullptr);
+    const bool made = CreateVocFile(file, session, engine.Sel(), request, nullptr);
     CloseVocFile(file);
     return made && QFileInfo(ToFsPath(t.Folder + fileName)).isFile();
 }
 
 }  // namespace
 
-ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& styles, MainState& main,
-                          const std::vector<ExportTarget>& targets,
+ExportRunResult RunExport(OpenVocFile& file, Session& session, ExportEngine& engine, StyleTable& styles,
+                          MainState& main, const std::vector<ExportTarget>& targets,
                           bool allEntries, const QString& sortStr) {
     ExportRunResult result;
     if (file.File.Name.isEmpty() || !file.Db.IsOpen()) return result;
@@ -174,7 +177,7 @@ ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& s
     if (cols.size() >= 2) {
         for (const ExportTarget& t : targets) {
             if (engine.Cancel) break;
-            if (t.IsNew && !CreateTarget(file, engine, t, src)) {
+            if (t.IsNew && !CreateTarget(file, session, engine, t, src)) {
                 if (!QFileInfo::exists(ToFsPath(t.Folder + t.Name + kVocExt)))
                     MsgBox(LocText(QStringLiteral("Exportieren in die neue Vokabeldatei fehlgeschlagen!")), vbOKOnly);
                 continue;
@@ -182,7 +185,7 @@ ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& s
             if (!t.IsNew && engine.OnStatus)
                 engine.OnStatus("'" + t.Name + "': " + LocText(QStringLiteral("1. Vokabeldatei öffnen")));
             QString note;
-            if (ExportInto(file, engine, styles, t, src, note)) {
+            if (ExportInto(file, session, engine, styles, t, src, note)) {
                 ++result.Exported;
                 result.LastName = t.Name + kVocExt;
             } else if (t.IsNew && !engine.Cancel) {
@@ -197,7 +200,7 @@ ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& s
     file.File.LangFolder = keep.LangFolder;
     file.File.Private = keep.Private;
     file.File.Name.clear();
-    result.SourceReloaded = LoadFile(keep.Folder, keep.Name + kVocExt, false, file) && !file.File.Name.isEmpty();
+    result.SourceReloaded = LoadFile(keep.Folder, keep.Name + kVocExt, false, file, session, engine.Sel(), styles) && !file.File.Name.isEmpty();
     if (!result.SourceReloaded) {
         file.File.Name.clear();
         file.File.Private = false;

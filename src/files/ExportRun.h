@@ -10,6 +10,7 @@
 #include <vector>
 
 struct MainState;
+struct Session;
 struct StyleTable;
 
 struct ExportTarget {
@@ -31,8 +32,9 @@ struct ExportRunResult {
 // opened in file in turn, and the source again at the end. The engine's choices,
 // status, progress and cancel flag are used; messages go to the user. styles is the
 // style table in use, which each target opened fills and which the target's styles
-// are put together in. The status line's language folder in main is the source's
+// are put together in; session's option store and user take each target's options
+// and personal data. The status line's language folder in main is the source's
 // again at the end.
-ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& styles, MainState& main,
-                          const std::vector<ExportTarget>& targets,
+ExportRunResult RunExport(OpenVocFile& file, Session& session, ExportEngine& engine, StyleTable& styles,
+                          MainState& main, const std::vector<ExportTarget>& targets,
                           bool allEntries, const QString& sortStr);

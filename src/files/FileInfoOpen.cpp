@@ -2,7 +2,6 @@
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/Session.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -16,13 +15,13 @@ FileInfoMainCalls gFileInfoMainCalls;
 namespace {
 // The index frame works on the open file through the dictionary's index builder:
 // a check never builds, a build always builds anew.
-int CheckOpenFileIndex(DbDatabase& db, bool privateFolder) {
+int CheckOpenFileIndex(DbDatabase& db, bool privateFolder, const UserRec& user) {
     IndexInfo info;
-    return IndexCreate(db, IndexFolder(privateFolder, CurrentSession().User), false, false, nullptr, info);
+    return IndexCreate(db, IndexFolder(privateFolder, user), false, false, nullptr, info);
 }
-int BuildOpenFileIndex(DbDatabase& db, bool privateFolder, QLabel* progress, const bool* stop) {
+int BuildOpenFileIndex(DbDatabase& db, bool privateFolder, const UserRec& user, QLabel* progress, const bool* stop) {
     IndexInfo info;
-    return IndexCreate(db, IndexFolder(privateFolder, CurrentSession().User), true, true, progress, info, stop);
+    return IndexCreate(db, IndexFolder(privateFolder, user), true, true, progress, info, stop);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/text/TextHelpers.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ErrorReport.h"
@@ -48,7 +49,8 @@ void ClearStaleNewFileWork(const QString& target) {
     }
 }
 
-bool CreateVocFile(OpenVocFile& file, const NewFileRequest& r, const std::function<void()>& storeSettings) {
+bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, const NewFileRequest& r,
+                   const std::function<void()>& storeSettings) {
     const QString target = ToFsPath(JoinPath(r.Folder, r.FileName));
     CreateFolderPath(r.Folder, false);
     if (!QFileInfo(ToFsPath(r.Folder)).isDir()) {
@@ -80,7 +82,7 @@ bool CreateVocFile(OpenVocFile& file, const NewFileRequest& r, const std::functi
 
     if (OpenVocDB(file.Db, work, true) != kOpenOk) return fail();
     SetOptStr(Opt_StandardFolder, r.LangFolder);
-    LoadOrCreateFi(file, CurrentSelection());
+    LoadOrCreateFi(file, selection, session.Opts);
     SetOptBool(Opt_FiNoTutorium, false);
     SetOptBool(Opt_FiEditorSwitch, true);
     // The new categories' chapter levels go into the file's chapter list; the user's
@@ -112,7 +114,7 @@ bool CreateVocFile(OpenVocFile& file, const NewFileRequest& r, const std::functi
                               {JoinPath(r.Folder, r.FileName)}));
         return fail();
     }
-    if (r.Recent) AddRecentFile(r.Private, r.LangFolder, r.FileName);
+    if (r.Recent) AddRecentFile(session.User, r.Private, r.LangFolder, r.FileName);
     if (OpenVocDB(file.Db, JoinPath(r.Folder, r.FileName), false) < 0) {
         ClearFileRec(file);
         return false;

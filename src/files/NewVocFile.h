@@ -9,6 +9,8 @@
 #include <functional>
 
 struct OpenVocFile;
+struct Selection;
+struct Session;
 
 struct NewFileRequest {
     QString Folder;    // the root, the language folder and a separator
@@ -20,13 +22,15 @@ struct NewFileRequest {
     bool Recent = true;                // the new file goes to the top of the recent files
 };
 
-// Runs the creation in file, the program's open file. storeSettings puts the
+// Runs the creation in file, the program's open file, with the session's option
+// store and user and the program's selection. storeSettings puts the
 // window's settings into the option store after the defaults of the new file are set
 // and before they are saved into it. On success the new file is the open file, open
 // read-only, and (when the request asks for it) at the top of the recent files; on
 // failure nothing is left under the new name and the open-file record is empty. The
 // styles the file gets are the loaded ones.
-bool CreateVocFile(OpenVocFile& file, const NewFileRequest& request, const std::function<void()>& storeSettings);
+bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, const NewFileRequest& request,
+                   const std::function<void()>& storeSettings);
 
 // Removes the work files that an earlier attempt at this target left behind.
 void ClearStaleNewFileWork(const QString& target);

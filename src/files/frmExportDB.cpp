@@ -64,7 +64,7 @@ bool IsRefusedNameChar(QChar c) { return QStringLiteral("\\/:*?<>|\".").contains
 
 frmExportDB& frmExportDB::Default() {
     return DefaultWindow<frmExportDB>([] {
-        return new frmExportDB(CurrentVocFile(), CurrentSelection(), CurrentSession().User, ProgramStyles(),
+        return new frmExportDB(CurrentVocFile(), CurrentSelection(), CurrentSession(), ProgramStyles(),
                                CurrentMainState());
     });
 }
@@ -75,9 +75,15 @@ frmExportDB::~frmExportDB() {
     ForgetWindow(this);
 }
 
-frmExportDB::frmExportDB(OpenVocFile& file, Selection& selection, const UserRec& user, StyleTable& styles,
+frmExportDB::frmExportDB(OpenVocFile& file, Selection& selection, Session& session, StyleTable& styles,
                          MainState& mainState, QWidget* parent)
-    : QWidget(parent), Engine(selection, file), file_(file), selection_(selection), user_(user), styles_(styles),
+    : QWidget(parent),
+      Engine(selection, file),
+      file_(file),
+      selection_(selection),
+      session_(session),
+      user_(session.User),
+      styles_(styles),
       mainState_(mainState) {
     setObjectName(QStringLiteral("frmExportDB"));
     setWindowTitle(LocText(QStringLiteral("Vokabeln in andere Vokabeldatei exportieren")));
@@ -238,7 +244,7 @@ void frmExportDB::showEvent(QShowEvent* event) {
 void frmExportDB::Form_Activate() {
     if (MainWindow()) CenterInMdi(this);
     LoadExportSettings();
-    ShowSortCapt(GetOptStr(Opt_ExpSort), lblSortCapt, true);
+    ShowSortCapt(GetOptStr(Opt_ExpSort), lblSortCapt, true, file_.Db);
     ShowSelCount(selection_, file_, optApplyFilter, lblSelected);
     FillTargetList();
     tabExport->setCurrentIndex(1);
@@ -354,7 +360,7 @@ void frmExportDB::cmdFilter_Click() {
 
 void frmExportDB::cmdSort_Click() {
     SortChangeOp(GetOptStr(Opt_ExpSort), GetOptStr(Opt_Sort), GetOptStr(kOptAvailBase + 1), Opt_ExpSort, lblSortCapt,
-                 true);
+                 true, file_.Db);
 }
 
 void frmExportDB::cmdCancelExport_Click() {
@@ -424,7 +430,8 @@ void frmExportDB::cmdStart_Click() {
     Engine.OnProgress = [this](float p) { ShowProgress(p); };
     SetMouseBusy();
     const ExportRunResult r =
-        RunExport(file_, Engine, styles_, mainState_, targets, optAllVocs->isChecked(), GetOptStr(Opt_ExpSort));
+        RunExport(file_, session_, Engine, styles_, mainState_, targets, optAllVocs->isChecked(),
+                  GetOptStr(Opt_ExpSort));
     for (QWidget* w : std::initializer_list<QWidget*>{lblStatus, picStatus, cmdCancelExport}) w->hide();
     cmdStart->setEnabled(true);
     Busy = false;

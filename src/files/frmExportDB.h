@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 struct MainState;
+struct Session;
 struct StyleTable;
 struct UserRec;
 
@@ -78,8 +79,9 @@ protected:
 private:
     // The window exports the selection's entries of the open file, with the styles in
     // use, into files of the shared or the user's folders; the main window's status
-    // line names the source again afterwards.
-    frmExportDB(OpenVocFile& file, Selection& selection, const UserRec& user, StyleTable& styles, MainState& mainState,
+    // line names the source again afterwards. The session's option store and user
+    // take each target's options and personal data while it is open.
+    frmExportDB(OpenVocFile& file, Selection& selection, Session& session, StyleTable& styles, MainState& mainState,
                 QWidget* parent = nullptr);
     QWidget* BuildChoicePage();
     QWidget* BuildTargetPage();
@@ -89,6 +91,7 @@ private:
     float percent_ = 0;
     OpenVocFile& file_;
     Selection& selection_;
+    Session& session_;
     const UserRec& user_;
     StyleTable& styles_;
     MainState& mainState_;

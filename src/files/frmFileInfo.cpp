@@ -5,6 +5,7 @@
 
 #include "core/hooks/MainState.h"
 #include "core/settings/Session.h"
+#include "vocdb/SelectionGlobals.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
@@ -66,7 +67,7 @@ QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QL
 
 frmFileInfo& frmFileInfo::Default() {
     return DefaultWindow<frmFileInfo>(
-        [] { return new frmFileInfo(CurrentVocFile(), CurrentSession().User, CurrentMainState(), ProgramStyles()); },
+        [] { return new frmFileInfo(CurrentVocFile(), CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles()); },
         &frmFileInfo::Form_Load);
 }
 
@@ -76,9 +77,15 @@ frmFileInfo::~frmFileInfo() {
     ForgetWindow(this);
 }
 
-frmFileInfo::frmFileInfo(OpenVocFile& file, const UserRec& user, MainState& mainState, StyleTable& styles,
-                         QWidget* parent)
-    : QWidget(parent), file_(file), user_(user), mainState_(mainState), styles_(styles) {
+frmFileInfo::frmFileInfo(OpenVocFile& file, Session& session, Selection& selection, MainState& mainState,
+                         StyleTable& styles, QWidget* parent)
+    : QWidget(parent),
+      file_(file),
+      session_(session),
+      user_(session.User),
+      selection_(selection),
+      mainState_(mainState),
+      styles_(styles) {
     setObjectName(QStringLiteral("frmFileInfo"));
     setWindowTitle(LocText(QStringLiteral("Einstellungen zur Vokabeldatei§fi0001§")));
     auto* top = new QVBoxLayout(this);

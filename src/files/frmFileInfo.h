@@ -13,6 +13,8 @@
 
 struct MainState;
 struct OpenVocFile;
+struct Selection;
+struct Session;
 struct StyleTable;
 struct UserRec;
 class DriveList;
@@ -150,13 +152,17 @@ private:
     int16_t mode_ = 0;
     // The program's open file, whose settings the window shows and stores.
     OpenVocFile& file_;
-    // The signed-in user: the personal folders and the author's name.
+    // The session: the signed-in user (the personal folders, the author's name and
+    // the recent files) and the option store a new file's settings go into.
+    Session& session_;
     const UserRec& user_;
+    // The program's selection, which a new file marks out of date.
+    Selection& selection_;
     // The title and status line of the main window, named after a new file.
     MainState& mainState_;
     // The program's styles, loaded from the style file the window chooses.
     StyleTable& styles_;
-    frmFileInfo(OpenVocFile& file, const UserRec& user, MainState& mainState, StyleTable& styles,
+    frmFileInfo(OpenVocFile& file, Session& session, Selection& selection, MainState& mainState, StyleTable& styles,
                 QWidget* parent = nullptr);
     void Form_Load();
     QWidget* BuildLangPage();

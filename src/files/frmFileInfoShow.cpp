@@ -124,8 +124,8 @@ void frmFileInfo::ShowOpenFile() {
     for (int i = 0; i < 8; ++i) SetComboIndex(cboTrainCont[size_t(i)], TrainContIndex(cont, i));
     EditedSort = GetOptStr(Opt_Sort);
     EditedSortTut = GetOptStr(Opt_SortTut);
-    ShowSortCapt(EditedSort, lblSetSort, true);
-    ShowSortCapt(EditedSortTut, lblSetSortTut, true);
+    ShowSortCapt(EditedSort, lblSetSort, true, file_.Db);
+    ShowSortCapt(EditedSortTut, lblSetSortTut, true, file_.Db);
     SetComboIndex(cboFilterSort, GetOptInt(Opt_FilterSort));
     const ChapterCombos combos = {cboChapter[0], cboChapter[1], cboChapter[2]};
     CboChapterRefresh(combos, file_);
@@ -241,11 +241,13 @@ void frmFileInfo::cmdMedFolder_Click(int i) {
 }
 
 void frmFileInfo::cmdSort_Click() {
-    SortChangeStr(EditedSort, GetOptStr(Opt_Sort), GetOptStr(kOptAvailBase + 1), EditedSort, lblSetSort, true);
+    SortChangeStr(EditedSort, GetOptStr(Opt_Sort), GetOptStr(kOptAvailBase + 1), EditedSort, lblSetSort, true,
+                  file_.Db);
 }
 
 void frmFileInfo::cmdSortTut_Click() {
-    SortChangeStr(EditedSortTut, GetOptStr(Opt_Sort), GetOptStr(kOptAvailBase + 1), EditedSortTut, lblSetSortTut, true);
+    SortChangeStr(EditedSortTut, GetOptStr(Opt_Sort), GetOptStr(kOptAvailBase + 1), EditedSortTut, lblSetSortTut,
+                  true, file_.Db);
 }
 
 void frmFileInfo::IndexStatusShow() {
@@ -257,8 +259,8 @@ void frmFileInfo::IndexStatusShow() {
     }
     cmdIndexCreate->setEnabled(true);
     bool priv = file_.File.Private;
-    int r = gFileIndexCalls.check(file_.Db, priv);
-    if (r == -4 && !priv) r = gFileIndexCalls.check(file_.Db, true);
+    int r = gFileIndexCalls.check(file_.Db, priv, user_);
+    if (r == -4 && !priv) r = gFileIndexCalls.check(file_.Db, true, user_);
     if (r == -3) lblIndexStatus->setText(LocText(QStringLiteral("Status: Index ist veraltet.§fi1043§")));
     else if (r == 0) lblIndexStatus->setText(LocText(QStringLiteral("Status: Index ist aktuell.§fi1042§")));
     else if (r == -4)
@@ -288,8 +290,8 @@ void frmFileInfo::cmdIndexCreate_Click() {
     IndexCreatePre();
     const bool priv = file_.File.Private;
     IndexStop = false;
-    int r = gFileIndexCalls.build(file_.Db, priv, lblStatus, &IndexStop);
-    if (r < 0 && !priv && !IndexStop) gFileIndexCalls.build(file_.Db, true, lblStatus, &IndexStop);
+    int r = gFileIndexCalls.build(file_.Db, priv, user_, lblStatus, &IndexStop);
+    if (r < 0 && !priv && !IndexStop) gFileIndexCalls.build(file_.Db, true, user_, lblStatus, &IndexStop);
     IndexCreatePost();
 }
 

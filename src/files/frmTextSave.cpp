@@ -317,7 +317,7 @@ void frmTextSave::BuildPages() {
     });
     connect(cmdSort, &QPushButton::clicked, this, [this] {
         SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, lblSortCapt,
-                     true);
+                     true, file_.Db);
     });
     connect(cmdTipp, &QPushButton::clicked, this, &frmTextSave::ShowTip);
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
@@ -463,7 +463,7 @@ void frmTextSave::Form_Activate() {
         txtCont->setPlainText(ContForOpenLanguages(txtCont->toPlainText(), contLangs_[0], contLangs_[1]));
     contLangs_ = langs;
     FillPresetList(Kind(), lstTx, cmdStandardSet);
-    ShowSortCapt(GetOptStr(kOptFiSort), lblSortCapt, true);
+    ShowSortCapt(GetOptStr(kOptFiSort), lblSortCapt, true, file_.Db);
     ShowSelCountNow();
     tabText->setCurrentIndex(1);
     QApplication::restoreOverrideCursor();

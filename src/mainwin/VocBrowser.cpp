@@ -20,8 +20,10 @@
 #include "mainwin/VocBrowse.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
+#include "render/styles/Styles.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -525,7 +527,7 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
     // typed one: what leads out of its vocabulary root is refused as missing.
     if (!path.isEmpty() && !IsInsideVocRoot(b.Sess.User, path, ForceSuffix(name, kVocExt), isPrivate)) {
         ShowOpenRefused(path + ForceSuffix(name, kVocExt), errFileNotFound);
-        RemoveRecentFile(isPrivate, langFolder, ForceSuffix(name, kVocExt));
+        RemoveRecentFile(b.Sess.User, isPrivate, langFolder, ForceSuffix(name, kVocExt));
         return;
     }
     if (!b.VocFile.File.Name.isEmpty()) CloseVocFile(b.VocFile);
@@ -551,7 +553,7 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
         return;
     }
     b.Loading = true;
-    const bool loaded = LoadFile(path, bare + kVocExt, false, b.VocFile);
+    const bool loaded = LoadFile(path, bare + kVocExt, false, b.VocFile, b.Sess, CurrentSelection(), ProgramStyles());
     b.Loading = false;
     if (!loaded || b.VocFile.File.Name.isEmpty()) {
         b.VocFile.File.Name.clear();
@@ -559,13 +561,13 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
         b.Main.StatusFile.clear();
         UpdateStatusLine();
         ShowVFileMark(b);
-        RemoveRecentFile(isPrivate, langFolder, bare + kVocExt);
+        RemoveRecentFile(b.Sess.User, isPrivate, langFolder, bare + kVocExt);
         // No file is open now: the main window shows the file list over its
         // background again, not the empty area of the file it was leaving.
         GoStep(b, false, 2);
         return;
     }
-    AddRecentFile(b.VocFile.File.Private, b.VocFile.File.LangFolder, b.VocFile.File.Name + kVocExt);
+    AddRecentFile(b.Sess.User, b.VocFile.File.Private, b.VocFile.File.LangFolder, b.VocFile.File.Name + kVocExt);
     ShowVFileMark(b);
     // A running Tutorium shows its lesson in step 3; saved lessons are offered
     // only when no Tutorium lesson is pending.

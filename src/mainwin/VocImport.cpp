@@ -19,8 +19,10 @@
 #include "platform/RegularFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
+#include "render/styles/Styles.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QDir>
@@ -189,7 +191,7 @@ void mnuAdopt_Click(VocBrowser& b) {
     }
     b.VocFile.File.LangFolder = lang;
     b.VocFile.File.Private = toPrivate;
-    if (!LoadFile(targetFolder, targetName + kVocExt, true, b.VocFile) || b.VocFile.File.Name.isEmpty()) {
+    if (!LoadFile(targetFolder, targetName + kVocExt, true, b.VocFile, b.Sess, CurrentSelection(), ProgramStyles()) || b.VocFile.File.Name.isEmpty()) {
         SetMouseNormal();
         BackToMenu(b);
         return;
@@ -199,7 +201,7 @@ void mnuAdopt_Click(VocBrowser& b) {
     SavePropCount(b.VocFile);
     b.VocFile.File = OpenFileRec{};
     CloseVocDB(true, b.VocFile);
-    AddRecentFile(toPrivate, lang, targetName + kVocExt);
+    AddRecentFile(b.Sess.User, toPrivate, lang, targetName + kVocExt);
     SetMouseNormal();
     MsgBox(FormatMsg(QStringLiteral("Die Datei '~1' wurde erfolgreich in das Sprachverzeichnis '~2' kopiert."),
                      {name, lang}),

@@ -24,5 +24,5 @@ struct MissingMedia {
     QString Folder;    // the resolved folder that was searched
     int16_t Kind = 0;  // 0..3
 };
-// CurrentVocFile().MedNotFoundOff (the user asked not to see the missing-media window again) is in
-// vocdb/VocDb.h, since loading a file clears it.
+// The open file's MedNotFoundOff (the user asked not to see the missing-media window again) is in
+// vocdb/OpenVocFile.h, since loading a file clears it.

@@ -58,7 +58,7 @@ SelectionPage::SelectionPage(QWidget* page, OpenVocFile& file, Selection& select
     });
     connect(Sort, &QPushButton::clicked, this, [this, changed] {
         SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, SortCapt,
-                     true);
+                     true, file_.Db);
         changed();
     });
 }
@@ -75,4 +75,4 @@ void SelectionPage::Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& 
 
 void SelectionPage::ShowCount() { ShowSelCount(selection_, file_, ApplyFilter, Selected); }
 
-void SelectionPage::ShowSortOrder() { ShowSortCapt(GetOptStr(kOptFiSort), SortCapt, true); }
+void SelectionPage::ShowSortOrder() { ShowSortCapt(GetOptStr(kOptFiSort), SortCapt, true, file_.Db); }

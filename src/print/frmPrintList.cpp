@@ -818,7 +818,7 @@ void frmPrintList::Form_Activate() {
     cboElements->addItems(
         FormatMsg(LocText(QStringLiteral("Inhalt:#~3#~1#~2#Unterstrich#Nummer#~3")), {Lang(1), Lang(2), kDashes})
             .split('#'));
-    FillFieldCombo(cboElements, true, true, true);
+    FillFieldCombo(file_.Db, cboElements, true, true, true);
     cboElements->setCurrentIndex(0);
     txtParaFact->setText(SngToText(styles_.ParaFact[6]));
     if (session_.FirstPrintList) {

@@ -46,7 +46,7 @@ QString SpecialKeyOf(const QString& shown) {
 }  // namespace
 
 frmSort& frmSort::Default() {
-    return DefaultWindow<frmSort>([] { return new frmSort(MainWindow()); }, &frmSort::Form_Load);
+    return DefaultWindow<frmSort>([] { return new frmSort(CurrentVocFile().Db, MainWindow()); }, &frmSort::Form_Load);
 }
 
 bool frmSort::Exists() { return WindowExists<frmSort>(); }
@@ -55,9 +55,10 @@ frmSort::~frmSort() {
     ForgetWindow(this);
 }
 
-frmSort::frmSort(QWidget* parent)
+frmSort::frmSort(const DbDatabase& db, QWidget* parent)
     : OkCancelDialog(parent,
-                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      db_(db) {
     setObjectName("frmSort");
     setWindowTitle(QStringLiteral("Sortierung einstellen"));
     lblSortCapt = new QLabel(QStringLiteral("Vokabeln sortieren nach:"), this);
@@ -177,7 +178,7 @@ void frmSort::FillSortDialog(const QString& sortCur, const QString& sortPref, co
         cboSort[i]->addItem(gSortNameUserLastLearn);
         cboSort[i]->addItem(gSortNameUserBook);
     }
-    SortToDialog(StrToSort(sortCur, true));
+    SortToDialog(StrToSort(sortCur, true, db_));
 }
 
 void frmSort::SortToDialog(const SortOrder& order) {
@@ -207,7 +208,7 @@ QString frmSort::SortFromDialog() const {
         if (key.isEmpty()) {
             // A name whose link column exists in Voc is a category; any other a field
             // (a language name becomes "1" or "2").
-            if (VocFieldExists(GetLinkFieldName(t), CurrentVocFile().Db)) key = t + QStringLiteral(".[") + NamesToColRefs(t) + ']';
+            if (VocFieldExists(GetLinkFieldName(t), db_)) key = t + QStringLiteral(".[") + NamesToColRefs(t) + ']';
             else key = QStringLiteral("Voc.[") + NamesToColRefs(t) + ']';
         }
         if (chkDesc[i]->isChecked()) key += QStringLiteral(" DESC");
@@ -217,7 +218,7 @@ QString frmSort::SortFromDialog() const {
 }
 
 void frmSort::cmdSuggest_Click() {
-    SortToDialog(StrToSort(sortPref_, true));
+    SortToDialog(StrToSort(sortPref_, true, db_));
 }
 
 void frmSort::cmdOK_Click() {
@@ -230,8 +231,8 @@ void frmSort::cmdCancel_Click() {
     HideFormTracked(this);
 }
 
-void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine) {
-    const SortOrder order = StrToSort(sortStr, multiLine);
+void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine, const DbDatabase& db) {
+    const SortOrder order = StrToSort(sortStr, multiLine, db);
     if (lblSortCapt) lblSortCapt->setText(order.Caption);
 }
 
@@ -248,14 +249,14 @@ QString RunSortDialog(const QString& sortCur, const QString& sortPref, const QSt
 }  // namespace
 
 void SortChangeOp(const QString& sortCur, const QString& sortPref, const QString& sortChoice, int32_t resultOpt,
-                  QLabel* lblSortCapt, bool multiLine) {
+                  QLabel* lblSortCapt, bool multiLine, const DbDatabase& db) {
     const QString chosen = RunSortDialog(sortCur, sortPref, sortChoice);
     SetOptStr(resultOpt, chosen);
-    ShowSortCapt(chosen, lblSortCapt, multiLine);
+    ShowSortCapt(chosen, lblSortCapt, multiLine, db);
 }
 
 void SortChangeStr(const QString& sortCur, const QString& sortPref, const QString& sortChoice, QString& result,
-                   QLabel* lblSortCapt, bool multiLine) {
+                   QLabel* lblSortCapt, bool multiLine, const DbDatabase& db) {
     result = RunSortDialog(sortCur, sortPref, sortChoice);
-    ShowSortCapt(result, lblSortCapt, multiLine);
+    ShowSortCapt(result, lblSortCapt, multiLine, db);
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+class DbDatabase;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -47,23 +48,26 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    explicit frmSort(QWidget* parent = nullptr);
+    // db: the program's open file, whose fields and categories are the keys offered.
+    explicit frmSort(const DbDatabase& db, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void AddSortSeparator();
     void AddSortChoice(QString& choice, const QString& bracketed, const QString& shown);
 
+    const DbDatabase& db_;
     QString sortCur_;
     QString sortPref_;
     QString result_;
 };
 
-// Parses the sort string and shows its description in the label.
-void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine);
+// Parses the sort string (its names looked up in the file open on db) and shows
+// its description in the label.
+void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine, const DbDatabase& db);
 // Opens the dialog on sortCur; afterwards the text option resultOpt holds the
 // chosen string and the label shows its description.
 void SortChangeOp(const QString& sortCur, const QString& sortPref, const QString& sortChoice, int32_t resultOpt,
-                  QLabel* lblSortCapt, bool multiLine);
+                  QLabel* lblSortCapt, bool multiLine, const DbDatabase& db);
 // The same with the result in a text variable.
 void SortChangeStr(const QString& sortCur, const QString& sortPref, const QString& sortChoice, QString& result,
-                   QLabel* lblSortCapt, bool multiLine);
+                   QLabel* lblSortCapt, bool multiLine, const DbDatabase& db);

@@ -358,7 +358,7 @@ void frmTutStart::Form_Activate() {
     quiet_ = true;
     lblTutorCapt->setText(Course.IsNew ? LocText(QStringLiteral("Tutorium beginnen: 1. Einstellungen"))
                                        : LocText(QStringLiteral("Einstellungen für das Tutorium")));
-    ShowSortCapt(GetOptStr(Opt_FiSortTut), lblSortCapt, true);
+    ShowSortCapt(GetOptStr(Opt_FiSortTut), lblSortCapt, true, VocFile.Db);
     const int keepSys = cboTutSys->currentIndex();
     cboTutSys->clear();
     cboTutSys->addItems(SysListRows(Sess.Systems, 1));
@@ -405,7 +405,7 @@ void frmTutStart::cmdSort_Click() {
     // runs its activation, which fills it anew.
     MainHideTracked(this);
     SortChangeOp(GetOptStr(Opt_FiSortTut), GetOptStr(Opt_Sort), GetOptStr(Opt_FieldTemplate1), Opt_FiSortTut,
-                 lblSortCapt, true);
+                 lblSortCapt, true, VocFile.Db);
     MainShowWithCmdGen(this, "frmTutStart");
 }
 

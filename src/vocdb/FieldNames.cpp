@@ -237,18 +237,18 @@ void AddTemplateElem(TemplateElems& elems, int16_t kind, const QString& name) {
     e.Kind = kind;
 }
 
-void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool categories, TemplateElems* registered) {
+void FillFieldCombo(const DbDatabase& db, QComboBox* combo, bool valueCats, bool keyAndLinks, bool categories, TemplateElems* registered) {
     if (!combo) return;
     QStringList columns;
     try {
-        columns = CurrentVocFile().Db.FieldNames(kVocTable);
+        columns = db.FieldNames(kVocTable);
     } catch (...) {
         // An unreadable table offers no columns; the file is only read.
         return;
     }
     bool added = false;
     for (const QString& col : columns) {
-        const int16_t kind = GetFieldType(col);
+        const int16_t kind = GetFieldType(db, col);
         if (kind == kKindLink && categories) {
             const QString f = StripLinkSuffix(col);
             combo->addItem(f);
@@ -270,7 +270,7 @@ void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool cat
     if (added) combo->addItem(QString(30, QLatin1Char('-')));
     if (!keyAndLinks) return;
     for (const QString& col : columns) {
-        const int16_t kind = GetFieldType(col);
+        const int16_t kind = GetFieldType(db, col);
         if (kind != kKindKey && kind != kKindLink) continue;
         combo->addItem(col);
         if (registered) AddTemplateElem(*registered, kind, col);

@@ -89,8 +89,8 @@ struct TemplateElems {
 };
 // Appends {name, "Voc", name, kind, 0, ""}.
 void AddTemplateElem(TemplateElems& elems, int16_t kind, const QString& name);
-// Fills a combo with the columns of Voc of the open file: categories by name, value
+// Fills a combo with the columns of Voc of the file open on db: categories by name, value
 // categories, then (after a line of dashes) the key and the link columns. With
 // registered, each column offered is also appended to it as an element.
-void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool categories,
+void FillFieldCombo(const DbDatabase& db, QComboBox* combo, bool valueCats, bool keyAndLinks, bool categories,
                     TemplateElems* registered = nullptr);

@@ -52,14 +52,14 @@ bool ChooseFile(QString& folder, QString& fileName) {
 // Sets the paths of the user's personal files from the file's identity. An identity
 // that cannot be one file name (it comes from the file) names no personal files: the
 // file is used without personal data, and the user is told once.
-bool SetPersonalPaths(const QString& fileId, OpenVocFile& file) {
+bool SetPersonalPaths(const QString& fileId, OpenVocFile& file, const UserRec& user) {
     if (IsValidFileId(fileId)) {
         SetTrainFileNames(fileId, file.FiPath, file.VocListPath);
         return true;
     }
     file.FiPath.clear();
     file.VocListPath.clear();
-    if (!CurrentSession().User.ShortName.isEmpty()) {
+    if (!user.ShortName.isEmpty()) {
         MsgBox(LocText(
                    QStringLiteral("Die Kennung dieser Vokabeldatei ist ungültig. Die Datei wird ohne Ihre persönlichen "
                                   "Daten geöffnet: Ihre Lernergebnisse und persönlichen Einstellungen werden für diese "
@@ -71,7 +71,8 @@ bool SetPersonalPaths(const QString& fileId, OpenVocFile& file) {
 
 // Steps after the open: options, styles, names, counts and personal data. False when
 // the file cannot be used (the user has been told).
-bool LoadOpenedFile(const QString& folder, const QString& fileName, const QString& path, OpenVocFile& file) {
+bool LoadOpenedFile(const QString& folder, const QString& fileName, const QString& path, OpenVocFile& file,
+                    Session& session, Selection& selection, StyleTable& styles) {
     // The personal list keeps one record per entry number up to the highest: a number
     // beyond the most it can hold is refused by name instead of failing for memory.
     const int32_t highest = ReadMaxVocNr(file.Db);
@@ -86,16 +87,16 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     file.MedFoldersChanged = false;
     // A file whose options are missing or cut short must not keep those of the file
     // loaded before: its identity would open that file's personal data.
-    GroupReset(CurrentSession().Opts, 3);
+    GroupReset(session.Opts, 3);
     if (LoadProp(file.Db, false)) file.MedFoldersChanged = true;
-    LoadStylesFromDB(file.Db, path, ProgramStyles());
+    LoadStylesFromDB(file.Db, path, styles);
 
     const QString fileId = GetOptStr(Opt_FileId);
-    const bool personal = SetPersonalPaths(fileId, file);
-    if (personal && !CurrentSession().User.TrainingPath.isEmpty()) {
-        LoadPersonalStyles(CurrentSession().User.TrainingPath + fileId + QStringLiteral(".sty"), ProgramStyles());
+    const bool personal = SetPersonalPaths(fileId, file, session.User);
+    if (personal && !session.User.TrainingPath.isEmpty()) {
+        LoadPersonalStyles(session.User.TrainingPath + fileId + QStringLiteral(".sty"), styles);
     }
-    CheckBackStyles(ProgramStyles());
+    CheckBackStyles(styles);
 
     file.File.Name = StripSuffix(fileName, kVocExt);
     file.File.Folder = folder;
@@ -103,8 +104,7 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     CountVocs(file);
     LoadMaxVocNr(file);
     // The file's open is where the selection learns that its entries changed.
-    Selection& selection = CurrentSelection();
-    LoadOrCreateFi(file, selection);
+    LoadOrCreateFi(file, selection, session.Opts);
     selection.made = false;
     file.MedNotFoundOff = false;
     return true;
@@ -112,7 +112,8 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
 
 }  // namespace
 
-bool LoadFile(const QString& folderArg, const QString& fileNameArg, bool writeFlag, OpenVocFile& file) {
+bool LoadFile(const QString& folderArg, const QString& fileNameArg, bool writeFlag, OpenVocFile& file, Session& session,
+              Selection& selection, StyleTable& styles) {
     SetMouseNormal();
     QString folder = folderArg;
     QString fileName = fileNameArg;
@@ -130,7 +131,7 @@ bool LoadFile(const QString& folderArg, const QString& fileNameArg, bool writeFl
             // OpenVocDB has told the user.
             loaded = false;
             file.File.Name.clear();
-        } else if (!LoadOpenedFile(folder, fileName, path, file)) {
+        } else if (!LoadOpenedFile(folder, fileName, path, file, session, selection, styles)) {
             loaded = false;
             file.File.Name.clear();
             CloseVocDB(true, file);

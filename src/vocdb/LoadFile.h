@@ -6,13 +6,20 @@
 
 #include <QString>
 
+struct Selection;
+struct Session;
+struct StyleTable;
+
 // Makes the file folder & fileName (with ".vt2") the open file (file: its record,
-// database, counts, personal paths and the result of the open). With an empty file name the user chooses the
+// database, counts, personal paths and the result of the open): the file's options
+// go into session's store, its styles and the user's personal styles into styles,
+// and the selection is marked out of date. With an empty file name the user chooses the
 // file in the open dialog; cancelling ends quietly with no open file. Returns false
 // when the file could not be opened or loaded (the user has been told); true when
 // it was loaded or the choice was cancelled. A file whose identity cannot name the
 // user's personal files is opened without personal data, and the user is told.
-bool LoadFile(const QString& folder, const QString& fileName, bool writeFlag, OpenVocFile& file);
+bool LoadFile(const QString& folder, const QString& fileName, bool writeFlag, OpenVocFile& file, Session& session,
+              Selection& selection, StyleTable& styles);
 
 // Closes the open file: saves the user's personal data, gives the connection up and
 // writes changed media folders back. Nothing when no file is open.

@@ -120,8 +120,8 @@ void FinishPairedSave(const OpenVocFile& file) {
 }
 
 // The personal settings of a user who opens the file for the first time.
-void CreateFiOptions(const OpenVocFile& file) {
-    GroupReset(CurrentSession().Opts, 1);
+void CreateFiOptions(const OpenVocFile& file, OptTable& opts) {
+    GroupReset(opts, 1);
     SetOptStr(Opt_FiKnownFields, GetOptStr(Opt_FieldList));
     for (int i = 0; i < kFileListCount; ++i) SetOptStr(Opt_FiSort + i, GetOptStr(Opt_Sort + i));
     if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-20]"));
@@ -226,7 +226,7 @@ bool IsValidFileId(const QString& fileId) {
     return fileId.toUtf8().size() <= kMaxFileIdBytes;
 }
 
-void LoadOrCreateFi(OpenVocFile& file, Selection& selection) {
+void LoadOrCreateFi(OpenVocFile& file, Selection& selection, OptTable& opts) {
     FinishPairedSave(file);
     LoadMaxVocNr(file);
     selection.dirReady = false;
@@ -243,16 +243,16 @@ void LoadOrCreateFi(OpenVocFile& file, Selection& selection) {
         // cannot be is named and kept as it is, and SaveFi does not write over it.
         SeqHeader header;
         const bool read = !file.FiPath.isEmpty() &&
-                          ReadUsersFileWhole(file.FiPath, [&header](const QByteArray& bytes, const QString&) {
-                              header = GroupReadWhole(CurrentSession().Opts, 1, bytes);
+                          ReadUsersFileWhole(file.FiPath, [&header, &opts](const QByteArray& bytes, const QString&) {
+                              header = GroupReadWhole(opts, 1, bytes);
                           });
         if (read) {
             // A file read whole in the current form holds exactly these values.
             if (header.format == kFileFormat && header.version == kFileVersion)
-                FiOnDisk() = {file.FiPath, TakeGroupSnapshot(CurrentSession().Opts, 1)};
+                FiOnDisk() = {file.FiPath, TakeGroupSnapshot(opts, 1)};
             AdaptLoadedFiOptions(file);
         } else {
-            CreateFiOptions(file);
+            CreateFiOptions(file, opts);
         }
     } catch (const RunTimeError& e) {
         ReportError(1, e.number(), QStringLiteral("modMain.LoadOrCreateFi"),

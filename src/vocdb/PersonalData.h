@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class DbRecordset;
+struct OptTable;
 
 // True when the identity of a file can name the user's personal files: one path
 // element (not empty, not "." or "..", no separator, no control character) short
@@ -24,8 +25,9 @@ bool IsValidFileId(const QString& fileId);
 // is named once and gives the defaults as well; it is kept as it is, and SaveFi
 // writes the list alone until a load reads it whole again. Failures other than
 // those of the list and the options file are reported ("modMain.LoadOrCreateFi").
-// The selection's chapter directory is marked out of date.
-void LoadOrCreateFi(OpenVocFile& file, Selection& selection);
+// The selection's chapter directory is marked out of date. The options are read
+// into group 1 of opts.
+void LoadOrCreateFi(OpenVocFile& file, Selection& selection, OptTable& opts);
 
 // Writes the personal list and the per-file options (never over an options file
 // that could not be read); nothing when the file's FiPath is empty.

@@ -1,11 +1,10 @@
-// The recent-files list: ten slots of the current user's record, slot 1 the most
+// The recent-files list: ten slots of a user's record, slot 1 the most
 // recent, each "1$" (private root) or "0$" (public root), the language folder, "$"
 // and the file name with ".vt2".
 #include "vocdb/VocDb.h"
 
 #include "core/files/PathConfig.h"
 #include "core/hooks/RecentMenu.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 
 namespace {
@@ -16,10 +15,10 @@ QString RecentEntry(bool privateFlag, const QString& langFolder, const QString& 
 
 }  // namespace
 
-void AddRecentFile(bool privateFlag, const QString& langFolder, const QString& fileName) {
+void AddRecentFile(UserRec& user, bool privateFlag, const QString& langFolder, const QString& fileName) {
     if (fileName.isEmpty()) return;
     const QString entry = RecentEntry(privateFlag, langFolder, fileName);
-    auto& recent = CurrentSession().User.RecentFiles;
+    auto& recent = user.RecentFiles;
     if (recent[1] == entry) return;
     int found = kRecentFiles;
     for (int i = 2; i <= kRecentFiles; ++i) {
@@ -33,9 +32,9 @@ void AddRecentFile(bool privateFlag, const QString& langFolder, const QString& f
     ShowLoadLastMenu();
 }
 
-void RemoveRecentFile(bool privateFlag, const QString& langFolder, const QString& fileName) {
+void RemoveRecentFile(UserRec& user, bool privateFlag, const QString& langFolder, const QString& fileName) {
     const QString entry = RecentEntry(privateFlag, langFolder, fileName);
-    auto& recent = CurrentSession().User.RecentFiles;
+    auto& recent = user.RecentFiles;
     int i = 1;
     while (i <= kRecentFiles) {
         if (recent[size_t(i)].compare(entry, Qt::CaseInsensitive) == 0) {

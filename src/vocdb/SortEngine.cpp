@@ -467,7 +467,7 @@ void RunSort(OpenVocFile& file, const SortOrder& order, Selection& sel, DbRecord
 // SortVocs; cleanList as for RunSort. False when the file was found damaged.
 bool SortOrClean(OpenVocFile& file, Selection& sel, const QString& sortStr, bool allEntries, bool cleanList) {
     if (!allEntries && sel.count <= 0) return true;
-    const SortOrder order = StrToSort(sortStr, false);
+    const SortOrder order = StrToSort(sortStr, false, file.Db);
     DbRecordset rs;
     bool rsOpen = false;
     int32_t damaged = 0;

@@ -10,10 +10,10 @@ namespace {
 const QString kDesc = QStringLiteral(" DESC");
 const QString kEdited = QStringLiteral("Edited");
 
-int16_t KindOf(const QString& name) {
+int16_t KindOf(const QString& name, const DbDatabase& db) {
     if (IsSpecialSortKey(name)) return GetSortKeyKind(name);
-    if (VocFieldExists(name, CurrentVocFile().Db)) return GetSortKeyKind(name);
-    return TableExists(name, CurrentVocFile().Db) ? kSortKindCategory : kSortKindMissing;
+    if (VocFieldExists(name, db)) return GetSortKeyKind(name);
+    return TableExists(name, db) ? kSortKindCategory : kSortKindMissing;
 }
 
 QString Describe(const SortOrder& order, bool multiLine) {
@@ -42,7 +42,7 @@ QString SortKeyDisplayName(const QString& name) {
     return name;
 }
 
-SortOrder StrToSort(const QString& sortStr, bool multiLine) {
+SortOrder StrToSort(const QString& sortStr, bool multiLine, const DbDatabase& db) {
     SortOrder order;
     QString rest = sortStr;
     while (order.Count < kMaxSortKeys) {
@@ -55,7 +55,7 @@ SortOrder StrToSort(const QString& sortStr, bool multiLine) {
         SortKey& key = order.Keys[++order.Count];
         key.Name = ColRefsToNames(rest.mid(open + 1, close - open - 1));
         key.Desc = QStringView(rest).mid(close + 1, kDesc.size()) == kDesc;
-        key.Kind = KindOf(key.Name);
+        key.Kind = KindOf(key.Name, db);
         rest = rest.mid(close + 1);
     }
     order.Caption = Describe(order, multiLine);

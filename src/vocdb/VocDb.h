@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class QLabel;
+struct UserRec;
 
 // The extension of vocabulary files and of the temporary file of a compaction.
 extern const QString kVocExt;  // ".vt2"
@@ -48,9 +49,9 @@ bool CheckVocFileReady(OpenVocFile& file);
 // Compacts the closed file folder & name & ".vt2"; the label shows the progress.
 void CompactDB(const QString& folder, const QString& name, QLabel* statusLabel);
 
-// The recent-files list of the current user (slots 1 to 10 of the signed-in user's RecentFiles).
-void AddRecentFile(bool privateFlag, const QString& langFolder, const QString& fileName);
-void RemoveRecentFile(bool privateFlag, const QString& langFolder, const QString& fileName);
+// The recent-files list of a user (slots 1 to 10 of the user's RecentFiles).
+void AddRecentFile(UserRec& user, bool privateFlag, const QString& langFolder, const QString& fileName);
+void RemoveRecentFile(UserRec& user, bool privateFlag, const QString& langFolder, const QString& fileName);
 
 // Close the object when its flag is set and clear the flag; errors are ignored.
 void CloseRecordset(DbRecordset& rs, bool& openFlag);

@@ -8,6 +8,7 @@
 #include "editor/model/EditOptKeys.h"
 #include "render/styles/Styles.h"
 #include "support/UserInput.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -148,7 +149,7 @@ TEST_F(EditOptionsWindowTest, SettingsComeBackAndANewFileStartsWithThem) {
 
     // A file the user never opened gets the last settings as its starting ones.
     GroupReset(CurrentSession().Opts, 1);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     EXPECT_NE(GroupToStr(CurrentSession().Opts, 1), QString());
     Reopen();
     ExpectChosen(Open(), "new file");

@@ -23,6 +23,8 @@
 #include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "vocdb/LoadFile.h"
+#include "render/styles/Styles.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <filesystem>
 
@@ -41,7 +43,7 @@ protected:
         session_.User().ShortName = QStringLiteral("anna");
         SetUserFolders(session_.User());
         LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
-        ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile()));
+        ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, dir + QStringLiteral("Grundwortschatz.vt2"), true), kOpenOk);
         file_.Mode = 2;

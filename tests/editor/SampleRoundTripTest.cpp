@@ -14,6 +14,8 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocLoadFixture.h"
+#include "core/settings/Session.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <filesystem>
 
@@ -38,7 +40,8 @@ TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
     for (const auto& f : files) {
         SCOPED_TRACE(f[0]);
         ASSERT_TRUE(LoadFile(prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(f[0]) + "/"),
-                             QString::fromUtf8(f[1]) + ".vt2", false, CurrentVocFile()));
+                             QString::fromUtf8(f[1]) + ".vt2", false, CurrentVocFile(), CurrentSession(),
+                             CurrentSelection(), ProgramStyles()));
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
         int entries = 0;

@@ -62,7 +62,7 @@ protected:
         r.Lang1 = "Latein";
         r.Lang2 = "Deutsch";
         r.Categories.fill(true);
-        EXPECT_TRUE(CreateVocFile(file_, r, [&] { SetOptStr(Opt_Author, author); }));
+        EXPECT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), r, [&] { SetOptStr(Opt_Author, author); }));
         CloseVocFile(CurrentVocFile());
         const QString path = folder_ + r.FileName;
         DbDatabase db = DbOpenDatabase(path, true, false);
@@ -83,7 +83,7 @@ protected:
     }
     void Open(const QString& name) {
         file_.File.LangFolder = "Latein";
-        LoadFile(folder_, name + ".vt2", false, CurrentVocFile());
+        LoadFile(folder_, name + ".vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
         ASSERT_EQ(CurrentVocFile().File.Name, name);
     }
     ExportTarget Target(const QString& name, bool isNew) { return ExportTarget{folder_, name, "Latein", false, isNew}; }
@@ -102,7 +102,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     ExportEngine engine(CurrentSelection(), file_);
     QStringList statuses;
     engine.OnStatus = [&](const QString& s) { statuses << s; };
-    const ExportRunResult r = RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target("Neu", true), Target("Ziel", false)}, true, QString());
+    const ExportRunResult r = RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target("Neu", true), Target("Ziel", false)}, true, QString());
     EXPECT_EQ(r.Exported, 2);
     EXPECT_TRUE(r.SourceReloaded);
     EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");  // the source is the open file again
@@ -160,13 +160,13 @@ TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
     engine.OnStatus = [&](const QString& s) {
         if (s.contains("8. Vokabeln")) engine.OnProgress = [&](float p) { engine.Cancel = engine.Cancel || p > 50; };
     };
-    EXPECT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target("Ziel", false)}, true, QString()).Exported, 0);
+    EXPECT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target("Ziel", false)}, true, QString()).Exported, 0);
     EXPECT_EQ(Sql(existing, "SELECT * FROM Voc ORDER BY Nr"), before);
     EXPECT_EQ(Sql(existing, "PRAGMA integrity_check"), QStringList{"ok"});
     EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");
 
     ExportEngine second(CurrentSelection(), file_);
-    EXPECT_EQ(RunExport(file_, second, ProgramStyles(), CurrentMainState(), {Target("Neu", true)}, true, QString()).Exported, 1);
+    EXPECT_EQ(RunExport(file_, CurrentSession(), second, ProgramStyles(), CurrentMainState(), {Target("Neu", true)}, true, QString()).Exported, 1);
     EXPECT_EQ(Count(folder_ + "Neu.vt2", "Voc"), 30);
     EXPECT_EQ(Sql(folder_ + "Neu.vt2", "SELECT COUNT(*) FROM Voc WHERE \"Art\"\"; DROP TABLE Voc; --\" = 'x'"),
               QStringList{"30"});
@@ -180,7 +180,7 @@ TEST_F(Export, OnlyUsedRowsAndTwinsPerTarget) {
     ExportEngine engine(CurrentSelection(), file_);
     engine.Choices.CatChoice = 1;
     engine.Choices.NoDoubleCat = false;
-    EXPECT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target("A", false), Target("B", false)}, true, QString()).Exported, 2);
+    EXPECT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target("A", false), Target("B", false)}, true, QString()).Exported, 2);
     EXPECT_EQ(Sql(a, "SELECT Latein FROM Voc WHERE Nr > 3 ORDER BY Nr"),
               QStringList({"amicus 4", "amicus 5", "amicus 6"}));
     EXPECT_EQ(Sql(b, "SELECT Latein FROM Voc WHERE Nr > 3 ORDER BY Nr"),
@@ -210,7 +210,7 @@ TEST_F(Export, SortedAndNumberOrderExportsWriteTheSameEntries) {
         Open("Quelle");
         for (int n = 1; n <= 39; ++n) file_.List.SetValue(n, n + 20);
         ExportEngine engine(CurrentSelection(), file_);
-        ASSERT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target(c.target, false)}, true, c.sort).Exported, 1);
+        ASSERT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target(c.target, false)}, true, c.sort).Exported, 1);
         // 37 entries, 9 of them twins: the first export into A writes 28; the second
         // finds all of them there.
         EXPECT_EQ(engine.Written(), c.sort.isEmpty() || c.target == "B" ? 28 : 0);
@@ -251,7 +251,7 @@ TEST_F(Export, SettingsMergeNotesSwappedLanguagesAndStylesByShortcut) {
     SetOptStr(Opt_LangName2, "Latein");
     ExportEngine engine(CurrentSelection(), file_);
     DialogSeam::QueueButton(vbOK);  // the note on the language names
-    EXPECT_EQ(RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target("Ziel", false)}, true, QString()).Exported, 1);
+    EXPECT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target("Ziel", false)}, true, QString()).Exported, 1);
     bool noted = false;
     for (const ShownDialog& d : DialogSeam::Shown())
         noted = noted || d.text.contains("Die Sprachbezeichnungen stimmen nicht überein.");
@@ -322,9 +322,9 @@ TEST_F(Export, KilledExportsLeaveWholeTargets) {
         RunChildKilledAfter(
             [&] {
                 file_.File.LangFolder = "Latein";
-                LoadFile(folder_, "Quelle.vt2", false, CurrentVocFile());
+                LoadFile(folder_, "Quelle.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
                 ExportEngine engine(CurrentSelection(), file_);
-                RunExport(file_, engine, ProgramStyles(), CurrentMainState(), {Target(made, true), Target("Ziel", false)}, true, QString());
+                RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target(made, true), Target("Ziel", false)}, true, QString());
                 CloseVocFile(CurrentVocFile());
             },
             useconds_t(gen() % 400000), {}, round < 49);

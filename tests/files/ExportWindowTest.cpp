@@ -9,6 +9,8 @@
 #include "platform/db/DbEngine.h"
 #include "support/TestSession.h"
 #include "vocdb/LoadFile.h"
+#include "render/styles/Styles.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +36,7 @@ protected:
         for (int32_t key : {Opt_ExpNoDoubleCat, Opt_ExpNoDoubleVoc, Opt_ExpResults}) SetOptBool(key, true);
         SetOptInt(Opt_ExpStyle, 2);
         file_.File.LangFolder = "Latein";
-        LoadFile(folder_, "Quelle.vt2", false, CurrentVocFile());
+        LoadFile(folder_, "Quelle.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
         ASSERT_EQ(CurrentVocFile().File.Name, "Quelle");
     }
     void TearDown() override {
@@ -44,7 +46,7 @@ protected:
     }
     void Make(const QString& name) {
         NewFileRequest r{folder_, name + ".vt2", "Latein", false, "Latein", "Deutsch", {}};
-        ASSERT_TRUE(CreateVocFile(file_, r, [] {}));
+        ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), r, [] {}));
         CloseVocFile(CurrentVocFile());
         DbDatabase db = DbOpenDatabase(folder_ + r.FileName, true, false);
         db.Execute("INSERT INTO Voc (Latein, Deutsch) VALUES ('rosa', 'Rose'), ('amicus', 'Freund')");

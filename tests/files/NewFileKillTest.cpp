@@ -6,6 +6,8 @@
 #include "core/settings/ProgramData.h"
 #include "files/NewVocFile.h"
 #include "support/KillChild.h"
+#include "core/settings/Session.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <random>
 
@@ -29,7 +31,7 @@ TEST_F(NewFileKill, KilledCreationsLeaveOnlyCompleteFiles) {
                     r.Lang1 = "Latein";
                     r.Lang2 = "Deutsch";
                     r.Categories.fill(true);
-                    CreateVocFile(file_, r, {});
+                    CreateVocFile(file_, CurrentSession(), CurrentSelection(), r, {});
                     CloseVocDB(true, CurrentVocFile());
                 }
             },

@@ -9,6 +9,8 @@
 #include "files/NewVocFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/KeyText.h"
+#include "core/settings/Session.h"
+#include "vocdb/SelectionGlobals.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ protected:
 
 TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
     bool stored = false;
-    ASSERT_TRUE(CreateVocFile(file_, Request("Cicero"), [&] {
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Cicero"), [&] {
         stored = true;
         SetOptStr(Opt_Author, "Marcus");
     }));
@@ -64,13 +66,13 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
 }
 
 TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
-    ASSERT_TRUE(CreateVocFile(file_, Request("Cicero", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Cicero", false), {}));
     CloseVocDB(true, CurrentVocFile());
     const QString path = Program().Paths.Voc + "Latein/Cicero.vt2";
     const QStringList before = VocColumns(path);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(CreateVocFile(file_, Request("Cicero", true), {}));
+    EXPECT_FALSE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Cicero", true), {}));
     EXPECT_EQ(VocColumns(path), before);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_TRUE(WorkFiles(Program().Paths.Voc + "Latein/").isEmpty());
@@ -78,7 +80,7 @@ TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
 }
 
 TEST_F(NewVocFile, ExampleListItemsByKind) {
-    ASSERT_TRUE(CreateVocFile(file_, Request("Liste", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Liste", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Liste.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -103,7 +105,7 @@ TEST_F(NewVocFile, NamesTypedForANewFileStayOnePathElement) {
 }
 
 TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
-    ASSERT_TRUE(CreateVocFile(file_, Request("Umbenennen", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Umbenennen", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Umbenennen.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -141,7 +143,7 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
 }
 
 TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
-    ASSERT_TRUE(CreateVocFile(file_, Request("Schluessel", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Schluessel", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Schluessel.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -158,7 +160,7 @@ TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
 }
 
 TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
-    ASSERT_TRUE(CreateVocFile(file_, Request("Fortschritt", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Fortschritt", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Fortschritt.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -186,7 +188,7 @@ TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
 TEST_F(NewVocFile, StatisticsCountTextsAndCategories) {
     NewFileRequest r = Request("Statistik", false);
     r.Categories[2] = true;  // "Wortart", a keyword list
-    ASSERT_TRUE(CreateVocFile(file_, r, {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), r, {}));
     const QString path = Program().Paths.Voc + "Latein/Statistik.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);

@@ -12,6 +12,8 @@
 #include "vocdb/KeyText.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocLoadFixture.h"
+#include "core/settings/Session.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QFile>
 #include <filesystem>
@@ -46,7 +48,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
     for (const char* lang : {"Griechisch", "Hebräisch"}) {
         SCOPED_TRACE(lang);
         const QString folder = prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(lang) + "/");
-        ASSERT_TRUE(LoadFile(folder, QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile()));
+        ASSERT_TRUE(LoadFile(folder, QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         const QString lang1 = GetOptStr(Opt_LangName1), lang2 = GetOptStr(Opt_LangName2);
         const QStringList side1 = Keys(1);
         ASSERT_GT(side1.size(), 100);

@@ -19,6 +19,8 @@
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
 #include "BuildPaths.h"
+#include "render/styles/Styles.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -114,7 +116,7 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);
         const QFileInfo file(prg.file(QStringLiteral("Vokabeln/%1.vt2").arg(QString::fromUtf8(rel))));
-        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile()));
+        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         const QString folder = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0), true);
         EXPECT_TRUE(QFileInfo(ToFsPath(folder)).isDir()) << S(folder);
         int links = 0;

@@ -15,6 +15,7 @@
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
 #include "BuildPaths.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -70,7 +71,7 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);
         const QFileInfo file(prg.file(QStringLiteral("Vokabeln/%1.vt2").arg(QString::fromUtf8(rel))));
-        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile()));
+        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         const QString bar = GetOptStr(Opt_SpecialChars1) + GetOptStr(Opt_SpecialChars2);
         // Per font: the codes its keys type.
         std::map<QString, QString> typeable;

@@ -44,6 +44,7 @@
 #include "support/EditorInk.h"
 #include "support/UserInput.h"
 #include "support/WindowShot.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -244,7 +245,7 @@ protected:
     void OpenSample(const QString& folder) {
         CloseVocDB(true, CurrentVocFile());
         file_.File.LangFolder = folder;
-        ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile()));
+        ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
     }
     // The messages that named a file printed into.
     static QStringList PrintedInto() {

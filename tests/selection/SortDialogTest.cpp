@@ -153,7 +153,7 @@ TEST_F(SortDialogTest, OpenedByACallerStoresTheResultAndShowsItsDescription) {
                 case Close::CloseBox: d.close(); break;
             }
         });
-        SortChangeOp(GetOptStr(15008), GetOptStr(Opt_Sort), kChoice, 15008, &caption, true);
+        SortChangeOp(GetOptStr(15008), GetOptStr(Opt_Sort), kChoice, 15008, &caption, true, CurrentVocFile().Db);
         EXPECT_FALSE(frmSort::Default().isVisible());
         EXPECT_EQ(GetOptStr(15008), QString::fromUtf8(c.stored));
         EXPECT_EQ(caption.text(), QString::fromUtf8(c.caption));
@@ -163,7 +163,7 @@ TEST_F(SortDialogTest, OpenedByACallerStoresTheResultAndShowsItsDescription) {
         Choose(1, "Alter", false);
         frmSort::Default().cmdOK->click();
     });
-    SortChangeStr(text, QString(), kChoice, text, &caption, false);
+    SortChangeStr(text, QString(), kChoice, text, &caption, false, CurrentVocFile().Db);
     EXPECT_EQ(text, "{[User-Age]}");
     EXPECT_EQ(caption.text(), "Alter");
 }

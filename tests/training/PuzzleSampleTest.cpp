@@ -19,6 +19,8 @@
 #include "vocdb/VocLoadFixture.h"
 #include "vocdb/VocSchema.h"
 #include "support/TestLesson.h"
+#include "core/settings/Session.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QFileInfo>
 
@@ -53,7 +55,7 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
         const QString file = QString::fromUtf8(rel);
         SCOPED_TRACE(rel);
         ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile()));
+            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
@@ -156,7 +158,7 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
     for (const char* rel : {"Latein/Grundwortschatz", "Hebräisch/Grundwortschatz", "Griechisch/Grundwortschatz"}) {
         const QString file = QString::fromUtf8(rel);
         ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile()));
+            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
@@ -227,7 +229,7 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
     for (const auto& c : cases) {
         const QString file = QString::fromUtf8(c.file);
         ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile()));
+            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
@@ -277,7 +279,7 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
 // all of λόγος and nothing after it. Its final sigma ("j") is kept as the ordinary
 // one ("s"): a grid cell has no word end, and the learner types "s" for it.
 TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
-    ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile()));
+    ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
     lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     lesson->VocRs.SetIndex(gKeyField);
     const QString greek = GetOptStr(Opt_LangName1);

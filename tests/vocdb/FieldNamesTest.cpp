@@ -189,7 +189,7 @@ TEST_F(JoinTest, FillFieldComboOffersAndRegistersColumns) {
     NewTable(CurrentVocFile().Db, "Seite", kKindNumber, 1, 2, false);
     TemplateElems elems;  // no template elements yet
     QComboBox combo;
-    FillFieldCombo(&combo, true, true, true, &elems);
+    FillFieldCombo(CurrentVocFile().Db, &combo, true, true, true, &elems);
     QStringList items;
     for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
     EXPECT_EQ(items, (QStringList{"Kapitel", "Seite", QString(30, '-'), "Nr", "Kapitel_Nr"}));
@@ -204,7 +204,7 @@ TEST_F(JoinTest, FillFieldComboOffersAndRegistersColumns) {
     EXPECT_GE(int(elems.Items.size()) - 1, elems.Count);
 
     QComboBox plain;
-    FillFieldCombo(&plain, false, true, false);
+    FillFieldCombo(CurrentVocFile().Db, &plain, false, true, false);
     EXPECT_EQ(plain.count(), 2) << "no categories: no dashes, only key and link";
     EXPECT_EQ(elems.Count, 4) << "a fill without a list registers nothing";
 }

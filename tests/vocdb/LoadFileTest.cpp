@@ -13,6 +13,7 @@
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbNames.h"
 #include "support/HostileFiles.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QFileInfo>
 
@@ -42,7 +43,7 @@ protected:
     // Loads through the open dialog, answered with the path.
     static bool LoadChosen(const QString& path, bool writeFlag = false) {
         DialogSeam::QueueText(path);
-        return LoadFile(QString(), QString(), writeFlag, CurrentVocFile());
+        return LoadFile(QString(), QString(), writeFlag, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     }
     QString Training(const QString& ext) const { return CurrentSession().User.TrainingPath + kId + ext; }
 };
@@ -88,7 +89,7 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     EXPECT_TRUE(QFileInfo::exists(Training(".tro")));
 
     // Loaded again, the user's data of the file come back.
-    LoadFile(folder_, "Cicero.vt2", true, CurrentVocFile());
+    LoadFile(folder_, "Cicero.vt2", true, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     EXPECT_EQ(CurrentVocFile().Mode, 2);
     EXPECT_EQ(file_.List.Value(2), 55);
     CloseVocFile(CurrentVocFile());
@@ -107,7 +108,7 @@ TEST_F(LoadFileTest, DialogChoices) {
     // "Bibel.txt" stands for "Bibel.txt.vt2", which does not exist.
     DialogSeam::QueueText(folder_ + "Bibel.txt");
     DialogSeam::QueueButton(vbOK);
-    LoadFile(QString(), QString(), false, CurrentVocFile());
+    LoadFile(QString(), QString(), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1], "Vokabeldateien müssen die Endung .vt2 haben!");
@@ -135,7 +136,7 @@ TEST_F(LoadFileTest, PersonalStylesAreMergedOverTheFilesStyles) {
     SaveStyles(Training(".sty"), ProgramStyles());
     LoadStylesDat(false, ProgramStyles());
 
-    LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile());
+    LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(keptStyles_[2].FontName, "Liberation Serif");
     EXPECT_TRUE(ProgramStyles().Back);
@@ -148,7 +149,7 @@ TEST_F(LoadFileTest, FileWithABadIdentityOpensWithoutPersonalData) {
         SCOPED_TRACE(id.toStdString());
         MakeLoadableFile(3, id);
         DialogSeam::QueueButton(vbOK);
-        EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile()));
+        EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].startsWith("Die Kennung dieser Vokabeldatei ist ungültig."));
@@ -179,7 +180,7 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     for (const auto& [bytes, lead] : broken) {
         prg_.write("Vokabeln/Latein/Broken.vt2", bytes);
         DialogSeam::QueueButton(vbOK);
-        EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false, CurrentVocFile()));
+        EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(lead))) << shown[0].toStdString();
@@ -194,7 +195,7 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
         db.Close();
     }
     DialogSeam::QueueButton(vbOK);
-    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile()));
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
     QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("modMain.LoadStylesFromDB"));
@@ -216,7 +217,7 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     ASSERT_FALSE(formerList.isEmpty());
     DialogSeam::QueueButton(vbOK);  // the style table is still missing
     DialogSeam::QueueButton(vbOK);  // no identity
-    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile()));
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
     shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].startsWith("Die Kennung dieser Vokabeldatei ist ungültig."));
@@ -243,7 +244,7 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
     CloseVocDB(true, CurrentVocFile());
     OptStore();
 
-    LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile());
+    LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     EXPECT_TRUE(file_.MedFoldersChanged);
     CloseVocFile(CurrentVocFile());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -259,7 +260,7 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
 
 TEST_F(LoadFileTest, MediaFoldersOfAWriteProtectedFileAreToldAndTheFileStillCloses) {
     const QString path = MakeLoadableFile(2);
-    LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile());
+    LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     file_.MedFoldersChanged = true;  // as the missing-media window leaves it
     const QByteArray native = QFile::encodeName(path);
     ASSERT_EQ(::chmod(native.constData(), 0444), 0);
@@ -284,7 +285,7 @@ TEST_F(LoadFileTest, EntryNumberBeyondTheListsLimitIsRefusedByName) {
         db.Close();
     }
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile()));
+    EXPECT_FALSE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("10000001")) << shown[0].toStdString();
@@ -313,14 +314,14 @@ TEST_F(LoadFileTest, LargeFileSeenForTheFirstTimeLoadsOrIsRefusedWhenDamaged) {
     const QByteArray brokenBytes = prg_.read(QDir(prg_.file("")).relativeFilePath(broken));
     DbForgetAllWhole();
 
-    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile()));
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_EQ(CurrentVocFile().Count, 2000);
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 2000);
     CloseVocFile(CurrentVocFile());
 
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false, CurrentVocFile()));
+    EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("Vokabeldatei beschädigt!"))) << shown[0].toStdString();

@@ -92,7 +92,7 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     file_.File.LangFolder = QStringLiteral("Latein");
     CountVocs(CurrentVocFile());
 
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(CurrentVocFile().FiPath));
     EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));  // a new list is saved at once
@@ -126,7 +126,7 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
 
     GroupReset(CurrentSession().Opts, 1);
     file_.List.Clear();
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), group1);
     EXPECT_EQ(file_.List.Value(3), 80);
@@ -135,13 +135,13 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
 // A loaded .tro gets the file's present references and field lists.
 TEST_F(PersonalData, LoadedOptionsTakeTheFilesReferences) {
     OpenWithUser(2);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     SetOptStr(15003, QStringLiteral("old name"));
     SetOptStr(Opt_FiChapter, QString());
     SaveFi(CurrentVocFile());
     GroupReset(CurrentSession().Opts, 1);
     file_.File.Name = QStringLiteral("Renamed");
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     EXPECT_EQ(GetOptStr(15003), "Renamed");
     EXPECT_EQ(GetOptStr(Opt_FiChapter), "[*Group-20]");
 }
@@ -150,7 +150,7 @@ TEST_F(PersonalData, LoadedOptionsTakeTheFilesReferences) {
 // used and the loading goes on.
 TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     OpenWithUser(4);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     file_.List.SetValue(1, 11);
     file_.List.SetValue(4, 44);
     SetOptStr(15011, QStringLiteral("kept"));
@@ -169,7 +169,7 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     const KeptValue<VocList> list(CurrentVocFile().List, VocList());
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].contains(CurrentVocFile().FiPath) && shown[1].contains("wird nicht überschrieben"))
@@ -192,7 +192,7 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
     const QString idB = QStringLiteral("Lat-Cic-20050321-143005-0bbbbbbb");
     const auto load = [](const QString& id) {
         SetTrainFileNames(id, CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
-        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     };
     load(idB);
     SetOptLong(Opt_TutPoints, 222222);
@@ -252,7 +252,7 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
 // folder linked out of the users folder counts as such a failure: nothing lands outside.
 TEST_F(PersonalData, ListThatCannotBeSavedIsReportedAndKeptForTheNextSave) {
     OpenWithUser(4);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     SaveFi(CurrentVocFile());
     ASSERT_TRUE(TakeShown().isEmpty());
     const QString list = CurrentVocFile().VocListPath;
@@ -297,7 +297,7 @@ TEST_F(PersonalData, ListThatCannotBeSavedIsReportedAndKeptForTheNextSave) {
         SaveFi(CurrentVocFile());
         EXPECT_TRUE(TakeShown().isEmpty());
         file_.List.Clear();
-        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
         EXPECT_EQ(file_.List.Value(2), value);
     }
 }
@@ -307,7 +307,7 @@ TEST_F(PersonalData, ListThatCannotBeSavedIsReportedAndKeptForTheNextSave) {
 TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
     constexpr int32_t kStamp = 13017;  // a Long of the per-file options
     OpenWithUser(4);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     file_.List.SetValue(1, 0);
     SetOptLong(kStamp, 0);
     SaveFi(CurrentVocFile());
@@ -325,7 +325,7 @@ TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
             },
             useconds_t(gen() % 30000));
         file_.List.Clear();
-        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
         if (file_.List.Value(1) != GetOptLong(kStamp) % 101) ++mixed;
         EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().FiPath))) << round;
         EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().VocListPath))) << round;
@@ -340,7 +340,7 @@ TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
 TEST_F(PersonalData, TheLoadFinishesOnlyTheProgramsOwnUnheldHalves) {
     constexpr int32_t kStamp = 13017;
     OpenWithUser(4);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     file_.List.SetValue(1, 7);
     SetOptLong(kStamp, 7);
     SaveFi(CurrentVocFile());
@@ -365,12 +365,12 @@ TEST_F(PersonalData, TheLoadFinishesOnlyTheProgramsOwnUnheldHalves) {
         ASSERT_GE(fd, 0);
         ASSERT_EQ(::flock(fd, LOCK_SH | LOCK_NB), 0);
         file_.List.Clear();
-        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
         ::close(fd);
         EXPECT_EQ(read(PairWorkFileName(CurrentVocFile().VocListPath)), "halbe Liste");
     }
     file_.List.Clear();
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().VocListPath)));
     EXPECT_EQ(read(CurrentVocFile().VocListPath), list);
     EXPECT_EQ(read(CurrentVocFile().FiPath), options);
@@ -410,7 +410,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              tro.write(bytes);
              tro.close();
              GroupReset(CurrentSession().Opts, 1);
-             LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+             LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
          },
          true},
         // The damaged file stays for the learner to look at: the list is saved alone,
@@ -421,7 +421,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              ASSERT_TRUE(tro.resize(tro.size() / 2));
              GroupReset(CurrentSession().Opts, 1);
              DialogSeam::QueueButton(vbOK);
-             LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+             LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
              TakeShown();
          },
          false},
@@ -431,7 +431,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GroupReset(CurrentSession().Opts, 1);
-        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
         SetOptStr(15011, QStringLiteral("alt"));
         SaveFi(CurrentVocFile());  // the options file now holds what memory holds
         c.before();
@@ -445,7 +445,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
 
         GroupReset(CurrentSession().Opts, 1);
         file_.List.Clear();
-        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
         EXPECT_TRUE(TakeShown().isEmpty());
         EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), group1);
         EXPECT_EQ(file_.List.Value(2), value);
@@ -454,7 +454,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
 
 TEST_F(PersonalData, SaveFiWithoutPathsWritesNothing) {
     MakeOpenFile(3);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());  // no user: no personal paths
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);  // no user: no personal paths
     SaveFi(CurrentVocFile());
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_FALSE(QDir(prg_.file("Anwender")).exists("anna"));
@@ -462,7 +462,7 @@ TEST_F(PersonalData, SaveFiWithoutPathsWritesNothing) {
 
 TEST_F(PersonalData, UserDataTableMirrorsTheList) {
     OpenWithUser(5);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     const int32_t today = CLng(TodayDayNumber());
     file_.List.SetValue(1, 70);
     file_.List.SetLastLearn(2, today * 8640);
@@ -519,7 +519,7 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
 // added since the start) and the values the personal list holds then.
 TEST_F(PersonalData, UserDataTableIsBuiltWhenFirstNeeded) {
     OpenWithUser(3);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     file_.List.SetValue(1, 70);
     file_.List.SetBook(3, 1);
     CloseVocDB(true, CurrentVocFile());

@@ -18,6 +18,7 @@
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
 #include "BuildPaths.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -183,7 +184,7 @@ protected:
 
     FileContent Load(const QString& path) {
         const QFileInfo info(path);
-        const bool loaded = LoadFile(info.absolutePath() + "/", info.fileName(), false, CurrentVocFile());
+        const bool loaded = LoadFile(info.absolutePath() + "/", info.fileName(), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
         FileContent c;
         EXPECT_TRUE(loaded) << path.toStdString();
         EXPECT_EQ(S(TakeShown()), "");  // no missing font, no broken option
@@ -252,7 +253,7 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         ASSERT_TRUE(ReadSampleSource(SourcePath(c), source, error)) << error.toStdString();
         EXPECT_EQ(source.Font, c.font);
         ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + c.rel.section('/', 0, 0) + "/"), c.rel.section('/', 1) + ".vt2", false, CurrentVocFile()));
+            LoadFile(prg_.file("Vokabeln/" + c.rel.section('/', 0, 0) + "/"), c.rel.section('/', 1) + ".vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         SampleScript script;
         ASSERT_TRUE(SampleScriptOf(c.font, script));
         const bool legacy = !c.font.isEmpty();

@@ -33,6 +33,7 @@
 #include "render/styles/Styles.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
@@ -210,7 +211,8 @@ int main(int argc, char** argv) {
         CurrentSession().User = gUserTemplate;
         CurrentSession().User.ShortName = user;
         SetUserFolders(CurrentSession().User);
-        if (!LoadFile(folder, target.fileName(), false, CurrentVocFile())) return 1;
+        if (!LoadFile(folder, target.fileName(), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()))
+            return 1;
         AddPersonalValues(count, personal);
         CloseVocFile(CurrentVocFile());
     }

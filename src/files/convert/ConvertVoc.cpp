@@ -5,6 +5,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -248,10 +249,10 @@ void FillNewFile(OpenVocFile& file, const V1VocFile& f, const std::vector<std::p
 }
 
 // The user's learning state of the entries, in the user's personal files of the new file.
-void WriteResults(OpenVocFile& file, const V1VocFile& f, double today) {
+void WriteResults(OpenVocFile& file, Selection& selection, OptTable& opts, const V1VocFile& f, double today) {
     CountVocs(file);
     LoadMaxVocNr(file);
-    LoadOrCreateFi(file, CurrentSelection());
+    LoadOrCreateFi(file, selection, opts);
     for (int i = 0; i + 1 < f.EntryRecords; ++i) {
         const V1Entry& e = f.Entries[size_t(i)];
         const int32_t n = i + 1;
@@ -276,7 +277,8 @@ QString V1LangFolder(const QString& lang1, const QString& lang2) {
     return lang1;
 }
 
-V1ConvertOutcome ConvertVoc(OpenVocFile& file, StyleTable& styles, const V1ConvertRequest& r,
+V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles,
+                            const V1ConvertRequest& r,
                             const std::function<void(int)>& progress,
                             V1ConvertResult* result) {
     const double today = TodayDayNumber();
@@ -405,7 +407,7 @@ V1ConvertOutcome ConvertVoc(OpenVocFile& file, StyleTable& styles, const V1Conve
         bool anyState = false;
         for (int i = 0; i + 1 < f.EntryRecords; ++i)
             anyState = anyState || f.Entries[size_t(i)].Learned || f.Entries[size_t(i)].Selected;
-        if (r.Results && anyState) WriteResults(file, f, today);
+        if (r.Results && anyState) WriteResults(file, selection, session.Opts, f, today);
         // The file was filled in one pass: it normally holds no unused page, and its
         // compacted copy would be the same pages written once more. It is compacted
         // when it does hold some.
@@ -418,7 +420,7 @@ V1ConvertOutcome ConvertVoc(OpenVocFile& file, StyleTable& styles, const V1Conve
         return fail(e.number());
     }
     if (compact) CompactDB(targetFolder, name, nullptr);
-    AddRecentFile(r.Private, langFolder, name + kVocExt);
+    AddRecentFile(session.User, r.Private, langFolder, name + kVocExt);
     ClearFileRec(file);
     if (result) *result = {targetFolder, langFolder, name + kVocExt};
     shown.Show(100);

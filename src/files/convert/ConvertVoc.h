@@ -10,6 +10,8 @@
 #include <QString>
 #include <functional>
 
+struct Selection;
+struct Session;
 struct StyleTable;
 
 struct V1ConvertRequest {
@@ -34,8 +36,11 @@ struct V1ConvertResult {
 // The new file is built as file, the program's open file, which is empty and closed
 // again at the end. progress(percent) is called as the work goes on (0 .. 100). The
 // questions about an existing target are asked with MsgBox. The file's styles become
-// the style table given (the styles in use), which the new file is made with.
-V1ConvertOutcome ConvertVoc(OpenVocFile& file, StyleTable& styles, const V1ConvertRequest& request,
+// the style table given (the styles in use), which the new file is made with. The
+// user's results go into the session's option store and the new file into its
+// user's recent files.
+V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles,
+                            const V1ConvertRequest& request,
                             const std::function<void(int)>& progress = {}, V1ConvertResult* result = nullptr);
 
 // The language folder of a file without a row in the conversion table: language 1,

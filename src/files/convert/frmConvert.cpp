@@ -33,6 +33,7 @@
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
 #include "users/UserFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -87,8 +88,9 @@ QString WithSeparator(QString path) {
 }  // namespace
 
 frmConvert& frmConvert::Default() {
-    return DefaultWindow<frmConvert>([] { return new frmConvert(CurrentSession(), CurrentVocFile(), ProgramStyles()); },
-                                     &frmConvert::Form_Load);
+    return DefaultWindow<frmConvert>(
+        [] { return new frmConvert(CurrentSession(), CurrentVocFile(), CurrentSelection(), ProgramStyles()); },
+        &frmConvert::Form_Load);
 }
 
 bool frmConvert::Exists() { return WindowExists<frmConvert>(); }
@@ -97,8 +99,8 @@ frmConvert::~frmConvert() {
     ForgetWindow(this);
 }
 
-frmConvert::frmConvert(Session& session, OpenVocFile& file, StyleTable& styles, QWidget* parent)
-    : QWidget(parent), session_(session), file_(file), styles_(styles) {
+frmConvert::frmConvert(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent)
+    : QWidget(parent), session_(session), file_(file), selection_(selection), styles_(styles) {
     setObjectName("frmConvert");
     setWindowTitle(QStringLiteral("Datenimport aus Version 1§cv0001§"));
     resize(kFormWidth, kFormHeight);
@@ -446,7 +448,7 @@ void frmConvert::cmdConvertVoc_Click() {
         r.Results = chkResults->isChecked();
         r.Text = TextOptions();
         lblStatusVoc->setText(QStringLiteral("%1 (%2/%3)").arg(chosen[i]).arg(i + 1).arg(chosen.size()));
-        const V1ConvertOutcome outcome = ConvertVoc(file_, styles_, r, [this](int percent) {
+        const V1ConvertOutcome outcome = ConvertVoc(file_, session_, selection_, styles_, r, [this](int percent) {
             float p = float(percent);
             DrawPercentBar(picStatus, p, true);
             DoEvents();

@@ -10,6 +10,7 @@
 #include <array>
 
 struct OpenVocFile;
+struct Selection;
 struct Session;
 struct StyleTable;
 class DriveList;
@@ -100,10 +101,12 @@ private:
     // the program's open file, in which the converted files are built.
     Session& session_;
     OpenVocFile& file_;
+    // The program's selection, which a converted file's results mark out of date.
+    Selection& selection_;
     // The program's styles: the converted files get them, and they are loaded anew
     // at the end.
     StyleTable& styles_;
-    frmConvert(Session& session, OpenVocFile& file, StyleTable& styles, QWidget* parent = nullptr);
+    frmConvert(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
     void BuildControls();
     void BuildVocTab(QWidget* page);
     void BuildDataTab(QWidget* page);

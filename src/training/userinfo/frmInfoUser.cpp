@@ -322,7 +322,7 @@ void frmInfoUser::StatCalc() {
     } catch (const RunTimeError&) {
         busyDepth_ = noted;
     }
-    if (fileOpen) LoadOrCreateFi(file_, selection_);
+    if (fileOpen) LoadOrCreateFi(file_, selection_, session_.Opts);
     SetMouseNormal();
 }
 

@@ -12,6 +12,7 @@
 #include "support/KillChild.h"
 #include "support/TestSession.h"
 #include "render/styles/Styles.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <random>
 
@@ -53,7 +54,7 @@ TEST_F(V1ConvertKill, KilledConversionsLeaveOnlyCompleteFiles) {
                     r.TargetRoot = Program().Paths.Voc;
                     r.TargetName = QStringLiteral("R%1-%2").arg(round).arg(k);
                     r.Results = true;
-                    ConvertVoc(file_, ProgramStyles(), r);
+                    ConvertVoc(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r);
                 }
             },
             useconds_t(1000 + gen() % 150000), {}, round < 49);

@@ -14,6 +14,7 @@
 #include "selection/ChapDir.h"
 #include "support/TestSession.h"
 #include "render/styles/Styles.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QDirIterator>
 
@@ -41,7 +42,7 @@ protected:
         r.TargetName = name;
         r.Results = results;
         progress_.clear();
-        return ConvertVoc(file_, ProgramStyles(), r, [&](int p) { progress_ << p; });
+        return ConvertVoc(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r, [&](int p) { progress_ << p; });
     }
     // Every file below the vocabulary root, relative to it.
     QStringList Tree() const {
@@ -102,7 +103,7 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
     // The user's learning state: learned entries 1 and 3, selected 1 and 2.
     const QString id = GetOptStr(Opt_FileId + 10000);
     SetTrainFileNames(id, CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     EXPECT_EQ(file_.List.Value(1), 80);
     EXPECT_EQ(file_.List.Value(2), 0);
     EXPECT_EQ(file_.List.Value(3), 80);
@@ -255,7 +256,7 @@ TEST_F(V1Convert, OldBrokenOrLyingFilesAreRefusedAndLeaveNothing) {
         r.TargetName = "kaputt";
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        EXPECT_EQ(ConvertVoc(file_, ProgramStyles(), r), V1ConvertOutcome::Failed) << c.what;
+        EXPECT_EQ(ConvertVoc(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r), V1ConvertOutcome::Failed) << c.what;
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << c.what;
         EXPECT_TRUE(shown[0].contains("kaputt.voc")) << c.what << ": " << shown[0].toStdString();

@@ -16,6 +16,7 @@
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocLoadFixture.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -52,7 +53,7 @@ protected:
         CloseVocDB(true, CurrentVocFile());
         OptStore();
         CurrentVocFile().File = OpenFileRec();
-        LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile());
+        LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
         EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
         return path;
     }

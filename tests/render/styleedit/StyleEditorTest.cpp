@@ -12,6 +12,8 @@
 #include "support/KeptStyleTable.h"
 #include "support/KillChild.h"
 #include "support/WindowShot.h"
+#include "core/settings/Session.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -326,7 +328,7 @@ TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
     // The user has personal styles: the menu opens the personal mode.
     SaveStyles(PersonalFile(), *styles_);
     CloseVocFile(CurrentVocFile());
-    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile());
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     const QByteArray before = Bytes(path);
     frmStyle& w = Open();
     ASSERT_TRUE(w.optPrivate[1]->isChecked());
@@ -359,7 +361,7 @@ TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
     CloseVocFile(CurrentVocFile());
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile());
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     const QString said = DialogSeam::Shown()[0].text;
     EXPECT_TRUE(said.contains(kId + ".sty") && said.contains(QStringLiteral("beschädigt"))) << said.toStdString();
@@ -378,7 +380,7 @@ TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
     // Loaded again, it is named no second time and still not written over.
     DialogSeam::Clear();
     CloseVocFile(CurrentVocFile());
-    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile());
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(Bytes(PersonalFile()), damaged);
 }
