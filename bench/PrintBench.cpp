@@ -40,11 +40,13 @@ std::vector<int32_t> Sequence(int32_t n) {
     return list;
 }
 
-// One text drawn as the engines draw it.
-void DrawSlot(EntryWork& work, QPainter& painter, int16_t slot, int32_t x, int32_t y, int32_t limit) {
+// One text drawn as the engines draw it; side 0 draws without the rules of an
+// entry side, as the list does, and hideGapText leaves gaps empty on paper.
+void DrawSlot(EntryWork& work, QPainter& painter, int16_t slot, int32_t x, int32_t y, int32_t limit, int16_t side,
+              bool hideGapText = false) {
     DrawTarget t(painter);
     DrawVocArgs a;
-    a.side = slot;
+    a.side = side;
     a.slot = slot;
     a.toPrinter = true;
     a.inColor = CurrentSession().Printer.InColor;
@@ -53,6 +55,7 @@ void DrawSlot(EntryWork& work, QPainter& painter, int16_t slot, int32_t x, int32
     a.originY = y;
     a.visMode = 2;
     a.limit = limit;
+    a.hideGapTextOnPrinter = hideGapText;
     float fade = 0;
     DrawVocText(work, work.Gaps, a, fade);
 }
@@ -75,36 +78,60 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
             float f = styles.ParaFact[5];
             LayoutVocText(w, w.Gaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f,
                           false);
-            DrawSlot(w, painter, 1, c.X, c.Y, th);
+            DrawSlot(w, painter, 1, c.X, c.Y, th, 1);
         }
     }
 }
 
 // The list in a plain loop: every element of every entry built, composed, laid
-// out and drawn once, the rows placed one below the other, a new page when full.
-void PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
+// out and drawn once, each in a work of its own, the rows placed one below the
+// other; an entry that does not fit the height left (the elements laid out up to
+// the first that does not) begins the next page and is laid out there again.
+// Returns the number of pages.
+int32_t PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
     VocSource voc(CurrentVocFile().Db);
-    EntryWork w;
+    const int32_t elems = s.ElemCount();
+    std::vector<EntryWork> w(static_cast<size_t>(elems));
+    std::vector<int16_t> elemSlots(static_cast<size_t>(elems));
     QPainter painter(&printer);
-    int32_t y = g.TextTop;
+    int32_t y = g.TextTop, pages = 1;
+    // The entry's height at y, or -1 when an element does not fit there.
+    const auto layOut = [&](int32_t pos) {
+        int32_t h = 0;
+        for (int32_t k = 1; k <= elems; ++k) {
+            EntryWork& e = w[size_t(k - 1)];
+            const int16_t slot = elemSlots[size_t(k - 1)] = BuildElementText(e, s, k, g.StartNum, pos, voc);
+            ComposeVocText(e, e.Parsed, e.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
+            float f = 1;
+            LayoutVocText(e, e.Gaps, slot, g.ElemW[size_t(k - 1)], std::max(g.TextBottom - y, 1),
+                          s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
+            const int32_t used = e.SlotLayouts[size_t(slot)].UsedHeight;
+            if (e.LayoutOverflow || used >= g.TextBottom - y) return -1;
+            h = std::max(h, used);
+        }
+        return h;
+    };
     for (int32_t pos = 1; pos <= n; ++pos) {
         if (!voc.Seek(pos)) continue;
-        int32_t h = 0;
-        for (int32_t k = 1; k <= s.ElemCount(); ++k) {
-            const int16_t slot = BuildElementText(w, s, k, g.StartNum, pos, voc);
-            ComposeVocText(w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
-            float f = 1;
-            LayoutVocText(w, w.Gaps, slot, g.ElemW[size_t(k - 1)], g.TextBottom - y, s.Row[size_t(k)].Alignment, 0,
-                          g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
-            h = std::max(h, w.SlotLayouts[size_t(slot)].UsedHeight);
-            DrawSlot(w, painter, slot, g.TextLeft + g.ElemX[size_t(k - 1)], y, g.TextBottom - y);
-        }
-        y += h + g.RowGap;
-        if (y >= g.TextBottom - 600) {
+        if (y >= g.TextBottom) {
             printer.newPage();
             y = g.TextTop;
+            ++pages;
         }
+        int32_t h = layOut(pos);
+        if (h < 0) {
+            printer.newPage();
+            y = g.TextTop;
+            ++pages;
+            h = layOut(pos);
+            if (h < 0) bench::Fail("an entry taller than the page");
+        }
+        for (int32_t k = 1; k <= elems; ++k)
+            DrawSlot(w[size_t(k - 1)], painter, elemSlots[size_t(k - 1)], g.TextLeft + g.ElemX[size_t(k - 1)], y,
+                     g.TextBottom - y, 0, ElementFormat(s, k).GapCont == 0);
+        y += h + g.RowGap;
     }
+    return pages;
 }
 
 // The layout calls of counting without any page bookkeeping.
@@ -166,13 +193,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "list: %d entries ...\n", n);
         ListGeometry lg;
         PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), styles.Styles[1].Size, lg);
+        int32_t jobPages = 0, plainPages = 0;
         const bench::RatioResult lists = bench::Interleave(
             [&] {
                 ListPrinter lp(CurrentVocFile().Db, ls, lg, list, n);
                 lp.InColor = prn.InColor;
                 if (PrintListJob(printer, lp, 1, 99999).End != JobEnd::Printed) bench::Fail("list");
+                jobPages = lp.PagesOut;
             },
-            [&] { PlainList(printer, ls, lg, n); }, 5, 0.01);
+            [&] { plainPages = PlainList(printer, ls, lg, n); }, 5, 0.01);
+        if (jobPages != plainPages) bench::Fail("the plain list has other page breaks");
         bench::PrintRatio("PrintListJob, 3 elements", "plain loop", n, "entries", "entry", lists);
     }
     for (const int n : {1000, 10000}) {

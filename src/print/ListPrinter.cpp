@@ -26,21 +26,38 @@ ListPrinter::ListPrinter(DbDatabase& db, const ListPrintSettings& s, const ListG
     : db_(db), s_(s), g_(g), list_(list), count_(count) {
     const double f = BoxDecimal(s.ParaFact);
     paraFact_ = std::isfinite(f) ? float(std::clamp(f, 0.0, 10.0)) : 1.0f;
+    const size_t n = size_t(std::max<int32_t>(s_.ElemCount(), 0));
+    works_.resize(n);
+    slots_.assign(n, 1);
 }
 
-int32_t ListPrinter::MeasureElement(int32_t k, int16_t slot, int32_t heightLeft, bool fitAnyway) {
-    ComposeVocText(work_, work_.Parsed, work_.Gaps, slot, MakePrintItemTemplate(ElementFormat(s_, k)), 1, slot, 0, 0);
+void ListPrinter::BuildElement(int32_t k, int32_t pos, VocSource& voc, int32_t step) {
+    At = step;
+    slots_[size_t(k - 1)] = BuildElementText(works_[size_t(k - 1)], s_, k, g_.StartNum, pos, voc, &At);
+    At = step + 1;
+}
+
+int32_t ListPrinter::MeasureElement(int32_t k, int32_t heightLeft, bool fitAnyway) {
+    EntryWork& work = works_[size_t(k - 1)];
+    const int16_t slot = slots_[size_t(k - 1)];
+    ComposeVocText(work, work.Parsed, work.Gaps, slot, MakePrintItemTemplate(ElementFormat(s_, k)), 1, slot, 0, 0);
     float factor = paraFact_;
     const int32_t width = g_.ElemW[size_t(k - 1)];
-    LayoutVocText(work_, work_.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0, g_.SizeStep,
+    LayoutVocText(work, work.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0, g_.SizeStep,
                   g_.SizeStep, g_.SizeStep, true, factor, false);
-    const int32_t used = work_.SlotLayouts[size_t(slot)].UsedHeight;
+    const int32_t used = work.SlotLayouts[size_t(slot)].UsedHeight;
     // Reaching the height left exactly does not fit either.
-    if (!fitAnyway && (work_.LayoutOverflow || used >= heightLeft)) return -1;
+    if (!fitAnyway && (work.LayoutOverflow || used >= heightLeft)) return -1;
     return used;
 }
 
-int16_t ListPrinter::DrawElement(QPainter& painter, int32_t k, int16_t slot, int32_t colLeft, int32_t curY) {
+void ListPrinter::EndAnswerLines() {
+    for (EntryWork& work : works_) work.AnswerLineMode = false;
+}
+
+int16_t ListPrinter::DrawElement(QPainter& painter, int32_t k, int32_t colLeft, int32_t curY) {
+    EntryWork& work = works_[size_t(k - 1)];
+    const int16_t slot = slots_[size_t(k - 1)];
     DrawTarget target(painter);
     DrawVocArgs a;
     a.side = 0;
@@ -54,7 +71,7 @@ int16_t ListPrinter::DrawElement(QPainter& painter, int32_t k, int16_t slot, int
     a.limit = g_.TextBottom - curY;
     a.hideGapTextOnPrinter = ElementFormat(s_, k).GapCont == 0;
     float fade = 0;
-    return DrawVocText(work_, work_.Gaps, a, fade);
+    return DrawVocText(work, work.Gaps, a, fade);
 }
 
 void ListPrinter::DrawColumnLine(QPainter& painter, int32_t x) {
@@ -120,15 +137,16 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                     const bool emptyColumn = curY == g_.TextTop;
                     int32_t entryHeight = 0;
                     bool fits = true;
+                    // Elements 1..measured are laid out at curY in their works.
+                    int32_t measured = 0;
                     for (int32_t k = 1; k <= n && fits; ++k) {
-                        At = 11;
-                        const int16_t slot = BuildElementText(work_, s_, k, g_.StartNum, pos, voc, &At);
-                        At = 12;
-                        const int32_t h = MeasureElement(k, slot, g_.TextBottom - curY, false);
+                        BuildElement(k, pos, voc, 11);
+                        const int32_t h = MeasureElement(k, g_.TextBottom - curY, false);
+                        measured = k;
                         if (h < 0) fits = false;
                         else entryHeight = std::max(entryHeight, h);
                     }
-                    work_.AnswerLineMode = false;
+                    EndAnswerLines();
                     if (!fits && !emptyColumn) {
                         --pos;
                         break;
@@ -136,15 +154,19 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                     if (inRange) ++EntriesOut;
                     if (inRange && !counting) {
                         for (int32_t k = 1; k <= n; ++k) {
-                            At = 13;
-                            const int16_t slot = BuildElementText(work_, s_, k, g_.StartNum, pos, voc, &At);
-                            At = 14;
-                            const int32_t h = MeasureElement(k, slot, g_.TextBottom - curY, true);
+                            // Only an entry cut at an empty column's bottom left
+                            // elements unmeasured; every other one is drawn as measured.
+                            if (k > measured) {
+                                BuildElement(k, pos, voc, 13);
+                                MeasureElement(k, g_.TextBottom - curY, true);
+                            }
+                            const EntryWork& work = works_[size_t(k - 1)];
+                            const int32_t h = work.SlotLayouts[size_t(slots_[size_t(k - 1)])].UsedHeight;
                             entryHeight = std::max(entryHeight, std::min(h, g_.TextBottom - curY));
                             At = mode == ListMode::Preview ? 15 : 16;
-                            if (DrawElement(*painter, k, slot, colLeft, curY) == 2) clipped = true;
+                            if (DrawElement(*painter, k, colLeft, curY) == 2) clipped = true;
                         }
-                        work_.AnswerLineMode = false;
+                        EndAnswerLines();
                         if (!fits) DrawCutMark(*painter, colLeft);
                         if (mode == ListMode::Print && EntryPrinted) EntryPrinted(EntriesOut);
                     }
@@ -170,7 +192,7 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                 }
             }
             if (stopped) {
-                work_.AnswerLineMode = false;
+                EndAnswerLines();
                 return false;
             }
         }

@@ -58,18 +58,24 @@ public:
     // The step the run had reached, named in an error report: 1 start, 2 set-up,
     // 3 page start, 4 column start, 5 column end, 6 stop check, 7 page end,
     // 8 status and progress, 9 end of the run, 10 next entry, 11 and 12 measuring,
-    // 13 and 14 drawing an element, 15 into the preview, 16 on the printer, 17 to
-    // 27 building an element's text.
+    // 13 and 14 laying out the rest of an entry drawn cut, 15 drawing into the
+    // preview, 16 on the printer, 17 to 27 building an element's text.
     int32_t At = 0;
     std::vector<int32_t> PageStarts;  // PageStarts[p]: positions used before page p
     int32_t PagesKnown = 0;
 
 private:
-    // Composes and lays out element k (already built into slot); its height, or
-    // -1 when it does not fit the height left.
-    int32_t MeasureElement(int32_t k, int16_t slot, int32_t heightLeft, bool fitAnyway);
-    // Draws element k; 2 when some of it reached beyond the text area (DrawVocText).
-    int16_t DrawElement(QPainter& painter, int32_t k, int16_t slot, int32_t colLeft, int32_t curY);
+    // Builds element k of the entry at pos into its work; step names the stage for
+    // an error report (building, then laying out).
+    void BuildElement(int32_t k, int32_t pos, VocSource& voc, int32_t step);
+    // Composes and lays out element k (already built into its work); its height,
+    // or -1 when it does not fit the height left.
+    int32_t MeasureElement(int32_t k, int32_t heightLeft, bool fitAnyway);
+    // Draws element k as last laid out; 2 when some of it reached beyond the text
+    // area (DrawVocText).
+    int16_t DrawElement(QPainter& painter, int32_t k, int32_t colLeft, int32_t curY);
+    // No stretch "_" of a later layout becomes an answer line by an element's mode.
+    void EndAnswerLines();
     void DrawColumnLine(QPainter& painter, int32_t x);
     void DrawCutMark(QPainter& painter, int32_t colLeft);
 
@@ -80,6 +86,9 @@ private:
     int32_t count_;
     float paraFact_ = 1;
     // The entry being measured or drawn: parsed, composed and laid out here only,
-    // so that printing leaves the entry another window shows untouched.
-    EntryWork work_;
+    // so that printing leaves the entry another window shows untouched. Each
+    // element of the row has a work of its own (works_[k-1]), so that the layout
+    // that measured an element's height is the one drawn, not made a second time.
+    std::vector<EntryWork> works_;
+    std::vector<int16_t> slots_;  // slots_[k-1]: the text slot element k was built into
 };
