@@ -23,6 +23,7 @@
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
+#include "vocdb/VocListOnDisk.h"
 #include "vocdb/VocSchema.h"
 
 #include <QFile>
@@ -288,6 +289,8 @@ void SaveFi(OpenVocFile& file) {
     if (kept && !paired) return;
     if (kept || (paired && onDisk.path == file.FiPath && onDisk.values == options && FileExists(file.FiPath))) {
         KillFile(optNew);
+        // Nor is a list that equals its file (nothing booked since the load).
+        if (VocListUnchangedOnDisk(file)) return;
         try {
             WriteVocListTo(file.VocListPath, file);
         } catch (const RunTimeError& e) {
