@@ -1,7 +1,8 @@
 #pragma once
-// What the personal list file holds, as this run last read it whole: a save can tell
-// that the list in memory still equals the file (nothing booked since the load, as
-// for a file only exported into or looked at), and leaves the file as it is.
+// What the personal list file holds, as this run last read it whole (kept beside the
+// per-file options in PersonalData.cpp): a save can tell that the list in memory still
+// equals the file (nothing booked since the load, as for a file only exported into or
+// looked at), and leaves the file as it is.
 #include "vocdb/OpenVocFile.h"
 
 #include <QString>

@@ -204,7 +204,6 @@ set(FUZZ_LIB_SOURCES
   src/vocdb/VocList.cpp
   src/vocdb/VocListDb.cpp
   src/vocdb/VocListFile.cpp
-  src/vocdb/VocListOnDisk.cpp
   src/vocdb/VocListStore.cpp
   src/vocdb/VocOpen.cpp
   src/vocdb/VocSchema.cpp
