@@ -51,9 +51,8 @@ bool IsIdFieldName(const QString& name) { return name.compare(gKeyField, Qt::Cas
 
 int16_t GetFieldType(const DbDatabase& db, const QString& column) {
     try {
-        const DbProperties props = db.FieldProperties(kVocTable, column);
-        if (!props.Exists(kFieldTypeProp)) return 0;
-        const DbValue v = props.Value(kFieldTypeProp);
+        DbValue v;
+        if (!db.FieldProperties(kVocTable, column).Find(kFieldTypeProp, v)) return 0;
         return int16_t(NullToLong(v));
     } catch (...) {
         // A column without a readable type counts as a plain column; the file is only read.

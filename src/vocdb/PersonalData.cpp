@@ -23,6 +23,7 @@
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
+#include "vocdb/VocListOnDisk.h"
 #include "vocdb/VocSchema.h"
 
 #include <QFile>
@@ -32,6 +33,8 @@
 #include <cstdio>
 #include <limits>
 #include <new>
+
+#include <sys/stat.h>
 
 
 namespace {
@@ -77,16 +80,29 @@ constexpr double kLearnUnitsPerDay = 8640.0;
 // A file name takes 255 bytes; the identity must leave room for its extension.
 constexpr int kMaxFileIdBytes = 250;
 
+// The personal list as its file holds it, after the last load that read it whole.
+struct ListOnDisk {
+    bool valid = false;
+    QString path;
+    VocListFileStamp stamp;
+    int32_t size = 0;      // the entry records the file holds
+    VocListStore records;  // their contents, as read
+};
+
 // The per-file options as their file holds them, after the last load or paired save
-// that read or wrote it whole; an empty path when that is not known.
+// that read or wrote it whole; an empty path when that is not known. Beside them the
+// list as its file holds it.
 struct FiOptionsOnDisk {
     QString path;
     OptGroupSnapshot values;
+    ListOnDisk list;
 };
 FiOptionsOnDisk& FiOnDisk() {
     static FiOptionsOnDisk onDisk;
     return onDisk;
 }
+
+int64_t Nanos(const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
 // The name a file of a paired save is written under before it is moved into place:
 // a work name of the program's own (never a learner's "Latein.trt.new").
@@ -219,6 +235,43 @@ void InOneTransaction(DbDatabase& db, Work work) {
 
 }  // namespace
 
+VocListFileStamp StampVocListFile(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(ToFsPath(path)).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return {true, uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size), Nanos(st.st_mtim), Nanos(st.st_ctim)};
+}
+
+void NoteVocListRead(const QString& path, const VocListFileStamp& stamp, const VocList& list) {
+    ListOnDisk& d = FiOnDisk().list;
+    d.valid = false;
+    if (!stamp.valid) return;
+    d.records = list.Records();
+    d.path = path;
+    d.stamp = stamp;
+    d.size = list.Size();
+    d.valid = true;
+}
+
+void ForgetVocListOnDisk() {
+    ListOnDisk& d = FiOnDisk().list;
+    d.valid = false;
+    d.records.Clear();
+}
+
+bool VocListUnchangedOnDisk(const OpenVocFile& file) {
+    const ListOnDisk& d = FiOnDisk().list;
+    const VocList& list = file.List;
+    if (!d.valid || d.path != file.VocListPath || list.Size() < d.size) return false;
+    if (StampVocListFile(d.path) != d.stamp) return false;
+    const VocListStore& now = list.Records();
+    for (int32_t n = 1; n <= d.size; ++n)
+        if (!(now.Get(n) == d.records.Get(n))) return false;
+    for (int32_t n = d.size + 1; n <= list.Size(); ++n)
+        if (!(now.Get(n) == kNewVocListEntry)) return false;
+    return true;
+}
+
 bool IsValidFileId(const QString& fileId) {
     if (fileId.isEmpty() || fileId == QStringLiteral(".") || fileId == QStringLiteral("..")) return false;
     for (const QChar c : fileId)
@@ -248,8 +301,10 @@ void LoadOrCreateFi(OpenVocFile& file, Selection& selection, OptTable& opts) {
                           });
         if (read) {
             // A file read whole in the current form holds exactly these values.
-            if (header.format == kFileFormat && header.version == kFileVersion)
-                FiOnDisk() = {file.FiPath, TakeGroupSnapshot(opts, 1)};
+            if (header.format == kFileFormat && header.version == kFileVersion) {
+                FiOnDisk().path = file.FiPath;
+                FiOnDisk().values = TakeGroupSnapshot(opts, 1);
+            }
             AdaptLoadedFiOptions(file);
         } else {
             CreateFiOptions(file, opts);
@@ -288,6 +343,8 @@ void SaveFi(OpenVocFile& file) {
     if (kept && !paired) return;
     if (kept || (paired && onDisk.path == file.FiPath && onDisk.values == options && FileExists(file.FiPath))) {
         KillFile(optNew);
+        // Nor is a list that equals its file (nothing booked since the load).
+        if (VocListUnchangedOnDisk(file)) return;
         try {
             WriteVocListTo(file.VocListPath, file);
         } catch (const RunTimeError& e) {
@@ -319,7 +376,8 @@ void SaveFi(OpenVocFile& file) {
                 KillFile(listNew);
             }
             if (!MoveInPlace(optNew, file.FiPath)) RaiseError(errPathFileAccess, file.FiPath);
-            onDisk = {file.FiPath, options};
+            onDisk.path = file.FiPath;
+            onDisk.values = options;
         }
     } catch (const RunTimeError& e) {
         fail(e.number(), file.FiPath);

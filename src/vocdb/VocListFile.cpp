@@ -18,6 +18,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/SaveWorkFile.h"
 #include "platform/WorkFileHold.h"
+#include "vocdb/VocListOnDisk.h"
 #include "vocdb/VocListStore.h"
 
 #include <QFile>
@@ -304,12 +305,17 @@ bool ReadVocListFile(const QString& path, int32_t minimum, VocList& list) {
 
 void LoadVocList(OpenVocFile& file) {
     file.List.Clear();
+    ForgetVocListOnDisk();
     // Whatever stands in the list's place counts, a dangling link too: it is reported
     // as a list that cannot be read, not taken for a missing list and saved over.
     if (!file.VocListPath.isEmpty() && PathEntryExists(ToFsPath(file.VocListPath))) {
+        const VocListFileStamp before = StampVocListFile(file.VocListPath);
         if (!ReadVocListFile(file.VocListPath, file.MaxVocNr, file.List)) {
             const QString copy = KeepBrokenCopy(file.VocListPath);
             ReportBrokenVocList(file.VocListPath, copy);
+        } else if (StampVocListFile(file.VocListPath) == before) {
+            // Read whole from a file that did not change meanwhile.
+            NoteVocListRead(file.VocListPath, before, file.List);
         }
         if (file.List.Size() < file.MaxVocNr) file.List.Grow(file.MaxVocNr);
         return;

@@ -452,6 +452,65 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
     }
 }
 
+// A save whose list equals the list file read at the load (nothing booked, or a
+// booking taken back, or only entries added, which the load gives the new-entry
+// record anyway) leaves the file as it is; a list that differs, or a file changed or
+// removed since the load, is written.
+TEST_F(PersonalData, ListIsWrittenAgainOnlyWhenItDiffersFromItsFile) {
+    const auto inode = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;  // after the load, before the save
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"nothing booked", [] {}, false},
+        {"a value booked", [&] { file_.List.SetValue(2, file_.List.Value(2) + 1); }, true},
+        {"a booking taken back",
+         [&] {
+             const uint8_t value = file_.List.Value(3);
+             file_.List.SetValue(3, value + 1);
+             file_.List.SetValue(3, value);
+         },
+         false},
+        {"entries added to the file", [&] { file_.List.Grow(file_.List.Size() + 3); }, false},
+        {"the list file written by another",
+         [&] {
+             QFile trt(CurrentVocFile().VocListPath);
+             ASSERT_TRUE(trt.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(trt.seek(trt.size() - 1));
+             trt.write("\x01");
+         },
+         true},
+        {"the list file removed", [] { QFile::remove(CurrentVocFile().VocListPath); }, true},
+    };
+    OpenWithUser(4);
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    file_.List.SetValue(2, 30);
+    SaveFi(CurrentVocFile());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        file_.List.Clear();
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        c.change();
+        std::vector<VocListEntry> expected;
+        for (int32_t n = 1; n <= file_.List.Size(); ++n) expected.push_back(file_.List.Entry(n));
+        const ino_t list = inode(CurrentVocFile().VocListPath);
+        SaveFi(CurrentVocFile());
+        EXPECT_TRUE(TakeShown().isEmpty());
+        EXPECT_EQ(inode(CurrentVocFile().VocListPath) != list, c.rewritten);
+
+        file_.List.Clear();
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        EXPECT_TRUE(TakeShown().isEmpty());
+        for (int32_t n = 1; n <= int32_t(expected.size()); ++n)
+            EXPECT_EQ(file_.List.Entry(n), expected[size_t(n - 1)]) << n;
+    }
+}
+
 TEST_F(PersonalData, SaveFiWithoutPathsWritesNothing) {
     MakeOpenFile(3);
     LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);  // no user: no personal paths

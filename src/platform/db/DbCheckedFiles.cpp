@@ -19,6 +19,7 @@ struct Stamp {
     timespec mtime{};
     timespec ctime{};
     std::map<QString, int64_t> counts;  // key: table name in lower case
+    bool formChecked = false;           // the form check passed in this run, on this state
 };
 
 using FileKey = std::pair<dev_t, ino_t>;
@@ -115,6 +116,15 @@ bool DbKnownCount(const QString& path, const QString& table, int64_t& count) {
 
 void DbRememberCount(const QString& path, const QString& table, int64_t count) {
     if (Stamp* s = Current(path)) s->counts[table.toLower()] = count;
+}
+
+bool DbKnownForm(const QString& path) {
+    const Stamp* s = Current(path);
+    return s && s->formChecked;
+}
+
+void DbRememberForm(const QString& path) {
+    if (Stamp* s = Current(path)) s->formChecked = true;
 }
 
 void DbForgetAllWhole() {

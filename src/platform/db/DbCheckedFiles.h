@@ -37,6 +37,12 @@ void DbForgetWhole(const QString& path);
 // twice. False when the count is not known (or the file changed).
 bool DbKnownCount(const QString& path, const QString& table, int64_t& count);
 void DbRememberCount(const QString& path, const QString& table, int64_t count);
+// Whether the check of the file's form (DbFileForm.h) passed in this run on the file
+// as it is now, which a file nobody changed need not pass twice. Only this run knows
+// it: the store keeps no such mark, so a later version of the program checks anew.
+bool DbKnownForm(const QString& path);
+// After the form check passed on a file known whole.
+void DbRememberForm(const QString& path);
 // Forgets what this run knows (tests and benchmarks): the next open checks in full,
 // unless a store is set, which is read again as at the start of a run.
 void DbForgetAllWhole();

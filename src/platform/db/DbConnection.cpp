@@ -310,9 +310,15 @@ void DbConnection::Validate() {
         if (!check.isText() || check.asText() != QLatin1String("ok"))
             RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);
     }
-    DbCheckFileForm(*this);
-    if (!readOnly_) DbForgetWhole(path_);  // until the writer closes cleanly
-    else if (!known) DbRememberChecked(lock_.Handle(), before);
+    // Nor is its form checked again when it passed in this run and the file held open
+    // is the one at the path, unchanged since (a reload of a file just closed).
+    if (!known || !before.valid || !DbKnownForm(path_)) DbCheckFileForm(*this);
+    if (!readOnly_) {
+        DbForgetWhole(path_);  // until the writer closes cleanly
+    } else {
+        if (!known) DbRememberChecked(lock_.Handle(), before);
+        DbRememberForm(path_);
+    }
     whole_ = true;
     openDataVersion_ = Scalar(QStringLiteral("PRAGMA data_version")).asInteger();
 }

@@ -34,13 +34,20 @@ bool DbProperties::Exists(const QString& name) const {
 }
 
 DbValue DbProperties::Value(const QString& name) const {
+    DbValue value;
+    if (!Find(name, value)) RaiseError(errDbPropertyNotFound, name);
+    return value;
+}
+
+bool DbProperties::Find(const QString& name, DbValue& value) const {
     DbConnection& c = Conn();
     DbConnection::Internal in(c);
     DbConnection::Cached st(c, Sql("SELECT \"Type\", \"Value\" FROM %1 "
                                    "WHERE \"TableName\" = ? AND \"FieldName\" = ? AND \"Name\" = ?"));
     st->BindAll({DbValue(table_), DbValue(field_), DbValue(name)});
-    if (!st->Step()) RaiseError(errDbPropertyNotFound, name);
-    return DbFromStorage(DbType(st->ColumnInt(0)), st->Column(1));
+    if (!st->Step()) return false;
+    value = DbFromStorage(DbType(st->ColumnInt(0)), st->Column(1));
+    return true;
 }
 
 DbType DbProperties::Type(const QString& name) const {

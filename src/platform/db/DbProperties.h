@@ -19,6 +19,8 @@ public:
     bool Exists(const QString& name) const;
     // The value in the property's kind; errDbPropertyNotFound when missing.
     DbValue Value(const QString& name) const;
+    // The same in one lookup for a property that may be missing: false when it is.
+    bool Find(const QString& name, DbValue& value) const;
     DbType Type(const QString& name) const;
     // Sets the value of an existing property, converted to its kind.
     void SetValue(const QString& name, const DbValue& value);

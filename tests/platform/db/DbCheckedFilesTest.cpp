@@ -74,6 +74,31 @@ TEST_F(DbCheckedFiles, CleanCloseIsKnownAndAnyLaterWriteIsNot) {
     EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(path_, false, true); }), errDbCorrupt);
 }
 
+// The form of a file that passed its check at a read-only open is not checked again
+// while the file stays as it was; a table of another program added since, a write of
+// the engine, or a new run make the next open check it again.
+TEST_F(DbCheckedFiles, FormPassedOnceIsCheckedAgainAfterAnyChange) {
+    EXPECT_FALSE(DbKnownForm(path_));  // closed cleanly, but its form not checked in this state
+    DbOpenDatabase(path_, false, true).Close();
+    EXPECT_TRUE(DbKnownForm(path_));
+    DbOpenDatabase(path_, false, true).Close();
+    EXPECT_TRUE(DbKnownForm(path_));
+    DbOpenDatabase(path_, true, false).Close();
+    EXPECT_FALSE(DbKnownForm(path_));
+    DbOpenDatabase(path_, false, true).Close();
+    DbForgetAllWhole();
+    EXPECT_FALSE(DbKnownForm(path_));
+    DbOpenDatabase(path_, true, false).Close();
+    DbOpenDatabase(path_, false, true).Close();
+    ASSERT_TRUE(DbKnownForm(path_));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path_).constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "CREATE TABLE Fremd (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+    EXPECT_FALSE(DbKnownForm(path_));
+    EXPECT_EQ(ErrorOf([&] { DbOpenDatabase(path_, false, true); }), errDbNotADatabase);
+}
+
 TEST_F(DbCheckedFiles, CopyPutInPlaceIsCheckedInFull) {
     const QString copy = dir_.filePath(QStringLiteral("copy"));
     ASSERT_TRUE(QFile::copy(path_, copy));
