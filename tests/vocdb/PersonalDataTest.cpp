@@ -488,13 +488,13 @@ TEST_F(PersonalData, ListIsWrittenAgainOnlyWhenItDiffersFromItsFile) {
         {"the list file removed", [] { QFile::remove(CurrentVocFile().VocListPath); }, true},
     };
     OpenWithUser(4);
-    LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+    LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     file_.List.SetValue(2, 30);
     SaveFi(CurrentVocFile());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         file_.List.Clear();
-        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
         c.change();
         std::vector<VocListEntry> expected;
         for (int32_t n = 1; n <= file_.List.Size(); ++n) expected.push_back(file_.List.Entry(n));
@@ -504,7 +504,7 @@ TEST_F(PersonalData, ListIsWrittenAgainOnlyWhenItDiffersFromItsFile) {
         EXPECT_EQ(inode(CurrentVocFile().VocListPath) != list, c.rewritten);
 
         file_.List.Clear();
-        LoadOrCreateFi(CurrentVocFile(), CurrentSelection());
+        LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
         EXPECT_TRUE(TakeShown().isEmpty());
         for (int32_t n = 1; n <= int32_t(expected.size()); ++n)
             EXPECT_EQ(file_.List.Entry(n), expected[size_t(n - 1)]) << n;
