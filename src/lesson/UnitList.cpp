@@ -13,6 +13,7 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
+#include "vocdb/VocListSelected.h"
 #include "vocdb/VocListStore.h"
 
 #include <QSet>
@@ -408,15 +409,8 @@ std::vector<int32_t> SelectedVocNumbers(OpenVocFile& file) {
     if (last < 1) return selected;
     // As reading each number would, the list first grows to cover them all.
     if (last > file.List.Size()) file.List.Grow(last);
-    // Page by page: a page of one record is selected whole or not at all.
-    file.List.Records().ForEachPiece(1, last, [&](const VocListStore::Piece& piece) {
-        if (!piece.records) {
-            if (piece.fill->Selected != 0)
-                for (int32_t n = piece.first; n <= piece.last; ++n) selected.push_back(n);
-            return;
-        }
-        for (int32_t i = 0; i < piece.count(); ++i)
-            if (piece.records[i].Selected != 0) selected.push_back(piece.first + i);
+    ForEachSelectedRun(file.List, last, [&](int32_t first, int32_t end) {
+        for (int32_t n = first; n <= end; ++n) selected.push_back(n);
     });
     return selected;
 }

@@ -1,6 +1,7 @@
 #include "vocdb/VocList.h"
 
 #include "platform/RunTimeError.h"
+#include "vocdb/VocListSelected.h"
 #include "vocdb/VocListStore.h"
 
 #include <new>
@@ -135,16 +136,8 @@ int32_t VocList::SysPos(int32_t n) {
 }
 
 int32_t VocList::CountSelected(int32_t last) const {
-    // A page of one record counts at once.
     int32_t count = 0;
-    records_.ForEachPiece(1, last, [&](const VocListStore::Piece& piece) {
-        if (!piece.records) {
-            if (piece.fill->Selected != 0) count += piece.count();
-            return;
-        }
-        for (int32_t i = 0; i < piece.count(); ++i)
-            if (piece.records[i].Selected != 0) ++count;
-    });
+    ForEachSelectedRun(*this, last, [&](int32_t first, int32_t end) { count += end - first + 1; });
     return count;
 }
 
