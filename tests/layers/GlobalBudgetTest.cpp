@@ -264,6 +264,40 @@ TEST_F(SourceGlobals, TheLargestKnotOfFilesTiedByStateOnlyShrinks) {
     EXPECT_GE(knot, kLargestKnot) << "The knot shrank to " << knot << ": set kLargestKnot to it";
 }
 
+TEST(GlobalScan, AccessorCallsCountOutsideTheFunctionsThatMakeAWindow) {
+    const std::string code =
+        "Session& CurrentSession();\n"                                  // a declaration
+        "Session& CurrentSession() { static Session s; return s; }\n"  // the definition
+        "frmA& frmA::Default() { return *new frmA(CurrentSession()); }\n"
+        "frmB* frmB::Make(int k) { if (k) { return new frmB(CurrentVocFile()); } return nullptr; }\n"
+        "void Load() { Read(CurrentSession().User, CurrentVocFile()); }\n"
+        "void Other() { x.CurrentSession(); CurrentSessionX(); CurrentSession(1); }\n"
+        "int Tail() { return CurrentVocFile().Mode; }\n";
+    std::vector<std::string> found;
+    for (const auto& call : FetchingCalls(sourcetree::Blanked(code), {"CurrentSession", "CurrentVocFile"}))
+        found.push_back(call.name + ":" + std::to_string(call.line));
+    EXPECT_EQ(found, (std::vector<std::string>{"CurrentSession:5", "CurrentVocFile:5", "CurrentSession:6",
+                                               "CurrentVocFile:7"}));
+}
+
+// Every call of a state accessor in src/ outside a window's Default() or Make() is
+// listed in AccessorCalls.txt ("file accessor", once per call): a new one fails with
+// its place, and one handed down instead asks for its line to go.
+TEST_F(SourceGlobals, StateIsFetchedOnlyWhereAWindowIsMadeOrWhereTheListAllows) {
+    std::multiset<std::string> found;
+    std::map<std::string, std::string> where;
+    for (const auto& file : files)
+        for (const auto& call :
+             FetchingCalls(sourcetree::Blanked(sourcetree::ReadFile((root / "src" / file).string())), kStateAccessors)) {
+            const std::string entry = file + " " + call.name;
+            found.insert(entry);
+            where[entry] = "src/" + file + ":" + std::to_string(call.line);
+        }
+    std::cout << "State accessor calls outside the making of a window: " << found.size() << "\n";
+    const std::string problems = CompareWithBudget("Accessor calls", found, Budget("AccessorCalls.txt"), where);
+    EXPECT_TRUE(problems.empty()) << "Take the object as a parameter or a member instead:\n" << problems;
+}
+
 TEST_F(SourceGlobals, TestFilesThatAssignAGlobalStayWithinTheirList) {
     std::multiset<std::string> found;
     std::map<std::string, std::string> where;

@@ -524,4 +524,69 @@ size_t LargestKnot(const std::vector<StateUses>& files) {
     return largest;
 }
 
+namespace {
+
+// The spans of the bodies of the functions that may fetch state: X::Default() and
+// X::Make(...), from their opening brace to the closing one.
+std::vector<std::pair<size_t, size_t>> MakerBodies(const std::string& s) {
+    std::vector<std::pair<size_t, size_t>> spans;
+    for (const char* head : {"::Default", "::Make"}) {
+        for (size_t at = s.find(head); at != std::string::npos; at = s.find(head, at + 1)) {
+            size_t k = SkipSpace(s, at + std::char_traits<char>::length(head));
+            if (k >= s.size() || s[k] != '(') continue;
+            k = PairEnd(s, k);
+            if (k == std::string::npos) continue;
+            k = SkipSpace(s, k);
+            if (k >= s.size() || s[k] != '{') continue;
+            int depth = 0;
+            size_t end = k;
+            for (; end < s.size(); ++end) {
+                if (s[end] == '{') ++depth;
+                else if (s[end] == '}' && --depth == 0) break;
+            }
+            spans.emplace_back(k, end);
+        }
+    }
+    return spans;
+}
+
+}  // namespace
+
+std::vector<AccessorCall> FetchingCalls(const std::string& s, const std::set<std::string>& accessors) {
+    std::vector<AccessorCall> calls;
+    const auto bodies = MakerBodies(s);
+    for (size_t i = 0; i < s.size();) {
+        if (!IsWordChar(s[i]) || (i > 0 && IsWordChar(s[i - 1]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < s.size() && IsWordChar(s[end])) ++end;
+        const std::string word = s.substr(i, end - i);
+        const size_t at = i;
+        i = end;
+        if (!accessors.contains(word)) continue;
+        size_t k = SkipSpace(s, end);
+        if (k >= s.size() || s[k] != '(') continue;
+        k = SkipSpace(s, k + 1);
+        if (k >= s.size() || s[k] != ')') continue;
+        // A declaration or definition names a reference type before the name and
+        // ends in ';' or a body: "Session& CurrentSession() {".
+        size_t b = at;
+        while (b > 0 && IsSpace(s[b - 1])) --b;
+        const size_t after = SkipSpace(s, k + 1);
+        size_t type = b > 0 && s[b - 1] == '&' ? b - 1 : 0;
+        while (type > 0 && IsSpace(s[type - 1])) --type;
+        const bool declared = type > 0 && IsWordChar(s[type - 1]) && after < s.size() &&
+                              (s[after] == ';' || s[after] == '{');
+        if (declared) continue;
+        bool inMaker = false;
+        for (const auto& [from, to] : bodies) inMaker = inMaker || (at > from && at < to);
+        if (inMaker) continue;
+        calls.push_back({word, int(std::count(s.begin(), s.begin() + std::ptrdiff_t(at), '\n')) + 1});
+    }
+    return calls;
+}
+
 }  // namespace globalscan
+

@@ -63,4 +63,16 @@ size_t LargestKnot(const std::vector<StateUses>& files);
 std::vector<std::string> AssignedGlobals(const std::string& blanked, const std::set<std::string>& names,
                                          const std::set<std::string>& accessors = {});
 
+// A call of a state accessor (CurrentSession() and the like) in a blanked source.
+struct AccessorCall {
+    std::string name;
+    int line = 0;
+};
+
+// The calls of the accessors outside the places that may fetch a state object: the
+// bodies of a window's Default() and Make() functions, which make the window once
+// and hand it what it keeps. The accessors' own declarations and definitions are
+// not calls.
+std::vector<AccessorCall> FetchingCalls(const std::string& blanked, const std::set<std::string>& accessors);
+
 }  // namespace globalscan
