@@ -42,6 +42,10 @@ mkdir -p "$outDir"
 unset GLOSSA_BENCH_SMOKE
 export QT_QPA_PLATFORM=offscreen
 
+# The benchmarks run under the caller's locale (the learners run German); the script's
+# own arithmetic reads and prints its numbers with a decimal point whatever that is.
+numeric() { LC_ALL=C "$@"; }
+
 # Reads one run's output and prints "row<TAB>ratio" for every ratio it prints.
 # A ratio is the number after the word "ratio" (most lines, PrintRatio among them), the
 # number after "(median):" or the number ending a line in "/ baseline N". The row is the
@@ -49,8 +53,10 @@ export QT_QPA_PLATFORM=offscreen
 # run to run (numbers with a decimal point: times) taken out. An indented ratio line belongs to the last
 # line above it that starts at the left margin and prints no ratio (the case it
 # measures), so that line's text goes in front. A row printed twice in one run gets #2.
+# Under a German locale the benchmarks print a decimal comma ("ratio 1,20"): a comma
+# between two digits is read as the decimal point, so both locales give the same rows.
 parse_ratios() {
-    awk '
+    sed -E 's/([0-9]),([0-9])/\1.\2/g' | awk '
     function clean(s) {
         gsub(/[0-9]+\.[0-9]+/, "", s)
         gsub(/[ \t]+/, " ", s)
@@ -95,7 +101,7 @@ parse_ratios() {
 
 # The median of the numbers on standard input, one a line; empty when there are none.
 median() {
-    sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit; m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.4g\n", m }'
+    numeric sort -g | numeric awk '{ v[NR] = $1 } END { if (NR == 0) exit; m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.4g\n", m }'
 }
 
 # Runs one side once; its output goes to $outDir/<name>.<side>.<round>.txt, its time on the
@@ -112,7 +118,7 @@ run_one() {
     (cd "$build/bench" && LD_LIBRARY_PATH="$build${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "./${name%%:*}" "$@") \
         >"$out.txt" 2>"$out.err" || rc=$?
     end=$(date +%s.%N)
-    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f\n", b - a }' >"$out.time"
+    numeric awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f\n", b - a }' >"$out.time"
     if [ $rc -ne 0 ]; then
         echo "  $name ($side, round $round) failed with exit code $rc, see $out.err" >&2
         : >"$out.ratios"
@@ -152,7 +158,7 @@ for arg in "$@"; do
         [ -n "$row" ] || continue
         old=$(cat "$outDir/$tag".old.*.ratios | awk -F'\t' -v r="$row" '$1 == r { print $2 }' | median)
         new=$(cat "$outDir/$tag".new.*.ratios | awk -F'\t' -v r="$row" '$1 == r { print $2 }' | median)
-        rel=$(awk -v a="${old:-0}" -v b="${new:-0}" 'BEGIN { if (a > 0 && b > 0) printf "%.3f", b / a; else print "-" }')
+        rel=$(numeric awk -v a="${old:-0}" -v b="${new:-0}" 'BEGIN { if (a > 0 && b > 0) printf "%.3f", b / a; else print "-" }')
         printf "%s\t%s\t%s\t%s\t%s\t%s\t%s, %s\n" "$name" "$row" "${old:--}" "${new:--}" "$rel" "$rounds" \
             "$oldSecs" "$newSecs" >>"$table"
     done <<<"$rows"

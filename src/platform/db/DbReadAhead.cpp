@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <new>
 
 namespace {
 
@@ -24,10 +24,24 @@ std::atomic<long> gBlockReads{0};
 std::atomic<long> gReadCalls{0};
 std::atomic<long long> gBytesRead{0};
 
+// The block starts on a boundary of 4,096 bytes. The system copies the file's pages
+// from its cache into the block, and on some processors that copy takes up to four
+// times as long when the block starts a few bytes past such a boundary, which is just
+// where a heap allocation of this size lands whenever the allocator's own record
+// starts on one. Where a plain allocation lands depends on everything allocated
+// before it (the language settings, the folder names), so the same build was fast
+// or slow from one environment to the next.
+constexpr size_t kBlockAlign = 4096;
+static_assert(size_t(kBlockBytes) % kBlockAlign == 0, "an aligned allocation takes whole multiples of its alignment");
+
+struct FreeBlock {
+    void operator()(unsigned char* p) const { std::free(p); }
+};
+
 // The block of the thread, kept for its life: memory given back and taken anew would
 // cost the process more than the block saves. One scope of a thread uses it at a time.
 struct ThreadBlock {
-    std::unique_ptr<unsigned char[]> bytes;
+    std::unique_ptr<unsigned char[], FreeBlock> bytes;
     bool inUse = false;
 };
 thread_local ThreadBlock tBlock;
@@ -307,7 +321,8 @@ DbReadAhead::DbReadAhead(sqlite3* db) {
     sqlite3_int64 size = 0;
     if (p->real->pMethods->xFileSize(p->real, &size) != SQLITE_OK || size <= 0) return;
     if (tBlock.inUse) return;  // another file of this thread reads in blocks: pages one by one
-    if (!tBlock.bytes) tBlock.bytes.reset(new (std::nothrow) unsigned char[kBlockBytes]);
+    if (!tBlock.bytes)
+        tBlock.bytes.reset(static_cast<unsigned char*>(std::aligned_alloc(kBlockAlign, size_t(kBlockBytes))));
     if (!tBlock.bytes) return;  // without memory the pages are read one by one
     tBlock.inUse = true;
     p->block = tBlock.bytes.get();
