@@ -69,7 +69,7 @@ bool ReadAt(FileBlock& block, int32_t length, int32_t position, QString& out, bo
         const int32_t size = std::min(kDictBlockSize, length - position + 1);
         block.bytes.resize(size);
         block.start = position;
-        if (::pread(block.fd, block.bytes.data(), size_t(size), off_t(position) - 1) != size) {
+        if (!ReadFileRange(block.fd, qint64(position) - 1, size, block.bytes.data())) {
             block.bytes.clear();
             return false;
         }

@@ -1,6 +1,7 @@
 #include "dict/DictLongEntry.h"
 
 #include "core/text/LocText.h"
+#include "platform/RegularFile.h"
 #include "platform/Win1252.h"
 
 #include <unistd.h>
@@ -16,7 +17,7 @@ QString ReadDictText(int fd, int32_t length, int32_t position, int32_t n) {
     if (position < 1 || position > length || n <= 0) return {};
     n = std::min(n, length - position + 1);
     QByteArray bytes(n, '\0');
-    if (::pread(fd, bytes.data(), size_t(n), off_t(position) - 1) != n) return {};
+    if (!ReadFileRange(fd, qint64(position) - 1, n, bytes.data())) return {};
     return DecodeCp1252(bytes.constData(), n);
 }
 

@@ -2,12 +2,29 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The system copies a read from its file cache page by page. On some processors that
+// copy runs about four times slower when the target lies a few bytes ahead of where
+// the file position lies within its page: (buffer - offset) modulo the page size
+// between 1 and 31. Where a buffer lands depends on everything allocated before it,
+// so a read may be fast in one run and slow in the next; such a read goes through a
+// block placed at the file position's own place in its page and is copied from there.
+constexpr qint64 kPageBytes = 4096;
+constexpr qint64 kSlowCopyGap = 32;    // gaps 1 to 31 bytes copy slowly
+constexpr qint64 kBounceBytes = 65536;  // a block of pages for such reads
+
+bool CopiesSlowly(const char* buffer, qint64 offset) {
+    const qint64 gap = qint64((reinterpret_cast<quintptr>(buffer) - quintptr(offset)) % quintptr(kPageBytes));
+    return gap > 0 && gap < kSlowCopyGap;
+}
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
@@ -88,7 +105,8 @@ bool ReadRegular(const QString& fsPath, qint64 maxBytes, QByteArray& out, FileRe
     if (fd < 0) return false;
     QByteArray bytes;
     bytes.reserve(qsizetype(size));
-    char chunk[65536];
+    // On a page boundary, as the file positions of its reads are (see ReadFileRange).
+    alignas(kPageBytes) char chunk[kBounceBytes];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n == 0) break;
@@ -131,7 +149,9 @@ bool ReadPlainFile(const QString& fsPath, qint64 maxBytes, QByteArray& out, File
     return ReadRegular(fsPath, maxBytes, out, why, true);
 }
 
-bool ReadFileRange(int fd, qint64 offset, qint64 length, char* buffer) {
+namespace {
+
+bool ReadDirect(int fd, qint64 offset, qint64 length, char* buffer) {
     qint64 done = 0;
     while (done < length) {
         const ssize_t got = ::pread(fd, buffer + done, size_t(length - done), off_t(offset + done));
@@ -140,6 +160,27 @@ bool ReadFileRange(int fd, qint64 offset, qint64 length, char* buffer) {
         done += got;
     }
     return true;
+}
+
+// Kept out of line: only a read placed badly pays for the block on the stack.
+[[gnu::noinline]] bool ReadThroughBlock(int fd, qint64 offset, qint64 length, char* buffer) {
+    alignas(kPageBytes) char block[kBounceBytes + kPageBytes];
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 inPage = (offset + done) % kPageBytes;
+        const qint64 n = std::min(length - done, kBounceBytes);
+        if (!ReadDirect(fd, offset + done, n, block + inPage)) return false;
+        std::memcpy(buffer + done, block + inPage, size_t(n));
+        done += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadFileRange(int fd, qint64 offset, qint64 length, char* buffer) {
+    if (length >= kPageBytes && CopiesSlowly(buffer, offset)) return ReadThroughBlock(fd, offset, length, buffer);
+    return ReadDirect(fd, offset, length, buffer);
 }
 
 FdCloser::~FdCloser() {

@@ -105,16 +105,9 @@ void ReportBrokenVocList(const QString& path, const QString& copy) {
     MsgBox(text, vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
 }
 
-// Reads at most size bytes at offset; false on a read error or a file cut short.
+// Reads size bytes at offset; false on a read error or a file cut short.
 bool ReadAt(int fd, uchar* buf, qint64 size, qint64 offset) {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(fd, buf + done, size_t(size - done), off_t(offset + done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        done += got;
-    }
-    return true;
+    return ReadFileRange(fd, offset, size, reinterpret_cast<char*>(buf));
 }
 
 // Copies a regular file with its holes: only the parts holding data are read and
