@@ -82,14 +82,8 @@ QScrollBar* MakeScrollBar(const QString& name, QWidget* parent, const QRect& pla
 [[maybe_unused]] static const bool kMainWindowHooked = (InstallMainWindowHooks(), true);
 
 mdiFrame& mdiFrame::Default() {
-    // The one place that fetches the program's objects: the window hands them on.
-    return DefaultWindow<mdiFrame>(
-        [] {
-            return new mdiFrame(ProgramState{CurrentSession(), CurrentVocFile(), CurrentSelection(), CurrentLesson(),
-                                             CurrentMainState(), CurrentTutorium(), CurrentSysChart(),
-                                             ProgramStyles()});
-        },
-        &mdiFrame::MDIForm_Load);
+    // Made on the program's objects, which the window hands on.
+    return DefaultWindow<mdiFrame>([] { return new mdiFrame(ProgramState::Make()); }, &mdiFrame::MDIForm_Load);
 }
 
 bool mdiFrame::Exists() { return WindowExists<mdiFrame>(); }
