@@ -90,7 +90,8 @@ bool mdiFrame::Exists() { return WindowExists<mdiFrame>(); }
 
 mdiFrame::mdiFrame(const ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state),
-      browser_(std::make_unique<VocBrowser>(state.session, state.file, state.main, state.course)),
+      browser_(std::make_unique<VocBrowser>(state.session, state.file, state.main, state.course, state.selection,
+                                            state.styles)),
       blink_(std::make_unique<TutBlink>(*browser_, state.course, state.main)),
       panel_(std::make_unique<TrainPanel>(state.file)) {
     setObjectName("mdiFrame");
