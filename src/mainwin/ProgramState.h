@@ -23,4 +23,8 @@ struct ProgramState {
     TutCourse& course;
     SysChartState& sysChart;
     StyleTable& styles;
+
+    // The program's objects from their accessors: the one place that fetches them,
+    // for the start, which loads them, and the main window, which works on them.
+    static ProgramState Make();
 };

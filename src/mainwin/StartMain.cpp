@@ -22,6 +22,7 @@
 #include "core/window/HelpTopics.h"
 #include "core/window/PrinterHelpers.h"
 #include "mainwin/NeighbourCalls.h"
+#include "mainwin/ProgramState.h"
 #include "mainwin/TutBlink.h"
 #include "mainwin/mdiFrame.h"
 #include "media/FontMaps.h"
@@ -71,29 +72,29 @@ void StartPrepareFolders(const QString& prgPath) {
     });
 }
 
-void StartSetTables() {
+void StartSetTables(const ProgramState& program) {
     Step("OptStore", [] { OptStore(); });
     Step("LoadColors", [] { LoadProgramTable(LoadColors, &ProgramTables::Colors); });
-    Step("InitStartTables", [] {
-        CurrentSession().User = gUserTemplate;
-        gHelpStateReaders.menuStep = [] { return int(CurrentMainState().MenuStep); };
+    Step("InitStartTables", [&] {
+        program.session.User = gUserTemplate;
+        gHelpStateReaders.menuStep = [&main = program.main] { return int(main.MenuStep); };
     });
     Step("SetHelpFile", [] { gHelpFile = Program().Paths.Prg + LocText(QStringLiteral("Marnoxe-V2-A.hlp")); });
 }
 
-void StartLoadSettings() {
+void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, PrintRunState& printRun) {
     Step("LoadStrings", [] { LoadProgramTable(LoadStrings, &ProgramTables::Strings); });
-    Step("LoadStylesDat", [] { LoadStylesDat(false, ProgramStyles()); });
-    Step("LoadSys 0", [] { LoadSys(CurrentSession().Systems, false, 0); });
-    Step("LoadSys 1", [] { LoadSys(CurrentSession().Systems, false, 1); });
+    Step("LoadStylesDat", [&] { LoadStylesDat(false, program.styles); });
+    Step("LoadSys 0", [&] { LoadSys(program.session.Systems, false, 0); });
+    Step("LoadSys 1", [&] { LoadSys(program.session.Systems, false, 1); });
     Step("LoadTutor", [] { LoadProgramTable(LoadTutor, &ProgramTables::Tutor); });
-    Step("LoadCharacter", [] { LoadCharacter(CurrentTutorium()); });
-    Step("InstallTutoriumHooks", [] { InstallTutoriumHooks(CurrentLesson().FileParts); });
+    Step("LoadCharacter", [&] { LoadCharacter(program.course); });
+    Step("InstallTutoriumHooks", [&] { InstallTutoriumHooks(program.course, program.lesson, program.file); });
     Step("InstallTutBlink", [] { InstallTutBlink(); });
     Step("LoadOptTrain", [] { LoadOptTrain(false); });
     Step("LoadOptWin", [] { LoadOptWin(false); });
-    Step("LoadPrinter", [] { LoadPrinter(CurrentSession().Printer, false); });
-    Step("LoadDirStyle", [] { LoadDirStyle(CurrentChapters().Styles); });
+    Step("LoadPrinter", [&] { LoadPrinter(program.session.Printer, false); });
+    Step("LoadDirStyle", [&] { LoadDirStyle(dirStyles); });
     Step("LoadFontInst", [] { LoadProgramTable(LoadFontInst, &ProgramTables::FontInst); });
     Step("LoadLangInfo", [] { LoadProgramTable(LoadLangInfo, &ProgramTables::Langs); });
     Step("LoadTrain", [] { LoadProgramTable(LoadTrain, &ProgramTables::Train); });
@@ -105,7 +106,7 @@ void StartLoadSettings() {
     // the print system at start would load it for every start.
     Step("SetPrinterOrient", [] { SetPrinterFirstUse([](QPrinter&) { SetPrinterOrient(1); }); });
     Step("EnableDict", [] { EnableDict(); });
-    Step("PrintOrientation", [] { CurrentPrintRun().Orientation = 1; });
+    Step("PrintOrientation", [&] { printRun.Orientation = 1; });
 }
 
 void StartOpenFirstWindow() {
@@ -141,8 +142,12 @@ void StartClearSystemTemp() {
 }
 
 void Main(const QString& prgPath) {
+    // The start creates the program: it fetches the program's objects once and
+    // hands each step the ones it loads. The main window, made by the last step,
+    // takes the same ones from ProgramState::Make.
+    const ProgramState program = ProgramState::Make();
     StartPrepareFolders(prgPath);
-    StartSetTables();
-    StartLoadSettings();
+    StartSetTables(program);
+    StartLoadSettings(program, CurrentChapters().Styles, CurrentPrintRun());
     StartOpenFirstWindow();
 }

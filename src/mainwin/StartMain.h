@@ -6,6 +6,9 @@
 #include <QString>
 
 class QApplication;
+struct DirStyleTable;
+struct PrintRunState;
+struct ProgramState;
 
 // The program's start as main() runs it: Qt's dialogs in German, the random
 // numbers, the store of checked vocabulary files, the title of messages, then Main.
@@ -19,9 +22,12 @@ void StartProgram(QApplication& app, const QString& prgPath);
 void Main(const QString& prgPath);
 
 // The parts of the start, in their order (Main runs them one after the other).
+// The tables set the signed-in user of the program's session to the template and
+// let the help read the main window's step; the settings are loaded into the
+// program's objects, the chapter directory's styles and the print run.
 void StartPrepareFolders(const QString& prgPath);
-void StartSetTables();
-void StartLoadSettings();
+void StartSetTables(const ProgramState& program);
+void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, PrintRunState& printRun);
 void StartOpenFirstWindow();
 
 // Removes the work files that killed jobs left in the system's temporary folder. That

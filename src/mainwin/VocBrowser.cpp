@@ -232,9 +232,10 @@ void PlaceMarker(const BrowserControls& ctl, QLabel* marker, QFrame* frame, QLab
 
 }  // namespace
 
-VocBrowser::VocBrowser(Session& session, OpenVocFile& file, MainState& main, TutCourse& tutorium)
-    : Sess(session), VocFile(file), Main(main), Tutorium(tutorium), AskSaveAs(ShowSaveAs),
-      alone_(std::make_unique<BrowserAlone>(*this)), window_(alone_.get()),
+VocBrowser::VocBrowser(Session& session, OpenVocFile& file, MainState& main, TutCourse& tutorium, Selection& selection,
+                       StyleTable& styles)
+    : Sess(session), VocFile(file), Main(main), Tutorium(tutorium), Sel(selection), Styles(styles),
+      AskSaveAs(ShowSaveAs), alone_(std::make_unique<BrowserAlone>(*this)), window_(alone_.get()),
       events_(std::make_unique<BrowserEvents>(*this)) {}
 
 VocBrowser::~VocBrowser() = default;
@@ -553,7 +554,7 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
         return;
     }
     b.Loading = true;
-    const bool loaded = LoadFile(path, bare + kVocExt, false, b.VocFile, b.Sess, CurrentSelection(), ProgramStyles());
+    const bool loaded = LoadFile(path, bare + kVocExt, false, b.VocFile, b.Sess, b.Sel, b.Styles);
     b.Loading = false;
     if (!loaded || b.VocFile.File.Name.isEmpty()) {
         b.VocFile.File.Name.clear();

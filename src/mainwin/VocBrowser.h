@@ -23,7 +23,9 @@ class QScrollBar;
 class QWidget;
 struct MainState;
 struct OpenVocFile;
+struct Selection;
 struct Session;
+struct StyleTable;
 struct TutCourse;
 
 struct BrowserControls {
@@ -59,7 +61,8 @@ struct BrowserState {
 // test makes its own.
 class VocBrowser {
 public:
-    VocBrowser(Session& session, OpenVocFile& file, MainState& main, TutCourse& tutorium);
+    VocBrowser(Session& session, OpenVocFile& file, MainState& main, TutCourse& tutorium, Selection& selection,
+               StyleTable& styles);
     ~VocBrowser();
     VocBrowser(const VocBrowser&) = delete;
     VocBrowser& operator=(const VocBrowser&) = delete;
@@ -67,11 +70,14 @@ public:
     // What the browser reads and changes, handed over by its owner: the signed-in
     // user (the private root, the Tutorium check), the open file the rows are
     // marked by and the browser opens and closes, the main window's step and
-    // status-line inputs, and the course whose due Tutoriums the file list shows.
+    // status-line inputs, the course whose due Tutoriums the file list shows, and
+    // the selection and styles a file the browser opens is loaded into.
     Session& Sess;
     OpenVocFile& VocFile;
     MainState& Main;
     TutCourse& Tutorium;
+    Selection& Sel;
+    StyleTable& Styles;
 
     BrowserLists Lists;
     BrowserState State;

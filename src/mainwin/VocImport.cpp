@@ -191,7 +191,8 @@ void mnuAdopt_Click(VocBrowser& b) {
     }
     b.VocFile.File.LangFolder = lang;
     b.VocFile.File.Private = toPrivate;
-    if (!LoadFile(targetFolder, targetName + kVocExt, true, b.VocFile, b.Sess, CurrentSelection(), ProgramStyles()) || b.VocFile.File.Name.isEmpty()) {
+    if (!LoadFile(targetFolder, targetName + kVocExt, true, b.VocFile, b.Sess, b.Sel, b.Styles) ||
+        b.VocFile.File.Name.isEmpty()) {
         SetMouseNormal();
         BackToMenu(b);
         return;

@@ -30,14 +30,14 @@ int Px(int twips) { return twips / 15; }
 }  // namespace
 
 frmSaveAs& frmSaveAs::Default() {
-    return DefaultWindow<frmSaveAs>([] { return new frmSaveAs(CurrentVocFile()); });
+    return DefaultWindow<frmSaveAs>([] { return new frmSaveAs(CurrentVocFile(), CurrentSession().User); });
 }
 
 frmSaveAs::~frmSaveAs() {
     ForgetWindow(this);
 }
 
-frmSaveAs::frmSaveAs(const OpenVocFile& file) : file_(file) {
+frmSaveAs::frmSaveAs(const OpenVocFile& file, const UserRec& user) : file_(file), user_(user) {
     setObjectName("frmSaveAs");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Px(7545), Px(3705));
@@ -89,7 +89,7 @@ void frmSaveAs::Form_Activate(SaveAsMode mode) {
     lblPrivateInfo->setText(
         FormatMsg(QStringLiteral("Private Vokabeldateien sind im Ordner ~1 gespeichert und können nur von Ihnen "
                                  "geöffnet, verwendet und verändert werden."),
-                  {PrivateVocRoot(CurrentSession().User)}) +
+                  {PrivateVocRoot(user_)}) +
         " " +
         QStringLiteral("Andere Anwender, die sich beim Starten des Programms mit einem anderen Kürzel identifizieren, "
                        "haben keinen Zugriff auf diese Dateien."));

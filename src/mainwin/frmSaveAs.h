@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 struct OpenVocFile;
+struct UserRec;
 
 // What the window was asked for and what the user answered.
 enum class SaveAsMode { Copy, Import };
@@ -42,9 +43,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The open file's root is the one proposed.
-    explicit frmSaveAs(const OpenVocFile& file);
+    // The open file's root is the one proposed; the signed-in user's private root
+    // is the one named.
+    frmSaveAs(const OpenVocFile& file, const UserRec& user);
     const OpenVocFile& file_;
+    const UserRec& user_;
     SaveAsAnswer answer_;
 };
 

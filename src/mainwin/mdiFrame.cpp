@@ -82,21 +82,16 @@ QScrollBar* MakeScrollBar(const QString& name, QWidget* parent, const QRect& pla
 [[maybe_unused]] static const bool kMainWindowHooked = (InstallMainWindowHooks(), true);
 
 mdiFrame& mdiFrame::Default() {
-    // The one place that fetches the program's objects: the window hands them on.
-    return DefaultWindow<mdiFrame>(
-        [] {
-            return new mdiFrame(ProgramState{CurrentSession(), CurrentVocFile(), CurrentSelection(), CurrentLesson(),
-                                             CurrentMainState(), CurrentTutorium(), CurrentSysChart(),
-                                             ProgramStyles()});
-        },
-        &mdiFrame::MDIForm_Load);
+    // Made on the program's objects, which the window hands on.
+    return DefaultWindow<mdiFrame>([] { return new mdiFrame(ProgramState::Make()); }, &mdiFrame::MDIForm_Load);
 }
 
 bool mdiFrame::Exists() { return WindowExists<mdiFrame>(); }
 
 mdiFrame::mdiFrame(const ProgramState& state, QWidget* parent)
     : QMainWindow(parent), state_(state),
-      browser_(std::make_unique<VocBrowser>(state.session, state.file, state.main, state.course)),
+      browser_(std::make_unique<VocBrowser>(state.session, state.file, state.main, state.course, state.selection,
+                                            state.styles)),
       blink_(std::make_unique<TutBlink>(*browser_, state.course, state.main)),
       panel_(std::make_unique<TrainPanel>(state.file)) {
     setObjectName("mdiFrame");

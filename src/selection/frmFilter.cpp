@@ -63,10 +63,12 @@ QString CallerFormName(const QString& word) {
 }
 }  // namespace
 
+frmFilter* frmFilter::Make() {
+    return new frmFilter(CurrentChapters(), CurrentSelection(), CurrentVocFile(), CurrentSession());
+}
+
 frmFilter& frmFilter::Default() {
-    return DefaultWindow<frmFilter>(
-        [] { return new frmFilter(CurrentChapters(), CurrentSelection(), CurrentVocFile(), CurrentSession()); },
-        &frmFilter::Form_Load);
+    return DefaultWindow<frmFilter>([] { return Make(); }, &frmFilter::Form_Load);
 }
 
 bool frmFilter::Exists() { return WindowExists<frmFilter>(); }
@@ -78,7 +80,7 @@ frmFilter& frmFilter::Open(const FilterCall& call) {
     }
     return DefaultWindow<frmFilter>(
         [&call] {
-            auto* window = new frmFilter(CurrentChapters(), CurrentSelection(), CurrentVocFile(), CurrentSession());
+            frmFilter* window = Make();
             window->call_ = call;
             return window;
         },

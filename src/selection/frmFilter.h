@@ -275,6 +275,9 @@ protected:
 private:
     frmFilter(ChapterDirectory& chapters, Selection& selection, OpenVocFile& file, Session& session,
               QWidget* parent = nullptr);
+    // A new window on the program's objects: the one place that fetches them, for
+    // Default and Open.
+    static frmFilter* Make();
     void Form_Load();
     void BuildDirFrame();
     void BuildOptionsFrame();

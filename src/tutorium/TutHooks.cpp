@@ -77,10 +77,10 @@ bool LoadTutPos(TutCourse& course, OpenVocFile& file, SeqReader& in, int32_t max
     return true;
 }
 
-void InstallTutoriumHooks(UnitFileParts& parts) {
-    gSaveTutoriumHook = [] { SaveTutorium(CurrentTutorium(), CurrentLesson(), CurrentVocFile()); };
-    parts.saveTutPos = [](SeqWriter& out) { SaveTutPos(CurrentTutorium(), out); };
-    parts.loadTutPos = [](SeqReader& in, int32_t maxCount) {
-        return LoadTutPos(CurrentTutorium(), CurrentVocFile(), in, maxCount);
+void InstallTutoriumHooks(TutCourse& course, Lesson& lesson, OpenVocFile& file) {
+    gSaveTutoriumHook = [&course, &lesson, &file] { SaveTutorium(course, lesson, file); };
+    lesson.FileParts.saveTutPos = [&course](SeqWriter& out) { SaveTutPos(course, out); };
+    lesson.FileParts.loadTutPos = [&course, &file](SeqReader& in, int32_t maxCount) {
+        return LoadTutPos(course, file, in, maxCount);
     };
 }

@@ -10,14 +10,13 @@ struct Lesson;
 struct OpenVocFile;
 struct SysChartState;
 struct TutCourse;
-struct UnitFileParts;
 
-// Sets the hooks that are function objects (the Tutorium part of the lesson
-// file, given as the lesson's parts, and the training windows' saver), each on
-// the program's course, lesson, open file and chart, which the hooks fetch when
-// they run: they are the place where the layers below reach the course. The start
-// calls it, and tests that need them.
-void InstallTutoriumHooks(UnitFileParts& parts);
+// Sets the hooks that are function objects (the Tutorium part of the lesson's
+// file parts and the training windows' saver) on the given course, lesson and open
+// file, which they keep for as long as they are installed: they are the place
+// where the layers below reach the course. The start calls it with the program's
+// objects, and tests that need them with theirs.
+void InstallTutoriumHooks(TutCourse& course, Lesson& lesson, OpenVocFile& file);
 
 // The evaluation's OK for a Tutorium lesson: adds the lesson's points, books the
 // lesson's results into the file's entries (repeat: only recounts the boxes) and

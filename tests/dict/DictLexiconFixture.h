@@ -79,7 +79,8 @@ protected:
     }
     std::optional<ProgramDataScope> builtDic_;  // the build's dictionaries as the program's
     // A browser without a main window, which opens files itself.
-    VocBrowser browser_{CurrentSession(), CurrentVocFile(), CurrentMainState(), CurrentTutorium()};
+    VocBrowser browser_{CurrentSession(),  CurrentVocFile(),   CurrentMainState(),
+                        CurrentTutorium(), CurrentSelection(), ProgramStyles()};
 
     // The learner's file "lang1-lang2.vt2" in the language folder (the root of the
     // vocabulary folders for ""), made as the new-file window makes it there: with

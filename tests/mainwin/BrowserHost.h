@@ -9,6 +9,8 @@
 #include "mainwin/VocBrowser.h"
 #include "tutorium/TutRecord.h"
 #include "vocdb/LoadFile.h"
+#include "render/styles/Styles.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QFrame>
@@ -22,7 +24,8 @@
 
 struct BrowserHost : BrowserFrontend {
     // The browser under test on the program's session, file, main state and course; it talks to this host.
-    VocBrowser browser{CurrentSession(), CurrentVocFile(), CurrentMainState(), CurrentTutorium()};
+    VocBrowser browser{CurrentSession(),  CurrentVocFile(),   CurrentMainState(),
+                       CurrentTutorium(), CurrentSelection(), ProgramStyles()};
     std::unique_ptr<QWidget> picRight;
     std::vector<QLabel*> lblVPath, lblVFile;
     std::vector<int> steps;  // every step the browser asked for

@@ -108,7 +108,7 @@ TEST_F(StartTest, StaleWorkFilesOfThePublicFoldersAndTheSystemTempGoAtTheStart) 
 }
 
 TEST_F(StartTest, OptionStoreLayoutAndConstantTables) {
-    StartSetTables();
+    StartSetTables(ProgramState::Make());
     // Totals per type: Boolean, Integer, Long, Single, String.
     const int32_t totals[6] = {0, 361, 559, 65, 46, 329};
     for (int type = 1; type <= 5; ++type) {

@@ -38,7 +38,7 @@ protected:
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);
-        InstallTutoriumHooks(lesson->FileParts);
+        InstallTutoriumHooks(*course, *lesson, file_);
     }
     void TearDown() override {
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();

@@ -31,7 +31,7 @@ protected:
         session->StartCount = session->User.Sessions;
         file_.FiPath = prg_.file("Anwender/anna/Training/t.tro");
         file_.VocListPath = prg_.file("Anwender/anna/Training/t.trt");
-        InstallTutoriumHooks(lesson->FileParts);
+        InstallTutoriumHooks(*course, *lesson, file_);
         // A new Tutorium of the three entries: a tutor system of four boxes, one
         // box up after two lessons when right, box 1 after one lesson when wrong.
         SysRec tutor;

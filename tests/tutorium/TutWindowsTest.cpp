@@ -87,7 +87,7 @@ protected:
         SetUserFolders(session->User);
         file_.FiPath = session->User.TrainingPath + QStringLiteral("Cicero.tro");
         file_.VocListPath = session->User.TrainingPath + QStringLiteral("Cicero.trt");
-        InstallTutoriumHooks(lesson->FileParts);
+        InstallTutoriumHooks(*course, *lesson, file_);
         dialogTestMode_ = DialogSeam::TestMode();
         DialogSeam::SetTestMode(true);
         openForms_.emplace(gOpenForms);

@@ -1,0 +1,15 @@
+#include "mainwin/ProgramState.h"
+
+#include "core/hooks/MainState.h"
+#include "core/settings/Session.h"
+#include "lesson/SysChart.h"
+#include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
+#include "tutorium/TutRecord.h"
+#include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
+
+ProgramState ProgramState::Make() {
+    return ProgramState{CurrentSession(),   CurrentVocFile(),  CurrentSelection(), CurrentLesson(),
+                        CurrentMainState(), CurrentTutorium(), CurrentSysChart(),  ProgramStyles()};
+}
