@@ -75,8 +75,10 @@ void StartSetTables() {
     Step("OptStore", [] { OptStore(); });
     Step("LoadColors", [] { LoadProgramTable(LoadColors, &ProgramTables::Colors); });
     Step("InitStartTables", [] {
-        CurrentSession().User = gUserTemplate;
+        UserRec& user = CurrentSession().User;
+        user = gUserTemplate;
         gHelpStateReaders.menuStep = [] { return int(CurrentMainState().MenuStep); };
+        gHelpStateReaders.topicUser = [&user]() -> UserRec& { return user; };
     });
     Step("SetHelpFile", [] { gHelpFile = Program().Paths.Prg + LocText(QStringLiteral("Marnoxe-V2-A.hlp")); });
 }
