@@ -105,7 +105,7 @@ void StartLoadSettings() {
     Step("LoadFontMapList", [] { LoadProgramTable(LoadFontMapList, &ProgramTables::FontMapList); });
     // Portrait and the page size are set when the printer is first needed: asking
     // the print system at start would load it for every start.
-    Step("SetPrinterOrient", [] { SetPrinterFirstUse([](QPrinter&) { SetPrinterOrient(1); }); });
+    Step("SetPrinterOrient", [] { SetPrinterFirstUse([](QPrinter& printer) { SetPrinterOrient(printer, 1); }); });
     Step("EnableDict", [] { EnableDict(); });
     Step("PrintOrientation", [] { CurrentPrintRun().Orientation = 1; });
 }
