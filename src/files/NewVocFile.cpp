@@ -74,7 +74,7 @@ bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, co
     // file's own name, not from the work name.
     SetOptStr(Opt_FileId, MakeFileId(r.LangFolder, r.FileName, double(GetOptLong(Opt_CreateDate)),
                                      GetOptLong(Opt_CreateTime) / 100));
-    SetTrainFileNames(GetOptStr(Opt_FileId), file.FiPath, file.VocListPath);
+    SetTrainFileNames(session.User, GetOptStr(Opt_FileId), file.FiPath, file.VocListPath);
     file.File.Name = StripSuffix(r.FileName, kVocExt);
     file.File.Folder = r.Folder;
     file.File.LangFolder = r.LangFolder;

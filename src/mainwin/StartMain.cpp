@@ -76,8 +76,10 @@ void StartSetTables(const ProgramState& program) {
     Step("OptStore", [] { OptStore(); });
     Step("LoadColors", [] { LoadProgramTable(LoadColors, &ProgramTables::Colors); });
     Step("InitStartTables", [&] {
-        program.session.User = gUserTemplate;
+        UserRec& user = program.session.User;
+        user = gUserTemplate;
         gHelpStateReaders.menuStep = [&main = program.main] { return int(main.MenuStep); };
+        gHelpStateReaders.topicUser = [&user]() -> UserRec& { return user; };
     });
     Step("SetHelpFile", [] { gHelpFile = Program().Paths.Prg + LocText(QStringLiteral("Marnoxe-V2-A.hlp")); });
 }
@@ -104,7 +106,7 @@ void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, Pr
     Step("LoadFontMapList", [] { LoadProgramTable(LoadFontMapList, &ProgramTables::FontMapList); });
     // Portrait and the page size are set when the printer is first needed: asking
     // the print system at start would load it for every start.
-    Step("SetPrinterOrient", [] { SetPrinterFirstUse([](QPrinter&) { SetPrinterOrient(1); }); });
+    Step("SetPrinterOrient", [] { SetPrinterFirstUse([](QPrinter& printer) { SetPrinterOrient(printer, 1); }); });
     Step("EnableDict", [] { EnableDict(); });
     Step("PrintOrientation", [&] { printRun.Orientation = 1; });
 }

@@ -245,7 +245,7 @@ void SaveUser(UserRec& rec) {
 void MakeUserRec(UserRec& rec, const QString& shortName, const QString& fullName, const QString& password,
                  bool takeDefaults) {
     if (takeDefaults) {
-        ResetUserDefaults(rec);
+        ResetUserDefaults(rec, CurrentSession().StartCount);
         // The default options just loaded are this user's settings now.
         gSettingsUser = shortName;
     } else {

@@ -54,7 +54,7 @@ bool ChooseFile(QString& folder, QString& fileName) {
 // file is used without personal data, and the user is told once.
 bool SetPersonalPaths(const QString& fileId, OpenVocFile& file, const UserRec& user) {
     if (IsValidFileId(fileId)) {
-        SetTrainFileNames(fileId, file.FiPath, file.VocListPath);
+        SetTrainFileNames(user, fileId, file.FiPath, file.VocListPath);
         return true;
     }
     file.FiPath.clear();

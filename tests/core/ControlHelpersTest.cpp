@@ -463,8 +463,9 @@ TEST(Printer, WithoutAPrinterThePageSizeIsTheFixedOne) {
         int16_t orient;
         int32_t w, h;
     } cases[] = {{2, 16834, 11904}, {1, 11904, 16834}, {7, 16834, 11904}};
+    QPrinter printer;
     for (const Case& c : cases) {
-        const PrinterPageSize page = SetPrinterOrient(c.orient);
+        const PrinterPageSize page = SetPrinterOrient(printer, c.orient);
         EXPECT_EQ(page.Width, c.w) << c.orient;
         EXPECT_EQ(page.Height, c.h) << c.orient;
     }

@@ -206,6 +206,29 @@ TEST_F(HelpState, SetDlgHelpTopicSetsContextSkipFlagAndTopic) {
     EXPECT_TRUE(gSkipActivate);
 }
 
+// A dialog's activation books the time of the topic it leaves into the record the
+// reader names; without a reader the topic is timed all the same, so the first
+// booking after the reader is set covers the whole stay.
+TEST_F(HelpState, DialogTopicsBookIntoTheReadersUser) {
+    SetOptBool(kOptHintOff, true);
+    QWidget sort;
+    sort.setObjectName("frmSort");  // topic 81
+    QWidget options;
+    options.setObjectName("frmOptions");  // topic 110
+
+    SetDlgHelpTopic(&sort);
+    TopicClockSeam::Advance(30);
+    SetDlgHelpTopic(&options);  // no reader: nothing is booked anywhere
+    EXPECT_EQ(session_.User().TopicTime[81], 0);
+
+    helpStateReaders_->topicUser = [this]() -> UserRec& { return session_.User(); };
+    TopicClockSeam::Advance(12.5);
+    SetDlgHelpTopic(&sort);
+    EXPECT_EQ(session_.User().TopicTime[81], 0);
+    EXPECT_NEAR(session_.User().TopicTime[110], 1250, 50);
+    EXPECT_EQ(session_.User().TopicVisits[110], 1);
+}
+
 TEST_F(HelpState, SetHelpTopicTakesTheActiveChildOfTheMainWindow) {
     SetOptBool(kOptHintOff, true);
     SetOptInt(kOptTrainingType, kTrainingQuery);

@@ -538,7 +538,7 @@ TEST_F(SettingsLoaders, NewUserStartsFromTheProgramsDefaults) {
     session_.User().HiddenTemplates = "x";
     session_->StartCount = 4;
 
-    ResetUserDefaults(session_.User());
+    ResetUserDefaults(session_.User(), session_->StartCount);
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 7), train);
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 8), win);
     EXPECT_TRUE(session_.User().ShortName.isEmpty());

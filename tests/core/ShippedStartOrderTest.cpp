@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+
 TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     TempProgramFolder prg;
     ProgramPaths paths = Program().Paths;
@@ -42,7 +44,8 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     LoadInstallPath(paths);
     TemplateSet templates;
     LoadTemplates(templates, QString(), false);
-    const PrinterPageSize page = SetPrinterOrient(1);
+    QPrinter printer;
+    const PrinterPageSize page = SetPrinterOrient(printer, 1);
     EnableDict();
 
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();

@@ -161,12 +161,13 @@ TEST(Units, ScreenAndCentimetres) {
 }
 
 TEST(Units, PrinterPixelsFollowThePrinterResolution) {
-    const int dpiX = CurrentPrinter().logicalDpiX();
-    const int dpiY = CurrentPrinter().logicalDpiY();
+    const QPrinter& printer = CurrentPrinter();
+    const int dpiX = printer.logicalDpiX();
+    const int dpiY = printer.logicalDpiY();
     ASSERT_GT(dpiX, 0);
-    EXPECT_EQ(PrnPixToTwipsX(dpiX), 1440);  // one inch
-    EXPECT_EQ(PrnPixToTwipsY(2 * dpiY), 2880);
-    EXPECT_EQ(PrnPixToTwipsX(1), CLng(1440.0 / dpiX));
+    EXPECT_EQ(PrnPixToTwipsX(printer, dpiX), 1440);  // one inch
+    EXPECT_EQ(PrnPixToTwipsY(printer, 2 * dpiY), 2880);
+    EXPECT_EQ(PrnPixToTwipsX(printer, 1), CLng(1440.0 / dpiX));
 }
 
 namespace {

@@ -96,17 +96,17 @@ TEST_F(UserRecTest, EmptyRecord) {
 TEST_F(UserRecTest, TrainFileNames) {
     QString fiPath = "old.tro";
     QString vocListPath = "old.trt";
-    SetTrainFileNames("Lat-Cic-20050321-143005-0a1b2c3d", fiPath, vocListPath);
+    SetTrainFileNames(session_.User(), "Lat-Cic-20050321-143005-0a1b2c3d", fiPath, vocListPath);
     EXPECT_TRUE(fiPath.isEmpty());  // no user signed in
     EXPECT_TRUE(vocListPath.isEmpty());
 
     session_.User().ShortName = "anna";
     SetUserFolders(session_.User());
-    SetTrainFileNames("Lat-Cic-20050321-143005-0a1b2c3d", fiPath, vocListPath);
+    SetTrainFileNames(session_.User(), "Lat-Cic-20050321-143005-0a1b2c3d", fiPath, vocListPath);
     EXPECT_EQ(fiPath, session_.User().TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.tro");
     EXPECT_EQ(vocListPath, session_.User().TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.trt");
 
     // The identity comes from the vocabulary file: it cannot lead out of the folder.
-    SetTrainFileNames("../../x/..\\y", fiPath, vocListPath);
+    SetTrainFileNames(session_.User(), "../../x/..\\y", fiPath, vocListPath);
     EXPECT_EQ(fiPath, session_.User().TrainingPath + ".._.._x_.._y.tro");
 }

@@ -38,8 +38,8 @@ protected:
     void OpenWithUser(int count) {
         SignIn();
         MakeOpenFile(count);
-        SetTrainFileNames(QStringLiteral("Lat-Cic-20050321-143005-0badcafe"), CurrentVocFile().FiPath,
-                          CurrentVocFile().VocListPath);
+        SetTrainFileNames(CurrentSession().User, QStringLiteral("Lat-Cic-20050321-143005-0badcafe"),
+                          CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
         LoadMaxVocNr(CurrentVocFile());
     }
     // The rows of User_Data: Nr, value, age, bookmark.
@@ -191,7 +191,7 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
     const QString idA = QStringLiteral("Lat-Cic-20050321-143005-0aaaaaaa");
     const QString idB = QStringLiteral("Lat-Cic-20050321-143005-0bbbbbbb");
     const auto load = [](const QString& id) {
-        SetTrainFileNames(id, CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
+        SetTrainFileNames(CurrentSession().User, id, CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
         LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     };
     load(idB);

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers shared by the loaders and savers of the settings files.
 #include "core/files/SeqFile.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/ProgramData.h"
-#include "core/settings/Session.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ErrorReport.h"
@@ -17,12 +17,6 @@
 // The path a settings file is read from.
 inline QString SettingsLoadPath(bool useUserCopy, const QString& fileName) {
     return GetSettingsFolder(useUserCopy, fileName) + fileName;
-}
-
-// The path a settings file is saved to, for a failure report even when the
-// folder could not be chosen (no user signed in).
-inline QString SettingsSavePathForReport(bool useUserCopy, const QString& fileName) {
-    return (useUserCopy ? CurrentSession().User.DefPath : Program().Paths.Def) + fileName;
 }
 
 // The one rule for every settings file a user owns (his copy in his own Def/

@@ -7,6 +7,8 @@
 // are brought up to date while they are read.
 #include <QString>
 
+#include <cstdint>
+
 struct PrinterSettings;
 struct UserRec;
 
@@ -35,5 +37,6 @@ void SavePrinter(const PrinterSettings& printer, bool useUserCopy);
 
 // Prepares the record of a new user: the empty record with a creation date, the
 // main window centred at its default size, and the training and window options
-// of the program's default files.
-void ResetUserDefaults(UserRec& user);
+// of the program's default files. sessionStartCount (the session's count of
+// sessions at its start) goes back to 0 with the record's count.
+void ResetUserDefaults(UserRec& user, int32_t& sessionStartCount);

@@ -48,16 +48,37 @@ QString DecodeDatText(const QString& text) {
     return out;
 }
 
+namespace {
+
+// The signed-in user, whose Def folder holds his own copies of the settings files.
+// The rule of the settings files asks the session here and nowhere else: the
+// loaders and savers of every settings file (options, systems, styles, printer,
+// templates, music) reach it through the rule.
+const UserRec& SignedInUser() { return CurrentSession().User; }
+
+}  // namespace
+
+QString SignedInSettingsFolder() {
+    const UserRec& user = SignedInUser();
+    return user.ShortName.isEmpty() || user.DefPath.isEmpty() ? QString() : user.DefPath;
+}
+
 QString GetSettingsFolder(bool useUserCopy, const QString& fileName) {
-    if (!useUserCopy || CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.DefPath.isEmpty()) return Program().Paths.Def;
+    const QString usersFolder = SignedInSettingsFolder();
+    if (!useUserCopy || usersFolder.isEmpty()) return Program().Paths.Def;
     // Looked up as every settings file is opened: without regard to case.
-    return FileExists(CurrentSession().User.DefPath + fileName) ? CurrentSession().User.DefPath : Program().Paths.Def;
+    return FileExists(usersFolder + fileName) ? usersFolder : Program().Paths.Def;
 }
 
 QString GetSettingsSaveFolder(bool useUserCopy) {
     if (!useUserCopy) return Program().Paths.Def;
-    if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.DefPath.isEmpty()) RaiseError(errPathNotFound, "no user is signed in");
+    const QString usersFolder = SignedInSettingsFolder();
+    if (usersFolder.isEmpty()) RaiseError(errPathNotFound, "no user is signed in");
     // A folder that cannot be made shows up as error 76 when the file is opened.
-    CreateFolderPath(CurrentSession().User.DefPath, false);
-    return CurrentSession().User.DefPath;
+    CreateFolderPath(usersFolder, false);
+    return usersFolder;
+}
+
+QString SettingsSavePathForReport(bool useUserCopy, const QString& fileName) {
+    return (useUserCopy ? SignedInUser().DefPath : Program().Paths.Def) + fileName;
 }

@@ -12,6 +12,10 @@ QString EncodeDatText(const QString& text);
 // with that character, an escape at the very end is dropped.
 QString DecodeDatText(const QString& text);
 
+// The signed-in user's own settings folder (ending in "/"), or empty when no user
+// is signed in (no short name or no folder).
+QString SignedInSettingsFolder();
+
 // The folder (ending in "/") from which a settings file is read: the user's
 // personal settings folder when useUserCopy is set, a user is signed in and the
 // file is there; else the program's default settings folder.
@@ -22,3 +26,7 @@ QString GetSettingsFolder(bool useUserCopy, const QString& fileName);
 // set; else the program's default settings folder. With useUserCopy and no user
 // signed in it raises error 76, so no default file is overwritten by mistake.
 QString GetSettingsSaveFolder(bool useUserCopy);
+
+// The path a settings file is saved to, for a failure report even when the
+// folder could not be chosen (no user signed in).
+QString SettingsSavePathForReport(bool useUserCopy, const QString& fileName);

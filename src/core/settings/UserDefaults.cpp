@@ -1,7 +1,6 @@
 // The record of a newly created user and the options it starts with.
 #include "core/settings/SettingsFileLoaders.h"
 
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
 
@@ -18,7 +17,7 @@ constexpr int32_t kMdiDefaultHeight = 9120;
 
 }  // namespace
 
-void ResetUserDefaults(UserRec& user) {
+void ResetUserDefaults(UserRec& user, int32_t& sessionStartCount) {
     user = gUserTemplate;
     // A new user starts from the program's default options, not from the
     // personal copies of whoever was signed in before.
@@ -31,7 +30,7 @@ void ResetUserDefaults(UserRec& user) {
     user.FailedLoginAt = 0;
     user.LastUseAt = 0;
     user.Sessions = 0;
-    CurrentSession().StartCount = 0;
+    sessionStartCount = 0;
 
     int32_t screenWidth = kMdiDefaultWidth;
     int32_t screenHeight = kMdiDefaultHeight;

@@ -1,7 +1,6 @@
 #include "core/settings/UserRec.h"
 
 #include "core/settings/ProgramData.h"
-#include "core/settings/Session.h"
 #include "platform/RunTimeError.h"
 
 #include <QFileInfo>
@@ -66,8 +65,8 @@ void SetUserFolders(UserRec& rec) {
     rec.TextsPath = user + "/Texte/";
 }
 
-void SetTrainFileNames(const QString& fileId, QString& fiPath, QString& vocListPath) {
-    if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.TrainingPath.isEmpty()) {
+void SetTrainFileNames(const UserRec& user, const QString& fileId, QString& fiPath, QString& vocListPath) {
+    if (user.ShortName.isEmpty() || user.TrainingPath.isEmpty()) {
         fiPath.clear();
         vocListPath.clear();
         return;
@@ -75,6 +74,6 @@ void SetTrainFileNames(const QString& fileId, QString& fiPath, QString& vocListP
     QString name = fileId;
     for (QChar& c : name)
         if (c == '/' || c == '\\' || c.unicode() == 0) c = '_';
-    fiPath = CurrentSession().User.TrainingPath + name + ".tro";
-    vocListPath = CurrentSession().User.TrainingPath + name + ".trt";
+    fiPath = user.TrainingPath + name + ".tro";
+    vocListPath = user.TrainingPath + name + ".trt";
 }

@@ -109,8 +109,9 @@ bool IsUserFolderInside(const QString& shortName);
 void SetUserFolders(UserRec& rec);
 
 // Sets the paths of a vocabulary file's per-user files (options and personal list)
-// to the user's Training folder, the file's identity (option 35090) and ".tro" or
+// to the Training folder of user (the signed-in user), the file's identity (option 35090) and ".tro" or
 // ".trt". Separators in the identity,
 // which comes from the file, become "_" so that the paths stay in that folder.
-// With no user signed in both paths are empty.
-void SetTrainFileNames(const QString& fileId, QString& fiPath, QString& vocListPath);
+// With no user signed in (user without a short name or Training folder) both
+// paths are empty.
+void SetTrainFileNames(const UserRec& user, const QString& fileId, QString& fiPath, QString& vocListPath);

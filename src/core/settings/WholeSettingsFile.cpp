@@ -3,7 +3,6 @@
 // written over until it reads whole again.
 #include "core/settings/SettingsFileDetail.h"
 
-#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "platform/RegularFile.h"
@@ -92,11 +91,12 @@ bool SomethingAt(const QString& path) {
 // The file ReadSettingsWhole reads for fileName, and whether it is the user's own.
 QString FileToRead(bool useUserCopy, const QString& fileName, const QString& path, bool* usersOwn) {
     const bool forUser = useUserCopy && path.isEmpty();
-    const bool signedIn = !CurrentSession().User.ShortName.isEmpty() && !CurrentSession().User.DefPath.isEmpty();
+    const QString usersFolder = SignedInSettingsFolder();
+    const bool signedIn = !usersFolder.isEmpty();
     QString file = path.isEmpty() ? SettingsLoadPath(useUserCopy, fileName) : path;
     // Whatever stands in the place of the user's copy is his: a folder or a pipe
     // there is named as a damaged file is, not passed over for the program's file.
-    const QString usersPath = signedIn ? CurrentSession().User.DefPath + fileName : QString();
+    const QString usersPath = signedIn ? usersFolder + fileName : QString();
     if (forUser && signedIn && file != usersPath && SomethingAt(usersPath)) file = usersPath;
     *usersOwn = forUser && signedIn && file == usersPath;
     return file;

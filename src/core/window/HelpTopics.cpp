@@ -2,7 +2,6 @@
 
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
 #include "core/window/FormTracking.h"
@@ -115,6 +114,13 @@ struct TopicClock {
 };
 TopicClock gClock;
 
+// Starts timing gHelpTopic at now (seconds of gClock).
+void RestartTopicClock(double now) {
+    gClock.previousTopic = gHelpTopic;
+    gClock.lastSeconds = now;
+    gClock.started = true;
+}
+
 }  // namespace
 
 constinit const std::array<int32_t, kHelpTopicMax + 1> gHelpIds = HelpIdsByTopic();
@@ -163,6 +169,20 @@ int32_t HelpTopicOfDialog(const QWidget* dialog) {
     return 0;
 }
 
+namespace {
+
+// Books the time into the record the reader names (CountTopicTime); without a
+// reader nothing is booked and the clock starts timing the new topic all the same.
+void RunTopicClock(const std::function<UserRec&()>& topicUser) {
+    if (topicUser) {
+        CountTopicTime(topicUser());
+    } else {
+        RestartTopicClock(gClock.Now());
+    }
+}
+
+}  // namespace
+
 void SetHelpTopic(int32_t topic) {
     QWidget* child = ActiveChild();
     if (topic == 0) {
@@ -172,7 +192,7 @@ void SetHelpTopic(int32_t topic) {
     }
     SetHelpContext(child ? child : (MainWindow()), topic);
     gHelpTopic = topic;
-    CountTopicTime(CurrentSession().User);
+    RunTopicClock(gHelpStateReaders.topicUser);
     ShowShortInfo(true);
 }
 
@@ -180,7 +200,7 @@ void SetDlgHelpTopic(QWidget* window) {
     const int32_t topic = HelpTopicOfDialog(window);
     SetHelpContext(window, topic);
     gHelpTopic = topic;
-    CountTopicTime(CurrentSession().User);
+    RunTopicClock(gHelpStateReaders.topicUser);
     gSkipActivate = true;
     ShowShortInfo(true);
 }
@@ -196,9 +216,7 @@ void CountTopicTime(UserRec& user) {
         // The visit count is 16 bits wide: it stops at its largest value.
         if (gHelpTopic != p && user.TopicVisits[p] < INT16_MAX) user.TopicVisits[p] += 1;
     }
-    gClock.previousTopic = gHelpTopic;
-    gClock.lastSeconds = now;
-    gClock.started = true;
+    RestartTopicClock(now);
 }
 
 int32_t HelpContextOf(const QWidget* window) { return window ? window->property("HelpContextID").toInt() : 0; }

@@ -24,10 +24,14 @@ extern const std::array<int32_t, kHelpTopicMax + 1> gHelpIds;
 // step (title window), the file-settings window's mode and the text-file window's
 // import flag. Each owner sets its reader at start; while a reader is missing the
 // window's topic stays the one chosen before.
+// topicUser names the record that the time on each topic is booked into (the
+// signed-in user's, set at start); while it is missing the topic is timed but the
+// time is booked nowhere.
 struct HelpStateReaders {
     std::function<int()> menuStep;
     std::function<int()> fileInfoMode;
     std::function<bool()> textImportMode;
+    std::function<UserRec&()> topicUser;
 };
 extern HelpStateReaders gHelpStateReaders;
 
@@ -43,8 +47,8 @@ int32_t HelpTopicOfDialog(const QWidget* dialog);
 
 // topic 0: sets the topic from the main window's active child window (0 when
 // there is none); another topic is set as it is. Sets the window's help context,
-// books the time into the signed-in user's record (CountTopicTime) and offers the
-// short information. Called in a window's activation.
+// books the time into the record of gHelpStateReaders.topicUser (CountTopicTime)
+// and offers the short information. Called in a window's activation.
 void SetHelpTopic(int32_t topic = 0);
 // Sets the topic from a dialog's name, its help context, books the time, sets
 // gSkipActivate and offers the short information. Called last in a dialog's activation.

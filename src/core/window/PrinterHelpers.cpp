@@ -1,7 +1,6 @@
 #include "core/window/PrinterHelpers.h"
 
 #include "core/text/NumberRules.h"
-#include "platform/CurrentPrinter.h"
 #include "platform/Printer.h"
 #include "platform/RunTimeError.h"
 
@@ -33,10 +32,10 @@ PrinterPageSize ApplyPrinterOrient(QPrinter& printer, int16_t orient) {
     return {CLng(page.width() * kTwipsPerMm), CLng(page.height() * kTwipsPerMm)};
 }
 
-PrinterPageSize SetPrinterOrient(int16_t orient) {
+PrinterPageSize SetPrinterOrient(QPrinter& printer, int16_t orient) {
     try {
         if (!PrinterInstalled()) RaiseError(kErrPrinter, "no printer installed");
-        return ApplyPrinterOrient(CurrentPrinter(), orient);
+        return ApplyPrinterOrient(printer, orient);
     } catch (...) {
         // Without a usable printer the fallback paper's size stands in.
         if (orient == 1) return {kFallbackShort, kFallbackLong};

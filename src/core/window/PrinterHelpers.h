@@ -13,10 +13,11 @@ struct PrinterPageSize {
 
 // Sets the printer's drawing colour; failures are ignored.
 void SetPrinterColor(int32_t colour);
-// Sets the printer's orientation (1 portrait, 2 landscape; other values change
-// nothing) and returns its page size. Without a printer the page size is 11904 by
-// 16834 twips for 1 and 16834 by 11904 for any other value.
-PrinterPageSize SetPrinterOrient(int16_t orient);
+// Sets the orientation of printer (1 portrait, 2 landscape; other values change
+// nothing) and returns its page size. Without a printer installed, or when the
+// printer fails, the page size is 11904 by 16834 twips for 1 and 16834 by 11904
+// for any other value.
+PrinterPageSize SetPrinterOrient(QPrinter& printer, int16_t orient);
 // The orientation step on a given printer, returning its page size; failures pass
 // to the caller.
 PrinterPageSize ApplyPrinterOrient(QPrinter& printer, int16_t orient);

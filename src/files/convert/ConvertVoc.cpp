@@ -392,7 +392,7 @@ V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& sele
         // The identity names the user's files of this file: made from its own name.
         SetOptStr(Opt_FileId, MakeFileId(langFolder, name + kVocExt, double(GetOptLong(Opt_CreateDate)),
                                          GetOptLong(Opt_CreateTime) / 100));
-        SetTrainFileNames(GetOptStr(Opt_FileId), file.FiPath, file.VocListPath);
+        SetTrainFileNames(session.User, GetOptStr(Opt_FileId), file.FiPath, file.VocListPath);
         file.File.Name = name;
         file.File.Folder = targetFolder;
         file.File.LangFolder = langFolder;

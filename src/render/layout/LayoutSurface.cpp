@@ -153,7 +153,7 @@ double LayoutSurface::TextHeight(const QString& codes) {
 
 int32_t LayoutSurface::Inset() const { return toPrinter_ ? 60 : 3; }
 
-int32_t LayoutSurface::ColumnGap() const { return toPrinter_ ? PrnPixToTwipsX(2) : 2; }
+int32_t LayoutSurface::ColumnGap() const { return toPrinter_ ? PrnPixToTwipsX(CurrentPrinter(), 2) : 2; }
 
 double SymbolPictureProportion(int k) {
     if (k < 1 || k > 7) return 1;

@@ -102,7 +102,7 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
 
     // The user's learning state: learned entries 1 and 3, selected 1 and 2.
     const QString id = GetOptStr(Opt_FileId + 10000);
-    SetTrainFileNames(id, CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
+    SetTrainFileNames(CurrentSession().User, id, CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
     LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     EXPECT_EQ(file_.List.Value(1), 80);
     EXPECT_EQ(file_.List.Value(2), 0);
