@@ -55,7 +55,8 @@ bench::File BuildFile(const QString& prg, int entries) {
     f.folder = prg + "Vokabeln/Latein/";
     f.name = QStringLiteral("Kapitel.vt2");
     f.path = f.folder + f.name;
-    NewDatabase(f.folder, f.name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+    NewDatabase(CurrentSession().Opts, ProgramStyles(), f.folder, f.name, QStringLiteral("Latein"),
+                QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     if (OpenVocDB(file.Db, f.path, true) != kOpenOk) bench::Fail("the new file does not open");
     file.File.Folder = f.folder;
     file.File.Name = QStringLiteral("Kapitel");

@@ -139,7 +139,7 @@ QString MakeEmptyTarget(const bench::File& f) {
     r.Lang1 = QStringLiteral("Latein");
     r.Lang2 = QStringLiteral("Deutsch");
     r.Recent = false;
-    if (!CreateVocFile(CurrentVocFile(), CurrentSession(), CurrentSelection(), r, nullptr) || !QFile::exists(empty)) bench::Fail("the empty target was not made");
+    if (!CreateVocFile(CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles(), r, nullptr) || !QFile::exists(empty)) bench::Fail("the empty target was not made");
     CloseVocFile(CurrentVocFile());
     return empty;
 }

@@ -100,7 +100,8 @@ int32_t LessonVoc(int32_t i, int32_t fileEntries) { return 1 + (i - 1) * std::ma
 void MakeFile(const QString& folder, int32_t fileEntries) {
     OpenVocFile& file = CurrentVocFile();  // the program's open file, which the windows read
     const QString name = QStringLiteral("Wait.vt2");
-    NewDatabase(folder, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, name, QStringLiteral("Latein"),
+                QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     OpenVocDB(file.Db, folder + name, true);
     file.File = {QStringLiteral("Wait"), folder, QStringLiteral("Latein"), false};
     const QStringList cols = file.Db.FieldNames(kVocTable);

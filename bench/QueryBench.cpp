@@ -52,7 +52,8 @@ QString Markup(const QString& word) {
 void MakeLesson(Lesson& lesson, const QString& folder, int32_t n) {
     CloseVocDB(true, CurrentVocFile());
     const QString name = QStringLiteral("Bench%1.vt2").arg(n);
-    NewDatabase(folder, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, name, QStringLiteral("Latein"),
+                QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     OpenVocDB(CurrentVocFile().Db, folder + name, true);
     const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     CurrentVocFile().Db.BeginTrans();

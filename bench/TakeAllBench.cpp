@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
     if (!QFile::copy(dic + "../Cfg/DicNames.dat", Program().Paths.Cfg + "DicNames.dat")) bench::Fail("catalogue");
     AmendProgramData([&](ProgramData& d) { d.Paths.Dic = dic; });
     const QString folder = prg + "Vokabeln/Englisch/";
-    NewDatabase(folder, QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Englisch"),
-                QStringLiteral("Deutsch"));
+    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, QStringLiteral("Englisch.vt2"),
+                QStringLiteral("Englisch"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
     // The program's open file, as the file menu would hold it.
     OpenVocFile& file = CurrentVocFile();
     if (OpenVocDB(file.Db, folder + "Englisch.vt2", true) != kOpenOk) bench::Fail("open");

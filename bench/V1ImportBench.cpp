@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
             bench::Fail("the default styles cannot be copied");
         WriteVoc(prg, entries);
         const QString empty = prg + "Leer.vt2";
-        NewDatabase(prg, "Leer.vt2", "Latein", "Latein", "Deutsch");
+        NewDatabase(CurrentSession().Opts, ProgramStyles(), prg, "Leer.vt2", "Latein", "Latein", "Deutsch");
         if (!QFile::exists(empty)) bench::Fail("the empty file was not made");
         if (RunBaseline(prg, empty) != entries) bench::Fail("the baseline did not write every entry");
         const bench::RatioResult r = bench::Interleave([&] { benchmark::DoNotOptimize(RunProgram(prg)); },

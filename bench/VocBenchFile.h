@@ -142,7 +142,8 @@ inline File Build(const QString& prg, int entries, int commits = 1) {
     f.folder = prg + "Vokabeln/Latein/";
     f.name = QStringLiteral("Bench.vt2");
     f.path = f.folder + f.name;
-    NewDatabase(f.folder, f.name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+    NewDatabase(CurrentSession().Opts, ProgramStyles(), f.folder, f.name, QStringLiteral("Latein"),
+                QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     if (OpenVocDB(file.Db, f.path, true) != kOpenOk) Fail("the new file does not open");
     file.File.Folder = f.folder;
     file.File.Name = QStringLiteral("Bench");

@@ -121,8 +121,8 @@ bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, Style
 }
 
 // Makes the new file of the target; false (the user told) when it exists or fails.
-bool CreateTarget(OpenVocFile& file, Session& session, ExportEngine& engine, const ExportTarget& t,
-                  const SourceInfo& src) {
+bool CreateTarget(OpenVocFile& file, Session& session, ExportEngine& engine, const StyleTable& styles,
+                  const ExportTarget& t, const SourceInfo& src) {
     const QString fileName = t.Name + kVocExt;
     if (QFileInfo::exists(ToFsPath(t.Folder + fileName))) {
         MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits!")), {fileName}), vbOKOnly);
@@ -141,7 +141,7 @@ bool CreateTarget(OpenVocFile& file, Session& session, ExportEngine& engine, con
     // The learner works on in the source; a file made to receive entries is not one
     // they opened, so it does not push their own files down the recent list.
     request.Recent = false;
-    const bool made = CreateVocFile(file, session, engine.Sel(), request, nullptr);
+    const bool made = CreateVocFile(file, session, engine.Sel(), styles, request, nullptr);
     CloseVocFile(file);
     return made && QFileInfo(ToFsPath(t.Folder + fileName)).isFile();
 }
@@ -177,7 +177,7 @@ ExportRunResult RunExport(OpenVocFile& file, Session& session, ExportEngine& eng
     if (cols.size() >= 2) {
         for (const ExportTarget& t : targets) {
             if (engine.Cancel) break;
-            if (t.IsNew && !CreateTarget(file, session, engine, t, src)) {
+            if (t.IsNew && !CreateTarget(file, session, engine, styles, t, src)) {
                 if (!QFileInfo::exists(ToFsPath(t.Folder + t.Name + kVocExt)))
                     MsgBox(LocText(QStringLiteral("Exportieren in die neue Vokabeldatei fehlgeschlagen!")), vbOKOnly);
                 continue;

@@ -49,8 +49,8 @@ void ClearStaleNewFileWork(const QString& target) {
     }
 }
 
-bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, const NewFileRequest& r,
-                   const std::function<void()>& storeSettings) {
+bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, const StyleTable& styles,
+                   const NewFileRequest& r, const std::function<void()>& storeSettings) {
     const QString target = ToFsPath(JoinPath(r.Folder, r.FileName));
     CreateFolderPath(r.Folder, false);
     if (!QFileInfo(ToFsPath(r.Folder)).isDir()) {
@@ -68,7 +68,7 @@ bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, co
         return false;
     };
 
-    NewDatabase(r.Folder, workName, r.LangFolder, r.Lang1, r.Lang2);
+    NewDatabase(session.Opts, styles, r.Folder, workName, r.LangFolder, r.Lang1, r.Lang2);
     if (!QFileInfo::exists(work)) return fail();
     // The identity names the user's files of this file: it is made from the
     // file's own name, not from the work name.

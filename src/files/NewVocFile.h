@@ -11,6 +11,7 @@
 struct OpenVocFile;
 struct Selection;
 struct Session;
+struct StyleTable;
 
 struct NewFileRequest {
     QString Folder;    // the root, the language folder and a separator
@@ -28,9 +29,9 @@ struct NewFileRequest {
 // and before they are saved into it. On success the new file is the open file, open
 // read-only, and (when the request asks for it) at the top of the recent files; on
 // failure nothing is left under the new name and the open-file record is empty. The
-// styles the file gets are the loaded ones.
-bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, const NewFileRequest& request,
-                   const std::function<void()>& storeSettings);
+// file gets the styles.
+bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, const StyleTable& styles,
+                   const NewFileRequest& request, const std::function<void()>& storeSettings);
 
 // Removes the work files that an earlier attempt at this target left behind.
 void ClearStaleNewFileWork(const QString& target);

@@ -201,7 +201,7 @@ struct ExportRun {
             case kKindNumber: return QString::number(double(NullToSng(rs.Value(e.Column))), 'g', 7).replace('.', ',');
             case kKindRange:
             case kKindKeyword: return NullToStr(rs.Value(e.Column));
-            case kElemCategory: return GetLinkedText(e.Table, NullToLong(rs.Value(e.LinkColumn)), e.Column, false);
+            case kElemCategory: return GetLinkedText(db, e.Table, NullToLong(rs.Value(e.LinkColumn)), e.Column);
             case kElemRunning: return QString::number(running);
             case kElemRating: return QString::number(list.Value(nr));
             case kElemLastDate: return DateToText(std::floor(list.LastLearn(nr) / 8640.0)).trimmed();
@@ -347,7 +347,7 @@ TextExportResult RunTextExport(OpenVocFile& file, const TemplateElems& elems, co
         }
     }
     rs.Close();
-    GetLinkedText(QString(), 0, QString(), true);
+    CloseLinkedTexts();
     out.Write(InsertNum(last, running), true);
     return res;
 }

@@ -75,7 +75,7 @@ QStringList BuildTemplateElems(const DbDatabase& db, bool import, TemplateElems&
     }
     bool any = false;
     for (const QString& col : columns) {
-        const int16_t kind = GetFieldType(col);
+        const int16_t kind = GetFieldType(db, col);
         if (kind == kKindLink) {
             const QString name = StripLinkSuffix(col);
             add(AddElem(elems, name, name, name, kElemCategory, 0, 0, col));
@@ -87,7 +87,7 @@ QStringList BuildTemplateElems(const DbDatabase& db, bool import, TemplateElems&
     }
     if (any) list << SeparatorLine();
     for (const QString& col : columns) {
-        const int16_t kind = GetFieldType(col);
+        const int16_t kind = GetFieldType(db, col);
         if (kind == kKindKey || kind == kKindLink) add(AddElem(elems, col, kVocTable, col, kind));
     }
     add(AddElem(elems, LocText(QStringLiteral("Eingabedatum")), kVocTable, QStringLiteral("Edited"), kKindEdited));

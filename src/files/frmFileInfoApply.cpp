@@ -149,7 +149,7 @@ void frmFileInfo::cmdOK_Click() {
         r.Lang1 = l1;
         r.Lang2 = l2;
         for (int i = 0; i < kExampleCategories; ++i) r.Categories[size_t(i)] = IsChecked(chkCategory[size_t(i)]);
-        const bool made = CreateVocFile(file_, session_, selection_, r, [this] { StoreSettings(false); });
+        const bool made = CreateVocFile(file_, session_, selection_, styles_, r, [this] { StoreSettings(false); });
         if (gFileInfoMainCalls.createFileList) gFileInfoMainCalls.createFileList(folderText);
         if (made && gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();
         if (made) {

@@ -141,7 +141,7 @@ void frmFileInfo::StyFileLoad() {
     const QString text = cboStyFile->currentText();
     if (text.isEmpty() || text == LocText(QStringLiteral("(Standard)§fi1048§"))) return;
     const QString path = text.startsWith(kUserFileMark)
-                             ? PresetPersonalFolder(0) + text.mid(kUserFileMark.size()) + kStyExt
+                             ? PresetPersonalFolder(user_, 0) + text.mid(kUserFileMark.size()) + kStyExt
                              : PresetSharedFolder(0) + text + kStyExt;
     // Names come from the folders' own listings; a missing file keeps the set.
     if (FileExists(path)) LoadStyles(path, false, styles_);
@@ -196,7 +196,7 @@ void frmFileInfo::FillStyFileList() {
     cboStyFile->clear();
     QStringList names;
     for (int pass = 0; pass < 2; ++pass) {
-        const QString folder = pass == 0 ? PresetSharedFolder(0) : PresetPersonalFolder(0);
+        const QString folder = pass == 0 ? PresetSharedFolder(0) : PresetPersonalFolder(user_, 0);
         if (folder.isEmpty()) continue;
         for (const QString& f : QDir(folder).entryList({QStringLiteral("*.sty")}, QDir::Files, QDir::Name))
             names << (pass == 0 ? QString() : kUserFileMark) + f.left(f.size() - kStyExt.size());

@@ -106,10 +106,10 @@ QComboBox* List(QWidget* p, const char* name, const QString& items, bool editabl
     if (!items.isEmpty()) c->addItems(LocText(items).split('#'));
     return c;
 }
-QString PresetPath(int16_t kind, const QString& name) {
+QString PresetPath(const UserRec& user, int16_t kind, const QString& name) {
     const QString file = name + PresetExt(kind);
     if (name.isEmpty() || name.contains('/') || name.contains('\\') || name == "." || name == "..") return QString();
-    const QString personal = PresetPersonalFolder(kind) + file;
+    const QString personal = PresetPersonalFolder(user, kind) + file;
     if (QFileInfo::exists(ToFsPath(personal))) return personal;
     const QString shared = PresetSharedFolder(kind) + file;
     return QFileInfo::exists(ToFsPath(shared)) ? shared : QString();
@@ -292,7 +292,7 @@ void frmTextSave::BuildPages() {
         if (code != vbKeyDelete || shift != 0 || !lstTx->currentItem()) return;
         const QString name = BaseName(lstTx->currentItem()->text(), Ext());
         txtTxFile->setText(name);
-        FileListKillElement(Kind(), name, lstTx, cmdStandardSet);
+        FileListKillElement(session_.User, Kind(), name, lstTx, cmdStandardSet);
         code = 0;
     });
 
@@ -462,7 +462,7 @@ void frmTextSave::Form_Activate() {
     if (contLangs_.size() == 2 && contLangs_ != langs)
         txtCont->setPlainText(ContForOpenLanguages(txtCont->toPlainText(), contLangs_[0], contLangs_[1]));
     contLangs_ = langs;
-    FillPresetList(Kind(), lstTx, cmdStandardSet);
+    FillPresetList(session_.User, Kind(), lstTx, cmdStandardSet);
     ShowSortCapt(GetOptStr(kOptFiSort), lblSortCapt, true, file_.Db);
     ShowSelCountNow();
     tabText->setCurrentIndex(1);
@@ -507,7 +507,7 @@ void frmTextSave::ShowTip() {
 
 bool frmTextSave::LoadTx(const QString& name) {
     const QString base = BaseName(name, Ext());
-    const QString path = PresetPath(Kind(), base);
+    const QString path = PresetPath(session_.User, Kind(), base);
     if (path.isEmpty()) return true;
     TextTransferSettings s = Settings();
     // Nothing of a damaged file is taken (it is named): the window keeps what it shows.
@@ -534,7 +534,7 @@ void frmTextSave::lstTx_Click() {
     if (!item) return;
     const QString name = BaseName(item->text(), Ext());
     txtTxFile->setText(name);
-    const QString path = PresetPath(Kind(), name);
+    const QString path = PresetPath(session_.User, Kind(), name);
     const QString description = path.isEmpty() ? QString() : ReadTxDescription(ToFsPath(path));
     lstTx->setToolTip(description.isEmpty()
                           ? name + " " + LocText(QStringLiteral("(keine genauere Beschreibung vorhanden)"))
@@ -551,7 +551,7 @@ void frmTextSave::cmdStandardSet_Click() {
     }
     SetOptStr(import_ ? kOptTxlStandard : kOptTxsStandard,
               item->text().endsWith(kStdMark) ? QString() : BaseName(item->text(), Ext()));
-    FillPresetList(Kind(), lstTx, cmdStandardSet);
+    FillPresetList(session_.User, Kind(), lstTx, cmdStandardSet);
 }
 
 void frmTextSave::cmdSaveTx_Click() {
@@ -561,7 +561,7 @@ void frmTextSave::cmdSaveTx_Click() {
         txtTxFile->setFocus();
         return;
     }
-    const QString folder = PresetPersonalFolder(Kind());
+    const QString folder = PresetPersonalFolder(session_.User, Kind());
     const QString path = folder + name + Ext();
     if (QFile::exists(ToFsPath(path)) &&
         MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie die Datei ~1 wirklich überschreiben?")), {name + Ext()}),

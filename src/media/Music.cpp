@@ -53,7 +53,7 @@ BackgroundMusic& ProgramMusic() {
     return music;
 }
 
-void LoadMusic() { ProgramMusic().Load(); }
+void LoadMusic(const UserRec& user) { ProgramMusic().Load(user); }
 void PlayMusic(int16_t situation) { ProgramMusic().Play(situation); }
 void ClearMusic() { ProgramMusic().Clear(); }
 void mmcMid_Done(int16_t notifyCode) { ProgramMusic().TrackDone(notifyCode); }
@@ -64,7 +64,7 @@ void BackgroundMusic::AddTrack(const MusicRec& rec) {
     Tracks[Count] = rec;
 }
 
-void BackgroundMusic::Load() {
+void BackgroundMusic::Load(const UserRec& user) {
     Count = 0;
     try {
         const struct {
@@ -72,7 +72,7 @@ void BackgroundMusic::Load() {
             bool user;
             int32_t option;
         } folders[] = {{Program().Paths.Data + "Mid/", false, Opt_MusicTitlesTrain},
-                       {CurrentSession().User.MidPath, true, Opt_MusicTitlesBreak}};
+                       {user.MidPath, true, Opt_MusicTitlesBreak}};
         for (const auto& f : folders) {
             if (f.folder.isEmpty() || !DirExists(f.folder)) continue;
             const QString deselected = GetOptStr(f.option);
@@ -89,7 +89,7 @@ void BackgroundMusic::Load() {
         ReportError(0, e.number(), QStringLiteral("modMain.LoadMusic"), QString());
         return;
     }
-    LoadInfo(1);
+    LoadInfo(1, user);
     MakeNames(1);
 }
 
@@ -142,7 +142,7 @@ void ApplyMusicInfo(const std::vector<MusicRec>& recs, int32_t from, BackgroundM
 
 }  // namespace
 
-void BackgroundMusic::LoadInfo(int32_t from) {
+void BackgroundMusic::LoadInfo(int32_t from, const UserRec& user) {
     std::vector<MusicRec> recs;
     const SettingsReader read = [&](const QByteArray& bytes, const QString&) { recs = ReadWholeMusicInfo(bytes); };
     // The program's descriptions, then the user's own over them; each only when
@@ -151,7 +151,7 @@ void BackgroundMusic::LoadInfo(int32_t from) {
     if (ReadSettingsWhole(false, kMusicInfoFile, "modMain.LoadMusicInfo", read, QString(), false) ==
         SettingsTaken::File)
         ApplyMusicInfo(recs, from, *this);
-    if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.DefPath.isEmpty()) return;
+    if (user.ShortName.isEmpty() || user.DefPath.isEmpty()) return;
     recs.clear();
     if (ReadSettingsWhole(true, kMusicInfoFile, "modMain.LoadMusicInfo", read, QString(), false) == SettingsTaken::File)
         ApplyMusicInfo(recs, from, *this);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+struct UserRec;
+
 struct MusicRec {
     QString FileName;
     QString Composer;
@@ -37,11 +39,12 @@ public:
 
     // Lists the tracks of the program's and the user's music folders with their
     // descriptions; a track is selected unless its folder's option names it.
-    void Load();
+    void Load(const UserRec& user);
     // Gives the tracks from number from on the descriptions of the program's
-    // Music.dat and then the user's own; a file is taken only when it reads whole,
-    // and the user's damaged copy is named once (ReadSettingsWhole).
-    void LoadInfo(int32_t from);
+    // Music.dat and then the user's own (when the user has a folder); a file is
+    // taken only when it reads whole, and the user's damaged copy is named once
+    // (ReadSettingsWhole).
+    void LoadInfo(int32_t from, const UserRec& user);
     void MakeNames(int32_t from);
     // Appends a track (ten free places follow a grown list).
     void AddTrack(const MusicRec& rec);
@@ -58,7 +61,7 @@ public:
 BackgroundMusic& ProgramMusic();
 
 // The calls of the situations that want music or none, on the program's music.
-void LoadMusic();
+void LoadMusic(const UserRec& user);
 void PlayMusic(int16_t situation);
 void ClearMusic();
 void mmcMid_Done(int16_t notifyCode);

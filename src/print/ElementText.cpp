@@ -52,12 +52,12 @@ QString ReferenceText(const QString& name, int32_t startNum, int32_t pos, VocSou
     const QString link = GetLinkFieldName(name);
     for (int i = 0; i < rs.FieldCount(); ++i) {
         const QString field = rs.Field(i).name;
-        if (field == name) return FieldText(rs, i, GetFieldType(field), step);
+        if (field == name) return FieldText(rs, i, GetFieldType(voc->Db(), field), step);
         if (field == link) {
             Mark(step, 27);
             const DbValue v = rs.Value(i);
-            if (v.isNull() || GetFieldType(field) != kKindLink) return {};
-            return GetLinkedText(name, int32_t(v.asDouble()), name, false);
+            if (v.isNull() || GetFieldType(voc->Db(), field) != kKindLink) return {};
+            return GetLinkedText(voc->Db(), name, int32_t(v.asDouble()), name);
         }
     }
     return {};

@@ -19,12 +19,12 @@ QString PresetBaseName(const QString& name, const QString& ext) {
     return s;
 }
 
-QString PresetReadPath(int16_t kind, const QString& name) {
+QString PresetReadPath(const UserRec& user, int16_t kind, const QString& name) {
     const QString ext = PresetExt(kind);
     const QString base = PresetBaseName(name, ext);
     // Only the two preset folders are read: a name is one path element.
     if (base.isEmpty() || base.contains('/') || base.contains('\\') || base == "." || base == "..") return {};
-    const QString personal = PresetPersonalFolder(kind);
+    const QString personal = PresetPersonalFolder(user, kind);
     if (!personal.isEmpty() && FileExists(personal + base + ext)) return personal + base + ext;
     const QString shared = PresetSharedFolder(kind);
     if (!shared.isEmpty() && FileExists(shared + base + ext)) return shared + base + ext;

@@ -8,6 +8,7 @@
 
 class SeqReader;
 struct PrintItemRec;
+struct UserRec;
 
 enum class PresetLoad {
     Loaded,     // read and taken over
@@ -20,9 +21,9 @@ enum class PresetLoad {
 // The name without the standard mark of the lists and without the extension
 // (compared without regard to case).
 QString PresetBaseName(const QString& name, const QString& ext);
-// The file a setting is read from: the personal folder's when it exists there,
-// else the shared folder's; "" when the name is no single file name.
-QString PresetReadPath(int16_t kind, const QString& name);
+// The file a setting is read from: the user's personal folder's when it exists
+// there, else the shared folder's; "" when the name is no single file name.
+QString PresetReadPath(const UserRec& user, int16_t kind, const QString& name);
 // The name typed into a file name box made into the name a setting is saved
 // under: extension dropped, cleaned to one valid path element, at most 40
 // characters; "" when nothing is left.

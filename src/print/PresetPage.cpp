@@ -23,8 +23,9 @@ namespace {
 const QString kStdMark = QString(QChar(160)) + QStringLiteral("(Standard)");
 }
 
-PresetPage::PresetPage(QWidget* page, int16_t kind, const Texts& texts, int width, int listHeight, bool buttonsBelow)
-    : QObject(page), kind_(kind) {
+PresetPage::PresetPage(QWidget* page, const UserRec& user, int16_t kind, const Texts& texts, int width, int listHeight,
+                       bool buttonsBelow)
+    : QObject(page), user_(user), kind_(kind) {
     const QString tag = kind == 1 ? QStringLiteral("Prc") : QStringLiteral("Prl");
     auto name = [&tag](const char* head) { return (QString::fromLatin1(head) + tag).toLatin1(); };
     // The load buttons stand beside the list, or below it when the page has the room.
@@ -79,7 +80,7 @@ PresetPage::PresetPage(QWidget* page, int16_t kind, const Texts& texts, int widt
         if (code != vbKeyDelete || shift != 0 || !List->currentItem()) return;
         const QString base = PresetBaseName(List->currentItem()->text(), Ext());
         TxtName->setText(base);
-        FileListKillElement(kind_, base, List, CmdStandardSet);
+        FileListKillElement(user_, kind_, base, List, CmdStandardSet);
         code = 0;
     });
     // A double quote would end the description in the file: it becomes an apostrophe.
@@ -112,7 +113,7 @@ void PresetPage::Expose(QListWidget*& list, QPushButton*& load, QPushButton*& st
     description = TxtDescription;
 }
 
-void PresetPage::Fill() { FillPresetList(kind_, List, CmdStandardSet); }
+void PresetPage::Fill() { FillPresetList(user_, kind_, List, CmdStandardSet); }
 
 void PresetPage::ListClick() {
     QListWidgetItem* item = List->currentItem();
@@ -120,7 +121,7 @@ void PresetPage::ListClick() {
     if (!item) return;
     const QString base = PresetBaseName(item->text(), Ext());
     TxtName->setText(base);
-    const QString path = PresetReadPath(kind_, base);
+    const QString path = PresetReadPath(user_, kind_, base);
     TxtDescription->setText(path.isEmpty() ? QString() : ReadPresetDescription(ToFsPath(path)));
 }
 
@@ -145,7 +146,7 @@ void PresetPage::SaveClick() {
         TxtName->setFocus();
         return;
     }
-    const QString folder = PresetPersonalFolder(kind_);
+    const QString folder = PresetPersonalFolder(user_, kind_);
     const QString path = folder + base + Ext();
     if (QFile::exists(ToFsPath(path)) &&
         MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie die Datei ~1 wirklich überschreiben?")), {base + Ext()}),

@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
+struct UserRec;
 
 class PresetPage : public QObject {
 public:
@@ -25,8 +26,10 @@ public:
         QString SaveTitle;  // the caption above the name box
     };
     // Makes the controls on page, which is width pixels wide; the list is
-    // listHeight pixels high, its buttons beside it or below it.
-    PresetPage(QWidget* page, int16_t kind, const Texts& texts, int width, int listHeight, bool buttonsBelow);
+    // listHeight pixels high, its buttons beside it or below it. The personal
+    // settings are the user's.
+    PresetPage(QWidget* page, const UserRec& user, int16_t kind, const Texts& texts, int width, int listHeight,
+               bool buttonsBelow);
 
     QListWidget* List = nullptr;
     QPushButton *CmdLoad = nullptr, *CmdStandardSet = nullptr, *CmdSave = nullptr;
@@ -59,5 +62,6 @@ public:
 
 private:
     QString Ext() const;
+    const UserRec& user_;
     int16_t kind_;
 };

@@ -7,7 +7,7 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
-VocSource::VocSource(DbDatabase& db) {
+VocSource::VocSource(DbDatabase& db) : db_(db) {
     rs_ = db.OpenTable(kVocTable);
     rs_.SetIndex(GetIdFieldName(kVocTable));
     // Only names of the table's own fields are read.

@@ -21,8 +21,11 @@ public:
     // Language side 1 or 2 of the current entry (Null as "").
     QString Side(int16_t side) const;
     DbRecordset& Rs() { return rs_; }
+    // The database the table was opened from (its category tables and field kinds).
+    DbDatabase& Db() { return db_; }
 
 private:
+    DbDatabase& db_;
     DbRecordset rs_;
     int col1_ = -1, col2_ = -1;
 };

@@ -218,7 +218,7 @@ void frmPrintCard::BuildPages() {
 
     // Page 4: saved settings.
     presets_ =
-        new PresetPage(page(QStringLiteral("D&atei")), 1,
+        new PresetPage(page(QStringLiteral("D&atei")), session_.User, 1,
                        {LocText(QStringLiteral("Verfügbare Einstellungen laden:")), LocText(QStringLiteral("Laden")),
                         LocText(QStringLiteral("Einstellungen zu Layout, Schrift und Inhalt abspeichern"))},
                        298, 120, true);
@@ -464,7 +464,7 @@ void frmPrintCard::DrawLayoutPreview() {
 }
 
 bool frmPrintCard::LoadPrc(const QString& name) {
-    const QString path = PresetReadPath(1, name);
+    const QString path = PresetReadPath(session_.User, 1, name);
     bool failed = true;
     if (!path.isEmpty()) {
         CardPrintSettings s = Settings();

@@ -185,7 +185,7 @@ void frmPrintList::BuildPages() {
         ->setBuddy(txtNum = MakeBox(p2, "txtNum", "1", 224, 172, 70));
 
     presets_ = new PresetPage(
-        page(QStringLiteral("D&atei")), 2,
+        page(QStringLiteral("D&atei")), session_.User, 2,
         {LocText(QStringLiteral("Ver&fügbare Einstellungen laden:")), LocText(QStringLiteral("&Laden")),
          LocText(QStringLiteral("Einstellungen zu Zeilenaufbau, Elementen, Kolumnen und Sonstigem abspeichern"))},
         310, 70, false);
@@ -767,7 +767,7 @@ void frmPrintList::cmdPrint_Click() {
 }
 
 bool frmPrintList::LoadPrl(const QString& name) {
-    const QString path = PresetReadPath(2, name);
+    const QString path = PresetReadPath(session_.User, 2, name);
     bool failed = true;
     if (!path.isEmpty()) {
         ListPrintSettings s = Settings();

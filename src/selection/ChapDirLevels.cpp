@@ -92,10 +92,10 @@ ChapPrepare PrepareFieldLevel(DbDatabase& db, ChapterDirectory& dir, ChapLevel& 
         l.Names[size_t(nr)] = v.isNull() ? LocText(QStringLiteral("(unbenannt)")) : NullToStr(v);
     });
 
-    if (GetFieldType(f + kLinkSuffix) == kKindLink) {
+    if (GetFieldType(db, f + kLinkSuffix) == kKindLink) {
         l.Kind = kKindLink;
         l.ValueField = f + kLinkSuffix;
-    } else if (const int16_t k = GetFieldType(f); k >= kKindNumber && k <= kKindKeyword) {
+    } else if (const int16_t k = GetFieldType(db, f); k >= kKindNumber && k <= kKindKeyword) {
         l.Kind = k;
     } else {
         // No group field: every entry falls into the unnamed chapter.

@@ -47,7 +47,7 @@ QStringList GroupFieldNames(DbDatabase& db) {
         return names;
     }
     for (const QString& f : fields) {
-        const int16_t kind = GetFieldType(f);
+        const int16_t kind = GetFieldType(db, f);
         if (kind == kKindLink && IsLinkFieldName(f)) names << StripLinkSuffix(f);
         else if (kind >= kKindNumber && kind <= kKindKeyword && TableExists(f, db)) names << f;
     }

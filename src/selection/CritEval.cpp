@@ -65,6 +65,7 @@ struct Reader {
 struct WalkPlan {
     const CritTable* table = nullptr;  // the criteria walked
     VocList* list = nullptr;           // the personal list the personal values come from
+    DbDatabase* db = nullptr;          // the file's database the category texts come from
     QStringList columns;          // after "Nr"
     std::vector<Reader> readers;  // one per criterion, index 1..Count (0 unused)
     // Per category table, the texts of its rows read so far (few rows, many entries).
@@ -153,6 +154,7 @@ WalkPlan PlanWalk(OpenVocFile& file, const CritTable& table) {
     WalkPlan plan;
     plan.table = &table;
     plan.list = &file.List;
+    plan.db = &db;
     const QStringList vocFields = db.FieldNames(kVocTable);
     plan.readers.resize(size_t(table.Count) + 1);
     for (int32_t i = 1; i <= table.Count; ++i) {
@@ -269,7 +271,7 @@ bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) 
                 const int32_t link = NullToLong(rs.Value(r.column));
                 auto it = r.texts->constFind(link);
                 if (it == r.texts->constEnd())
-                    it = r.texts->insert(link, GetLinkedText(c.TableName, link, c.FieldName, false));
+                    it = r.texts->insert(link, GetLinkedText(*plan.db, c.TableName, link, c.FieldName));
                 s = *it;
             } else if (r.side != 0) {
                 // Decomposed, the collation weighs accents and points only between
@@ -442,15 +444,15 @@ std::optional<int32_t> EvalCriteria(OpenVocFile& file, Selection& sel, CritState
     try {
         hits = Walk(file, st.Table, st.BooleMode);
     } catch (const RunTimeError& e) {
-        GetLinkedText(QString(), 0, QString(), true);
+        CloseLinkedTexts();
         ReportError(1, e.number(), kProcName, e.detail());
         return std::nullopt;
     } catch (const std::bad_alloc&) {
-        GetLinkedText(QString(), 0, QString(), true);
+        CloseLinkedTexts();
         ReportError(1, errOutOfMemory, kProcName, QString());
         return std::nullopt;
     }
-    GetLinkedText(QString(), 0, QString(), true);
+    CloseLinkedTexts();
     const int32_t count = int32_t(hits.size());
     if (!listing) return count;
 

@@ -105,7 +105,7 @@ void frmFilter::SetupCritPanel() {
         AddValueRange(gKeyField, kCritKey);
         critRows_ = 8;
         for (const QString& field : file_.Db.FieldNames(kVocTable)) {
-            const int16_t type = GetFieldType(field);
+            const int16_t type = GetFieldType(file_.Db, field);
             auto add = [&](const QString& caption, int16_t kind, const QString& range) {
                 AddCritRow(changeColumn);
                 lblField[size_t(critRows_)]->setText(caption);

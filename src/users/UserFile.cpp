@@ -83,16 +83,16 @@ void KeepBackupCopy(const QString& path) {
     if (!QFile::copy(path, backup)) RaiseError(errPathFileAccess, backup);
 }
 
-void LoadUserSettings() {
+void LoadUserSettings(Session& session) {
     LoadOptTrain(true);
     LoadOptWin(true);
-    LoadPrinter(CurrentSession().Printer, true);
-    LoadTemplates(CurrentSession().Templates, CurrentSession().User.HiddenTemplates, true);
-    LoadSys(CurrentSession().Systems, true, 0);
-    LoadSys(CurrentSession().Systems, true, 1);
+    LoadPrinter(session.Printer, true);
+    LoadTemplates(session.Templates, session.User.HiddenTemplates, true);
+    LoadSys(session.Systems, true, 0);
+    LoadSys(session.Systems, true, 1);
     if (CurrentVocFile().File.Name.isEmpty()) LoadStylesDat(true, ProgramStyles());
     // The music list depends on the user's folder and the tracks deselected in the training options.
-    LoadMusic();
+    LoadMusic(session.User);
 }
 
 void ResetScores(UserRec& rec) {
@@ -167,7 +167,7 @@ UserLoad ReadUserRec(const QString& shortName) {
     return load;
 }
 
-void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSettings) {
+void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, Session* settingsOf) {
     rec = std::move(load.rec);
     if (rec.ShortName.isEmpty()) return;
     // Only now, with the password passed, the user's folder is touched.
@@ -176,8 +176,8 @@ void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSetti
     // leaves the Temp files of this session.
     HoldUserFolder(rec);
     AdoptNewVocFiles(rec.VocPath);
-    if (loadSettings) {
-        LoadUserSettings();
+    if (settingsOf) {
+        LoadUserSettings(*settingsOf);
         gSettingsUser = rec.ShortName;
         // The main window shows the user's panels, program level and status line.
         RunMainCommand(QStringLiteral("OptionsSet"));
@@ -191,10 +191,10 @@ void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSetti
     }
 }
 
-void LoadUser(UserRec& rec, const QString& shortName, bool checkScores, bool loadSettings) {
+void LoadUser(UserRec& rec, const QString& shortName, bool checkScores, Session* settingsOf) {
     if (shortName.isEmpty()) return;
     const QString name = shortName == "*" ? GetAutoUser() : shortName;
-    TakeUserRec(rec, ReadUserRec(name), checkScores, loadSettings);
+    TakeUserRec(rec, ReadUserRec(name), checkScores, settingsOf);
 }
 
 void RollDayHistory(UserRec& rec, int32_t day) {

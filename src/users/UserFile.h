@@ -28,15 +28,15 @@ struct UserLoad {
 UserLoad ReadUserRec(const QString& shortName);
 
 // Makes a loaded record the current one (rec is the signed-in user): sorts new vocabulary
-// files of the user into their language folders, with loadSettings loads the
-// user's settings files, and with checkScores compares the score check code of
-// a wholly read file; on a difference the totals are reset to 0 with a message
-// and the record is saved at once.
-void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSettings);
+// files of the user into their language folders, with settingsOf loads the user's
+// settings files into that session (nullptr: none), and with checkScores compares
+// the score check code of a wholly read file; on a difference the totals are reset
+// to 0 with a message and the record is saved at once.
+void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, Session* settingsOf);
 
 // ReadUserRec and TakeUserRec in one (rec is the signed-in user). An empty short name does
 // nothing; "*" loads the automatically chosen user.
-void LoadUser(UserRec& rec, const QString& shortName, bool checkScores, bool loadSettings);
+void LoadUser(UserRec& rec, const QString& shortName, bool checkScores, Session* settingsOf);
 
 // Writes rec (the signed-in user) to User.dat in its Data folder, after rolling the day
 // history to today. With the window options of the user whose settings are

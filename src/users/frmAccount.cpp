@@ -349,7 +349,7 @@ bool frmAccount::CopyGroups(int direction, const QString& source, const QString&
         // The folder chosen in this window stays chosen, whatever the imported
         // options say, so that a second import reads from it again.
         const QString shortName = session_.User.ShortName, remote = GetOptStr(Opt_AccountRemote);
-        LoadUser(session_.User, shortName, true, true);
+        LoadUser(session_.User, shortName, true, &session_);
         SetOptStr(Opt_AccountRemote, remote);
     }
     EnableCommands(true);

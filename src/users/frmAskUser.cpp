@@ -213,7 +213,7 @@ void frmAskUser::cmdOK_Click() {
             StartPasswordEntry();
             return;
         }
-        TakeUserRec(SignedIn(), std::move(pending_), true, !CoPlayerSignIn());
+        TakeUserRec(SignedIn(), std::move(pending_), true, CoPlayerSignIn() ? nullptr : &session_);
         pending_ = UserLoad{};
         LoginDone();
         return;
@@ -253,7 +253,7 @@ void frmAskUser::txtPassword_Enter() {
                 if (!CoPlayerSignIn()) session_.TesterLevel = level;
                 txtPassword->clear();
                 txtPassword->hide();
-                TakeUserRec(SignedIn(), std::move(load), false, !CoPlayerSignIn());
+                TakeUserRec(SignedIn(), std::move(load), false, CoPlayerSignIn() ? nullptr : &session_);
                 QApplication::processEvents();
                 LoginDone();
                 return;
@@ -262,7 +262,7 @@ void frmAskUser::txtPassword_Enter() {
     } else if (!pending_.rec.ShortName.isEmpty() && PasswordMatches(pending_.rec.PasswordDigest, typed)) {
         txtPassword->clear();
         txtPassword->hide();
-        TakeUserRec(SignedIn(), std::move(pending_), true, !CoPlayerSignIn());
+        TakeUserRec(SignedIn(), std::move(pending_), true, CoPlayerSignIn() ? nullptr : &session_);
         pending_ = UserLoad{};
         LoginDone();
         return;

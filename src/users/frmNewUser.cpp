@@ -287,7 +287,7 @@ void frmNewUser::cmdOK_Click() {
                    vbYesNoCancel, LocText(QStringLiteral("Warnung§nu0013§")));
         if (answer == vbCancel) return;
         if (answer == vbNo) {
-            TakeUserRec(session_.User, std::move(load), true, true);
+            TakeUserRec(session_.User, std::move(load), true, &session_);
             StartUserSession(session_);
             txtShortcut->clear();
             txtName->clear();
@@ -320,7 +320,7 @@ void frmNewUser::cmdOK_Click() {
     StartUserSession(session_);
     SetUserFolders(session_.User);
     SaveUser(session_.User);
-    LoadUser(session_.User, session_.User.ShortName, false, true);
+    LoadUser(session_.User, session_.User.ShortName, false, &session_);
     SetDlgHelpTopic(this);
     Unload();
     SetMenuStep(1);

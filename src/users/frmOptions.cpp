@@ -540,7 +540,7 @@ void frmOptions::cmdMusicAdd_Click() {
     entry.Selected = true;
     BackgroundMusic& music = ProgramMusic();
     music.AddTrack(entry);
-    music.LoadInfo(music.Count);
+    music.LoadInfo(music.Count, session_.User);
     music.MakeNames(music.Count);
     AddMarkedItem(lstMusic[1], music.Tracks[size_t(music.Count)].DisplayName, true);
 }

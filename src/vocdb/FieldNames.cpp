@@ -60,8 +60,6 @@ int16_t GetFieldType(const DbDatabase& db, const QString& column) {
     }
 }
 
-int16_t GetFieldType(const QString& column) { return GetFieldType(CurrentVocFile().Db, column); }
-
 int32_t GetMaxTableNr(const QString& table, DbDatabase& db) {
     try {
         if (!db.IsOpen() || !db.TableExists(table)) return 0;

@@ -36,8 +36,6 @@ bool IsLinkFieldName(const QString& name);  // ends in "_Nr", any case
 bool IsIdFieldName(const QString& name);    // "Nr", any case
 
 // The FieldType property of a column of Voc; 0 when it has none or on any failure.
-// The first form asks the open file.
-int16_t GetFieldType(const QString& column);
 int16_t GetFieldType(const DbDatabase& db, const QString& column);
 // The highest Nr of a table of the open file; 0 for an empty or missing table.
 int32_t GetMaxTableNr(const QString& table, DbDatabase& db);

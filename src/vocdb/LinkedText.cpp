@@ -3,6 +3,7 @@
 #include "vocdb/SortEngine.h"
 
 #include "core/text/ValueHelpers.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
@@ -35,13 +36,13 @@ void CloseAll() {
     }
 }
 
-// The open table of that name, opened now when there is room; nullptr otherwise.
-DbRecordset* Find(const QString& table) {
+// The open table of that name, opened now from db when there is room; nullptr otherwise.
+DbRecordset* Find(DbDatabase& db, const QString& table) {
     auto& tables = OpenTables();
     for (OpenTable& t : tables)
         if (t.name == table) return &t.rs;
     if (tables.size() >= kMaxOpenTables) return nullptr;
-    DbRecordset rs = CurrentVocFile().Db.OpenTable(table);
+    DbRecordset rs = db.OpenTable(table);
     rs.SetIndex(gKeyField);
     tables.push_back({table, rs});
     return &tables.back().rs;
@@ -49,13 +50,11 @@ DbRecordset* Find(const QString& table) {
 
 }  // namespace
 
-QString GetLinkedText(const QString& table, int32_t nr, const QString& column, bool closeAll) {
-    if (closeAll) {
-        CloseAll();
-        return QString();
-    }
+void CloseLinkedTexts() { CloseAll(); }
+
+QString GetLinkedText(DbDatabase& db, const QString& table, int32_t nr, const QString& column) {
     try {
-        DbRecordset* rs = Find(table);
+        DbRecordset* rs = Find(db, table);
         if (!rs) return QString();
         rs->Seek(QStringLiteral("="), DbValue(nr));
         if (rs->NoMatch()) return QString();

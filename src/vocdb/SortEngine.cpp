@@ -163,9 +163,10 @@ bool IsTextKind(int16_t kind) { return kind == kKindLang || kind == kKindRange |
 
 // Reads the values of every key of one row (entry nr) into position p; values[k] is
 // the column of reader k (Null for the keys that read no column), the learner's keys
-// come from list. Raises when a value cannot be read as its key needs it.
-void ReadKeys(const DbValue* values, std::vector<KeyReader>& readers, VocList& list, int32_t p, int32_t nr,
-              int32_t today, SortWork& work) {
+// come from list, a category's texts from db. Raises when a value cannot be read as
+// its key needs it.
+void ReadKeys(const DbValue* values, std::vector<KeyReader>& readers, DbDatabase& db, VocList& list, int32_t p,
+              int32_t nr, int32_t today, SortWork& work) {
     for (int k = 0; k < int(readers.size()); ++k) {
         KeyReader& r = readers[size_t(k)];
         const DbValue& v = values[k];
@@ -189,7 +190,7 @@ void ReadKeys(const DbValue* values, std::vector<KeyReader>& readers, VocList& l
                 const int32_t element = NullToLong(v);
                 auto it = r.linked.find(element);
                 if (it == r.linked.end())
-                    it = r.linked.insert(element, GetLinkedText(r.table, element, r.table, false).left(kTextKeyLength));
+                    it = r.linked.insert(element, GetLinkedText(db, r.table, element, r.table).left(kTextKeyLength));
                 work.SetText(k, p, *it);
                 break;
             }
@@ -241,9 +242,10 @@ VocKeyRows ReadKeyRows(DbDatabase& db, const std::vector<KeyReader>& readers) {
 // cannot be read stops the reading (the sort will end) but not the filling.
 class KeyReading {
 public:
-    KeyReading(SortWork& work, std::vector<KeyReader> readers, VocList& list, bool readable)
+    KeyReading(SortWork& work, std::vector<KeyReader> readers, DbDatabase& db, VocList& list, bool readable)
         : work_(work),
           readers_(std::move(readers)),
+          db_(db),
           list_(list),
           failed_(!readable),
           today_(int32_t(std::floor(TodayDayNumber()))) {}
@@ -277,7 +279,7 @@ public:
             return;
         }
         try {
-            ReadKeys(values, readers_, list_, p, nr, today_, work_);
+            ReadKeys(values, readers_, db_, list_, p, nr, today_, work_);
         } catch (...) {
             // The sort is given up; the entries and their order stay as they were.
             failed_ = true;
@@ -288,6 +290,7 @@ public:
 private:
     SortWork& work_;
     std::vector<KeyReader> readers_;
+    DbDatabase& db_;
     VocList& list_;
     bool failed_;
     bool seeded_ = false;
@@ -440,7 +443,7 @@ void RunSort(OpenVocFile& file, const SortOrder& order, Selection& sel, DbRecord
     const bool readable = PrepareKeys(order, rs, work, readers);
     work.Resize(allEntries ? int32_t(std::min<int64_t>(rs.RecordCount(), INT32_MAX - 1))
                            : std::min(sel.count, sel.list.Capacity()));
-    KeyReading reading(work, std::move(readers), file.List, readable);
+    KeyReading reading(work, std::move(readers), file.Db, file.List, readable);
     LoadMaxVocNr(file);
     file.Db.BeginTrans();
     try {
@@ -485,7 +488,7 @@ bool SortOrClean(OpenVocFile& file, Selection& sel, const QString& sortStr, bool
         // Nothing is lost: the file is only read, and a failed write of column Sort is rolled back whole.
     }
     CloseRecordset(rs, rsOpen);
-    if (HasCategoryKey(order)) GetLinkedText(QString(), 0, QString(), true);
+    if (HasCategoryKey(order)) CloseLinkedTexts();
     if (damaged == 0) return true;
     ReportError(1, damaged, QStringLiteral("modSort.SortVocs"), detail);
     return false;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+class DbDatabase;
 class SelList;
 struct OpenVocFile;
 struct Selection;
@@ -29,7 +30,9 @@ void SortSelection(OpenVocFile& file, Selection& sel, bool allEntries, const QSt
 // Grows the capacity of the list to n when it is smaller, keeping its contents.
 void GrowSortIndex(SelList& list, int32_t n);
 
-// The text of the column in the row with that Nr of the table, or "" when there is
-// none, the value is Null or anything fails. Up to ten tables are kept open
-// between calls; closeAll closes all of them (and returns "").
-QString GetLinkedText(const QString& table, int32_t nr, const QString& column, bool closeAll);
+// The text of the column in the row with that Nr of the table of db, or "" when
+// there is none, the value is Null or anything fails. Up to ten tables are kept
+// open between calls (by name: the calls up to CloseLinkedTexts read one database).
+QString GetLinkedText(DbDatabase& db, const QString& table, int32_t nr, const QString& column);
+// Closes the tables GetLinkedText keeps open.
+void CloseLinkedTexts();

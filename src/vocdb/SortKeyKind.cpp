@@ -25,7 +25,7 @@ int16_t SpecialKind(const QString& name) {
 
 bool IsSpecialSortKey(const QString& name) { return SpecialKind(name) != 0; }
 
-int16_t GetSortKeyKind(const QString& name) {
+int16_t GetSortKeyKind(const QString& name, const DbDatabase& db) {
     const int16_t special = SpecialKind(name);
-    return special != 0 ? special : GetFieldType(name);
+    return special != 0 ? special : GetFieldType(db, name);
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+class DbDatabase;
+
 constexpr int16_t kSortKindUserAge = -1;        // "User-Age"
 constexpr int16_t kSortKindUserLastLearn = -2;  // "User-LastLearn"
 constexpr int16_t kSortKindUserValue = -3;      // "User-Value"
@@ -24,8 +26,8 @@ extern const QString kSortUserLastLearn;
 extern const QString kSortUserBook;
 
 // The kind of a special key (exact name), else the FieldType of the column of Voc
-// of the open file with that name (without regard to case); 0 when there is none
-// or it cannot be read.
-int16_t GetSortKeyKind(const QString& name);
+// of the file's database db with that name (without regard to case); 0 when there
+// is none or it cannot be read.
+int16_t GetSortKeyKind(const QString& name, const DbDatabase& db);
 // True for the six special names (exact comparison).
 bool IsSpecialSortKey(const QString& name);

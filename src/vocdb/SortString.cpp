@@ -11,8 +11,8 @@ const QString kDesc = QStringLiteral(" DESC");
 const QString kEdited = QStringLiteral("Edited");
 
 int16_t KindOf(const QString& name, const DbDatabase& db) {
-    if (IsSpecialSortKey(name)) return GetSortKeyKind(name);
-    if (VocFieldExists(name, db)) return GetSortKeyKind(name);
+    if (IsSpecialSortKey(name)) return GetSortKeyKind(name, db);
+    if (VocFieldExists(name, db)) return GetSortKeyKind(name, db);
     return TableExists(name, db) ? kSortKindCategory : kSortKindMissing;
 }
 

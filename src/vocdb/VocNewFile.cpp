@@ -90,8 +90,8 @@ void MoveIntoPlace(const QString& built, const QString& fsPath) {
 }
 
 // The tables, properties and styles of the new file, in the order of creation.
-void BuildFile(DbDatabase& db, const QString& path, const QString& langFolder, const QString& fileName, QString name1,
-               QString name2) {
+void BuildFile(DbDatabase& db, OptTable& opts, const StyleTable& styles, const QString& path, const QString& langFolder,
+               const QString& fileName, QString name1, QString name2) {
     MakeColName(name1, 1);
     MakeColName(name2, 2);
     // Column names are one name to the engine without regard to case.
@@ -99,7 +99,7 @@ void BuildFile(DbDatabase& db, const QString& path, const QString& langFolder, c
         name1 = name1.left(62) + "_1";
         name2 = name2.left(62) + "_2";
     }
-    GroupReset(CurrentSession().Opts, 3);
+    GroupReset(opts, 3);
     SetOptStr(Opt_LangName1, name1);
     SetOptStr(Opt_LangName2, name2);
 
@@ -137,13 +137,13 @@ void BuildFile(DbDatabase& db, const QString& path, const QString& langFolder, c
     props.Create(QStringLiteral("nSty"), dbInteger, DbValue(0));
     props.Create(QStringLiteral("StyAdd1"), dbInteger, DbValue(0));
     props.Create(QStringLiteral("ParaFact"), dbMemo, DbValue(QStringLiteral("0")));
-    if (!SaveStylesToDB(db, path, ProgramStyles())) RaiseError(errDbGeneric, path);
+    if (!SaveStylesToDB(db, path, styles)) RaiseError(errDbGeneric, path);
 }
 
 }  // namespace
 
-void NewDatabase(const QString& folder, const QString& fileName, const QString& langFolder, const QString& langName1,
-                 const QString& langName2) {
+void NewDatabase(OptTable& opts, const StyleTable& styles, const QString& folder, const QString& fileName,
+                 const QString& langFolder, const QString& langName1, const QString& langName2) {
     const QString path = JoinPath(folder, fileName);
     const QString fsPath = ToFsPath(path);
     QString built;
@@ -155,7 +155,7 @@ void NewDatabase(const QString& folder, const QString& fileName, const QString& 
         DbClearStaleWorkFiles(fsPath);
         built = DbWorkFileName(fsPath, QStringLiteral("new"));
         db = DbCreateDatabase(built, dbLangGeneral);
-        BuildFile(db, path, langFolder, fileName, langName1, langName2);
+        BuildFile(db, opts, styles, path, langFolder, fileName, langName1, langName2);
         db.Close();
         MoveIntoPlace(built, fsPath);
     } catch (const RunTimeError& e) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 class DbDatabase;
+struct OptTable;
+struct StyleTable;
 
 // Kinds of the columns of Voc (the Integer property FieldType of each column).
 constexpr int16_t kKindKey = 0;   // Nr
@@ -25,12 +27,12 @@ extern const QString kStyleTable;     // "Style"
 extern const QString kStyleTableSql;  // the statement that creates table Style
 
 // Creates the file folder & fileName (ending in ".vt2") with its tables, properties
-// and the loaded styles, and sets the options of group 3 to the defaults of a new
+// and the styles, and sets the options of group 3 of opts to the defaults of a new
 // file. The file is built under a temporary name beside its place and takes the name
 // only when it is complete, so a failure leaves a former file of that name whole. A
 // failure is reported; there is no result.
-void NewDatabase(const QString& folder, const QString& fileName, const QString& langFolder, const QString& langName1,
-                 const QString& langName2);
+void NewDatabase(OptTable& opts, const StyleTable& styles, const QString& folder, const QString& fileName,
+                 const QString& langFolder, const QString& langName1, const QString& langName2);
 // Turns name into the column name of language n (1 or 2).
 void MakeColName(QString& name, int16_t n);
 // Creates the Integer property FieldType = kind on that column of Voc.

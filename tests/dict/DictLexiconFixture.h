@@ -104,7 +104,8 @@ protected:
             if (!langFolder.isEmpty() &&
                 Program().Tables.Langs.Rows[size_t(i)].Names.contains("/" + langFolder.toLower() + "/"))
                 charset = Program().Tables.Langs.Rows[size_t(i)].Charset;
-        ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), made, [charset] { SetOptInt(Opt_CharSet0, charset); }));
+        ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), made,
+                                  [charset] { SetOptInt(Opt_CharSet0, charset); }));
         CloseVocFile(CurrentVocFile());
         LoadStylesDat(false, ProgramStyles());
         GroupReset(CurrentSession().Opts, 3);

@@ -6,6 +6,7 @@
 #include "core/settings/ProgramData.h"
 #include "dict/DictIndexFixture.h"
 #include "core/settings/Session.h"
+#include "render/styles/Styles.h"
 #include "support/UserInput.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
@@ -298,8 +299,8 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     const auto codes = [](const char* utf8, int page) { return UnicodeToCodePageText(QString::fromUtf8(utf8), page); };
     // a Greek file whose first column holds Greek code-page text
     folder_ = prg_.file("Vokabeln/Griechisch/");
-    NewDatabase(folder_, QStringLiteral("Lexikon Griechisch-Deutsch.vt2"), QStringLiteral("Griechisch"),
-                QStringLiteral("Griechisch"), QStringLiteral("Deutsch"));
+    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder_, QStringLiteral("Lexikon Griechisch-Deutsch.vt2"),
+                QStringLiteral("Griechisch"), QStringLiteral("Griechisch"), QStringLiteral("Deutsch"));
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Lexikon Griechisch-Deutsch.vt2", true), kOpenOk);
     SetOptInt(Opt_CharSet0, 161);
     SetOptInt(Opt_CharSet0 + 1, 161);

@@ -62,7 +62,8 @@ protected:
         r.Lang1 = "Latein";
         r.Lang2 = "Deutsch";
         r.Categories.fill(true);
-        EXPECT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), r, [&] { SetOptStr(Opt_Author, author); }));
+        EXPECT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r,
+                                  [&] { SetOptStr(Opt_Author, author); }));
         CloseVocFile(CurrentVocFile());
         const QString path = folder_ + r.FileName;
         DbDatabase db = DbOpenDatabase(path, true, false);

@@ -46,7 +46,7 @@ protected:
     }
     void Make(const QString& name) {
         NewFileRequest r{folder_, name + ".vt2", "Latein", false, "Latein", "Deutsch", {}};
-        ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), r, [] {}));
+        ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r, [] {}));
         CloseVocFile(CurrentVocFile());
         DbDatabase db = DbOpenDatabase(folder_ + r.FileName, true, false);
         db.Execute("INSERT INTO Voc (Latein, Deutsch) VALUES ('rosa', 'Rose'), ('amicus', 'Freund')");

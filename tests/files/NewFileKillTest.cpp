@@ -7,6 +7,7 @@
 #include "files/NewVocFile.h"
 #include "support/KillChild.h"
 #include "core/settings/Session.h"
+#include "render/styles/Styles.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <random>
@@ -31,7 +32,7 @@ TEST_F(NewFileKill, KilledCreationsLeaveOnlyCompleteFiles) {
                     r.Lang1 = "Latein";
                     r.Lang2 = "Deutsch";
                     r.Categories.fill(true);
-                    CreateVocFile(file_, CurrentSession(), CurrentSelection(), r, {});
+                    CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r, {});
                     CloseVocDB(true, CurrentVocFile());
                 }
             },

@@ -10,6 +10,7 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/KeyText.h"
 #include "core/settings/Session.h"
+#include "render/styles/Styles.h"
 #include "vocdb/SelectionGlobals.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
     bool stored = false;
-    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Cicero"), [&] {
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Cicero"), [&] {
         stored = true;
         SetOptStr(Opt_Author, "Marcus");
     }));
@@ -66,13 +67,15 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
 }
 
 TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
-    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Cicero", false), {}));
+    ASSERT_TRUE(
+        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Cicero", false), {}));
     CloseVocDB(true, CurrentVocFile());
     const QString path = Program().Paths.Voc + "Latein/Cicero.vt2";
     const QStringList before = VocColumns(path);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Cicero", true), {}));
+    EXPECT_FALSE(
+        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Cicero", true), {}));
     EXPECT_EQ(VocColumns(path), before);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_TRUE(WorkFiles(Program().Paths.Voc + "Latein/").isEmpty());
@@ -80,7 +83,8 @@ TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
 }
 
 TEST_F(NewVocFile, ExampleListItemsByKind) {
-    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Liste", false), {}));
+    ASSERT_TRUE(
+        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Liste", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Liste.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -105,7 +109,8 @@ TEST_F(NewVocFile, NamesTypedForANewFileStayOnePathElement) {
 }
 
 TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
-    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Umbenennen", false), {}));
+    ASSERT_TRUE(
+        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Umbenennen", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Umbenennen.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -143,7 +148,8 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
 }
 
 TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
-    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Schluessel", false), {}));
+    ASSERT_TRUE(
+        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Schluessel", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Schluessel.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -160,7 +166,8 @@ TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
 }
 
 TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
-    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), Request("Fortschritt", false), {}));
+    ASSERT_TRUE(
+        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Fortschritt", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Fortschritt.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
@@ -188,7 +195,7 @@ TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
 TEST_F(NewVocFile, StatisticsCountTextsAndCategories) {
     NewFileRequest r = Request("Statistik", false);
     r.Categories[2] = true;  // "Wortart", a keyword list
-    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), r, {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r, {}));
     const QString path = Program().Paths.Voc + "Latein/Statistik.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);

@@ -72,7 +72,8 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         f.close();
         CloseVocFile(CurrentVocFile());
 
-        NewDatabase(folder, QStringLiteral("Leer.vt2"), QString::fromUtf8(lang), lang1, lang2);
+        NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, QStringLiteral("Leer.vt2"), QString::fromUtf8(lang),
+                    lang1, lang2);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + "Leer.vt2", true), kOpenOk);
         SetOptStr(Opt_LangName1, lang1);
         SetOptStr(Opt_LangName2, lang2);

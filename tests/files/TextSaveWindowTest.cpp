@@ -307,7 +307,7 @@ TEST_F(TextSaveWindowTest, SavedSettingsSaveLoadAndDelete) {
     QTest::keyClicks(w.txtTxFile, QStringLiteral("Meine: Liste?"));
     EXPECT_EQ(w.txtTxFile->text(), QStringLiteral("Meine Liste"));
     QTest::mouseClick(w.cmdSaveTx, Qt::LeftButton);
-    const QString file = PresetPersonalFolder(4) + "Meine Liste.txs";
+    const QString file = PresetPersonalFolder(CurrentSession().User, 4) + "Meine Liste.txs";
     ASSERT_TRUE(QFile::exists(file));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -337,9 +337,9 @@ TEST_F(TextSaveWindowTest, SavedSettingsSaveLoadAndDelete) {
 // for; nothing of it is taken and the file stays as it is, until he saves settings
 // under its name himself.
 TEST_F(TextSaveWindowTest, ADamagedSavedSettingIsNamedAtEachLoadAndKeptUntilSavedOver) {
-    const QString file = PresetPersonalFolder(4) + "Kaputt.txs";
+    const QString file = PresetPersonalFolder(CurrentSession().User, 4) + "Kaputt.txs";
     const QByteArray damaged("20000,20033\r\n\"Beschreibung\"\r\n\"\"\r\n\"[[1]:Stichw");
-    ASSERT_TRUE(QDir().mkpath(PresetPersonalFolder(4)));
+    ASSERT_TRUE(QDir().mkpath(PresetPersonalFolder(CurrentSession().User, 4)));
     const auto bytes = [&] {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");

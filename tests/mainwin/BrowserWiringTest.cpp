@@ -73,7 +73,8 @@ protected:
     void MakeVoc(const QString& root, const QString& lang, const QString& name, int entries, const QString& types) {
         const QString folder = root + lang + "/";
         QDir().mkpath(folder);
-        NewDatabase(folder, name + ".vt2", lang, QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+        NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, name + ".vt2", lang, QStringLiteral("Latein"),
+                    QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(file_.Db, folder + name + ".vt2", true), kOpenOk);
         const QStringList cols = file_.Db.FieldNames(kVocTable);
         DbRecordset rs = file_.Db.OpenTable(kVocTable);

@@ -246,8 +246,8 @@ protected:
     void BuildLatinFile(const QString& name, const std::vector<std::pair<QString, QString>>& words) {
         LoadStylesDat(false, ProgramStyles());
         const QString folder = Program().Paths.Voc + "Latein/";
-        NewDatabase(folder, name + ".vt2", QStringLiteral("Latein"), QStringLiteral("Latein"),
-                    QStringLiteral("Deutsch"));
+        NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, name + ".vt2", QStringLiteral("Latein"),
+                    QStringLiteral("Latein"), QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(file_.Db, folder + name + ".vt2", true), kOpenOk);
         file_.File.Folder = folder;
         file_.File.Name = name;

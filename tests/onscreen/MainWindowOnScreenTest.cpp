@@ -99,7 +99,8 @@ protected:
         SetUserFolders(session_.User());
         const QString folder = Program().Paths.Voc + lang + QLatin1Char('/');
         QDir().mkpath(folder);
-        NewDatabase(folder, QStringLiteral("Cicero.vt2"), lang, lang, QStringLiteral("Deutsch"));
+        NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, QStringLiteral("Cicero.vt2"), lang, lang,
+                    QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + QStringLiteral("Cicero.vt2"), true), kOpenOk);
         SetOptStr(Opt_FileId, QStringLiteral("Id-Cicero-") + lang);
         SaveProp(CurrentVocFile().Db);

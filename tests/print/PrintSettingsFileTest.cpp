@@ -245,12 +245,13 @@ TEST_F(PrintFileTest, NamesAreCleanedAndLookedUpPersonalFirst) {
     EXPECT_EQ(PresetSaveName(QStringLiteral("../../etc/x"), QStringLiteral(".prc")), QStringLiteral("..-..-etc-x"));
 
     prg_.write("Data/Prc/Gemeinsam.prc", "shared");
-    EXPECT_EQ(PresetReadPath(1, QStringLiteral("Gemeinsam")), prg_.file("Data/Prc/Gemeinsam.prc"));
+    EXPECT_EQ(PresetReadPath(session_.User(), 1, QStringLiteral("Gemeinsam")), prg_.file("Data/Prc/Gemeinsam.prc"));
     prg_.write("Anwender/Test/Data/Prc/Gemeinsam.prc", "mine");
-    EXPECT_EQ(PresetReadPath(1, QStringLiteral("Gemeinsam") + QChar(160) + QStringLiteral("(Standard)")),
-              session_.User().PrcPath + QStringLiteral("Gemeinsam.prc"));
-    EXPECT_EQ(PresetReadPath(1, QStringLiteral("../Prc/Gemeinsam")), QString());
-    EXPECT_EQ(PresetReadPath(1, QStringLiteral("Fehlt")), QString());
+    EXPECT_EQ(
+        PresetReadPath(session_.User(), 1, QStringLiteral("Gemeinsam") + QChar(160) + QStringLiteral("(Standard)")),
+        session_.User().PrcPath + QStringLiteral("Gemeinsam.prc"));
+    EXPECT_EQ(PresetReadPath(session_.User(), 1, QStringLiteral("../Prc/Gemeinsam")), QString());
+    EXPECT_EQ(PresetReadPath(session_.User(), 1, QStringLiteral("Fehlt")), QString());
 }
 
 TEST_F(PrintFileTest, ShippedPresetsLoad) {

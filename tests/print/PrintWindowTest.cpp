@@ -796,7 +796,7 @@ TEST_F(PrintWindowTest, DecimalCommasInTheListBoxes) {
     TurnTo(w.tabPrintList, w.txtPrlFile);
     TypeOver(w.txtPrlFile, QStringLiteral("Komma"));
     QTest::mouseClick(w.cmdSavePrl, Qt::LeftButton);
-    const QString file = ToFsPath(PresetPersonalFolder(2) + QStringLiteral("Komma.prl"));
+    const QString file = ToFsPath(PresetPersonalFolder(CurrentSession().User, 2) + QStringLiteral("Komma.prl"));
     ASSERT_TRUE(QFile::exists(file));
     QFile raw(file);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
@@ -834,7 +834,7 @@ TEST_F(PrintWindowTest, DecimalCommasInTheCardBoxes) {
     TurnTo(w.tabPrintCard, w.txtPrcFile);
     TypeOver(w.txtPrcFile, QStringLiteral("Komma"));
     QTest::mouseClick(w.cmdSavePrc, Qt::LeftButton);
-    const QString file = ToFsPath(PresetPersonalFolder(1) + QStringLiteral("Komma.prc"));
+    const QString file = ToFsPath(PresetPersonalFolder(CurrentSession().User, 1) + QStringLiteral("Komma.prc"));
     CardPrintSettings r;
     QString problem;
     ASSERT_EQ(ReadPrcFile(file, r, problem), PresetLoad::Loaded) << problem.toStdString();
@@ -1044,7 +1044,7 @@ TEST_F(PrintWindowTest, DeleteKeyRemovesASavedSetting) {
     ASSERT_EQ(w.tabPrintCard->tabText(w.tabPrintCard->currentIndex()), QStringLiteral("D&atei"));
     TypeOver(w.txtPrcFile, QStringLiteral("Meine Karten"));
     QTest::mouseClick(w.cmdSavePrc, Qt::LeftButton);
-    const QString file = ToFsPath(PresetPersonalFolder(1) + QStringLiteral("Meine Karten.prc"));
+    const QString file = ToFsPath(PresetPersonalFolder(CurrentSession().User, 1) + QStringLiteral("Meine Karten.prc"));
     ASSERT_TRUE(QFile::exists(file));
     const QList<QListWidgetItem*> mine = w.lstPrc->findItems(QStringLiteral("Meine Karten"), Qt::MatchStartsWith);
     ASSERT_EQ(mine.size(), 1);

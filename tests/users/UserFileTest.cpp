@@ -280,7 +280,7 @@ TEST_F(UserFileTest, SaveUserRollsToTodayAndWritesOwnerOnlyFolder) {
     ASSERT_EQ(::stat(QFile::encodeName(prg.file("Anwender/anna")).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
-    LoadUser(session.User(), "anna", true, false);
+    LoadUser(session.User(), "anna", true, nullptr);
     EXPECT_EQ(session.User().ShortName, "anna");
     EXPECT_EQ(session.User().FullName, "Anna Berg");
     EXPECT_EQ(session.User().DayIndex, 1);
@@ -355,14 +355,14 @@ TEST_F(UserFileTest, HandEditedTotalIsResetWithAMessage) {
     SaveNewUser("anna", 5);
     // Line 6 holds Sessions; a day-history value (line 173, slot 1's counters) is not guarded.
     EditLine("anna", 173, "5,99,0");
-    LoadUser(session.User(), "anna", true, false);
+    LoadUser(session.User(), "anna", true, nullptr);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(session.User().Sessions, 5);
     EXPECT_EQ(session.User().DayLessons[1], 99);
 
     EditLine("anna", 6, "6");
     DialogSeam::QueueButton(vbOK);
-    LoadUser(session.User(), "anna", true, false);
+    LoadUser(session.User(), "anna", true, nullptr);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
               "Die Daten dieses Anwenders wurden durch einen unerlaubten Eingriff verändert. Sie werden auf 0 "
@@ -375,13 +375,13 @@ TEST_F(UserFileTest, HandEditedTotalIsResetWithAMessage) {
 
     // The reset was saved: the next checked load passes without a message.
     DialogSeam::Clear();
-    LoadUser(session.User(), "anna", true, false);
+    LoadUser(session.User(), "anna", true, nullptr);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(session.User().Sessions, 0);
 
     // Without the check the edit is not noticed.
     EditLine("anna", 6, "9");
-    LoadUser(session.User(), "anna", false, false);
+    LoadUser(session.User(), "anna", false, nullptr);
     EXPECT_EQ(session.User().Sessions, 9);
 }
 
@@ -411,7 +411,7 @@ TEST_F(UserFileTest, DamagedFilesLoadWhatTheyCanAndLoseNothingAtTheNextSave) {
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);  // the failure report
         DialogSeam::QueueButton(vbOK);  // the file was not read whole
-        LoadUser(session.User(), "anna", true, false);
+        LoadUser(session.User(), "anna", true, nullptr);
         ASSERT_EQ(gReports.size(), 1u);
         EXPECT_EQ(gReports[0].routine, "modMain.LoadUser");
         EXPECT_EQ(session.User().ShortName, "anna");
@@ -427,7 +427,7 @@ TEST_F(UserFileTest, DamagedFilesLoadWhatTheyCanAndLoseNothingAtTheNextSave) {
         EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anna/Data/User-2.bak")));
         // What was saved reads whole.
         DialogSeam::Clear();
-        LoadUser(session.User(), "anna", true, false);
+        LoadUser(session.User(), "anna", true, nullptr);
         EXPECT_FALSE(session.User().LoadedPartly);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     }
@@ -435,7 +435,7 @@ TEST_F(UserFileTest, DamagedFilesLoadWhatTheyCanAndLoseNothingAtTheNextSave) {
     prg.write("Anwender/anna/Data/User.dat", good.left(100));
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
-    LoadUser(session.User(), "anna", true, false);
+    LoadUser(session.User(), "anna", true, nullptr);
     SaveUser(session.User());
     EXPECT_EQ(prg.read("Anwender/anna/Data/User-2.bak"), good.left(100));
 }
@@ -443,14 +443,14 @@ TEST_F(UserFileTest, DamagedFilesLoadWhatTheyCanAndLoseNothingAtTheNextSave) {
 TEST_F(UserFileTest, MissingFileIsReportedAndNotBackedUp) {
     QDir().mkpath(prg.file("Anwender/leer/Data"));
     DialogSeam::QueueButton(vbOK);
-    LoadUser(session.User(), "leer", true, false);
+    LoadUser(session.User(), "leer", true, nullptr);
     ASSERT_EQ(gReports.size(), 1u);
     EXPECT_EQ(gReports[0].number, 53);
     EXPECT_EQ(session.User().ShortName, "leer");
     EXPECT_FALSE(session.User().LoadedPartly);
     // Nothing happens for an empty short name; "*" with no user folder is reported.
     UserRec before = session.User();
-    LoadUser(session.User(), QString(), true, true);
+    LoadUser(session.User(), QString(), true, &CurrentSession());
     EXPECT_EQ(session.User().ShortName, before.ShortName);
 }
 
@@ -576,15 +576,15 @@ TEST_F(UserFileTest, CoPlayerSaveWritesNoWindowOptionsIntoItsFolder) {
     SaveNewUser("main");
     SaveNewUser("co");
     QDir(prg.file("Anwender/co/Data/Def")).removeRecursively();
-    LoadUser(session.User(), "main", true, true);  // the main player's settings are loaded
+    LoadUser(session.User(), "main", true, &CurrentSession());  // the main player's settings are loaded
     SaveUser(session.User());
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/main/Data/Def/OptWin.dat")));
 
-    LoadUser(session.User(), "co", false, false);  // a co-player: no settings
+    LoadUser(session.User(), "co", false, nullptr);  // a co-player: no settings
     session.User().Sessions = 42;
     SaveUser(session.User());
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/co/Data/Def/OptWin.dat")));
-    LoadUser(session.User(), "co", true, false);
+    LoadUser(session.User(), "co", true, nullptr);
     EXPECT_EQ(session.User().Sessions, 42);  // its own record was saved
     EXPECT_TRUE(gReports.empty());
 }
@@ -612,7 +612,7 @@ TEST_F(UserFileTest, StaleWorkFilesOfTheUsersFolderGoAtSignIn) {
     QFile held(data + running);
     ASSERT_TRUE(held.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);  // a save at work elsewhere
-    LoadUser(session.User(), "anna", true, false);
+    LoadUser(session.User(), "anna", true, nullptr);
     EXPECT_EQ(session.User().ShortName, "anna");
     for (const QString& f : stale) EXPECT_FALSE(QFile::exists(data + f)) << f.toStdString();
     for (const QString& f : staleJobs) EXPECT_FALSE(QFile::exists(prg.file("Anwender/anna/" + f))) << f.toStdString();
@@ -633,7 +633,7 @@ TEST_F(UserFileTest, TheSignInHoldsTheUsersFolderUntilTheSessionEnds) {
     };
     session.User() = gUserTemplate;
     ASSERT_TRUE(othersAlone());
-    LoadUser(session.User(), "anna", true, false);
+    LoadUser(session.User(), "anna", true, nullptr);
     ASSERT_EQ(session.User().ShortName, "anna");
     EXPECT_FALSE(othersAlone());
     DeleteTempFiles(session.User());
@@ -689,7 +689,7 @@ TEST_F(UserFileTest, TopicCountThatDisagreesWithItsLinesMakesTheFileDamagedNotSh
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         DialogSeam::QueueButton(vbOK);
-        LoadUser(session.User(), "anna", false, false);
+        LoadUser(session.User(), "anna", false, nullptr);
         ASSERT_EQ(gReports.size(), 1u);
         EXPECT_EQ(gReports[0].routine, "modMain.LoadUser");
         EXPECT_TRUE(session.User().LoadedPartly);

@@ -39,7 +39,7 @@ TEST_F(EditorStampTest, RegisterEditorAddsTheCategoryAndOneRowPerUser) {
     EXPECT_EQ(AuthorRows(), (QStringList{"Anna Muster|\"AM\"", "Bert|\"B\""}));
 
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
-    EXPECT_EQ(GetFieldType("Bearbeiter"), kKindKeyword);
+    EXPECT_EQ(GetFieldType(CurrentVocFile().Db, "Bearbeiter"), kKindKeyword);
     EXPECT_TRUE(GetOptStr(Opt_FiChapter).contains("{Voc.[Bearbeiter]}")) << "personal lists extended";
 }
 

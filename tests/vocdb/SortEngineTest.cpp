@@ -382,17 +382,17 @@ TEST_F(SortEngineTest, LinkedTextReadsUpToTenTablesAndClosesThem) {
         {"Gibtsnicht", 1, "Gibtsnicht", ""},  // no such table: not counted as open
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetLinkedText(c.table, c.nr, c.column, false), QString::fromUtf8(c.expected)) << c.table;
+        EXPECT_EQ(GetLinkedText(file_.Db, c.table, c.nr, c.column), QString::fromUtf8(c.expected)) << c.table;
     // Wortart is open; nine more fit, the tenth list table does not.
     for (int i = 1; i <= 9; ++i) {
         const QString name = QStringLiteral("Liste%1").arg(i);
-        EXPECT_EQ(GetLinkedText(name, 1, name, false), name + "-a");
+        EXPECT_EQ(GetLinkedText(file_.Db, name, 1, name), name + "-a");
     }
-    EXPECT_EQ(GetLinkedText(QStringLiteral("Liste10"), 1, QStringLiteral("Liste10"), false), QString());
-    EXPECT_EQ(GetLinkedText(QString(), 0, QString(), true), QString());
-    EXPECT_EQ(GetLinkedText(QStringLiteral("Liste10"), 1, QStringLiteral("Liste10"), false),
+    EXPECT_EQ(GetLinkedText(file_.Db, QStringLiteral("Liste10"), 1, QStringLiteral("Liste10")), QString());
+    CloseLinkedTexts();
+    EXPECT_EQ(GetLinkedText(file_.Db, QStringLiteral("Liste10"), 1, QStringLiteral("Liste10")),
               QStringLiteral("Liste10-a"));
-    GetLinkedText(QString(), 0, QString(), true);
+    CloseLinkedTexts();
 }
 
 // The network over random values with many ties, against std::stable_sort by the

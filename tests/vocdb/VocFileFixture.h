@@ -43,7 +43,7 @@ protected:
     QString MakeFile(const QString& name = QStringLiteral("Cicero.vt2"),
                      const QString& lang1 = QStringLiteral("Latein"),
                      const QString& lang2 = QStringLiteral("Deutsch")) {
-        NewDatabase(folder_, name, QStringLiteral("Latein"), lang1, lang2);
+        NewDatabase(CurrentSession().Opts, ProgramStyles(), folder_, name, QStringLiteral("Latein"), lang1, lang2);
         return folder_ + name;
     }
     // Makes the file and opens it for writing as the open file of the program.

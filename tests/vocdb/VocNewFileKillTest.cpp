@@ -34,8 +34,8 @@ TEST_F(VocNewFileKill, NewFileKilledAtAnyMomentIsAbsentOrWhole) {
         RunChildKilledAfter(
             [&] {
                 for (;;)
-                    NewDatabase(folder_, name, QStringLiteral("Latein"), QStringLiteral("Latein"),
-                                QStringLiteral("Deutsch"));
+                    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder_, name, QStringLiteral("Latein"),
+                                QStringLiteral("Latein"), QStringLiteral("Deutsch"));
             },
             useconds_t(gen() % 10000), [&] { return !Hidden().isEmpty(); });
         if (!Hidden().isEmpty()) ++leftBehind;

@@ -217,10 +217,10 @@ TEST_F(NewTableTest, FourKindsWithListTablesAndTemplates) {
     EXPECT_TRUE(CurrentVocFile().Db.TableDef("Thema").PrimaryIndex() != nullptr);
 
     EXPECT_EQ(Columns("Voc").mid(6), (QStringList{"Kapitel_Nr", "Seite", "Bereich", "Thema"}));
-    EXPECT_EQ(GetFieldType("Kapitel_Nr"), kKindLink);
-    EXPECT_EQ(GetFieldType("Seite"), kKindNumber);
-    EXPECT_EQ(GetFieldType("Bereich"), kKindRange);
-    EXPECT_EQ(GetFieldType("Thema"), kKindKeyword);
+    EXPECT_EQ(GetFieldType(CurrentVocFile().Db, "Kapitel_Nr"), kKindLink);
+    EXPECT_EQ(GetFieldType(CurrentVocFile().Db, "Seite"), kKindNumber);
+    EXPECT_EQ(GetFieldType(CurrentVocFile().Db, "Bereich"), kKindRange);
+    EXPECT_EQ(GetFieldType(CurrentVocFile().Db, "Thema"), kKindKeyword);
     const DbTableDef voc = CurrentVocFile().Db.TableDef("Voc");
     EXPECT_EQ(voc.fields[6].type, dbLong);
     EXPECT_EQ(voc.fields[7].type, dbSingle);

@@ -3,6 +3,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
 #include "platform/fonts/FontCodePages.h"
@@ -279,7 +280,8 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
     if (lang1Script) AddScriptStyle(styles, script);
     LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
 
-    NewDatabase(folder, target.fileName(), target.dir().dirName(), source.Lang1, source.Lang2);
+    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, target.fileName(), target.dir().dirName(), source.Lang1,
+                source.Lang2);
     if (!target.exists() || OpenVocDB(CurrentVocFile().Db, target.absoluteFilePath(), true) != kOpenOk) {
         error = targetPath + ": the file was not made";
         return false;

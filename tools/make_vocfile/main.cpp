@@ -177,7 +177,8 @@ int main(int argc, char** argv) {
     LoadStylesDat(false, ProgramStyles());
     const QFileInfo target(QDir::current().absoluteFilePath(plain[0]));
     const QString folder = target.absolutePath() + "/";
-    NewDatabase(folder, target.fileName(), target.dir().dirName(), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, target.fileName(), target.dir().dirName(),
+                QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     if (gFailed) return 1;
     if (OpenVocDB(CurrentVocFile().Db, target.absoluteFilePath(), true) != kOpenOk) return 1;
     CurrentVocFile().File.Folder = folder;

@@ -384,7 +384,7 @@ V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& sele
         TakeStyles(styles, f);
         ClearStaleNewFileWork(target);
         work = DbWorkFileName(target, QStringLiteral("new"));
-        NewDatabase(targetFolder, QFileInfo(work).fileName(), langFolder, f.Lang1, f.Lang2);
+        NewDatabase(session.Opts, styles, targetFolder, QFileInfo(work).fileName(), langFolder, f.Lang1, f.Lang2);
         if (!QFileInfo::exists(work)) {
             work.clear();
             return fail(errPathFileAccess);

@@ -3,7 +3,6 @@
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ErrorReport.h"
@@ -60,7 +59,9 @@ QString PresetSharedFolder(int16_t kind) {
     return ValidKind(kind) && !Program().Paths.Data.isEmpty() ? Program().Paths.Data + kKinds[kind].folder : QString();
 }
 
-QString PresetPersonalFolder(int16_t kind) { return ValidKind(kind) ? CurrentSession().User.*(kKinds[kind].personal) : QString(); }
+QString PresetPersonalFolder(const UserRec& user, int16_t kind) {
+    return ValidKind(kind) ? user.*(kKinds[kind].personal) : QString();
+}
 
 void AddPresetToList(int16_t kind, const QString& name, QListWidget* list) {
     if (!ValidKind(kind) || !list) return;
@@ -74,12 +75,12 @@ void AddPresetToList(int16_t kind, const QString& name, QListWidget* list) {
     list->addItem(item);
 }
 
-void FillPresetList(int16_t kind, QListWidget* list, QAbstractButton* button) {
+void FillPresetList(const UserRec& user, int16_t kind, QListWidget* list, QAbstractButton* button) {
     if (list) list->clear();
     if (kind < 0 || kind >= kPresetKinds) return;
     const QString ext = PresetExt(kind);
     try {
-        for (const QString& folder : {PresetSharedFolder(kind), PresetPersonalFolder(kind)}) {
+        for (const QString& folder : {PresetSharedFolder(kind), PresetPersonalFolder(user, kind)}) {
             if (folder.isEmpty()) continue;
             for (const QString& file : PresetFiles(folder, ext)) {
                 QString name = file;
@@ -93,9 +94,10 @@ void FillPresetList(int16_t kind, QListWidget* list, QAbstractButton* button) {
     if (kind >= 1 && button) button->setVisible(list && list->currentRow() >= 0 && list->currentItem()->isSelected());
 }
 
-void FileListKillElement(int16_t kind, const QString& name, QListWidget* list, QAbstractButton* button) {
+void FileListKillElement(const UserRec& user, int16_t kind, const QString& name, QListWidget* list,
+                         QAbstractButton* button) {
     if (!ValidKind(kind)) return;
-    const QString personal = PresetPersonalFolder(kind);
+    const QString personal = PresetPersonalFolder(user, kind);
     if (personal.isEmpty()) return;
     const QString ext = PresetExt(kind);
     // A name from the list is one path element; anything else names no saved setting.
@@ -108,13 +110,13 @@ void FileListKillElement(int16_t kind, const QString& name, QListWidget* list, Q
                 LocText("Möchten Sie die persönlichen Einstellungen mit dem Namen '~1' wirklich löschen?"), {name});
             if (MsgBox(question, vbYesNoCancel + vbQuestion + vbDefaultButton3, LocText("Warnung")) == vbYes) {
                 KillFile(path);
-                FillPresetList(kind, list, button);
+                FillPresetList(user, kind, list, button);
             }
         } else if (FileExists(PresetSharedFolder(kind) + name + ext)) {
             MsgBox(LocText("Sie können nur Ihre persönlichen Einstellungen löschen!"), vbOKOnly);
         } else {
             MsgBox(LocText("Datei nicht gefunden!"), vbOKOnly);
-            FillPresetList(kind, list, button);
+            FillPresetList(user, kind, list, button);
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), "modMain.FileListKillElement", personal);

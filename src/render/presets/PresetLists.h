@@ -11,22 +11,26 @@
 
 class QAbstractButton;
 class QListWidget;
+struct UserRec;
 
 constexpr int16_t kPresetKinds = 5;
 
-// The extension (".sty", ...) and the two folders of a kind; "" outside 0..4.
+// The extension (".sty", ...) and the two folders of a kind (the personal one
+// the user's); "" outside 0..4.
 QString PresetExt(int16_t kind);
 QString PresetSharedFolder(int16_t kind);
-QString PresetPersonalFolder(int16_t kind);
+QString PresetPersonalFolder(const UserRec& user, int16_t kind);
 
-// Refills the list with the kind's saved settings; for kinds 1..4 the button that
-// needs a chosen entry is shown only while one is chosen (so it is hidden now).
-void FillPresetList(int16_t kind, QListWidget* list, QAbstractButton* button);
+// Refills the list with the kind's saved settings (shared and the user's); for kinds
+// 1..4 the button that needs a chosen entry is shown only while one is chosen (so it
+// is hidden now).
+void FillPresetList(const UserRec& user, int16_t kind, QListWidget* list, QAbstractButton* button);
 // Adds a name (without extension) unless the list holds it already (compared
 // without regard to case); the kind's standard name gets the standard mark.
 void AddPresetToList(int16_t kind, const QString& name, QListWidget* list);
-// Deletes the personal file of that name after asking, and refills the list.
-void FileListKillElement(int16_t kind, const QString& name, QListWidget* list, QAbstractButton* button);
+// Deletes the user's personal file of that name after asking, and refills the list.
+void FileListKillElement(const UserRec& user, int16_t kind, const QString& name, QListWidget* list,
+                         QAbstractButton* button);
 // A name typed by the user made into one valid path element of at most maxLength
 // characters.
 QString MakeFileNameText(const QString& text, int16_t maxLength);

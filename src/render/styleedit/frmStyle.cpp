@@ -742,7 +742,7 @@ bool frmStyle::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstSty && key->key() == Qt::Key_Delete && !(key->modifiers() & Qt::ShiftModifier)) {
         if (QListWidgetItem* item = lstSty->currentItem()) {
             txtStyFile->setText(item->text());
-            FileListKillElement(0, item->text(), lstSty, nullptr);
+            FileListKillElement(user_, 0, item->text(), lstSty, nullptr);
         }
         return true;
     }

@@ -85,7 +85,7 @@ void frmStyle::Form_Activate() {
     }
     FillFontList();
     ShowStyleProps();
-    FillPresetList(0, lstSty, nullptr);
+    FillPresetList(user_, 0, lstSty, nullptr);
     SetModeControls();
 }
 
@@ -169,7 +169,7 @@ void frmStyle::cmdPrefs_Click() {
 }
 
 QString frmStyle::SetFolderOf(const QString& fileName) const {
-    const QString own = PresetPersonalFolder(0);
+    const QString own = PresetPersonalFolder(user_, 0);
     if (!own.isEmpty() && FileExists(own + fileName)) return own;
     return PresetSharedFolder(0);
 }
@@ -214,7 +214,7 @@ void frmStyle::cmdSaveSty_Click() {
         MsgBox(LocText(QStringLiteral("Bitte geben Sie einen Namen für die Einstellungen ein!")));
         return;
     }
-    const QString path = PresetPersonalFolder(0) + name + kStyExt;
+    const QString path = PresetPersonalFolder(user_, 0) + name + kStyExt;
     if (FileExists(path) &&
         MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie die Datei ~1 wirklich überschreiben?")), {name + kStyExt}),
                vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Einstellungen speichern"))) != vbYes)

@@ -320,7 +320,7 @@ void frmMemory::BookPlayerStats(int seat) {
     // user file is not digested anew.
     UserRec other;
     const bool signedIn = !user_.ShortName.isEmpty() && s.Tag == user_.ShortName;
-    if (!signedIn) LoadUser(other, s.Tag, true, false);
+    if (!signedIn) LoadUser(other, s.Tag, true, nullptr);
     UserRec& player = signedIn ? user_ : other;
     if (player.ShortName.isEmpty()) return;
     AddTrainStats(player, 1, s.PlayerTime, ValLong(s.Found, 0), 0, ValLong(s.Points, 0), true,
