@@ -117,7 +117,7 @@ struct Baseline {
         next = next % count + 1;
         UpdateSysBoxCards(CurrentSysChart(), lesson.UnitSys[0], 0, &chart, 0, count - next, false);
         UpdateSysBoxCards(CurrentSysChart(), lesson.UnitSys[0], 0, &chart, 1, next, false);
-        VocTextToRtf(QString(), nullptr, &input, 0, 0, true, 1, 0, false);
+        VocTextToRtf(QString(), nullptr, &input, 0, 0, true, 1, 0, false, ProgramStyles());
         lesson.VocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
         const QString t1 = NullToStr(lesson.VocRs.Value(GetOptStr(Opt_LangName1)));
         const QString t2 = NullToStr(lesson.VocRs.Value(GetOptStr(Opt_LangName2)));

@@ -81,7 +81,7 @@ Work& TheWork() {
         w->parsed.GapCounter = 250;
         GrowGapNumbers(w->parsed, 250);
         // The HTML side holds the same styled text.
-        VocTextToRtf(Entry(), nullptr, &w->box, 0, 0, false, 0, 0, false);
+        VocTextToRtf(Entry(), nullptr, &w->box, 0, 0, false, 0, 0, false, ProgramStyles());
         w->html.setHtml(w->box.document()->toHtml());
         return w;
     }();
@@ -89,11 +89,11 @@ Work& TheWork() {
 }
 
 void RtfRoundTrip(Work& w) {
-    VocTextToRtf(Entry(), nullptr, &w.box, 0, 0, false, 0, 0, false);
+    VocTextToRtf(Entry(), nullptr, &w.box, 0, 0, false, 0, 0, false, ProgramStyles());
     w.buf.SourceRtf.clear();
     ReadRTF(w.buf, w.box.TextRTF());
     // The entry's line 1 of part 1 is the line being edited.
-    w.markup = RtfBufToVocText(w.buf, w.parsed, 1, 1, false);
+    w.markup = RtfBufToVocText(w.buf, ProgramStyles(), w.parsed, 1, 1, false);
 }
 
 void HtmlRoundTrip(Work& w) {

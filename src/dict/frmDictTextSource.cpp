@@ -321,7 +321,7 @@ void frmDict::SpecialCharsDraw() {
     // The language's characters are codes of its code page: drawn in Arial with
     // the language's character set (style 0 stands for Arial).
     int32_t width = 0;
-    DrawSpecChars(*picSpecialChar, lang->SpecialChars, QString(), 0, 0, lang->Charset, 0, width);
+    DrawSpecChars(*picSpecialChar, lang->SpecialChars, QString(), 0, 0, lang->Charset, 0, width, styles_);
     SpecCharWidth = width;
     SpecCharLang[1] = FolderLangIndex;
     picSpecialChar->setVisible(width > 0);
@@ -348,7 +348,7 @@ void frmDict::RtfSearchSetStyle() {
     Style1Set();
     SetMirroredAlignment(rtfSearch, styles_.Styles[1].Backwards);  // right-to-left terms stand at the right
     int16_t code = 0;
-    SetRtfSelStyle(*rtfSearch, 1, code, 1, 0);
+    SetRtfSelStyle(*rtfSearch, 1, code, 1, 0, styles_);
     Style1Restore();
     rtfSearch->setSelStart(start);
     rtfSearch->setSelLength(length);
@@ -374,7 +374,7 @@ void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
     Style1Set();
     bool refuse = false;
     int32_t style = 1;
-    TypeRtfChar(*rtfSearch, keyAscii, refuse, style, 1, 0, nullptr, 0);
+    TypeRtfChar(*rtfSearch, keyAscii, refuse, style, 1, 0, nullptr, 0, styles_);
     Style1Restore();
 }
 
@@ -382,7 +382,8 @@ QString frmDict::SearchTermFromRtf(QString* shown) {
     Style1Set();
     RtfBuf typed;
     ReadRTF(typed, rtfSearch->TextRTF());
-    const QString markup = "<ent>\r\n <wrd>\r\n  <lin>" + RtfBufToVocText(typed, false) + "</lin>\r\n </wrd>\r\n</ent>";
+    const QString markup =
+        "<ent>\r\n <wrd>\r\n  <lin>" + RtfBufToVocText(typed, styles_, false) + "</lin>\r\n </wrd>\r\n</ent>";
     int16_t charset = FolderLangIndex > 0 ? Program().Tables.Langs.Rows[size_t(FolderLangIndex)].Charset : 0,
             restart = 0;
     // The blank that keeps the field's format is no part of the term.
@@ -436,7 +437,7 @@ void frmDict::InsertSpecChar(const QString& picked, int32_t cell, int16_t shift)
         }
         QString sep;
         const int32_t at = rtfSearch->SelStart();
-        rtfSearch->setSelRTF(MarkupToRtf(mark, 1, 0, false, 0, false, sep));
+        rtfSearch->setSelRTF(MarkupToRtf(mark, 1, 0, false, 0, false, sep, styles_));
         // A right-to-left field is typed right to left: as after a typed key, the
         // caret stays in front of the new letter, so the next one goes before it.
         if (style1.Backwards) {

@@ -188,7 +188,7 @@ void EditInputPage::DrawSpecialBar() {
     picSpecialChar->show();
     int32_t width = 0;
     ShownSpecChars = LineSpecChars(cboStyle ? cboStyle->currentIndex() + 1 : 0);
-    DrawSpecChars(*picSpecialChar, ShownSpecChars, width);
+    DrawSpecChars(*picSpecialChar, ShownSpecChars, width, styles_);
     SpecCellWidth = width;
 }
 
@@ -206,7 +206,7 @@ void EditInputPage::cboStyle_Click() {
     auto apply = [&](int32_t start, int32_t length, int16_t code) {
         box->setSelStart(start);
         box->setSelLength(length);
-        SetRtfSelStyle(*box, style, code, FontSizeFactor, 0);
+        SetRtfSelStyle(*box, style, code, FontSizeFactor, 0, styles_);
     };
     if (s < int32_t(codes.size()) && l != 0) {
         // Run by run, so that the brackets of a gap and the marks keep their codes.
@@ -228,7 +228,7 @@ void EditInputPage::cboStyle_Click() {
         box->setSelLength(std::max<int32_t>(l, 0));
     } else {
         int16_t plain = 0;
-        SetRtfSelStyle(*box, style, plain, FontSizeFactor, 0);
+        SetRtfSelStyle(*box, style, plain, FontSizeFactor, 0, styles_);
     }
     dirty_ = true;
     box->setFocus();
@@ -258,7 +258,7 @@ void EditInputPage::InsertSpecChar(const QString& picked, int32_t index, int16_t
     if (TypeBarChar(*box, code, charset, styles_.Styles[size_t(g)].FontName)) return;
     QString sepText;
     box->setSelRTF(MarkupToRtf(PaletteMarkup(styles_.Styles[size_t(g)].Shortcut, charset, code), FontSizeFactor, 0,
-                               false, 0, false, sepText));
+                               false, 0, false, sepText, styles_));
     box->setFocus();
     // As after a key: the box is read again, the caret tracked and the empty input
     // row added when due.
@@ -344,7 +344,7 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
             return true;
         }
         ReadRTF(rtfBuf_, box->SelRTF());
-        user_.FuncKeyTexts[size_t(k)] = RtfBufToVocText(rtfBuf_, false);
+        user_.FuncKeyTexts[size_t(k)] = RtfBufToVocText(rtfBuf_, styles_, false);
         MarkFuncKeys();
         return true;
     }
@@ -358,7 +358,7 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
             QString sepText;
             box->setSelRTF(MarkupToRtf(text, FontSizeFactor, 0, false,
                                        active_.Kind == 1 ? InfoPartOf(active_.Panel) : PartOf(active_.Panel), false,
-                                       sepText));
+                                       sepText, styles_));
         } else {
             // The module is stored as markup: "<lt>" and "<gt>" are typed as "<" and ">".
             QString plain = RemoveStyTags(text);

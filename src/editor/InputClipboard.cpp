@@ -79,7 +79,7 @@ void EditInputPage::BuildEditMenu() {
     // code, also right behind a gap bracket.
     auto plainAtCaret = [this](RichTextBox* box) {
         int16_t plainCode = 0;
-        SetRtfSelStyle(*box, PlainStyleOfColour(box->SelColor().value_or(0)), plainCode, FontSizeFactor, 0);
+        SetRtfSelStyle(*box, PlainStyleOfColour(box->SelColor().value_or(0)), plainCode, FontSizeFactor, 0, styles_);
     };
     add(
         LocText(QStringLiteral("&Einfügen")),

@@ -117,7 +117,7 @@ void EditInputPage::cmdAddGap_Click() {
     auto mark = [&](int32_t at, int32_t style, int16_t code, const QString& ch) {
         box->setSelStart(at);
         box->setSelLength(0);
-        SetRtfSelStyle(*box, style, code, 1.0f, 0);
+        SetRtfSelStyle(*box, style, code, 1.0f, 0, styles_);
         box->setSelText(ch);
     };
     // A right-to-left run holds its text in drawn order: there the gap's end comes
@@ -130,7 +130,7 @@ void EditInputPage::cmdAddGap_Click() {
     box->setSelLength(l);
     if (l == 0) {
         int16_t plain = 0;
-        SetRtfSelStyle(*box, first, plain, 1.0f, 0);
+        SetRtfSelStyle(*box, first, plain, 1.0f, 0, styles_);
     }
     // The line with its new gap goes into the model at once, and the gap's info
     // entry is shown.

@@ -47,11 +47,11 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
         box->setSelText(QString());
         if (picked > 0) {
             int16_t plain = 0;
-            SetRtfSelStyle(*box, PlainStyleOfColour(picked), plain, FontSizeFactor, 0);
+            SetRtfSelStyle(*box, PlainStyleOfColour(picked), plain, FontSizeFactor, 0, styles_);
         }
     }
     int32_t style = 0;
-    TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, &rtfBuf_, view_.EditPart);
+    TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, &rtfBuf_, view_.EditPart, styles_);
 }
 
 void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {

@@ -21,13 +21,13 @@ void EditInputPage::InsertMarkAtCaret(RichTextBox* box, QChar mark, int16_t code
     int32_t s = cboStyle ? cboStyle->currentIndex() + 1 : 1;
     if (s < 1 || s >= int32_t(styles_.Styles.size())) s = 1;
     box->setSelLength(0);
-    SetRtfSelStyle(*box, s, code, FontSizeFactor, 0);
+    SetRtfSelStyle(*box, s, code, FontSizeFactor, 0, styles_);
     box->setSelText(QString(mark));
     // Right-to-left text is typed before the caret: the caret stays.
     box->setSelStart(styles_.Styles[size_t(s)].Backwards ? p : p + 1);
     box->setSelLength(0);
     int16_t plain = 0;
-    SetRtfSelStyle(*box, s, plain, FontSizeFactor, 0);
+    SetRtfSelStyle(*box, s, plain, FontSizeFactor, 0, styles_);
     ReadRTF(rtfBuf_, box->TextRTF());
     dirty_ = true;
 }

@@ -121,7 +121,7 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
             // No font brackets in the input boxes: a gap's brackets must stay marks, not
             // become letters of a glyph font that the next save would store.
             const QString& text = view_.Parsed[size_t(part)].Lines[size_t(n)].Text;
-            VocTextToRtf(locked_ ? ShownCut(text) : text, cell, box, FontSizeFactor, 0, true, part, 0, false);
+            VocTextToRtf(locked_ ? ShownCut(text) : text, cell, box, FontSizeFactor, 0, true, part, 0, false, styles_);
             SetRowLabel(P.lblVok[size_t(r - 1)], LineLabel(view_.Parsed, part, n));
         } else {
             box->clear();
@@ -170,7 +170,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
         if (kind >= 0) {
             view_.EditPart = part;
             const QString& text = view_.Boxes.Results[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
-            VocTextToRtf(locked_ ? ShownCut(text) : text, cell, box, FontSizeFactor, 0, true, part, 0, false);
+            VocTextToRtf(locked_ ? ShownCut(text) : text, cell, box, FontSizeFactor, 0, true, part, 0, false, styles_);
             const QString label = InfoRowLabel(kind, page);
             box->setToolTip(label);
             if (size_t(r - 1) < P.lblAdd.size()) SetRowLabel(P.lblAdd[size_t(r - 1)], label);
@@ -217,7 +217,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             view_.EditPart = part;
             view_.EditLine = n;
             GapRepairs repairs;
-            const QString text = RtfBufToVocText(rtfBuf_, view_.Parsed, part, n, true, &repairs);
+            const QString text = RtfBufToVocText(rtfBuf_, styles_, view_.Parsed, part, n, true, &repairs);
             QLineEdit* cell = P.txtVok[size_t(ref.Row - 1)];
             QString& line = view_.Parsed[size_t(part)].Lines[size_t(n)].Text;
             line = StoreCellText(text, cell->text(), line);
@@ -230,7 +230,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
                 const bool repaired = repairs.completed;
                 ++showDepth_;
                 VocTextToRtf(view_.Parsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part,
-                             0, false);
+                             0, false, styles_);
                 --showDepth_;
                 if (!repaired) {
                     box->setSelStart(selStart);
@@ -249,7 +249,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
         if (kind >= 0) {
             ReadRTF(rtfBuf_, P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
             view_.EditPart = part;
-            const QString text = RtfBufToVocText(rtfBuf_, true);
+            const QString text = RtfBufToVocText(rtfBuf_, styles_, true);
             QString& pageText = view_.Boxes.Results[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
             pageText = StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text(), pageText);
             StoreAddText(view_, part);

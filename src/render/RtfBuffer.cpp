@@ -324,14 +324,12 @@ void InsertStyledText(RtfBuf& b, int32_t pos, const QString& text, const QString
     b.SourceRtf.clear();
 }
 
-void ReverseBackRuns(RtfBuf& b, bool apply) {
+void ReverseBackRuns(RtfBuf& b, bool apply, const StyleTable& styles) {
     b.FlipText.clear();
     b.FlipStyleStr.clear();
     b.FlipCodeStr.clear();
     b.FlipMarkStr.clear();
     b.FlipCharsetStr.clear();
-    // The buffer holds styles of the program's table.
-    const StyleTable& styles = ProgramStyles();
     const qsizetype n = b.Text.size();
     qsizetype i = 0;
     while (i < n) {

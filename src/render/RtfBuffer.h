@@ -8,6 +8,8 @@
 // to the functions that fill and read it.
 #include <QString>
 
+struct StyleTable;
+
 // The colour table of a buffer's last parse and its decoded per-colour strings, kept
 // so that typing (one parse per key) does not decode an unchanged table again. The
 // decoding depends on the open file's number of styles too, so that is kept with it.
@@ -43,5 +45,6 @@ void InsertStyledText(RtfBuf& buf, int32_t pos, const QString& text, const QStri
 
 // Builds the work copy (Flip*): every run of characters in a backwards style
 // reversed, each of the five strings on its own. With apply the buffer takes the
-// work copy and Reversed flips. Always invalidates SourceRtf.
-void ReverseBackRuns(RtfBuf& buf, bool apply);
+// work copy and Reversed flips. Always invalidates SourceRtf. The buffer's styles are
+// those of the table.
+void ReverseBackRuns(RtfBuf& buf, bool apply, const StyleTable& styles);

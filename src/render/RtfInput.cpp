@@ -62,8 +62,12 @@ QChar BwhebbVowel(QChar c, QChar n, bool& moves) {
 }
 
 void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFactor, int16_t sizeDelta) {
+    SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta, ProgramStyles());
+}
+
+void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFactor, int16_t sizeDelta,
+                    StyleTable& styles) {
     style = std::clamp<int32_t>(style, 1, 255);
-    StyleTable& styles = ProgramStyles();
     const StyleRec& st = StyleAt(styles, style);
     int32_t colour = st.Color;
     if (colour != 0) {
@@ -99,7 +103,7 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
 }
 
 void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor, int16_t sizeDelta,
-                 RtfBuf* readBack, int16_t mainPart) {
+                 RtfBuf* readBack, int16_t mainPart, StyleTable& styles) {
     if (keyAscii < 32) return;
     if (refuse) {
         Sound(1);
@@ -109,7 +113,6 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     }
     const int32_t s = box.SelStart();
     box.setSelText(QString());
-    const StyleTable& styles = ProgramStyles();
 
     if (style == 0 && readBack) {
         ReadRTF(*readBack, box.TextRTF());
@@ -156,7 +159,7 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
         box.setSelLength(0);
     }
     int16_t code = 0;
-    SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta);
+    SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta, styles);
     box.setSelText(QString(c));
     keyAscii = 0;
     // A vowel the font draws together with its letter in one code (holam on vav,
@@ -173,7 +176,7 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
         if (letter >= 0) {
             box.setSelStart(s);
             box.setSelLength(2);
-            SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta);
+            SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta, styles);
             box.setSelText(QString(Chr(letter)));
             joined = true;
         }
@@ -185,7 +188,7 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     if (backwards) {
         box.setSelStart(s);
         box.setSelLength(0);
-        SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta);
+        SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta, styles);
     }
     // The entry editor notes the selection here once it exists.
     if (readBack) ReadRTF(*readBack, box.TextRTF());

@@ -9,18 +9,23 @@
 
 class RichTextBox;
 struct RtfBuf;
+struct StyleTable;
 
 // Formats the box's selection (or the caret, for what is typed next) in the style
-// (limited to 1-255); code is a mark code (0 for ordinary text), limited to 1-511.
+// (limited to 1-255) of the table; code is a mark code (0 for ordinary text), limited
+// to 1-511. The form without a table formats in the program's styles.
+void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFactor, int16_t sizeDelta,
+                    StyleTable& styles);
 void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFactor, int16_t sizeDelta);
 
 // Called with every key pressed in a box; keyAscii becomes 0 when the key was
 // typed here. refuse answers the key with the error signal and empties the box.
 // style 0 takes the style at the caret (with readBack, from the box's RTF read
 // into it) or the main style of mainPart (the editor's current part; 0 none).
-// readBack, when given, holds the box as typed afterwards.
+// readBack, when given, holds the box as typed afterwards. The styles are those of
+// the table.
 void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor, int16_t sizeDelta,
-                 RtfBuf* readBack, int16_t mainPart);
+                 RtfBuf* readBack, int16_t mainPart, StyleTable& styles);
 
 // The vowel rule of "bwhebb": the character c typed with n right of the caret
 // (Null when there is none); moves tells whether the character goes behind n.

@@ -219,12 +219,10 @@ namespace {
 
 // The buffer in the entry markup; with parsed, gaps too (their numbers checked
 // against the entry's, the buffer being line editLine of part editPart).
-QString BufToVocText(RtfBuf& b, ParsedEntry* parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
-                     GapRepairs& repairs) {
+QString BufToVocText(RtfBuf& b, const StyleTable& styles, ParsedEntry* parsed, int16_t editPart, int16_t editLine,
+                     bool dropLoneBlank, GapRepairs& repairs) {
     const bool withGaps = parsed != nullptr;
-    // The buffer holds styles of the program's table.
-    const StyleTable& styles = ProgramStyles();
-    if (styles.Back) ReverseBackRuns(b, true);
+    if (styles.Back) ReverseBackRuns(b, true, styles);
     ClearStrayMarks(b, QLatin1Char('B'));
     ClearStrayMarks(b, QLatin1Char('E'));
     repairs = GapRepairs();
@@ -233,19 +231,19 @@ QString BufToVocText(RtfBuf& b, ParsedEntry* parsed, int16_t editPart, int16_t e
         RenumberDuplicateGaps(b, *parsed, editPart, editLine, repairs);
     }
     const QString out = Convert(styles, b, withGaps, dropLoneBlank);
-    if (styles.Back) ReverseBackRuns(b, true);
+    if (styles.Back) ReverseBackRuns(b, true, styles);
     return out;
 }
 
 }  // namespace
 
-QString RtfBufToVocText(RtfBuf& buf, ParsedEntry& parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
-                        GapRepairs* repairs) {
+QString RtfBufToVocText(RtfBuf& buf, const StyleTable& styles, ParsedEntry& parsed, int16_t editPart, int16_t editLine,
+                        bool dropLoneBlank, GapRepairs* repairs) {
     GapRepairs made;
-    return BufToVocText(buf, &parsed, editPart, editLine, dropLoneBlank, repairs ? *repairs : made);
+    return BufToVocText(buf, styles, &parsed, editPart, editLine, dropLoneBlank, repairs ? *repairs : made);
 }
 
-QString RtfBufToVocText(RtfBuf& buf, bool dropLoneBlank) {
+QString RtfBufToVocText(RtfBuf& buf, const StyleTable& styles, bool dropLoneBlank) {
     GapRepairs none;
-    return BufToVocText(buf, nullptr, 0, 0, dropLoneBlank, none);
+    return BufToVocText(buf, styles, nullptr, 0, 0, dropLoneBlank, none);
 }

@@ -10,6 +10,7 @@
 
 struct ParsedEntry;
 struct RtfBuf;
+struct StyleTable;
 
 // What RtfBufToVocText did to the gap marks of the buffer.
 struct GapRepairs {
@@ -21,7 +22,8 @@ struct GapRepairs {
 // (its parts 1 and 2; the buffer holds line editLine of part editPart) in step with
 // new gap numbers. dropLoneBlank turns a box holding one blank into "". Leaves the
 // buffer cleaned and in the box's order; repairs, when given, gets what was mended.
-QString RtfBufToVocText(RtfBuf& buf, ParsedEntry& parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
-                        GapRepairs* repairs = nullptr);
+// The buffer's styles are those of the table.
+QString RtfBufToVocText(RtfBuf& buf, const StyleTable& styles, ParsedEntry& parsed, int16_t editPart, int16_t editLine,
+                        bool dropLoneBlank, GapRepairs* repairs = nullptr);
 // The same without gaps: their brackets vanish.
-QString RtfBufToVocText(RtfBuf& buf, bool dropLoneBlank);
+QString RtfBufToVocText(RtfBuf& buf, const StyleTable& styles, bool dropLoneBlank);

@@ -83,21 +83,6 @@ QString Assemble(const QString& fontTable, const QString& colourTable, const QSt
 
 }  // namespace
 
-// The writer's steps in the styles of a table.
-int32_t AddRtfFont(RtfLists& lists, StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable);
-int32_t AddRtfColor(RtfLists& lists, StyleTable& t, int32_t style, int32_t errorFlag, int32_t code,
-                    QString& colourTable);
-void AddRtfRun(const RtfLists& lists, StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
-               int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
-               QString& text);
-void AddRtfStyledRun(RtfLists& lists, StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag,
-                     int16_t code, int16_t charset, QString& fontTable, QString& colourTable, QString& pending,
-                     QString& body, QString& backBody, bool force);
-
-int32_t AddRtfFont(RtfLists& lists, int32_t style, int32_t charset, int32_t code, QString& fontTable) {
-    return AddRtfFont(lists, ProgramStyles(), style, charset, code, fontTable);
-}
-
 int32_t AddRtfFont(RtfLists& lists, StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable) {
     if (code > 0) {
         style = 0;
@@ -120,10 +105,6 @@ int32_t AddRtfFont(RtfLists& lists, StyleTable& t, int32_t style, int32_t charse
     return n;
 }
 
-int32_t AddRtfColor(RtfLists& lists, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable) {
-    return AddRtfColor(lists, ProgramStyles(), style, errorFlag, code, colourTable);
-}
-
 int32_t AddRtfColor(RtfLists& lists, StyleTable& t, int32_t style, int32_t errorFlag, int32_t code,
                     QString& colourTable) {
     for (size_t i = 0; i < lists.colours.size(); ++i) {
@@ -139,13 +120,6 @@ int32_t AddRtfColor(RtfLists& lists, StyleTable& t, int32_t style, int32_t error
                    QString::number((c >> 8) & 255) + QStringLiteral("\\blue") + QString::number((c >> 16) & 255) +
                    QLatin1Char(';');
     return int32_t(lists.colours.size());
-}
-
-void AddRtfRun(const RtfLists& lists, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
-               int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
-               QString& text) {
-    AddRtfRun(lists, ProgramStyles(), sizeFactor, sizeDelta, style, code, fontNumber, colourNumber, backwards, body,
-              pending, text);
 }
 
 void AddRtfRun(const RtfLists& lists, StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
@@ -194,13 +168,6 @@ void AddRtfRun(const RtfLists& lists, StyleTable& t, float sizeFactor, int16_t s
     text.clear();
 }
 
-void AddRtfStyledRun(RtfLists& lists, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
-                     int16_t charset, QString& fontTable, QString& colourTable, QString& pending, QString& body,
-                     QString& backBody, bool force) {
-    AddRtfStyledRun(lists, ProgramStyles(), scale, steps, style, errorFlag, code, charset, fontTable, colourTable,
-                    pending, body, backBody, force);
-}
-
 void AddRtfStyledRun(RtfLists& lists, StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag,
                      int16_t code, int16_t charset, QString& fontTable, QString& colourTable, QString& pending,
                      QString& body, QString& backBody, bool force) {
@@ -222,11 +189,6 @@ QString SeparatorCellText(const QString& text, qsizetype* sepLength) {
     cell.replace(MarkupTag::Tab, QString(Chr(187)));
     cell.replace(QLatin1Char(' '), Chr(183));
     return cell;
-}
-
-QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useColumnStyle, int32_t column,
-                    bool fontBrackets, QString& sepText) {
-    return MarkupToRtf(input, scale, steps, useColumnStyle, column, fontBrackets, sepText, ProgramStyles());
 }
 
 QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useColumnStyle, int32_t column,
@@ -320,7 +282,7 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
     return Assemble(fontTable, colourTable, body + backBody);
 }
 
-QString BufferToRtf(RtfBuf& b, float scale, int16_t steps, const QString& spellMarks) {
+QString BufferToRtf(RtfBuf& b, float scale, int16_t steps, const QString& spellMarks, StyleTable& t) {
     RtfLists lists;
     const qsizetype n = b.Text.size();
     if (b.StyleStr.size() < n) b.StyleStr += QString(n - b.StyleStr.size(), Chr(1));
@@ -330,20 +292,16 @@ QString BufferToRtf(RtfBuf& b, float scale, int16_t steps, const QString& spellM
     QString fontTable, colourTable, body, backBody;
     auto marked = [&](qsizetype i) { return i < spellMarks.size() && spellMarks[i] == QLatin1Char('x'); };
     auto write = [&](int32_t style, int32_t charset, bool red, QString text, bool inArial = false) {
-        StyleTable& t = ProgramStyles();
         const int32_t s = LimitStyle(t, style);
         const int32_t font =
-            inArial ? AddRtfFont(lists, 0, 0, 0, fontTable) : AddRtfFont(lists, s, charset, 0, fontTable);
-        const int32_t colour = AddRtfColor(lists, s, red ? 1 : 0, 0, colourTable);
-        AddRtfRun(lists, scale, steps, s, 0, font, colour, false, body, backBody, text);
+            inArial ? AddRtfFont(lists, t, 0, 0, 0, fontTable) : AddRtfFont(lists, t, s, charset, 0, fontTable);
+        const int32_t colour = AddRtfColor(lists, t, s, red ? 1 : 0, 0, colourTable);
+        AddRtfRun(lists, t, scale, steps, s, 0, font, colour, false, body, backBody, text);
     };
     // The "_" that stands for a wrong blank or for something missing at the end: in
     // a glyph font "_" shows a Greek or Hebrew sign (or nothing the learner can
     // read), so there it is written in Arial, keeping the style it stands in.
-    auto glyphStyle = [&](int32_t style) {
-        StyleTable& t = ProgramStyles();
-        return IsLegacyGlyphFont(StyleOf(t, LimitStyle(t, style)).FontName);
-    };
+    auto glyphStyle = [&](int32_t style) { return IsLegacyGlyphFont(StyleOf(t, LimitStyle(t, style)).FontName); };
     auto writeStretch = [&](int32_t style, int32_t charset, bool red, const QString& run, qsizetype at) {
         if (!red || !glyphStyle(style)) {
             write(style, charset, red, run);
@@ -383,9 +341,9 @@ QString BufferToRtf(RtfBuf& b, float scale, int16_t steps, const QString& spellM
 }
 
 void VocTextToRtf(const QString& text, QLineEdit* sepBox, RichTextBox* rtfBox, float scale, int16_t steps,
-                  bool useColumnStyle, int32_t column, int32_t reserved, bool fontBrackets) {
+                  bool useColumnStyle, int32_t column, int32_t reserved, bool fontBrackets, StyleTable& styles) {
     QString sepText;
-    const QString rtf = MarkupToRtf(text, scale, steps, useColumnStyle, column, fontBrackets, sepText);
+    const QString rtf = MarkupToRtf(text, scale, steps, useColumnStyle, column, fontBrackets, sepText, styles);
     if (sepBox) sepBox->setText(sepText);
     if (rtfBox) rtfBox->setTextRTF(rtf);
 }

@@ -79,10 +79,15 @@ bool KeptPage(const PictureBox& box, SpecCharPage& p, int32_t& cellWidth) {
     return true;
 }
 
-// The mouse wheel over a bar turns its page.
+// The mouse wheel over a bar turns its page. The turner also keeps the style table
+// the bar was last drawn in, so that a page turned later is drawn in it too.
 class WheelTurner : public QObject {
 public:
-    explicit WheelTurner(PictureBox* box) : QObject(box), box_(box) { setObjectName(QStringLiteral("specCharWheel")); }
+    WheelTurner(PictureBox* box, const StyleTable& styles) : QObject(box), box_(box), styles_(&styles) {
+        setObjectName(QStringLiteral("specCharWheel"));
+    }
+    const StyleTable& Styles() const { return *styles_; }
+    void SetStyles(const StyleTable& styles) { styles_ = &styles; }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != box_ || event->type() != QEvent::Wheel) return false;
         const int dy = static_cast<QWheelEvent*>(event)->angleDelta().y();
@@ -92,7 +97,12 @@ public:
 
 private:
     PictureBox* box_;
+    const StyleTable* styles_;
 };
+
+WheelTurner* TurnerOf(const PictureBox& box) {
+    return box.findChild<WheelTurner*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 // An arrow cell: a triangle pointing to the page it turns to.
 void DrawArrow(QPainter& painter, const QRectF& cell, bool right, const QColor& colour) {
@@ -182,8 +192,7 @@ SpecCharPage PlanSpecCharPage(int32_t n, double avail, double minCell, int32_t f
 }
 
 void SetSpecCharFont(PictureBox& box, int32_t i, int32_t count1, int32_t style1, int32_t style2, int32_t charset1,
-                     int32_t charset2) {
-    const StyleTable& styles = ProgramStyles();
+                     int32_t charset2, const StyleTable& styles) {
     if (i == count1 + 1) {
         SetBoxFont(box, StyleFontName(styles, style2), charset2);
     } else if (i == 1) {
@@ -191,7 +200,7 @@ void SetSpecCharFont(PictureBox& box, int32_t i, int32_t count1, int32_t style1,
     }
 }
 
-void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth) {
+void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth, const StyleTable& styles) {
     const QString all = sets.chars1 + sets.chars2;
     const int32_t n = int32_t(all.size());
     const int32_t count1 = int32_t(sets.chars1.size());
@@ -205,8 +214,8 @@ void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth
     int32_t first = 0;
     if (KeptSets(box, kept) && kept == sets && KeptPage(box, keptPage, keptCell)) first = keptPage.first;
     KeepSets(box, sets);
-    if (box.findChild<WheelTurner*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
-        box.installEventFilter(new WheelTurner(&box));
+    if (WheelTurner* turner = TurnerOf(box)) turner->SetStyles(styles);
+    else box.installEventFilter(new WheelTurner(&box, styles));
 
     box.Cls();
     SetBoxFont(box, QStringLiteral("Arial"), 0);
@@ -221,7 +230,7 @@ void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth
     inks.reserve(static_cast<size_t>(n));
     double widest = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        SetSpecCharFont(box, i, count1, sets.style1, sets.style2, sets.charset1, sets.charset2);
+        SetSpecCharFont(box, i, count1, sets.style1, sets.style2, sets.charset1, sets.charset2, styles);
         inks.push_back(MeasureCharCell(bar, ShownFont(&box), all[i - 1], barHeight));
         widest = std::max(widest, std::ceil(box.FromPixels(inks.back().Width())));
     }
@@ -262,17 +271,21 @@ void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth
 }
 
 void DrawSpecChars(PictureBox& box, const QString& chars1, const QString& chars2, int32_t style1, int32_t style2,
-                   int32_t charset1, int32_t charset2, int32_t& cellWidth) {
-    DrawSpecChars(box, SpecCharSets{chars1, chars2, style1, style2, charset1, charset2}, cellWidth);
+                   int32_t charset1, int32_t charset2, int32_t& cellWidth, const StyleTable& styles) {
+    DrawSpecChars(box, SpecCharSets{chars1, chars2, style1, style2, charset1, charset2}, cellWidth, styles);
 }
 
-void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth) { DrawSpecChars(box, FileSpecCharSets(), cellWidth); }
+void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth, const StyleTable& styles) {
+    DrawSpecChars(box, FileSpecCharSets(), cellWidth, styles);
+}
 
 void TurnSpecCharPage(PictureBox& box, int step) {
     SpecCharSets sets;
     SpecCharPage page;
     int32_t cellWidth = 0;
-    if (step == 0 || !box.isVisible() || !KeptSets(box, sets) || !KeptPage(box, page, cellWidth)) return;
+    const WheelTurner* turner = TurnerOf(box);
+    if (step == 0 || !box.isVisible() || turner == nullptr || !KeptSets(box, sets) || !KeptPage(box, page, cellWidth))
+        return;
     const int32_t n = int32_t((sets.chars1 + sets.chars2).size());
     if (step > 0 && !TurnsOnward(page, n)) return;
     if (step < 0 && !TurnsBack(page)) return;
@@ -283,7 +296,7 @@ void TurnSpecCharPage(PictureBox& box, int step) {
     if (first >= n) first = n - 1;
     page.first = first;
     KeepPage(box, page, cellWidth, n);
-    DrawSpecChars(box, sets, cellWidth);
+    DrawSpecChars(box, sets, cellWidth, turner->Styles());
 }
 
 QString SpecCharAt(PictureBox& box, double x, int32_t* index) {

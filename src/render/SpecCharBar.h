@@ -39,20 +39,21 @@ SpecCharSets FileSpecCharSets();
 SpecCharSets SpecCharSetsForLine(const SpecCharSets& file, int32_t lineStyle, const StyleTable& styles);
 
 // Draws the bar of the open vocabulary file; cellWidth receives the cell width.
-void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth);
+void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth, const StyleTable& styles);
 
 // Draws the two sets; the box's Tag receives the characters shown, and the box is
 // hidden when it is 8 units wide or less or both sets are empty. A bar drawn with
-// the same characters again keeps its page.
+// the same characters again keeps its page. The styles are those of the table; the
+// bar keeps it for turning its pages.
 void DrawSpecChars(PictureBox& box, const QString& chars1, const QString& chars2, int32_t style1, int32_t style2,
-                   int32_t charset1, int32_t charset2, int32_t& cellWidth);
-void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth);
+                   int32_t charset1, int32_t charset2, int32_t& cellWidth, const StyleTable& styles);
+void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth, const StyleTable& styles);
 
 // Sets the box's font for character i (from 1) of the joined sets when i starts a
 // set: language 2's style and character set at count1 + 1, language 1's at 1
-// (styles of the program's table).
+// (styles of the table).
 void SetSpecCharFont(PictureBox& box, int32_t i, int32_t count1, int32_t style1, int32_t style2, int32_t charset1,
-                     int32_t charset2);
+                     int32_t charset2, const StyleTable& styles);
 
 // The page of a bar: which characters are shown and whether arrow cells stand
 // before and after them. Pure arithmetic, for the drawing and the clicks alike.
@@ -90,5 +91,6 @@ QString SpecCharShown(const PictureBox& box, int32_t n, int32_t* index = nullptr
 // other key or modifier (Alt, Meta) picks none: 0.
 int32_t SpecCharKeyCell(int key, Qt::KeyboardModifiers mods, int16_t& shift);
 
-// Turns the bar's page forward (step > 0) or back (step < 0) and draws it again.
+// Turns the bar's page forward (step > 0) or back (step < 0) and draws it again in
+// the styles it was last drawn in.
 void TurnSpecCharPage(PictureBox& box, int step);

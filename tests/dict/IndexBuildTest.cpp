@@ -273,7 +273,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QString sep;
-        if (Recording) Drawn << MarkupToRtf(QStringLiteral("amo <sty x>amas"), 0, 0, false, 0, false, sep);
+        if (Recording)
+            Drawn << MarkupToRtf(QStringLiteral("amo <sty x>amas"), 0, 0, false, 0, false, sep, ProgramStyles());
     }
 };
 
@@ -299,7 +300,8 @@ TEST_F(DictIndexFixture, AWindowRepaintedDuringABuildDrawsTheLearnersStyles) {
     styles.Add1 = std::max<int16_t>(styles.Add1, 3);
     const std::vector<StyleRec> learner = ProgramStyles().Styles;
     QString sep;
-    const QString expected = MarkupToRtf(QStringLiteral("amo <sty x>amas"), 0, 0, false, 0, false, sep);
+    const QString expected =
+        MarkupToRtf(QStringLiteral("amo <sty x>amas"), 0, 0, false, 0, false, sep, ProgramStyles());
     ASSERT_TRUE(expected.contains("Liberation Serif")) << expected.toStdString();
 
     LearnerEntryView view;

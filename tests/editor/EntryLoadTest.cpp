@@ -92,7 +92,7 @@ TEST_F(EntryLoadTest, TheEditorsOwnGapFormInAStoredLineShowsAsText) {
         ParseEntryForEdit(view.Parsed, Column({QString::fromUtf8(line)}), Column({}), false);
         QString sep;
         RtfBuf buf;
-        ReadRTF(buf, MarkupToRtf(view.Parsed[1].Lines[1].Text, 1.0f, 0, true, 1, false, sep));
+        ReadRTF(buf, MarkupToRtf(view.Parsed[1].Lines[1].Text, 1.0f, 0, true, 1, false, sep, ProgramStyles()));
         const QString shown = buf.Text;
         const qsizetype at = QString::fromUtf8(line).indexOf(QStringLiteral("<gap"), 1);
         EXPECT_TRUE(shown.contains(QString::fromUtf8(line).mid(at, 6))) << shown.toStdString();

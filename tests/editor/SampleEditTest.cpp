@@ -242,7 +242,7 @@ void ExpectWholeInCells(PictureBox* bar, int32_t cellWidth, const SpecCharSets& 
                 }
         EXPECT_GT(ink, 0);
         SetSpecCharFont(*bar, index <= count1 ? 1 : count1 + 1, count1, sets.style1, sets.style2, sets.charset1,
-                        sets.charset2);
+                        sets.charset2, ProgramStyles());
         const int whole = InkRows(ShownFont(bar), tag.at(k), bar->Image());
         EXPECT_GE(bottom - top + 1, std::min(whole, img.height() - 3));
         if (left <= 0 || line(left)) continue;
@@ -296,7 +296,7 @@ TEST_F(SampleEditTest, TheCharacterBarShowsEachAccentAndPointWholeInItsCell) {
             bar.setFont(f);
             bar.show();
             int32_t cell = 0;
-            DrawSpecCharsFi(bar, cell);
+            DrawSpecCharsFi(bar, cell, ProgramStyles());
             const SpecCharSets file = FileSpecCharSets();
             EXPECT_EQ(ExpectWholeOnEveryPage(&bar, cell, file), file.chars1 + file.chars2);
         }

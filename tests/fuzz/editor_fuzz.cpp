@@ -156,12 +156,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             view.EditPart = p;
             QString sep;
             RtfBuf lineBuf;
-            ReadRTF(lineBuf, MarkupToRtf(view.Parsed[size_t(p)].Lines[size_t(i)].Text, 1.0f, 0, true, p, false, sep));
+            ReadRTF(lineBuf, MarkupToRtf(view.Parsed[size_t(p)].Lines[size_t(i)].Text, 1.0f, 0, true, p, false, sep,
+                                         ProgramStyles()));
             // The box may give a gap a new number; the writer maps numbers, so the
             // text, brackets, marks and separator are what must come back.
             static const QRegularExpression number(QStringLiteral("<gap\\d+>"));
-            QString back = StoreCellText(RtfBufToVocText(lineBuf, view.Parsed, view.EditPart, view.EditLine, true), sep,
-                                         view.Parsed[size_t(p)].Lines[size_t(i)].Text);
+            QString back = StoreCellText(
+                RtfBufToVocText(lineBuf, ProgramStyles(), view.Parsed, view.EditPart, view.EditLine, true), sep,
+                view.Parsed[size_t(p)].Lines[size_t(i)].Text);
             back.replace(number, QStringLiteral("<gap>"));
             QString line = view.Parsed[size_t(p)].Lines[size_t(i)].Text;
             line.replace(number, QStringLiteral("<gap>"));
@@ -197,8 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (!BoxesHold(page)) continue;
                 QString sep;
                 RtfBuf pageBuf;
-                ReadRTF(pageBuf, MarkupToRtf(page, 1.0f, 0, true, p, false, sep));
-                const QString back = StoreCellText(RtfBufToVocText(pageBuf, true), sep, page);
+                ReadRTF(pageBuf, MarkupToRtf(page, 1.0f, 0, true, p, false, sep, ProgramStyles()));
+                const QString back = StoreCellText(RtfBufToVocText(pageBuf, ProgramStyles(), true), sep, page);
                 if (back != page)
                     std::fprintf(stderr, "page: %s\nback: %s\n", page.toUtf8().constData(), back.toUtf8().constData());
                 Check(back == page, "an info page comes back from its box as it went in");

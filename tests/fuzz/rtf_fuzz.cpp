@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     Check(sameLength(), "buffer strings of one length");
     if (flags & 1) {
-        ReverseBackRuns(b, false);
+        ReverseBackRuns(b, false, ProgramStyles());
         Check(b.FlipText.size() == b.Text.size(), "work copy of the buffer's length");
     }
     if (flags & 2) {
@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static ParsedEntry parsed;
         if (parsed.GapCounter > 1000) parsed.GapCounter = 0;
         // The buffer is line 1 of the part the flags pick.
-        flags & 4 ? RtfBufToVocText(b, parsed, int16_t(flags >> 6), 1, flags & 8) : RtfBufToVocText(b, flags & 8);
+        flags & 4 ? RtfBufToVocText(b, ProgramStyles(), parsed, int16_t(flags >> 6), 1, flags & 8)
+                  : RtfBufToVocText(b, ProgramStyles(), flags & 8);
         Check(sameLength(), "buffer strings of one length after the conversion");
     }
     DialogSeam::Clear();

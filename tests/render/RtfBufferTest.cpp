@@ -115,7 +115,7 @@ TEST_F(RtfBufferTest, SameTextIsNotParsedAgainUntilTheBufferChanges) {
     EXPECT_EQ(buf.Text, "xchanged");
     ReadRTF(buf, rtf);
     EXPECT_EQ(buf.Text, "abc");
-    ReverseBackRuns(buf, false);
+    ReverseBackRuns(buf, false, ProgramStyles());
     ReadRTF(buf, rtf);
     EXPECT_EQ(buf.SourceRtf, rtf);
 }
@@ -128,14 +128,14 @@ TEST_F(RtfBufferTest, ReverseBackRunsIsAnInvolution) {
     b.MarkStr = "  B  E  ";
     b.CharsetStr = QString(8, Chr(0));
     const RtfBuf before = b;
-    ReverseBackRuns(buf, false);
+    ReverseBackRuns(buf, false, ProgramStyles());
     EXPECT_EQ(b.FlipText, "ab]dc[ef");
     EXPECT_EQ(b.FlipMarkStr, "  E  B  ");
     EXPECT_EQ(b.Text, before.Text);
-    ReverseBackRuns(buf, true);
+    ReverseBackRuns(buf, true, ProgramStyles());
     EXPECT_EQ(b.Text, "ab]dc[ef");
     EXPECT_TRUE(b.Reversed);
-    ReverseBackRuns(buf, true);
+    ReverseBackRuns(buf, true, ProgramStyles());
     EXPECT_EQ(b.Text, before.Text);
     EXPECT_EQ(b.StyleStr, before.StyleStr);
     EXPECT_EQ(b.CodeStr, before.CodeStr);

@@ -60,7 +60,7 @@ TEST(BwhebbVowelTest, VowelRule) {
 
 TEST_F(RtfInputTest, SelectionStyleIsStampedIntoTheColour) {
     RichTextBox box;
-    VocTextToRtf("hello", nullptr, &box, 0, 0, false, 0, 0, false);
+    VocTextToRtf("hello", nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
     box.setSelStart(1);
     box.setSelLength(3);
     int16_t code = 0;
@@ -70,26 +70,26 @@ TEST_F(RtfInputTest, SelectionStyleIsStampedIntoTheColour) {
     EXPECT_EQ(colour & 0xF8F8F8, RgbColor(0x35, 0x67, 0xA9) & 0xF8F8F8);
     EXPECT_EQ(box.SelBold(), true);
     ReadRTF(buf, box.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "h<sty b>ell<sty 0>o");
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false), "h<sty b>ell<sty 0>o");
 }
 
 // A style number the open file does not have reads as the base style, also when the
 // same colour table was read before with a file that had it (text copied between files).
 TEST_F(RtfInputTest, StylesBeyondTheOpenFilesTableReadAsTheBaseStyle) {
     RichTextBox box;
-    VocTextToRtf("hello", nullptr, &box, 0, 0, false, 0, 0, false);
+    VocTextToRtf("hello", nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
     box.setSelStart(1);
     box.setSelLength(3);
     int16_t code = 0;
     SetRtfSelStyle(box, kSysCol, code, 0, 0);
     const QString rtf = box.TextRTF();
     ReadRTF(buf, rtf);
-    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "h<sty r>ell<sty 0>o");
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false), "h<sty r>ell<sty 0>o");
     styletest::MakeStyles(kSysCol - 1, 0);
     // Read again; the buffer still holds the colour table it decoded for the old styles.
     buf.SourceRtf.clear();
     ReadRTF(buf, rtf);
-    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "hello");
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false), "hello");
 }
 
 TEST_F(RtfInputTest, StyleAndCodeLimits) {
@@ -137,13 +137,13 @@ TEST_F(RtfInputTest, BackwardsTypingKeepsTheCaretLeftOfTheNewCharacter) {
     styles_[kCodePage].Backwards = true;
     CheckBackStyles(ProgramStyles());
     RichTextBox box;
-    VocTextToRtf("wxyz", nullptr, &box, 0, 0, false, 0, 0, false);
+    VocTextToRtf("wxyz", nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
     box.setSelStart(3);
     for (char key : {'a', 'b'}) {
         int16_t keyAscii = key;
         bool refuse = false;
         int32_t style = kCodePage;
-        TypeRtfChar(box, keyAscii, refuse, style, 0, 0, nullptr, kEditedPart);
+        TypeRtfChar(box, keyAscii, refuse, style, 0, 0, nullptr, kEditedPart, ProgramStyles());
         EXPECT_EQ(keyAscii, 0);
         EXPECT_EQ(box.SelStart(), 3);
     }
@@ -155,18 +155,18 @@ TEST_F(RtfInputTest, ForwardStylesAreLeftToTheBox) {
     int16_t keyAscii = 'a';
     bool refuse = false;
     int32_t style = 0;
-    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, &buf, kEditedPart);
+    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, &buf, kEditedPart, ProgramStyles());
     EXPECT_EQ(keyAscii, 'a');
     EXPECT_EQ(style, 1);
 }
 
 TEST_F(RtfInputTest, RefusedKeyEmptiesTheBoxWithTheErrorSignal) {
     RichTextBox box;
-    VocTextToRtf("abc", nullptr, &box, 0, 0, false, 0, 0, false);
+    VocTextToRtf("abc", nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
     int16_t keyAscii = 'x';
     bool refuse = true;
     int32_t style = 1;
-    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, nullptr, kEditedPart);
+    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, nullptr, kEditedPart, ProgramStyles());
     EXPECT_EQ(keyAscii, 0);
     EXPECT_EQ(box.Text(), "");
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
@@ -179,7 +179,7 @@ public:
         connect(this, &RichTextBox::KeyPress, this, [this](int16_t& keyAscii) {
             bool refuse = false;
             int32_t style = style_;
-            TypeRtfChar(*this, keyAscii, refuse, style, 0, 0, &typed_, kEditedPart);
+            TypeRtfChar(*this, keyAscii, refuse, style, 0, 0, &typed_, kEditedPart, ProgramStyles());
         });
     }
 
@@ -202,17 +202,17 @@ TEST_F(RtfInputTest, TypingHebrewRightToLeftWithTheVowelRule) {
     for (const Case& c : cases) {
         TypingBox box(kHebrew);
         box.show();
-        VocTextToRtf("<sty h>", nullptr, &box, 0, 0, false, 0, 0, false);
+        VocTextToRtf("<sty h>", nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
         box.setText("");
         QTest::keyClicks(&box, QString::fromLatin1(c.keys));
         EXPECT_EQ(box.Text(), QString::fromLatin1(c.box)) << c.keys;
         EXPECT_EQ(box.SelStart(), 0) << c.keys;
         ReadRTF(buf, box.TextRTF());
-        const QString markup = RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false);
+        const QString markup = RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false);
         EXPECT_EQ(markup, QString::fromLatin1(c.markup)) << c.keys;
         // Written back, the box shows the drawn order again.
         RichTextBox shown;
-        VocTextToRtf(markup, nullptr, &shown, 0, 0, false, 0, 0, false);
+        VocTextToRtf(markup, nullptr, &shown, 0, 0, false, 0, 0, false, ProgramStyles());
         EXPECT_EQ(shown.Text(), QString::fromLatin1(c.box)) << c.keys;
     }
 }
@@ -220,17 +220,17 @@ TEST_F(RtfInputTest, TypingHebrewRightToLeftWithTheVowelRule) {
 TEST_F(RtfInputTest, TypedCharactersTakeTheStyleAtTheCaret) {
     TypingBox box(0);
     box.show();
-    VocTextToRtf("a<sty b>b", nullptr, &box, 0, 0, false, 0, 0, false);
+    VocTextToRtf("a<sty b>b", nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, "cd");
     ReadRTF(buf, box.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "a<sty b>bcd");
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false), "a<sty b>bcd");
 }
 
 TEST_F(RtfInputTest, CharactersWithoutACodeAreRefused) {
     RichTextBox box;
     box.show();
-    VocTextToRtf("<sty c-161>", nullptr, &box, 0, 0, false, 0, 0, false);
+    VocTextToRtf("<sty c-161>", nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
     box.setText("");
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);

@@ -64,14 +64,15 @@ TEST_F(RtfRoundTripTest, MarkupThroughTheBoxComesBackUnchanged) {
     RichTextBox box;
     for (const QString& markup : kEntries) {
         MakeEditedLine(parsed, markup, 20);
-        VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
+        VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
         const QString rtf = box.TextRTF();
         QString sep;
-        EXPECT_TRUE(Parse(buf, rtf) == Parse(buf, MarkupToRtf(markup, 0, 0, false, 0, false, sep)))
+        EXPECT_TRUE(Parse(buf, rtf) == Parse(buf, MarkupToRtf(markup, 0, 0, false, 0, false, sep, ProgramStyles())))
             << markup.toStdString();
         Parse(buf, rtf);
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), markup) << rtf.toStdString();
+        EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false, &repairs), markup)
+            << rtf.toStdString();
         EXPECT_FALSE(repairs.completed) << markup.toStdString();
         EXPECT_EQ(repairs.renumbered, 0) << markup.toStdString();
     }
@@ -88,9 +89,9 @@ TEST_F(RtfRoundTripTest, CanonicalForms) {
     };
     for (const Case& c : cases) {
         MakeEditedLine(parsed, c.markup, 20);
-        VocTextToRtf(c.markup, nullptr, &box, 0, 0, false, 0, 0, false);
+        VocTextToRtf(c.markup, nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
         Parse(buf, box.TextRTF());
-        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, c.dropLoneBlank), c.canonical)
+        EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, c.dropLoneBlank), c.canonical)
             << c.markup.toStdString();
     }
 }
@@ -99,13 +100,14 @@ TEST_F(RtfRoundTripTest, CopyAndPasteBetweenTwoBoxesKeepsStylesAndMarks) {
     RichTextBox from, to;
     for (const QString& markup : kEntries) {
         MakeEditedLine(parsed, markup, 20);
-        VocTextToRtf(markup, nullptr, &from, 0, 0, false, 0, 0, false);
+        VocTextToRtf(markup, nullptr, &from, 0, 0, false, 0, 0, false, ProgramStyles());
         to.setTextRTF(QString());
         from.selectAll();
         from.copy();
         to.paste();
         Parse(buf, to.TextRTF());
-        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), markup) << markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false), markup)
+            << markup.toStdString();
     }
 }
 
@@ -113,15 +115,16 @@ TEST_F(RtfRoundTripTest, PastedPartKeepsItsColours) {
     RichTextBox from, to;
     const QString markup = QStringLiteral("ab<sty b>cd<gap3>ef</gap>");
     MakeEditedLine(parsed, markup, 20);
-    VocTextToRtf(markup, nullptr, &from, 0, 0, false, 0, 0, false);
-    VocTextToRtf("xy", nullptr, &to, 0, 0, false, 0, 0, false);
+    VocTextToRtf(markup, nullptr, &from, 0, 0, false, 0, 0, false, ProgramStyles());
+    VocTextToRtf("xy", nullptr, &to, 0, 0, false, 0, 0, false, ProgramStyles());
     from.setSelStart(3);
     from.setSelLength(5);  // "d[ef]"
     from.copy();
     to.setSelStart(1);
     to.paste();
     Parse(buf, to.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "x<sty b>d<gap3>ef</gap><sty 0>y");
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false),
+              "x<sty b>d<gap3>ef</gap><sty 0>y");
 }
 
 // A right-to-left code-page run of a Backwards style: the box shows it in reading
@@ -148,15 +151,16 @@ TEST_F(BackwardsCodePageTest, RunKeepsItsCodesAndShowsInReadingOrder) {
     const QString markup = "ab<sty c-177>" + reading + "<sty 0>cd";
     RichTextBox box;
     MakeEditedLine(parsed, markup, 20);
-    VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
+    VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
     EXPECT_EQ(box.Text(), "ab" + drawn + "cd");
     // What the platform shows: the run in Unicode reading order, each point behind its letter.
     EXPECT_EQ(box.toPlainText(), QString::fromUtf8("abבּ\u05B8ר\u05B8אcd"));
     const QString rtf = box.TextRTF();
     QString sep;
-    EXPECT_TRUE(Parse(buf, rtf) == Parse(buf, MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << rtf.toStdString();
+    EXPECT_TRUE(Parse(buf, rtf) == Parse(buf, MarkupToRtf(markup, 0, 0, false, 0, false, sep, ProgramStyles())))
+        << rtf.toStdString();
     Parse(buf, rtf);
-    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), markup);
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false), markup);
     // Positions count codes as the program holds them.
     box.setSelStart(3);
     box.setSelLength(2);
@@ -182,7 +186,7 @@ TEST_F(BackwardsCodePageTest, TheRunIsPaintedInTheOrderTheLayoutDraws) {
     RichTextBox box;
     box.resize(300, 120);
     MakeEditedLine(parsed, markup, 20);
-    VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
+    VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
     box.selectAll();
     box.setSelFontSize(48);
     box.setSelStart(0);

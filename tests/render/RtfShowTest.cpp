@@ -33,7 +33,8 @@ TEST(RtfShowTest, BoxShowsHebrewWithPoints) {
     box.show();
     // Forward code-page Hebrew, then the legacy font in drawn order ("b'" is bet with
     // its vowel behind it).
-    VocTextToRtf("<sty c-177>" + ShalomCp1255() + "<sty 0> / <sty h>b'l;", nullptr, &box, 0, 0, false, 0, 0, false);
+    VocTextToRtf("<sty c-177>" + ShalomCp1255() + "<sty 0> / <sty h>b'l;", nullptr, &box, 0, 0, false, 0, 0, false,
+                 ProgramStyles());
     const QString shown = box.toPlainText();
     EXPECT_TRUE(shown.startsWith(QString::fromUtf8("שָׁלוֹם"))) << shown.toStdString();
 

@@ -67,7 +67,7 @@ TEST_F(RtfToMarkupTest, TagsAndEscapes) {
     for (const Case& c : cases) {
         SetBuffer(buf, c.buffer);
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), c.markup)
+        EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false, &repairs), c.markup)
             << c.markup.toStdString();
         EXPECT_FALSE(repairs.completed);
     }
@@ -75,8 +75,8 @@ TEST_F(RtfToMarkupTest, TagsAndEscapes) {
 
 TEST_F(RtfToMarkupTest, LoneBlank) {
     SetBuffer(buf, Plain(" "));
-    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, true), "");
-    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), " ");
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, true), "");
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false), " ");
 }
 
 TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
@@ -101,7 +101,7 @@ TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
     for (const Case& c : cases) {
         SetBuffer(buf, c.buffer);
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), c.markup)
+        EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false, &repairs), c.markup)
             << c.markup.toStdString();
         EXPECT_EQ(repairs.completed, c.repaired) << c.markup.toStdString();
         EXPECT_EQ(buf.StyleStr.size(), buf.Text.size());
@@ -112,7 +112,7 @@ TEST_F(RtfToMarkupTest, WithoutGapsBracketsVanishButMarksStay) {
     SetBuffer(buf, std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("a") +
                        std::vector<Ch>{{']', 1, 2, 'E'}, {Chr(176), 1, 254}} + Plain("b") +
                        std::vector<Ch>{{Chr(149), 1, 255}});
-    EXPECT_EQ(RtfBufToVocText(buf, false), "a<srt>b</med>");
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), false), "a<srt>b</med>");
 }
 
 TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
@@ -132,7 +132,7 @@ TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
     SetBuffer(buf, std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}} +
                        std::vector<Ch>{{'[', 1, 12, 'B'}} + Plain("z") + std::vector<Ch>{{']', 1, 12, 'E'}});
     GapRepairs repairs;
-    EXPECT_EQ(RtfBufToVocText(buf, parsed, 1, 2, false, &repairs), "<gap3>y</gap><gap4>z</gap>");
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, 1, 2, false, &repairs), "<gap3>y</gap><gap4>z</gap>");
     EXPECT_EQ(repairs.renumbered, 2);
     EXPECT_EQ(parsed.GapCounter, 4);
     EXPECT_EQ(parsed[1].GapCount, 5);
@@ -148,7 +148,7 @@ TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
 
 TEST_F(RtfToMarkupTest, BackwardsTextIsWrittenInReadingOrderAndTheBufferKeepsTheBoxOrder) {
     SetBuffer(buf, Plain("x") + Plain("cba", kHebrew) + Plain("y"));
-    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false), "x<sty h>abc<sty 0>y");
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false), "x<sty h>abc<sty 0>y");
     EXPECT_EQ(buf.Text, "xcbay");
     EXPECT_FALSE(buf.Reversed);
 }
@@ -180,7 +180,7 @@ TEST_F(RtfToMarkupTest, DuplicateGapIsRenumberedUpToTheLastGapNumber) {
         parsed.GapCounter = c.counter;
         SetBuffer(buf, std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}});
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(buf, parsed, 1, 2, false, &repairs), c.markup) << c.counter;
+        EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, 1, 2, false, &repairs), c.markup) << c.counter;
         EXPECT_EQ(repairs.completed, c.repaired) << c.counter;
         EXPECT_EQ(repairs.renumbered, c.renumbered) << c.counter;
         EXPECT_EQ(parsed.GapCounter, c.counterAfter) << c.counter;
@@ -194,6 +194,7 @@ TEST_F(RtfToMarkupTest, TheLastGapNumberIsKeptAsItStands) {
     parsed.GapCounter = kMaxGapNumber;
     SetBuffer(buf, std::vector<Ch>{{'[', 1, 253, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 253, 'E'}});
     GapRepairs repairs;
-    EXPECT_EQ(RtfBufToVocText(buf, parsed, kEditedPart, kEditedLine, false, &repairs), "<gap253>y</gap>");
+    EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false, &repairs),
+              "<gap253>y</gap>");
     EXPECT_EQ(repairs.renumbered, 0);
 }

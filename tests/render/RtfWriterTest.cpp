@@ -26,7 +26,7 @@ protected:
     RtfLists lists;  // of the document the steps below write
     static QString Rtf(const QString& markup, bool fontBrackets = false) {
         QString sep;
-        return MarkupToRtf(markup, 0, 0, false, 0, fontBrackets, sep);
+        return MarkupToRtf(markup, 0, 0, false, 0, fontBrackets, sep, ProgramStyles());
     }
     // The buffer ReadRTF makes of a written document.
     const RtfBuf& Read(const QString& rtf) {
@@ -123,11 +123,12 @@ TEST_F(RtfWriterTest, RunsOfOneStyleShareAColourEntry) {
 
 TEST_F(RtfWriterTest, ColoursCarryStyleErrorAndCode) {
     QString table;
-    EXPECT_EQ(AddRtfColor(lists, kBold, 0, 0, table), 1);
-    EXPECT_EQ(AddRtfColor(lists, kBold, 0, 0, table), 1);
-    EXPECT_EQ(AddRtfColor(lists, 300, 0, 0, table), 2);  // above the style count: written as the last style
-    EXPECT_EQ(AddRtfColor(lists, kBase, 1, 0, table), 3);
-    EXPECT_EQ(AddRtfColor(lists, kBase, 0, 257, table), 4);
+    EXPECT_EQ(AddRtfColor(lists, ProgramStyles(), kBold, 0, 0, table), 1);
+    EXPECT_EQ(AddRtfColor(lists, ProgramStyles(), kBold, 0, 0, table), 1);
+    EXPECT_EQ(AddRtfColor(lists, ProgramStyles(), 300, 0, 0, table),
+              2);  // above the style count: written as the last style
+    EXPECT_EQ(AddRtfColor(lists, ProgramStyles(), kBase, 1, 0, table), 3);
+    EXPECT_EQ(AddRtfColor(lists, ProgramStyles(), kBase, 0, 257, table), 4);
     const int32_t bold = StampStyleColour(RgbColor(0x35, 0x67, 0xA9), kBold);
     const int32_t last = StampStyleColour(0, ProgramStyles().Count);
     EXPECT_EQ(table, QStringLiteral("\\red%1\\green%2\\blue%3;\\red%4\\green%5\\blue%6;\\red250\\green0\\blue0;"
@@ -142,7 +143,7 @@ TEST_F(RtfWriterTest, ColoursCarryStyleErrorAndCode) {
 
 TEST_F(RtfWriterTest, SystemColourOfAStyleIsResolved) {
     QString table;
-    AddRtfColor(lists, kSysCol, 0, 0, table);
+    AddRtfColor(lists, ProgramStyles(), kSysCol, 0, 0, table);
     const int32_t c = StampStyleColour(GetRgbColor(kSysHighlight), kSysCol);
     EXPECT_EQ(table, QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c & 255).arg((c >> 8) & 255).arg(c >> 16));
 }
@@ -168,18 +169,18 @@ TEST_F(RtfWriterTest, RunFormat) {
 
 TEST_F(RtfWriterTest, ScaleAndStepsSetTheSize) {
     QString sep;
-    EXPECT_TRUE(MarkupToRtf("x", 1.5f, 0, false, 0, false, sep).contains("\\fs36\\cf0 x"));
-    EXPECT_TRUE(MarkupToRtf("<gap1>x</gap>", 1.5f, 0, false, 0, false, sep).contains("\\fs29\\cf0 ["));
+    EXPECT_TRUE(MarkupToRtf("x", 1.5f, 0, false, 0, false, sep, ProgramStyles()).contains("\\fs36\\cf0 x"));
+    EXPECT_TRUE(MarkupToRtf("<gap1>x</gap>", 1.5f, 0, false, 0, false, sep, ProgramStyles()).contains("\\fs29\\cf0 ["));
 }
 
 TEST_F(RtfWriterTest, BackwardsRunsComeOutRightToLeft) {
     QString body, pending, text;
     text = "A";
-    AddRtfRun(lists, 0, 0, kHebrew, 0, 1, 1, true, body, pending, text);
+    AddRtfRun(lists, ProgramStyles(), 0, 0, kHebrew, 0, 1, 1, true, body, pending, text);
     text = "B";
-    AddRtfRun(lists, 0, 0, kHebrew, 0, 1, 1, true, body, pending, text);
+    AddRtfRun(lists, ProgramStyles(), 0, 0, kHebrew, 0, 1, 1, true, body, pending, text);
     text = "C";
-    AddRtfRun(lists, 0, 0, kBase, 0, 2, 2, false, body, pending, text);
+    AddRtfRun(lists, ProgramStyles(), 0, 0, kBase, 0, 2, 2, false, body, pending, text);
     EXPECT_EQ(body, "\\plain\\f1\\fs24\\cf0 B\\plain\\f1\\fs24\\cf0 A\\plain\\f2\\fs24\\cf1 C");
     EXPECT_TRUE(pending.isEmpty());
     EXPECT_TRUE(text.isEmpty());
@@ -188,7 +189,7 @@ TEST_F(RtfWriterTest, BackwardsRunsComeOutRightToLeft) {
 TEST_F(RtfWriterTest, FontNamesCannotInjectControlWords) {
     styles_[kBold].FontName = "Evil}{\\b;\\f0";
     QString table;
-    AddRtfFont(lists, kBold, 0, 0, table);
+    AddRtfFont(lists, ProgramStyles(), kBold, 0, 0, table);
     EXPECT_EQ(table, "{\\f1\\fcharset0 Evil\\}\\{\\\\b\\'3b\\\\f0;}");
     // Read back by the box's reader, the name is the style's name again.
     const RtfDocument doc = ParseRtfDocument(Rtf("<sty b>x"));
@@ -200,7 +201,7 @@ TEST_F(RtfWriterTest, FontNamesCannotInjectControlWords) {
 
 TEST_F(RtfWriterTest, SeparatorGoesToItsOwnText) {
     QString sep;
-    MarkupToRtf("<sep>a b<par><tab></sep>x", 0, 0, false, 0, false, sep);
+    MarkupToRtf("<sep>a b<par><tab></sep>x", 0, 0, false, 0, false, sep, ProgramStyles());
     EXPECT_EQ(sep, QString("a") + Chr(183) + "b" + Chr(182) + Chr(187));
 }
 
@@ -215,7 +216,7 @@ TEST_F(RtfWriterTest, BufferModeShowsErrorsInRed) {
     for (const Case& c : cases) {
         buf = RtfBuf{};
         buf.Text = "ab c";
-        const RtfDocument doc = ParseRtfDocument(BufferToRtf(buf, 0, 0, QString::fromLatin1(c.marks)));
+        const RtfDocument doc = ParseRtfDocument(BufferToRtf(buf, 0, 0, QString::fromLatin1(c.marks), ProgramStyles()));
         ASSERT_EQ(doc.paragraphs.size(), 1u);
         const std::vector<RtfRun>& runs = doc.paragraphs[0].runs;
         ASSERT_EQ(runs.size(), c.runs.size()) << c.marks;
@@ -228,7 +229,7 @@ TEST_F(RtfWriterTest, BufferModeShowsErrorsInRed) {
         }
     }
     buf = RtfBuf{};
-    EXPECT_EQ(BufferToRtf(buf, 0, 0, "x"), "");
+    EXPECT_EQ(BufferToRtf(buf, 0, 0, "x", ProgramStyles()), "");
 }
 
 // In a glyph font "_" is a Greek or Hebrew sign (bwgrkl shows a breathing with an
@@ -250,7 +251,7 @@ TEST_F(RtfWriterTest, BufferModeWritesTheGapSignReadably) {
         buf = RtfBuf{};
         buf.Text = "lo go";
         buf.StyleStr = QString(5, QChar(c.style));
-        const RtfDocument doc = ParseRtfDocument(BufferToRtf(buf, 0, 0, QString::fromLatin1(c.marks)));
+        const RtfDocument doc = ParseRtfDocument(BufferToRtf(buf, 0, 0, QString::fromLatin1(c.marks), ProgramStyles()));
         ASSERT_EQ(doc.paragraphs.size(), 1u);
         const std::vector<RtfRun>& runs = doc.paragraphs[0].runs;
         ASSERT_EQ(runs.size(), c.runs.size());
@@ -266,10 +267,10 @@ TEST_F(RtfWriterTest, BufferModeWritesTheGapSignReadably) {
 
 TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
     RichTextBox box;
-    VocTextToRtf("old", nullptr, &box, 0, 0, false, 0, 0, false);
+    VocTextToRtf("old", nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
     buf = RtfBuf{};
     buf.Text = "ab c";
-    box.setTextRTF(BufferToRtf(buf, 0, 0, "  x"));
+    box.setTextRTF(BufferToRtf(buf, 0, 0, "  x", ProgramStyles()));
     EXPECT_EQ(box.Text(), "ab_c");
     const QTextCharFormat red = [&] {
         QTextCursor c(box.document());
@@ -278,7 +279,7 @@ TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
     }();
     EXPECT_GE(red.foreground().color().red(), 248);
     buf = RtfBuf{};
-    box.setTextRTF(BufferToRtf(buf, 0, 0, "  x"));
+    box.setTextRTF(BufferToRtf(buf, 0, 0, "  x", ProgramStyles()));
     EXPECT_EQ(box.Text(), "");
 }
 

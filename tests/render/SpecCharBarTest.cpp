@@ -59,7 +59,7 @@ TEST_F(SpecCharBarTest, TwoSetsInEqualCellsWithTheLineBetween) {
     const QString hebrew = QStringLiteral("abgd");
     const QString greek = QString(Chr(0xE1)) + Chr(0xE2) + Chr(0xE3);
     int32_t cell = 0;
-    DrawSpecChars(box, hebrew, greek, 2, 3, 0, 161, cell);
+    DrawSpecChars(box, hebrew, greek, 2, 3, 0, 161, cell, ProgramStyles());
     ASSERT_TRUE(box.isVisible());
     EXPECT_EQ(GetTag(&box), hebrew + greek);
     EXPECT_EQ(cell, 57);  // (400 - 2) / 7, rounded
@@ -73,20 +73,20 @@ TEST_F(SpecCharBarTest, TwoSetsInEqualCellsWithTheLineBetween) {
         EXPECT_GT(ink, 0) << k;
     }
     // The fonts: language 2's for its first character, language 1's for the first.
-    SetSpecCharFont(box, 5, 4, 2, 3, 0, 161);
+    SetSpecCharFont(box, 5, 4, 2, 3, 0, 161, ProgramStyles());
     EXPECT_EQ(ShownFont(&box).Name, QStringLiteral("Times New Roman"));
     EXPECT_EQ(ShownFont(&box).Charset, 161);
-    SetSpecCharFont(box, 1, 4, 2, 3, 0, 161);
+    SetSpecCharFont(box, 1, 4, 2, 3, 0, 161, ProgramStyles());
     EXPECT_EQ(ShownFont(&box).Name, QStringLiteral("bwhebb"));
-    SetSpecCharFont(box, 3, 4, 2, 3, 0, 161);  // not the start of a set: unchanged
+    SetSpecCharFont(box, 3, 4, 2, 3, 0, 161, ProgramStyles());  // not the start of a set: unchanged
     EXPECT_EQ(ShownFont(&box).Name, QStringLiteral("bwhebb"));
-    SetSpecCharFont(box, 1, 4, 0, 3, 0, 161);  // style 0 draws in Arial
+    SetSpecCharFont(box, 1, 4, 0, 3, 0, 161, ProgramStyles());  // style 0 draws in Arial
     EXPECT_EQ(ShownFont(&box).Name, QStringLiteral("Arial"));
 }
 
 TEST_F(SpecCharBarTest, AClickPicksTheCharacterUnderIt) {
     int32_t cell = 0;
-    DrawSpecChars(box, QStringLiteral("xyz"), QStringLiteral("UV"), 1, 3, 0, 0, cell);
+    DrawSpecChars(box, QStringLiteral("xyz"), QStringLiteral("UV"), 1, 3, 0, 0, cell, ProgramStyles());
     QString clicked;
     struct Catcher : QObject {
         PictureBox* box;
@@ -117,17 +117,17 @@ TEST_F(SpecCharBarTest, AClickPicksTheCharacterUnderIt) {
 
 TEST_F(SpecCharBarTest, HiddenWhenEmptyOrTooNarrow) {
     int32_t cell = -1;
-    DrawSpecChars(box, QString(), QString(), 1, 1, 0, 0, cell);
+    DrawSpecChars(box, QString(), QString(), 1, 1, 0, 0, cell, ProgramStyles());
     EXPECT_FALSE(box.isVisible());
     box.show();
     box.resize(8, 24);
-    DrawSpecChars(box, QStringLiteral("a"), QString(), 1, 1, 0, 0, cell);
+    DrawSpecChars(box, QStringLiteral("a"), QString(), 1, 1, 0, 0, cell, ProgramStyles());
     EXPECT_FALSE(box.isVisible());
 }
 
 TEST_F(SpecCharBarTest, OnlyLanguageTwoHasNoLineAndItsFont) {
     int32_t cell = 0;
-    DrawSpecChars(box, QString(), QStringLiteral("ab"), 3, 2, 0, 0, cell);
+    DrawSpecChars(box, QString(), QStringLiteral("ab"), 3, 2, 0, 0, cell, ProgramStyles());
     EXPECT_TRUE(FullLines().empty());
     EXPECT_EQ(GetTag(&box), QStringLiteral("ab"));
     EXPECT_EQ(ShownFont(&box).Name, QStringLiteral("bwhebb"));
@@ -137,7 +137,7 @@ TEST_F(SpecCharBarTest, TooManyCharactersShowTheirFirstPage) {
     box.resize(60, 24);
     const QString many = QStringLiteral("WWWWWWWWWWMMMMMMMMMM");
     int32_t cell = 0;
-    DrawSpecChars(box, many, QString(), 1, 1, 0, 0, cell);
+    DrawSpecChars(box, many, QString(), 1, 1, 0, 0, cell, ProgramStyles());
     const QString tag = GetTag(&box);
     EXPECT_LT(tag.size(), many.size());
     EXPECT_GE(tag.size(), 1);
@@ -153,10 +153,10 @@ TEST_F(SpecCharBarTest, WideCharactersNeverOverlap) {
     for (int width = 40; width <= 400; width += 9) {
         box.resize(width, 24);
         int32_t cell = 0;
-        DrawSpecChars(box, chars, QString(), 1, 1, 0, 0, cell);
+        DrawSpecChars(box, chars, QString(), 1, 1, 0, 0, cell, ProgramStyles());
         const QString tag = GetTag(&box);
         ASSERT_GE(tag.size(), 1) << width;
-        SetSpecCharFont(box, 1, int32_t(chars.size()), 1, 1, 0, 0);
+        SetSpecCharFont(box, 1, int32_t(chars.size()), 1, 1, 0, 0, ProgramStyles());
         for (QChar c : tag) {
             const double w = box.FromPixels(TextWidth(ShownFont(&box), QString(c), TextDevice{&box.Image(), 0}));
             EXPECT_GE(cell, w) << width << " " << int(c.unicode());
@@ -216,7 +216,7 @@ TEST_F(SpecCharBarTest, EveryCharacterIsReachedByClicksPageByPage) {
     styles_[3].FontName = QStringLiteral("Arial");
     box.resize(300, 24);
     int32_t cell = 0;
-    DrawSpecChars(box, hebrew, german, 3, 1, 177, 0, cell);
+    DrawSpecChars(box, hebrew, german, 3, 1, 177, 0, cell, ProgramStyles());
     ASSERT_LT(GetTag(&box).size(), hebrew.size() + german.size());
     ClickCatcher catcher;
     catcher.box = &box;
@@ -259,7 +259,7 @@ TEST_F(SpecCharBarTest, EveryCharacterIsReachedByClicksPageByPage) {
     // Drawn again for the same characters (a repaint), the bar keeps its page.
     clickCell(int(GetTag(&box).size()));
     const QString second = GetTag(&box);
-    DrawSpecChars(box, hebrew, german, 3, 1, 177, 0, cell);
+    DrawSpecChars(box, hebrew, german, 3, 1, 177, 0, cell, ProgramStyles());
     EXPECT_EQ(GetTag(&box), second);
 }
 
@@ -276,7 +276,7 @@ TEST_F(SpecCharBarTest, TheArrowBackOfTheSecondPageShowsTheFirstPage) {
         SCOPED_TRACE(width);
         box.resize(width, 24);
         int32_t cell = 0;
-        DrawSpecChars(box, greek, QString(), 3, 1, 0, 0, cell);
+        DrawSpecChars(box, greek, QString(), 3, 1, 0, 0, cell, ProgramStyles());
         const QString first = GetTag(&box);
         ASSERT_LT(first.size(), greek.size());
         ClickCatcher catcher;
@@ -342,7 +342,7 @@ TEST_F(SpecCharBarTest, PointsAndAccentsAreDrawnLargeOnAPlaceholder) {
     };
     for (const auto& c : cases) {
         int32_t cell = 0;
-        DrawSpecChars(box, QString(c.code), QString(), c.style, 1, c.charset, 0, cell);
+        DrawSpecChars(box, QString(c.code), QString(), c.style, 1, c.charset, 0, cell, ProgramStyles());
         ASSERT_TRUE(box.isVisible()) << c.what;
         const CellInkBoxes ink = InkOfCell(box.Image(), 0, box.Image().width());
         ASSERT_FALSE(ink.dark.isEmpty()) << c.what;

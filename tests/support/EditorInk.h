@@ -83,7 +83,7 @@ private:
 // The codes the editor's box holds (and shows, left to right) for entry markup.
 inline QString EditorBoxCodes(const QString& markup) {
     RichTextBox box;
-    VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
+    VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false, ProgramStyles());
     return box.Text();
 }
 

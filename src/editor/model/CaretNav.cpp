@@ -169,7 +169,7 @@ void SegmentAt(RtfBuf& buf, EditView& view, int32_t caret) {
     int32_t seg = 0;
     const QString* codes = &buf.CodeStr;
     if (view.Styles.Back) {
-        ReverseBackRuns(buf, false);
+        ReverseBackRuns(buf, false, view.Styles);
         caret = MapRtlPos(view.Styles, buf, caret);
         codes = &buf.FlipCodeStr;
     }
@@ -191,7 +191,7 @@ void TrackLineCaret(RtfBuf& buf, EditView& view, int32_t caret) {
     const QString* marks = &buf.MarkStr;
     caret = std::clamp(caret, 0, Len(*codes));
     if (view.Styles.Back) {
-        ReverseBackRuns(buf, false);
+        ReverseBackRuns(buf, false, view.Styles);
         caret = MapRtlPos(view.Styles, buf, caret);
         codes = &buf.FlipCodeStr;
         marks = &buf.FlipMarkStr;

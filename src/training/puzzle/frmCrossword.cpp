@@ -628,7 +628,7 @@ void frmCrossword::DrawAnswerSpecChars() {
         font.Size = points;
         SetShowFont(picSpecialChar, font);
         DrawSpecChars(*picSpecialChar, chars1, chars2, GetOptInt(Opt_MainSty0 + 1), GetOptInt(Opt_MainSty0 + 2),
-                      GetOptInt(Opt_CharSet0 + 1), GetOptInt(Opt_CharSet0 + 2), specCellWidth_);
+                      GetOptInt(Opt_CharSet0 + 1), GetOptInt(Opt_CharSet0 + 2), specCellWidth_, styles_);
         if (GetTag(picSpecialChar).size() >= chars1.size() + chars2.size() || !picSpecialChar->isVisible()) break;
     }
 }

@@ -169,7 +169,7 @@ void frmAbfrage::rtfInput_KeyPress(int16_t& keyAscii) {
     const GapRec* g = GapAt(Gaps, Unit.FocusGap);
     bool refuse = false;
     int32_t style = InputStyle;
-    TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), nullptr, 0);
+    TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), nullptr, 0, Styles);
 }
 
 // The marks show a wrong blank as "_" and something missing at the end as one
@@ -310,8 +310,8 @@ void frmAbfrage::ShowSpellCheck() {
                     GapGraded(*g) = 0;
                     if (GapResult(*g) == 0) ::FillInFate(Gaps, Work.Choices, Unit.FocusGap, false);
                 }
-                UnmarkedRtf = BufferToRtf(AnswerBuf, 0, GapSizeStep(*g), QString());
-                rtfInput->setTextRTF(BufferToRtf(AnswerBuf, 0, GapSizeStep(*g), grade.marks));
+                UnmarkedRtf = BufferToRtf(AnswerBuf, 0, GapSizeStep(*g), QString(), Styles);
+                rtfInput->setTextRTF(BufferToRtf(AnswerBuf, 0, GapSizeStep(*g), grade.marks, Styles));
                 MarkedRtf = rtfInput->TextRTF();
                 if (rtfInput->isVisible()) {
                     rtfInput->setSelStart(selStart);
@@ -384,7 +384,7 @@ void frmAbfrage::mnuStyle_Click(int index) {
     const bool empty = typed.isEmpty() || typed == QLatin1String(" ");
     if (empty) rtfInput->selectAll();
     int16_t code = 0;
-    SetRtfSelStyle(*rtfInput, index, code, -1, g ? GapSizeStep(*g) : int16_t(0));
+    SetRtfSelStyle(*rtfInput, index, code, -1, g ? GapSizeStep(*g) : int16_t(0), Styles);
     if (empty) {
         QTextCursor c = rtfInput->textCursor();
         const QTextCharFormat chosen = c.charFormat();

@@ -184,7 +184,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
                 // A box showing its error marks is read as it stands.
                 if (MarkedRtf.isEmpty()) FinalSigmasOfAnswer();
                 ReadRTF(AnswerBuf, rtfInput->TextRTF());
-                const QString typed = RtfBufToVocText(AnswerBuf, false);
+                const QString typed = RtfBufToVocText(AnswerBuf, Styles, false);
                 if (typed != GapTypedText(*g)) {
                     GapTypedText(*g) = typed;
                     CalcPart(1, false, -1, true);
@@ -291,7 +291,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
             const int16_t side = g ? GapSide(*g) : int16_t(1);
             // An answer in a right-to-left language stands at the box's right edge.
             SetMirroredAlignment(rtfInput, GetOptBool(side == 2 ? Opt_AlignMirror2 : Opt_AlignMirror1));
-            VocTextToRtf(t, nullptr, rtfInput, 0, g ? GapSizeStep(*g) : int16_t(0), true, side, 0, false);
+            VocTextToRtf(t, nullptr, rtfInput, 0, g ? GapSizeStep(*g) : int16_t(0), true, side, 0, false, Styles);
             if (g && GapFinished(*g)) {
                 if (Hooks.showSpellCheck) Hooks.showSpellCheck(gap);
             } else if (Hooks.showPercent) {

@@ -40,7 +40,7 @@ void frmAbfrage::PreserveData() {
             if (rtfInput->isVisible() && Unit.FocusGap > 0) {
                 if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
                     ReadRTF(AnswerBuf, rtfInput->TextRTF());
-                    GapTypedText(*g) = RtfBufToVocText(AnswerBuf, false);
+                    GapTypedText(*g) = RtfBufToVocText(AnswerBuf, Styles, false);
                 }
             }
             share = GradeKeptGaps(Gaps, Work.Choices, Gaps.Base, Gaps.Count);

@@ -430,7 +430,7 @@ void frmAbfrage::vsbText_Change(int index) {
         GapRec* g = GapAt(Gaps, Unit.FocusGap);
         if (g && rtfInput->isVisible()) {
             ReadRTF(AnswerBuf, rtfInput->TextRTF());
-            const QString typed = RtfBufToVocText(AnswerBuf, false);
+            const QString typed = RtfBufToVocText(AnswerBuf, Styles, false);
             if (typed != GapTypedText(*g)) {
                 GapTypedText(*g) = typed;
                 CalcPart(1, false, -1, true);

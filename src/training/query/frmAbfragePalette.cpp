@@ -80,7 +80,7 @@ int32_t frmAbfrage::MeasureSpecialChars() {
     const QImage& bar = picSpecialChar->Image();
     double widest = TextWidth(arial, QStringLiteral("0"), TextDevice{&bar, 0});
     for (int32_t c = 1; c <= n; ++c) {
-        SetSpecCharFont(*picSpecialChar, c, m, sets.style1, sets.style2, sets.charset1, sets.charset2);
+        SetSpecCharFont(*picSpecialChar, c, m, sets.style1, sets.style2, sets.charset1, sets.charset2, Styles);
         widest = std::max(
             widest, MeasureCharCell(bar, ShownFont(picSpecialChar), chars[c - 1], BarHeight(picSpecialChar)).Width());
     }
@@ -117,7 +117,7 @@ void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int3
         // turned by the arrow cells at the cut ends.
         int32_t cellWidth = 0;
         picSpecialChar->show();
-        DrawSpecChars(*picSpecialChar, sets, cellWidth);
+        DrawSpecChars(*picSpecialChar, sets, cellWidth, Styles);
         SpecialCharWidth = cellWidth;
         picSpecialChar->setVisible(WindowMode != 2);
     } else {
@@ -176,7 +176,7 @@ void frmAbfrage::InsertPaletteChar(const QString& picked, int32_t index, int16_t
         side = GapSide(*g);
     }
     QString sepText;
-    rtfInput->setSelRTF(MarkupToRtf(markup, 0, sizeStep, false, side, false, sepText));
+    rtfInput->setSelRTF(MarkupToRtf(markup, 0, sizeStep, false, side, false, sepText, Styles));
     SetFocusSafe(rtfInput);
     // The click types a character: the box is marked and its style shown as
     // after a key, and the click counts as typing time.

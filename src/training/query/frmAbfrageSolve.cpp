@@ -67,7 +67,7 @@ QString frmAbfrage::AnswerMarkup() {
     UnmarkAnswerBox();
     FinalSigmasOfAnswer();
     ReadRTF(AnswerBuf, rtfInput->TextRTF());
-    return RtfBufToVocText(AnswerBuf, false);
+    return RtfBufToVocText(AnswerBuf, Styles, false);
 }
 
 void frmAbfrage::cmdSolve_Click() {
@@ -217,10 +217,11 @@ void frmAbfrage::SolveChar(bool wholeWord) {
     // The blank that stands for an empty box is no part of the answer.
     UnmarkAnswerBox();
     ReadRTF(AnswerBuf, rtfInput->TextRTF());
-    const QString answer = RtfBufToVocText(AnswerBuf, true);
+    const QString answer = RtfBufToVocText(AnswerBuf, Styles, true);
     const HintResult hint = RevealHint(answer, GapSolutionText(*g), GetColStyleTag(GapSide(*g)), wholeWord);
     if (!hint.revealed) Sound(1);
-    VocTextToRtf(RemoveRedundantSty(hint.answer), nullptr, rtfInput, -1, GapSizeStep(*g), true, GapSide(*g), 0, false);
+    VocTextToRtf(RemoveRedundantSty(hint.answer), nullptr, rtfInput, -1, GapSizeStep(*g), true, GapSide(*g), 0, false,
+                 Styles);
     rtfInput->setSelStart(std::max(hint.caret, 0));
     rtfInput->setSelLength(0);
 }
