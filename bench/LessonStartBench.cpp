@@ -1,7 +1,8 @@
 // The start of a type 3 lesson over all entries of a file, and over a chapter of
 // 50 entries spread over it: the content scan of the lesson settings at their
-// activation and Next up to the opening of the query window (settings stored,
-// lesson options, the selected entries collected, the lesson list built), beside
+// activation (keeping the lines it read, as the window does) and Next up to the
+// opening of the query window (settings stored, lesson options, the selected
+// entries collected, the lesson list built), beside
 // one bare SQLite query that reads the same two language fields of the same
 // entries and does the same tag searches in plain code.
 #include "VocBenchFile.h"
@@ -12,6 +13,7 @@
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/FormRegistry.h"
+#include "lesson/ScannedLines.h"
 #include "lesson/SysChart.h"
 #include "lesson/UnitContentScan.h"
 #include "lesson/UnitStart.h"
@@ -55,7 +57,10 @@ UnitForm Settings() {
 
 void Start(int selected) {
     UnitForm form = Settings();
-    form.Content = ScanSelectedContent(CurrentVocFile());
+    // The settings window keeps the lines its scan read for the start, as here.
+    auto scanned = std::make_shared<ScannedLines>();
+    form.Content = ScanSelectedContent(CurrentVocFile(), scanned.get());
+    form.Scanned = std::move(scanned);
     SysChartState chart;
     MainState status;
     const StartResult r = PrepareLessonStart(CurrentLesson(), form,
