@@ -1,9 +1,13 @@
 // The start of a type 3 lesson over all entries of a file, and over a chapter of
 // 50 entries spread over it: the content scan of the lesson settings at their
-// activation and Next up to the opening of the query window (settings stored,
-// lesson options, the selected entries collected, the lesson list built), beside
+// activation (keeping the lines it read, as the window does) and Next up to the
+// opening of the query window (settings stored, lesson options, the selected
+// entries collected, the lesson list built), beside
 // one bare SQLite query that reads the same two language fields of the same
-// entries and does the same tag searches in plain code.
+// entries and does the same tag searches in plain code. The start stores the
+// lesson settings in the user's file, synced so that they survive a crash; the
+// baseline writes a file of the same size the plain safe way too (beside its
+// target, synced, renamed over it, the folder synced).
 #include "VocBenchFile.h"
 
 #include "RatioReporter.h"
@@ -12,13 +16,17 @@
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/FormRegistry.h"
+#include "lesson/ScannedLines.h"
 #include "lesson/SysChart.h"
 #include "lesson/UnitContentScan.h"
 #include "lesson/UnitStart.h"
 #include "training/services/Lesson.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -55,7 +63,10 @@ UnitForm Settings() {
 
 void Start(int selected) {
     UnitForm form = Settings();
-    form.Content = ScanSelectedContent(CurrentVocFile());
+    // The settings window keeps the lines its scan read for the start, as here.
+    auto scanned = std::make_shared<ScannedLines>();
+    form.Content = ScanSelectedContent(CurrentVocFile(), scanned.get());
+    form.Scanned = std::move(scanned);
     SysChartState chart;
     MainState status;
     const StartResult r = PrepareLessonStart(CurrentLesson(), form,
@@ -77,7 +88,33 @@ int64_t CountTags(const QString& text) {
 // The chapter: every step-th entry of the file, 50 in all.
 constexpr int kChapter = 50;
 
-void Baseline(const bench::File& f, int step) {
+// The user's file as the start leaves it: its folder and size, for the baseline's save.
+struct SavedFile {
+    std::string folder;
+    QByteArray bytes;
+};
+
+SavedFile UserFileAfterStart() {
+    const QFileInfo info(CurrentSession().User.DataPath + QStringLiteral("User.dat"));
+    if (!info.exists()) bench::Fail("the start wrote no user file");
+    return {QFile::encodeName(info.path()).toStdString(), QByteArray(info.size(), 'x')};
+}
+
+// The plain safe save of the same bytes: a new file beside the target, synced,
+// renamed over the target, the folder synced.
+void SafeSave(const SavedFile& s) {
+    const std::string temp = s.folder + "/.baseline.work", target = s.folder + "/baseline.dat";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, s.bytes.constData(), size_t(s.bytes.size())) != s.bytes.size() || ::fsync(fd) != 0)
+        bench::Fail("baseline save");
+    if (::rename(temp.c_str(), target.c_str()) != 0) bench::Fail("baseline rename");
+    ::close(fd);
+    const int dir = ::open(s.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0) bench::Fail("baseline folder sync");
+    ::close(dir);
+}
+
+void Baseline(const bench::File& f, int step, const SavedFile& saved) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(f.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         bench::Fail("open");
@@ -98,6 +135,7 @@ void Baseline(const bench::File& f, int step) {
     benchmark::DoNotOptimize(tags);
     sqlite3_finalize(st);
     sqlite3_close(db);
+    SafeSave(saved);
 }
 
 }  // namespace
@@ -118,12 +156,14 @@ int main(int argc, char** argv) {
         InstallSystems(CurrentSession().Systems);
         SetOptStr(Opt_FileId, QStringLiteral("Bench"));
         for (int32_t n = 1; n <= entries; ++n) CurrentVocFile().List.SetSel(n, 1);
-        const bench::RatioResult r = bench::Interleave([&] { Start(entries); }, [&] { Baseline(f, 1); }, 5);
+        Start(entries);
+        const SavedFile saved = UserFileAfterStart();
+        const bench::RatioResult r = bench::Interleave([&] { Start(entries); }, [&] { Baseline(f, 1, saved); }, 5);
         bench::PrintRatio("lesson start, type 3", "one SQLite pass", entries, "entries", "entry", r);
         // A chapter of the file: the start reads its entries, not the file.
         const int step = std::max(1, entries / kChapter);
         for (int32_t n = 1; n <= entries; ++n) CurrentVocFile().List.SetSel(n, (n - 1) % step == 0 && (n - 1) / step < kChapter);
-        const bench::RatioResult c = bench::Interleave([&] { Start(kChapter); }, [&] { Baseline(f, step); }, 5);
+        const bench::RatioResult c = bench::Interleave([&] { Start(kChapter); }, [&] { Baseline(f, step, saved); }, 5);
         bench::PrintRatio("lesson start, 50-entry chapter", "SQLite read of them", entries, "entries", "entry", c);
     }
     return 0;

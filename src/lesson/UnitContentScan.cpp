@@ -1,80 +1,54 @@
 #include "lesson/UnitContentScan.h"
 
 #include "core/text/ValueHelpers.h"
+#include "lesson/ScannedLines.h"
 #include "lesson/UnitList.h"
 #include "platform/RunTimeError.h"
 #include "platform/db/DbRowView.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string_view>
 
 namespace {
 
-// The flags of one text, for a text as UTF-16 (QStringView) or as its stored UTF-8
-// bytes (std::string_view): the tags are ASCII, so they stand in the same order in
-// both and the bytes need no conversion. Each search stays inside its part (the
-// words part from the first <ent> to the first <phr> after it, the sentence part
-// from there to the end), so that a kind of tag the words lack does not send the
-// search through the sentences as well.
-template <class View>
-void ScanText(ContentFlags& k, View text) {
-    const auto size = qsizetype(text.size());
-    // Where the tag first stands wholly inside [from, to), or -1.
-    auto find = [&](std::string_view tag, qsizetype from, qsizetype to) -> qsizetype {
-        if (to < from + qsizetype(tag.size())) return -1;
-        if constexpr (std::is_same_v<View, QStringView>) {
-            const qsizetype p = text.mid(from, to - from).indexOf(QLatin1String(tag.data(), qsizetype(tag.size())));
-            return p < 0 ? -1 : from + p;
-        } else {
-            const void* hit = memmem(text.data() + from, size_t(to - from), tag.data(), tag.size());
-            return hit ? qsizetype(static_cast<const char*>(hit) - text.data()) : -1;
-        }
-    };
-    qsizetype e = find("<ent>", 0, size);
-    if (e < 0) e = size;
-    qsizetype h = find("<phr>", e, size);
-    if (h < 0) h = size;
-    // A tag that starts in a part may run on past its end, as the part's last tag.
-    auto tagIn = [&](std::string_view tag, qsizetype from, qsizetype to) {
-        return find(tag, from, std::min(size, to + qsizetype(tag.size()) - 1)) >= 0;
-    };
-    if (!k.HasVocLines) k.HasVocLines = tagIn("<lin>", e, h);
-    if (!k.HasVocForms) k.HasVocForms = tagIn("<lin.f>", e, h);
-    if (!k.HasVocGaps) k.HasVocGaps = tagIn("<gap>", e, h);
-    if (!k.HasSentLines) k.HasSentLines = tagIn("<lin>", h, size);
-    if (!k.HasSentForms) k.HasSentForms = tagIn("<lin.f>", h, size);
-    if (!k.HasSentGaps) k.HasSentGaps = tagIn("<gap>", h, size);
-}
-
-// A column of the row: its stored bytes when it is a text, else its value as text.
-void ScanColumn(ContentFlags& k, const DbRowView& row, int col) {
+// The lines and flags of a column of the row: from its stored bytes when it is a
+// text, else from its value as text.
+void ReadColumn(const DbRowView& row, int col, TextLines& lines, ContentFlags& flags) {
     QByteArrayView bytes;
-    if (row.TextUtf8View(col, bytes)) ScanText(k, std::string_view(bytes.data(), size_t(bytes.size())));
-    else ScanText(k, QStringView(NullToStr(row.Value(col))));
+    if (row.TextUtf8View(col, bytes)) ReadTextLines(std::string_view(bytes.data(), size_t(bytes.size())), lines, flags);
+    else ReadTextLines(QStringView(NullToStr(row.Value(col))), lines, flags);
 }
 
 }  // namespace
 
 void ScanEntryContent(ContentFlags& flags, const QString& lang1Text, const QString& lang2Text) {
-    ScanText(flags, QStringView(lang1Text));
-    ScanText(flags, QStringView(lang2Text));
+    TextLines lines;
+    ReadTextLines(QStringView(lang1Text), lines, flags);
+    ReadTextLines(QStringView(lang2Text), lines, flags);
 }
 
-ContentFlags ScanSelectedContent(OpenVocFile& file) {
+ContentFlags ScanSelectedContent(OpenVocFile& file, ScannedLines* keep) {
     ContentFlags flags;
     try {
         LoadMaxVocNr(file);
+        const std::vector<int32_t> selected = SelectedVocNumbers(file);
+        if (keep) keep->Begin(file, selected, EntryTextsQuery(file));
+        TextLines lang1, lang2;
+        int64_t last = 0;
+        bool stopped = false;
         // The selected entries in key order; the scan ends soon after all six flags are found.
-        ScanSelectedEntries(file, [&](const DbRowView& row) {
-            ScanColumn(flags, row, 1);
-            ScanColumn(flags, row, 2);
-            return !flags.All();
+        ScanSelectedEntries(file, selected, [&](const DbRowView& row) {
+            ReadColumn(row, 1, lang1, flags);
+            ReadColumn(row, 2, lang2, flags);
+            last = row.Value(0).asInteger();
+            if (keep) keep->Add(int32_t(last), lang1, lang2);
+            stopped = flags.All();
+            return !stopped;
         });
+        if (keep) keep->Finish(stopped || selected.empty() ? last : selected.back());
     } catch (const RunTimeError&) {
-        // The flags found so far stand.
+        // The flags found so far stand; the lines kept are not finished, so no start uses them.
     }
     return flags;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 constexpr int kSetupTexts = 41;  // numbers 0 to 40
@@ -18,6 +19,8 @@ constexpr int kSetupTexts = 41;  // numbers 0 to 40
 constexpr int kGapPercMax = 10;
 
 // What the selected entries contain (the content scan).
+class ScannedLines;
+
 struct ContentFlags {
     bool HasVocLines = false;
     bool HasVocForms = false;
@@ -45,6 +48,8 @@ struct UnitForm {
     Pair PartAvail{};
     Pair DirShown{};
     ContentFlags Content;
+    // The lines of the selected entries the content scan read, for the start (ScannedLines.h).
+    std::shared_ptr<const ScannedLines> Scanned;
 
     // Page 0 "Lerninhalt".
     Pair optCont{true, false};

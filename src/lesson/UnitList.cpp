@@ -23,14 +23,6 @@
 
 namespace {
 
-enum class LineKind { Word, Form, Comment };
-
-struct Line {
-    qsizetype tag;   // position of "<lin"
-    qsizetype next;  // position of the next line tag, or the end of the range
-    LineKind kind;
-};
-
 // The next line tag ("<lin", any kind) at or after from, or -1: a plain walk over
 // the characters, which is much quicker on markup than a search for the whole word
 // or a library search for each "<".
@@ -42,38 +34,6 @@ qsizetype NextLineTag(QStringView text, qsizetype from) {
     return -1;
 }
 
-// The first place at or after from where tag (ASCII, "<" first) stands, or -1: the
-// same plain walk, for the few tags the start looks for in every entry.
-qsizetype FindTag(QStringView text, qsizetype from, QStringView tag) {
-    const char16_t* d = text.utf16();
-    const qsizetype last = text.size() - tag.size();
-    for (qsizetype p = std::max<qsizetype>(from, 0); p <= last; ++p)
-        if (d[p] == u'<' && QStringView(d + p, tag.size()) == tag) return p;
-    return -1;
-}
-
-// The learnable lines (<lin>, <lin.f>) whose tags lie in [from, to), into lines;
-// each knows where the next line tag (of any kind) begins, at most at `to`.
-void LinesIn(QStringView v, qsizetype from, qsizetype to, std::vector<Line>& lines) {
-    lines.clear();
-    bool lastLearnable = false;
-    for (qsizetype p = NextLineTag(v, from); p >= 0 && p < to; p = NextLineTag(v, p + 1)) {
-        if (lastLearnable) lines.back().next = p;
-        // Behind "<lin": ">" for a word line, ".f>" for a form line.
-        const QStringView rest = v.mid(p + 4, std::min<qsizetype>(3, v.size() - p - 4));
-        LineKind kind = LineKind::Comment;
-        if (!rest.isEmpty() && rest[0] == u'>') kind = LineKind::Word;
-        else if (rest.size() == 3 && rest[0] == u'.' && rest[1] == u'f' && rest[2] == u'>') kind = LineKind::Form;
-        lastLearnable = kind != LineKind::Comment;
-        if (lastLearnable) lines.push_back({p, to, kind});
-    }
-}
-
-bool GapIn(QStringView text, const Line& l) {
-    const qsizetype g = text.indexOf(QLatin1String("<gap>"), l.tag);
-    return g >= 0 && g < l.next;
-}
-
 // Every "f" becomes "2" when the string holds a "3" (and the condition holds),
 // else "3"; returns the value the "f"s took.
 QChar ResolveF(QString& s, bool condition = true) {
@@ -83,12 +43,12 @@ QChar ResolveF(QString& s, bool condition = true) {
 }
 
 // The "other part" rule: part j shows the other part only when asked to.
-QString OtherPartMask(const std::vector<Line>& lines, bool showOther, bool showOtherF) {
+QString OtherPartMask(const std::vector<TextLine>& lines, bool showOther, bool showOtherF) {
     QString s;
-    for (const Line& l : lines) {
+    for (const TextLine& l : lines) {
         if (!showOther) s += QLatin1Char('0');
         else if (showOtherF) s += QLatin1Char('2');
-        else s += l.kind == LineKind::Form ? QLatin1Char('0') : QLatin1Char('2');
+        else s += l.form ? QLatin1Char('0') : QLatin1Char('2');
     }
     return s;
 }
@@ -208,57 +168,55 @@ void AddUnitEntry(Lesson& lesson, const UnitForm& f, UnitListBuild& b, QString v
 void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
                       const QString& lang2Text) {
     // The start asks the words and the sentences of an entry, in one or both
-    // directions, one after the other from the same two texts: each text is parsed
+    // directions, one after the other from the same two texts: each text is read
     // once, and the lines found are used again for every part and direction.
     struct Side {
         QString text;
-        QStringView fromEntry;  // the text from its <ent> on, inside text
-        qsizetype phr = 0;      // where <phr> stands in fromEntry (its size without one)
-        std::vector<Line> voc, sent;
-        QString asString;         // fromEntry as a string, made when needed
-        bool stringMade = false;  // asString holds fromEntry
+        TextLines lines;
+        QString fromEntry;        // the text from its <ent> on, made when needed
+        bool fromEntryMade = false;
     };
     thread_local std::array<Side, 2> sides;
-    const auto parse = [](Side& s, const QString& text) {
-        // A text that shares the parsed one's characters is that text: nothing to compare.
+    const auto read = [](Side& s, const QString& text) {
+        // A text that shares the read one's characters is that text: nothing to compare.
         const bool same =
             text.size() == s.text.size() && (text.constData() == s.text.constData() || text == s.text);
         if (same) return;
         s.text = text;
-        s.stringMade = false;
-        // As CutToEntry, without a copy of the text.
-        const qsizetype e = FindTag(s.text, 0, u"<ent>");
-        s.fromEntry = e < 0 ? QStringView() : QStringView(s.text).mid(e);
-        const qsizetype p = FindTag(s.fromEntry, 0, u"<phr>");
-        s.phr = p < 0 ? s.fromEntry.size() : p;
-        LinesIn(s.fromEntry, 0, s.phr, s.voc);
-        LinesIn(s.fromEntry, s.phr, s.fromEntry.size(), s.sent);
+        s.fromEntryMade = false;
+        ContentFlags unused;
+        ReadTextLines(QStringView(s.text), s.lines, unused);
     };
-    parse(sides[0], lang1Text);
-    parse(sides[1], lang2Text);
+    read(sides[0], lang1Text);
+    read(sides[1], lang2Text);
     Side& q = sides[d == 0 ? 0 : 1];
     Side& a = sides[d == 0 ? 1 : 0];
-    const QStringView Q = q.fromEntry;
-    const QStringView A = a.fromEntry;
-    if (Q.isEmpty() && A.isEmpty()) return;
-    // The texts as strings, which only the reading time of type Super counts in.
+    // The texts themselves, which only the reading time of type Super counts in.
+    if (b.TrainType == kTrainingSuper) {
+        for (Side* s : {&q, &a})
+            if (!s->fromEntryMade) {
+                s->fromEntry = CutToEntry(s->text);
+                s->fromEntryMade = true;
+            }
+        GatherEntryItems(lesson, f, b, i, d, j, q.lines, a.lines, &q.fromEntry, &a.fromEntry);
+    } else {
+        GatherEntryItems(lesson, f, b, i, d, j, q.lines, a.lines, nullptr, nullptr);
+    }
+}
+
+void GatherEntryItems(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j,
+                      const TextLines& q, const TextLines& a, const QString* textQ, const QString* textA) {
+    if (!q.hasEntry && !a.hasEntry) return;
     static const QString kNoText;
     const auto add = [&](const QString& wordsQ, const QString& wordsA, const QString& sentsQ, const QString& sentsA) {
-        const bool texts = b.TrainType == kTrainingSuper;
-        if (texts) {
-            for (Side* s : {&q, &a})
-                if (!s->stringMade) {
-                    s->asString = s->fromEntry.toString();
-                    s->stringMade = true;
-                }
-        }
-        AddUnitEntry(lesson, f, b, wordsQ, wordsA, sentsQ, sentsA, texts ? q.asString : kNoText,
-                     texts ? a.asString : kNoText, i, d, j);
+        const bool texts = b.TrainType == kTrainingSuper && textQ && textA;
+        AddUnitEntry(lesson, f, b, wordsQ, wordsA, sentsQ, sentsA, texts ? *textQ : kNoText, texts ? *textA : kNoText, i,
+                     d, j);
     };
-    const std::vector<Line>& vocLinesQ = q.voc;
-    const std::vector<Line>& vocLinesA = a.voc;
-    const std::vector<Line>& sentLinesQ = q.sent;
-    const std::vector<Line>& sentLinesA = a.sent;
+    const std::vector<TextLine>& vocLinesQ = q.voc;
+    const std::vector<TextLine>& vocLinesA = a.voc;
+    const std::vector<TextLine>& sentLinesQ = q.sent;
+    const std::vector<TextLine>& sentLinesA = a.sent;
     const int content = f.UnitContent;
     const QChar formFlag = f.chkShowForms[0] ? QLatin1Char('f') : QLatin1Char('0');
     const QChar sentFormFlag = f.chkShowForms[1] ? QLatin1Char('f') : QLatin1Char('0');
@@ -268,12 +226,12 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
     if (j == 1) {
         vocQ = OtherPartMask(vocLinesQ, f.chkShowOther[1], f.chkShowOtherF[1]);
     } else {
-        for (const Line& l : vocLinesQ) {
+        for (const TextLine& l : vocLinesQ) {
             if (content == 1) {
-                if (l.kind == LineKind::Form || GapIn(Q, l)) vocQ += QLatin1Char('3');
+                if (l.form || l.gap) vocQ += QLatin1Char('3');
                 else vocQ += f.chkShowForms[0] ? QLatin1Char('2') : QLatin1Char('0');
             } else {
-                vocQ += l.kind == LineKind::Form ? formFlag : QLatin1Char('3');
+                vocQ += l.form ? formFlag : QLatin1Char('3');
             }
         }
     }
@@ -284,7 +242,7 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
         if (j == 1) {
             vocA = OtherPartMask(vocLinesA, f.chkShowOther[1], f.chkShowOtherF[1]);
         } else {
-            for (const Line& l : vocLinesA) vocA += l.kind == LineKind::Form ? formFlag : QLatin1Char('3');
+            for (const TextLine& l : vocLinesA) vocA += l.form ? formFlag : QLatin1Char('3');
         }
         ResolveF(vocA, rQ == QLatin1Char('2'));
     } else {
@@ -294,13 +252,13 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
     // Sentence part, asked side.
     QString sentQ;
     if (j == 1) {
-        for (const Line& l : sentLinesQ) {
+        for (const TextLine& l : sentLinesQ) {
             if (content == 1) {
-                if (l.kind == LineKind::Form) sentQ += QLatin1Char('3');
-                else if (GapIn(Q, l)) sentQ += QLatin1Char('3');
+                if (l.form) sentQ += QLatin1Char('3');
+                else if (l.gap) sentQ += QLatin1Char('3');
                 else sentQ += f.chkShowForms[1] ? QLatin1Char('2') : QLatin1Char('0');
             } else {
-                sentQ += l.kind == LineKind::Form ? sentFormFlag : QLatin1Char('3');
+                sentQ += l.form ? sentFormFlag : QLatin1Char('3');
             }
         }
     } else {
@@ -311,7 +269,7 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
     QString sentA;
     if (b.TwoSided) {
         if (j == 1) {
-            for (const Line& l : sentLinesA) sentA += l.kind == LineKind::Form ? sentFormFlag : QLatin1Char('3');
+            for (const TextLine& l : sentLinesA) sentA += l.form ? sentFormFlag : QLatin1Char('3');
         } else {
             sentA = OtherPartMask(sentLinesA, f.chkShowOther[0], f.chkShowOtherF[0]);
         }
@@ -431,7 +389,8 @@ void ScanSelectedEntries(OpenVocFile& file, const std::vector<int32_t>& selected
         if (!going || last < 1 || last > file.MaxVocNr || file.List.Sel(int32_t(last)) == 0) return;
         going = visit(row);
     };
-    int64_t last = 0;
+    // The rows before the first selected number are not needed.
+    int64_t last = int64_t(selected.front()) - 1;
     if (int64_t(selected.size()) * kKeyedShare <= file.MaxVocNr) {
         for (size_t from = 0; from < selected.size() && going; from += kKeysPerQuery) {
             const size_t to = std::min(selected.size(), from + kKeysPerQuery);

@@ -4,6 +4,7 @@
 // own), with the status strings that say line by line what is asked ("3"), shown
 // ("2"), shown without its solution ("1") or hidden ("0"). Comment lines
 // (<lin.c>) take no character in any status string.
+#include "lesson/EntryLines.h"
 #include "lesson/UnitForm.h"
 
 #include <QString>
@@ -32,6 +33,11 @@ struct UnitListBuild {
 // lesson's UnitList.
 void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
                       const QString& lang2Text);
+// The same from the lines of the asked text q and the answer text a, read before
+// (EntryLines.h). Type Super counts the reading time in the texts from their <ent>
+// on (textQ, textA); the other types need no texts (null).
+void GatherEntryItems(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j,
+                      const TextLines& q, const TextLines& a, const QString* textQ, const QString* textA);
 // The query that reads table Voc of file in key order from the key after its one
 // parameter: the key and the two language texts (the fields named by options 35003
 // and 35004, checked against the table; a missing field reads as Null); at most

@@ -16,6 +16,7 @@
 #include "core/window/ErrorReport.h"
 #include "lesson/SysChart.h"
 #include "lesson/SysEdit.h"
+#include "lesson/ScannedLines.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitList.h"
 #include "lesson/UnitSettings.h"
@@ -117,9 +118,10 @@ void SetQueryKeys(const UnitForm& f) {
     SetOptInt(Opt_GapMisGenIfNec, f.chkGapMisGenIfNec ? -1 : 0);
 }
 
-// The items of row i of Results from its two texts, for every part and direction
-// the settings ask for.
-void GatherEntry(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32_t i, const QString& lang1Text, const QString& lang2Text) {
+// The items of row i of Results, for every part and direction the settings ask
+// for: gather(d, j) adds those of direction d and part j.
+template <class Gather>
+void GatherEntry(const UnitForm& f, const UnitListBuild& b, Gather&& gather) {
     for (int j = 0; j < 2; ++j) {
         if (!f.chkModusUse[size_t(j)] || !f.PartAvail[size_t(j)]) continue;
         const QChar code = f.TrainType == kTrainingMemo && f.UnitContent == 0
@@ -132,7 +134,7 @@ void GatherEntry(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32_t i,
             dirs = b.TwoSided ? std::vector<int16_t>{int16_t(std::clamp(int(Rnd() * 2), 0, 1))}
                               : std::vector<int16_t>{0, 1};
         else if (code == QLatin1Char('4')) dirs = {0, 1};
-        for (int16_t d : dirs) GatherEntryTexts(lesson, f, b, i, d, j, lang1Text, lang2Text);
+        for (int16_t d : dirs) gather(d, j);
     }
 }
 
@@ -159,7 +161,9 @@ QString RowText(const DbRowView& row, int col) {
 // Collects the selected entries into Results and builds the lesson list from their
 // texts, reading the selected rows alone in key order (each entry read once for
 // all its parts and directions); selected numbers without an entry lose their flag and
-// learning-system state. The number of entries collected.
+// learning-system state. The entries whose lines the content scan kept (f.Scanned,
+// while the file and the selection are as it read them) are not read again. The
+// number of entries collected.
 int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b, OpenVocFile& file) {
     Randomize();
     // The selected numbers, read from the list once for the whole pass.
@@ -178,10 +182,9 @@ int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b, Ope
             file.List.SetSysPos(selected[nextSel], 0);
         }
     };
-    QString lang1Text, lang2Text;
-    ScanSelectedEntries(file, selected, [&](const DbRowView& row) {
-        const int64_t n = row.Value(0).asInteger();
-        if (n < next) return true;
+    // A new row of Results for entry n; false for a number the pass has passed.
+    auto take = [&](int64_t n) {
+        if (n < next) return false;
         dropMissing(n);
         next = int32_t(n) + 1;
         if (nextSel < selected.size() && selected[nextSel] == n) ++nextSel;
@@ -189,9 +192,32 @@ int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b, Ope
         if (count > ResultsCapacity(lesson)) GrowUnitVocs(lesson, count + 100);
         lesson.Results[size_t(count)] = gEmptyResult;
         lesson.Results[size_t(count)].VocNr = int32_t(n);
+        return true;
+    };
+    // Type Super counts the reading time in the texts themselves, which the scan does not keep.
+    const ScannedLines* kept = f.Scanned && b.TrainType != kTrainingSuper &&
+                                       f.Scanned->Fits(file, selected, EntryTextsQuery(file))
+                                   ? f.Scanned.get()
+                                   : nullptr;
+    auto toRead = selected.cbegin();
+    if (kept) {
+        TextLines lang1, lang2;
+        for (size_t k = 0; k < kept->Count(); ++k) {
+            if (!take(kept->Number(k))) continue;
+            kept->Lines(k, lang1, lang2);
+            GatherEntry(f, b, [&](int16_t d, int j) {
+                GatherEntryItems(lesson, f, b, count, d, j, d == 0 ? lang1 : lang2, d == 0 ? lang2 : lang1, nullptr,
+                                 nullptr);
+            });
+        }
+        toRead = std::upper_bound(selected.cbegin(), selected.cend(), kept->CoveredUpTo());
+    }
+    QString lang1Text, lang2Text;
+    ScanSelectedEntries(file, std::vector<int32_t>(toRead, selected.cend()), [&](const DbRowView& row) {
+        if (!take(row.Value(0).asInteger())) return true;
         lang1Text = RowText(row, 1);
         lang2Text = RowText(row, 2);
-        GatherEntry(lesson, f, b, count, lang1Text, lang2Text);
+        GatherEntry(f, b, [&](int16_t d, int j) { GatherEntryTexts(lesson, f, b, count, d, j, lang1Text, lang2Text); });
         return true;
     });
     dropMissing(int64_t(file.MaxVocNr) + 1);

@@ -23,6 +23,7 @@
 #include "lesson/SysEdit.h"
 #include "lesson/SysSim.h"
 #include "lesson/TrainAvail.h"
+#include "lesson/ScannedLines.h"
 #include "lesson/UnitContentScan.h"
 #include "lesson/UnitElements.h"
 #include "lesson/UnitFields.h"
@@ -273,7 +274,9 @@ void frmUnit::Form_Activate() {
         if (!TrainTypeAvailable(t)) tag = QStringLiteral("0");
         SetTrainTag(t, tag);
     }
-    F.Content = ScanSelectedContent(File);
+    auto scanned = std::make_shared<ScannedLines>();
+    F.Content = ScanSelectedContent(File, scanned.get());
+    F.Scanned = std::move(scanned);
     ShowElements();
     TrainMove(false, F.TrainType);
     SelectFirstShownPage();

@@ -1,11 +1,15 @@
 #include "LessonFixture.h"
 #include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
+#include "lesson/ScannedLines.h"
 #include "lesson/UnitContentScan.h"
+#include "lesson/UnitList.h"
 #include "lesson/UnitSettings.h"
 #include "lesson/UnitStart.h"
 #include "users/UserFile.h"
 #include "training/services/Lesson.h"
+
+#include <functional>
 
 namespace {
 
@@ -306,5 +310,86 @@ TEST_F(UnitStart, ContentScanFindsEachKindInItsPart) {
         CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc"), {});
         AddSelected(c.lang1, c.lang2);
         EXPECT_EQ(FlagLetters(ScanSelectedContent(file_)), QLatin1String(c.flags));
+    }
+}
+
+namespace {
+// The lesson list as text: per row the entry, direction, part and the four masks.
+QStringList ListRows(const Lesson& l) {
+    QStringList rows;
+    for (int32_t k = 1; k <= GetOptLong(Opt_UnitCount); ++k) {
+        const UnitEntry& e = l.UnitList[size_t(k)];
+        rows << QStringLiteral("%1 %2 %3 %4/%5/%6/%7")
+                    .arg(e.VocNr)
+                    .arg(e.Direction)
+                    .arg(e.PartKind)
+                    .arg(e.QuWordMask, e.AnWordMask, e.QuSentMask, e.AnSentMask);
+    }
+    return rows;
+}
+}  // namespace
+
+// The start takes the lines the content scan kept instead of reading the entries
+// again, and builds the list the file gives; an entry changed, added or removed
+// after the scan, or a changed selection, makes the start read the file itself.
+// A scan that stops early keeps the entries up to there and the start reads the rest.
+TEST_F(UnitStart, KeptScanLinesGiveTheListOfTheFile) {
+    struct Case {
+        const char* name;
+        bool allKinds;                      // the first entry has every kind: the scan stops there
+        std::function<void(int32_t)> change;  // after the scan, given the last number
+        bool fits;                          // the kept lines still fit
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", false, [](int32_t) {}, true},
+        {"a text changed",
+         false,
+         [](int32_t last) {
+             CurrentVocFile().Db.Execute(QStringLiteral("UPDATE Voc SET Latein = ? WHERE Nr = ?"),
+                                         {DbValue(Words("<lin>a <gap>g</gap></lin>", "<lin.f>s</lin>")),
+                                          DbValue(int64_t(last - 2))});
+         },
+         false},
+        {"an entry removed",
+         false,
+         [](int32_t last) {
+             CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(int64_t(last - 1))});
+         },
+         false},
+        {"an entry added", false, [this](int32_t) { AddSelected(Words("<lin.f>n</lin>"), Words("<lin>m</lin>")); },
+         false},
+        {"the selection changed", false, [this](int32_t last) { file_.List.SetSel(last - 3, 0); }, false},
+        {"the scan stopped early", true, [](int32_t) {}, true},
+    };
+    f.UnitContent = 1;  // forms and gaps: the lines' kinds and gaps make the masks
+    f.chkModusUse = {true, true};
+    f.chkShowForms = {true, true};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc"), {});
+        LoadMaxVocNr(CurrentVocFile());
+        for (int32_t n = 1; n <= file_.List.Size(); ++n) file_.List.SetSel(n, 0);
+        if (c.allKinds)
+            AddSelected(Words("<lin>a</lin><lin.f>b</lin><lin>c <gap>d</gap></lin>",
+                              "<lin>s</lin><lin.f>t</lin><lin>u <gap>v</gap></lin>"),
+                        Words("<lin>x</lin>"));
+        AddSelected(Words("<lin>a</lin><lin.f>b</lin>", "<lin>s <gap>t</gap></lin>"), Words("<lin>x</lin>"), 3);
+        const int32_t last =
+            AddSelected(Words("<lin.c>c</lin><lin>a <gap>g</gap></lin>"), Words("<lin>y</lin>", "<lin>z</lin>"), 3);
+        auto scanned = std::make_shared<ScannedLines>();
+        f.Content = ScanSelectedContent(file_, scanned.get());
+        f.Scanned = scanned;
+        EXPECT_EQ(scanned->Count(), c.allKinds ? 1u : 6u);
+        c.change(last);
+        LoadMaxVocNr(CurrentVocFile());
+        EXPECT_EQ(scanned->Fits(file_, SelectedVocNumbers(file_), EntryTextsQuery(file_)), c.fits);
+        ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+        const QStringList withKept = ListRows(*lesson);
+        lesson->VocRs.Close();
+        f.Scanned.reset();
+        ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+        EXPECT_EQ(withKept, ListRows(*lesson));
+        EXPECT_FALSE(withKept.isEmpty());
+        lesson->VocRs.Close();
     }
 }

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <string>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -82,15 +84,26 @@ void RemoveUnlockedWork(const QString& path) {
 
 // Removes the work files of saves of this file that ended without cleaning up (the
 // program was killed): work files of its name that no running save holds locked.
+// The folder is read name by name and the names compared as bytes: every save comes
+// here, and a name pattern of QDir cost more than writing the file itself.
 void ClearStaleTemps(const QFileInfo& target) {
-    const QDir folder(target.path());
-    const QString prefix = QStringLiteral(".") + target.fileName() + QLatin1Char('.');
-    const QStringList names = folder.entryList({prefix + QStringLiteral("*") + kWorkFileMark},
-                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QString folder = target.path();
+    const QByteArray prefix = NativePath(QStringLiteral(".") + target.fileName() + QLatin1Char('.'));
+    const QByteArray mark = NativePath(kWorkFileMark);
+    DIR* dir = ::opendir(NativePath(folder).constData());
+    if (!dir) return;  // an unreadable folder holds no leftovers this save could remove
+    QStringList names;
+    while (const dirent* e = ::readdir(dir)) {
+        // Folders and links are never work files (RemoveUnlockedWork refuses them too).
+        if (e->d_type == DT_DIR || e->d_type == DT_LNK) continue;
+        const QByteArrayView name(e->d_name);
+        if (name.startsWith(prefix) && name.endsWith(mark)) names << QFile::decodeName(e->d_name);
+    }
+    ::closedir(dir);
     for (const QString& name : names) {
         WorkFileParts parts;
         if (ParseWorkFileName(name, &parts) && parts.kind == WorkFileParts::Job && parts.target == target.fileName())
-            RemoveUnlockedWork(folder.filePath(name));
+            RemoveUnlockedWork(folder + QLatin1Char('/') + name);
     }
 }
 
@@ -138,7 +151,9 @@ struct SeqWriter::Impl {
     QString target;
     QString temp;
     int fd = -1;
-    QByteArray buf;
+    // A plain string: a settings file is thousands of values of a few bytes, and
+    // appending those to it costs a fraction of appending them to a QByteArray.
+    std::string buf;
     bool recordOpen = false;  // at least one value of the current record is written
 
     void Discard() {
@@ -158,8 +173,8 @@ struct SeqWriter::Impl {
     }
 
     void Flush() {
-        const char* p = buf.constData();
-        qsizetype left = buf.size();
+        const char* p = buf.data();
+        auto left = qsizetype(buf.size());
         while (left > 0) {
             const ssize_t n = ::write(fd, p, size_t(left));
             if (n < 0) {
@@ -174,8 +189,8 @@ struct SeqWriter::Impl {
 
     void Put(QByteArrayView bytes) {
         if (fd < 0) RaiseError(errBadFileNameOrNumber);
-        buf.append(bytes);
-        if (buf.size() >= kFlushSize) Flush();
+        buf.append(bytes.data(), size_t(bytes.size()));
+        if (qsizetype(buf.size()) >= kFlushSize) Flush();
     }
 
     // Starts a value: a comma when the record already holds one.

@@ -106,6 +106,25 @@ bool DbDatabase::SetDirectWrites(bool on) { return Conn().SetDirectWrites(on); }
 bool DbDatabase::SetWorkFileWrites() { return Conn().SetWorkFileWrites(); }
 int64_t DbDatabase::FreePages() const { return Conn().FreePages(); }
 
+bool DbChangeStamp::Same(const DbChangeStamp& o) const {
+    const bool sameConn = !conn.expired() && !conn.owner_before(o.conn) && !o.conn.owner_before(conn);
+    return sameConn && changes == o.changes && dataVersion == o.dataVersion && schemaVersion == o.schemaVersion;
+}
+
+DbChangeStamp DbDatabase::ChangeStamp() const {
+    DbConnection& c = Conn();
+    DbChangeStamp s;
+    s.conn = c_;
+    s.changes = sqlite3_total_changes64(c.Handle());
+    auto pragma = [&](const QString& sql) {
+        DbConnection::Cached st(c, sql);
+        return st->Step() ? st->ColumnInt(0) : int64_t(-1);
+    };
+    s.dataVersion = pragma(QStringLiteral("PRAGMA data_version"));
+    s.schemaVersion = pragma(QStringLiteral("PRAGMA schema_version"));
+    return s;
+}
+
 void DbCommand::Run(const std::vector<DbValue>& params, const std::vector<const QByteArray*>& utf8) {
     if (!st_ || !c_ || !c_->IsOpen()) RaiseError(errDbObjectInvalid);
     if (query_ || utf8.size() != params.size()) RaiseError(errDbNotSupported);

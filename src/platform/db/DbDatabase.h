@@ -28,6 +28,19 @@ class DbConnection;
 class DbStatement;
 class DbRowView;
 
+// What a reader keeps to know later that the file holds the rows it read: the
+// connection itself, the rows it changed, and the versions of the file's data and
+// table definitions (which change with the commits of other connections too).
+struct DbChangeStamp {
+    std::weak_ptr<const DbConnection> conn;
+    int64_t changes = -1;
+    int64_t dataVersion = -1;
+    int64_t schemaVersion = -1;
+    // True when both stamps were taken on the same open connection with nothing
+    // changed in between (a stamp of a closed connection is never the same).
+    bool Same(const DbChangeStamp& o) const;
+};
+
 class DbDatabase {
 public:
     DbDatabase() = default;  // not open
@@ -106,6 +119,8 @@ public:
     bool SetWorkFileWrites();
     // Unused pages of the file (DbConnection::FreePages).
     int64_t FreePages() const;
+    // The file as it stands now (DbChangeStamp).
+    DbChangeStamp ChangeStamp() const;
 
     // For the engine: the database of an open connection.
     explicit DbDatabase(std::shared_ptr<DbConnection> c) : c_(std::move(c)) {}
