@@ -60,7 +60,12 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     MainSpy(QStringLiteral("SetMenuStep %1").arg(NewStep));
     if (blnDoEventsFirst) QApplication::processEvents();
     state_.main.MenuStep = NewStep;
-    if (state_.main.MenuStep != 3 && state_.main.NavRequest != "CorrectEntry") state_.main.NavRequest.clear();
+    // A request waits for the chapter selection (step 3). A training type picked in
+    // the panel ("4 t") also reaches the lesson settings directly, as when a puzzle
+    // is left from its creation panel; any other request is dropped.
+    const bool trainTypeAtSettings = state_.main.MenuStep == 4 && state_.main.NavRequest.startsWith('4');
+    if (state_.main.MenuStep != 3 && state_.main.NavRequest != "CorrectEntry" && !trainTypeAtSettings)
+        state_.main.NavRequest.clear();
 
     if (!state_.main.NavRequest.isEmpty()) {
         if (state_.main.NavRequest == "CorrectEntry") {

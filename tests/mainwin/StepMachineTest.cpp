@@ -89,7 +89,7 @@ TEST_F(StepMachineTest, TitleIsShownWithItsTextBelowStepThree) {
     EXPECT_EQ(t.lblLinLogo->x(), 120 - 36);
 }
 
-TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
+TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeAndTrainTypesAtFour) {
     struct Case {
         QString request;
         int step;
@@ -107,6 +107,10 @@ TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
         {"4 3", 3, "SetTrain 3", 4, false},
         {"4 10", 3, "mnuPrintCards_Click", 4, false},
         {"4 11", 3, "mnuPrintList_Click", 4, false},
+        // A puzzle left from its creation panel returns to the lesson settings at once.
+        {"4 3", 4, "SetTrain 3", 4, false},
+        {"4 10", 4, "mnuPrintCards_Click", 4, false},
+        {"4 3", 2, "", 2, false},
         {"CorrectEntry", 1, "ResumeUnit /L/Lektion.tru", 1, false},
     };
     mdiFrame& f = Frame();
