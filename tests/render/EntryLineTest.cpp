@@ -41,4 +41,33 @@ TEST(EntryLineTest, ReadsAsTheEditorShowsAndKeepsTheReadingStart) {
     }
 }
 
+// An entry half as a list shows it: its lines up to the first paragraph break, each
+// line set off from the one before by its own separator, or by a blank without one.
+TEST(EntryLineTest, AListJoinsTheLinesOfAHalfByTheirSeparators) {
+    struct JoinCase {
+        const char* name;
+        QString field;
+        QString shown;
+    };
+    const JoinCase cases[] = {
+        {"own separator", QStringLiteral("Vaterland, Heimat\n<ent><wrd><lin>Vaterland</lin><lin><sep>, </sep>Heimat"
+                                         "</lin></wrd></ent>"),
+         QStringLiteral("Vaterland, Heimat")},
+        {"empty separator", QStringLiteral("x\n<ent><wrd><lin>Haus</lin><lin><sep></sep>tür</lin></wrd></ent>"),
+         QStringLiteral("Haustür")},
+        {"no separator", QStringLiteral("x\n<ent><wrd><lin>Haus</lin><lin>Hof</lin></wrd></ent>"),
+         QStringLiteral("Haus Hof")},
+        {"media and additions left out",
+         QStringLiteral("x\n<ent><wrd><lin>Vater<med><aud>a.wav</aud></med></lin><lin><sep>; </sep><add>m.</add>Papa"
+                        "</lin></wrd></ent>"),
+         QStringLiteral("Vater; Papa")},
+        {"up to the paragraph break", QStringLiteral("x\n<ent><wrd><lin>eins<par>zwei</lin></wrd></ent>"),
+         QStringLiteral("eins")},
+    };
+    for (const JoinCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EntryLineUnicode(FieldEntryLine(c.field)), c.shown);
+    }
+}
+
 }  // namespace

@@ -99,7 +99,9 @@ EntryLine FieldEntryLine(const QString& field, int32_t fallbackStyle) {
         if (par >= 0) text = last ? text.left(par) : text.mid(par + MarkupTag::Par.size());
         text = RemoveMedParts(RemovePartsFromStart(text, MarkupTag::Add, MarkupTag::AddEnd));
         if (!StripTags(text).trimmed().isEmpty()) {
-            if (!markup.isEmpty()) markup += QLatin1Char(' ');
+            // A line's own lead separator ("<sep>, </sep>") stands between it and the
+            // line before, as in the key text; a line without one is set off by a blank.
+            if (!markup.isEmpty() && !text.startsWith(MarkupTag::Sep)) markup += QLatin1Char(' ');
             if (!text.trimmed().startsWith(MarkupTag::StyOpen)) markup += MarkupTag::StyBase;
             markup += text;
         }

@@ -36,8 +36,9 @@ EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle = 0);
 
 // The line an entry half (stored field: key text, line break, markup) shows in a
 // list: the text of its lines up to the first paragraph break, as the key text
-// takes them, without additional texts and media, one blank between lines, each
-// line starting in the base style unless it names its own. Empty without "<ent>".
+// takes them, without additional texts and media, each line after the first set off
+// by its own lead separator or else by one blank, each line starting in the base
+// style unless it names its own. Empty without "<ent>".
 EntryLine FieldEntryLine(const QString& field, int32_t fallbackStyle = 0);
 
 // The line of plain codes in drawn order with each code's style and character-set
