@@ -32,10 +32,7 @@ bool DictVocFile::Open(const QString& path) {
         return true;
     }
     // Opening the dictionary does not change how the learner's file is open.
-    const int16_t mode = learner_.Mode;
-    const bool opened = OpenVocDB(db_, path, false) == kOpenOk;
-    learner_.Mode = mode;
-    if (!opened) return false;
+    if (OpenOtherVocDB(db_, path) != kOpenOk) return false;
     path_ = path;
     return db_.IsOpen();
 }

@@ -35,10 +35,8 @@ struct SourceInfo {
 };
 
 // Opens the source read-only beside the open target; the open file's mode stays.
-bool OpenSource(OpenVocFile& file, DbDatabase& db, const QString& path) {
-    const int16_t mode = file.Mode;
-    const int16_t result = OpenVocDB(db, path, false);
-    file.Mode = mode;
+bool OpenSource(DbDatabase& db, const QString& path) {
+    const int16_t result = OpenOtherVocDB(db, path);
     return result == kOpenOk || result == kOpenWriteRefused;
 }
 
@@ -74,7 +72,7 @@ bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, Style
         return false;
     }
     DbDatabase source;
-    if (!OpenSource(file, source, src.Path)) {
+    if (!OpenSource(source, src.Path)) {
         engine.Cancel = true;
         CloseVocFile(file);
         return false;

@@ -320,7 +320,7 @@ void mnuVFileInfo_Click(VocBrowser& b) {
     // The file is read into the options of a second file; it does not become the
     // open file. A file that cannot be read shows nothing.
     DbDatabase db;
-    if (OpenVocDB(db, EntryPath(entry), false) != kOpenOk) return;
+    if (OpenOtherVocDB(db, EntryPath(entry)) != kOpenOk) return;
     LoadProp(db, true);
     db.Close();
     ShowVFileInfo(entry.Name, entry.Path, GetOptStr(Opt_SecLangName1), GetOptStr(Opt_SecLangName2), GetOptLong(43001),

@@ -115,7 +115,7 @@ void mnuAdopt_Click(VocBrowser& b) {
     // The source is outside input: it is opened read-only through the engine layer,
     // which runs none of its triggers or views.
     DbDatabase src;
-    if (OpenVocDB(src, sourcePath, false) != kOpenOk) return;
+    if (OpenOtherVocDB(src, sourcePath) != kOpenOk) return;
     LoadProp(src, true);
     src.Close();
     QString lang = GetOptStr(Opt_StandardFolder2);

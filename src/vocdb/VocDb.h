@@ -33,7 +33,13 @@ extern bool gWorkspaceOpen;  // the engine's workspace has been taken
 // else read-only (exclusive when Data/Cfg/ReadExclusive.dat exists). Returns one
 // of the kOpen* results and tells the user about a failure itself. A refused write
 // open falls back to read-only and returns kOpenWriteRefused.
+// The open file's mode (OpenVocFile::Mode) becomes how it opened: db is the open
+// file's database. After any open the selection's chapter directory is made anew.
 int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag);
+// Opens another vocabulary file read-only beside the open one (a file whose
+// information is shown, an import's or an export's source, a dictionary): as
+// OpenVocDB without the write flag, but how the open file is open stays as it is.
+int16_t OpenOtherVocDB(DbDatabase& db, const QString& path);
 // The message of a vocabulary file that cannot be opened (missing, refused, or no
 // vocabulary file, as the run-time number says).
 void ShowOpenRefused(const QString& path, int32_t number);

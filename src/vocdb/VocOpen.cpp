@@ -141,9 +141,10 @@ void DropFormerTwinIndexes(DbDatabase& db) {
     }
 }
 
-}  // namespace
-
-int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
+// Opens the file into db and sets mode to how it opened (2 writable, 1 read-only,
+// 0 not open).
+int16_t OpenVocDbAs(DbDatabase& db, const QString& path, bool writeFlag, int16_t& mode) {
+    // The chapter directory is made anew after any open, as it always was.
     CurrentSelection().dirReady = false;
     const bool hadWorkspace = gWorkspaceOpen;
     MouseBusyScope busy;
@@ -154,7 +155,7 @@ int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
     int16_t result = kOpenOk;
     int32_t failure = 0;
     if (writeFlag) {
-        CurrentVocFile().Mode = 2;
+        mode = 2;
         try {
             db = DbOpenDatabase(fsPath, true, false);
             DropFormerTwinIndexes(db);
@@ -168,7 +169,7 @@ int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
         }
     }
     if (failure == 0 || result == kOpenWriteRefused) {
-        CurrentVocFile().Mode = 1;
+        mode = 1;
         try {
             db = DbOpenDatabase(fsPath, ReadExclusiveMarker(), true);
             return result;
@@ -176,11 +177,22 @@ int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
             failure = e.number();
         }
     }
-    CurrentVocFile().Mode = 0;
+    mode = 0;
     if (!hadWorkspace) gWorkspaceOpen = false;
     // After a refused write open the user has been told already.
     if (result != kOpenWriteRefused) ShowOpenRefused(path, failure);
     return kOpenFailed;
+}
+
+}  // namespace
+
+int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
+    return OpenVocDbAs(db, path, writeFlag, CurrentVocFile().Mode);
+}
+
+int16_t OpenOtherVocDB(DbDatabase& db, const QString& path) {
+    int16_t otherMode = 0;  // how the other file opened; db tells its callers as much
+    return OpenVocDbAs(db, path, false, otherMode);
 }
 
 bool CheckVocFileReady(OpenVocFile& file) {

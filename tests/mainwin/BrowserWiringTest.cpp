@@ -211,6 +211,32 @@ TEST_F(BrowserWiringTest, StepOneIsPassedOverWithASingleLanguageFolder) {
     EXPECT_FALSE(f.lblLang->isVisible());
 }
 
+TEST_F(BrowserWiringTest, TheInformationOfABrokenFileLeavesTheOpenFileAsItWas) {
+    mdiFrame& f = Frame();
+    OpenCiceroByClicks(f);
+    const int16_t mode = file_.Mode;
+    ASSERT_GT(mode, 0);
+    // Another file of the list that is no vocabulary file any more.
+    VocBrowser& b = f.Browser();
+    b.State.VFileRightClick = b.Lists.Files.SortIdx[2];
+    const FileListEntry& other = b.Lists.Files.Entries[size_t(b.State.VFileRightClick)];
+    ASSERT_NE(other.Name + other.Path, file_.File.Name + file_.File.Folder);
+    {
+        QFile broken(other.Path + other.Name + ".vt2");
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("kein Vokabelverzeichnis");
+    }
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    f.findChild<QAction*>("mnuVFileInfo")->trigger();
+    ASSERT_FALSE(DialogSeam::Shown().isEmpty());
+    EXPECT_TRUE(DialogSeam::Shown().last().text.contains("konnte nicht geöffnet werden")) << "the learner is told";
+    EXPECT_EQ(file_.File.Name, "Cicero");
+    EXPECT_EQ(file_.Mode, mode) << "the open file stays open as it was";
+    EXPECT_TRUE(file_.Db.IsOpen());
+    DialogSeam::Clear();
+}
+
 TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesTheOpenFile) {
     mdiFrame& f = Frame();
     OpenCiceroByClicks(f);
