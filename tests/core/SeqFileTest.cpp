@@ -11,6 +11,7 @@
 #include <QFile>
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -93,6 +94,7 @@ TEST_F(SeqFileTest, WriterWritesTheRecordFormByteForByte) {
     w.Str(QString("Grüße, ") + Chr(128) + Chr(255));
     w.Int(-32768);
     w.Int(2147483647);
+    w.Int(std::numeric_limits<int32_t>::min());  // the longest number, after a comma
     w.EndRecord();
     w.Sng(0.5f);
     w.Sng(-0.25f);
@@ -109,7 +111,7 @@ TEST_F(SeqFileTest, WriterWritesTheRecordFormByteForByte) {
     EXPECT_EQ(Bytes(prg.read("a.dat")),
               "20000,20033\r\n"
               "\"Gr\xFC\xDF"
-              "e, \x80\xFF\",-32768,2147483647\r\n"
+              "e, \x80\xFF\",-32768,2147483647,-2147483648\r\n"
               ".5,-.25,.333333333333333,-1,0,1,#FALSE#\r\n"
               "\"\"\r\n"
               "frei: \"so\", wie es steht\r\n"

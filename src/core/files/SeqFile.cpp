@@ -28,6 +28,8 @@ namespace {
 
 constexpr char kEndOfData = 26;  // the original reader stopped at this byte
 constexpr qsizetype kFlushSize = 65536;
+// Room for a comma and the longest whole number of 32 bits, "-2147483648".
+constexpr int kIntValueMax = 16;
 
 QByteArray NativePath(const QString& path) { return QFile::encodeName(path); }
 
@@ -206,22 +208,23 @@ SeqWriter::SeqWriter() : d(std::make_unique<Impl>()) {}
 
 SeqWriter::~SeqWriter() { d->Discard(); }
 
-void SeqWriter::Open(const QString& path) {
+void SeqWriter::Open(const QString& path, UsersFolderCheck check) {
     if (d->fd >= 0) RaiseError(errFileAlreadyOpen, d->target);
     if (path.isEmpty() || QFileInfo(path).fileName().isEmpty()) RaiseError(errPathFileAccess, path);
     // A link, a pipe or a device in the file's own place is refused as the reader
     // refuses it: a link planted there must not carry the save onto another file, and
     // the settings in memory stay as they are. The rename in Close replaces the name
     // itself, so a link planted after this check is replaced, not written through.
-    if (!IsPlainFilePlace(path)) RaiseError(errPathFileAccess, path);
+    // The one look at the place also gives the permissions of the file it replaces.
+    struct stat old {};
+    if (!IsPlainFilePlace(path, old)) RaiseError(errPathFileAccess, path);
+    const bool replaces = old.st_mode != 0;
     // Nor does a user's file land outside the users folder through a linked folder.
-    if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
+    if (check == UsersFolderCheck::InOpen && !WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
     const QFileInfo info(path);
     if (!FolderExists(info.path())) RaiseError(errPathNotFound, path);
 
     // The new file takes over the permissions of the file it replaces.
-    struct stat old {};
-    const bool replaces = ::lstat(NativePath(path).constData(), &old) == 0;
     if (replaces && ::access(NativePath(path).constData(), W_OK) != 0) RaiseError(errPermissionDenied, path);
 
     ClearStaleTemps(info);
@@ -253,10 +256,14 @@ void SeqWriter::Str(const QString& value) {
 }
 
 void SeqWriter::Int(int32_t value) {
-    // The digits are made in place, not in a new byte array for each value.
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    d->Value(QByteArrayView(digits, end - digits));
+    // The comma and the digits are made in place and added to the buffer in one go,
+    // not in a new byte array for each value: a settings file is thousands of them.
+    char text[kIntValueMax];
+    char* end = text;
+    if (d->recordOpen) *end++ = ',';
+    end = std::to_chars(end, text + sizeof text, value).ptr;
+    d->Put(QByteArrayView(text, end - text));
+    d->recordOpen = true;
 }
 void SeqWriter::Sng(float value) { d->Value(SngToText(value).toLatin1()); }
 void SeqWriter::Dbl(double value) { d->Value(DblToText(value).toLatin1()); }
