@@ -118,6 +118,34 @@ TEST_F(SeqFileTest, WriterWritesTheRecordFormByteForByte) {
               "7\r\n");
 }
 
+// The writer gathers values in a buffer of its own: values that fill it exactly, pass
+// its end or are larger than all of it must reach the file whole and in order.
+TEST_F(SeqFileTest, ValuesAroundTheWriteBufferSizeKeepTheirOrder) {
+    constexpr int kBufferSize = 65536;
+    // Before the line stand "1" and CR LF; the line adds its own CR LF.
+    constexpr int kBefore = 3 + 2;
+    const struct {
+        const char* name;
+        int lineSize;  // a line written as it stands between two numbers
+    } cases[] = {
+        {"fills the buffer to its last byte", kBufferSize - kBefore},
+        {"passes the end of the buffer by one", kBufferSize - kBefore + 1},
+        {"larger than the whole buffer", 3 * kBufferSize},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray line(c.lineSize, 'x');
+        SeqWriter w;
+        w.Open(Path("big.dat"));
+        w.Int(1);
+        w.Line(QString::fromLatin1(line));
+        w.Int(2);
+        w.Int(3);
+        w.Close();
+        EXPECT_EQ(prg.read("big.dat"), "1\r\n" + line + "\r\n2,3\r\n");
+    }
+}
+
 TEST_F(SeqFileTest, ValuesRoundTrip) {
     QString all;
     for (int i = 1; i < 256; ++i)
