@@ -55,9 +55,18 @@ bool IsPlainRegularFile(const QString& fsPath) {
 
 bool IsPlainFilePlace(const QString& fsPath) {
     struct stat st {};
+    return IsPlainFilePlace(fsPath, st);
+}
+
+bool IsPlainFilePlace(const QString& fsPath, struct stat& found) {
+    found = {};
     if (fsPath.isEmpty()) return false;
-    if (::lstat(Native(fsPath).constData(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
-    return S_ISREG(st.st_mode);
+    if (::lstat(Native(fsPath).constData(), &found) != 0) {
+        const bool nothingThere = errno == ENOENT || errno == ENOTDIR;
+        found = {};
+        return nothingThere;
+    }
+    return S_ISREG(found.st_mode);
 }
 
 namespace {

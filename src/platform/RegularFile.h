@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <sys/stat.h>
+
 // Bounds by kind of file; each is far above any file of that kind the program or
 // its users make, and far below what would hold the program up.
 constexpr qint64 kMaxSettingsFileSize = 64LL * 1024 * 1024;  // files of records, lists
@@ -61,3 +63,6 @@ bool IsPlainRegularFile(const QString& fsPath);
 // first and writes nothing when a link, a pipe, a device or a folder stands there;
 // its work file is then moved over the name itself, never through a link.
 bool IsPlainFilePlace(const QString& fsPath);
+// The same from one look at the place: found is what stands there (st_mode 0 when
+// nothing does), so a save takes the permissions of the file it replaces from it.
+bool IsPlainFilePlace(const QString& fsPath, struct stat& found);

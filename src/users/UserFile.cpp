@@ -62,6 +62,8 @@ QStringList UserFolderNames(int limit) {
 // Creates the user's folder (owner only, where the users folder is the running
 // person's) and its Data folder.
 void CreateUserFolders(const UserRec& rec) {
+    // A Data folder there means the user's folder is there too: one look is enough.
+    if (QFileInfo(rec.DataPath).isDir()) return;
     const QString userFolder = Program().Paths.UserRoot + rec.ShortName;
     if (!QFileInfo(userFolder).isDir()) {
         CreateFolderPath(Program().Paths.UserRoot, false);
@@ -235,7 +237,8 @@ void SaveUser(UserRec& rec) {
         }
         RollDayHistory(rec, static_cast<int32_t>(TodayDayNumber()));
         if (rec.LoadedPartly) KeepBackupCopy(path);
-        WriteUserFile(rec, path);
+        // Asked above for this save: making the folders and the backup copy plants no link.
+        WriteUserFile(rec, path, nullptr, SeqWriter::UsersFolderCheck::DoneByCaller);
         rec.LoadedPartly = false;
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), "modMain.SaveUser", path);

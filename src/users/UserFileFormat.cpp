@@ -71,9 +71,10 @@ QString DecodeUserText(const QString& text) {
     return out;
 }
 
-void WriteUserFile(const UserRec& rec, const QString& path, const QString* scoreDigest) {
+void WriteUserFile(const UserRec& rec, const QString& path, const QString* scoreDigest,
+                   SeqWriter::UsersFolderCheck check) {
     SeqWriter out;
-    out.Open(path);
+    out.Open(path, check);
     auto line = [&out](std::initializer_list<int32_t> values) {
         for (int32_t v : values) out.Int(v);
         out.EndRecord();

@@ -2,6 +2,8 @@
 // The layout of the user file User.dat: a settings file (header 20000, 20033)
 // with the 26 items of the user record in a fixed order. Values are read in order
 // whatever the line breaks.
+#include "core/files/SeqFile.h"
+
 #include <QString>
 
 struct UserRec;
@@ -10,8 +12,10 @@ struct UserRec;
 // fresh score check code, or with the given one (to rewrite a file without making
 // totals that were edited by hand valid). The file is written beside its target
 // and moved over it, so a failure leaves the former file as it was. Failures
-// raise RunTimeError.
-void WriteUserFile(const UserRec& rec, const QString& path, const QString* scoreDigest = nullptr);
+// raise RunTimeError. check tells whether the save asked already that the file
+// stays inside the user's folder (see SeqWriter::Open).
+void WriteUserFile(const UserRec& rec, const QString& path, const QString* scoreDigest = nullptr,
+                   SeqWriter::UsersFolderCheck check = SeqWriter::UsersFolderCheck::InOpen);
 
 // Reads the file at path into rec item by item; the score check code read from
 // the file goes to storedScoreDigest. Items that older files lack keep their

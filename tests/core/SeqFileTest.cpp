@@ -11,6 +11,7 @@
 #include <QFile>
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -93,6 +94,7 @@ TEST_F(SeqFileTest, WriterWritesTheRecordFormByteForByte) {
     w.Str(QString("Grüße, ") + Chr(128) + Chr(255));
     w.Int(-32768);
     w.Int(2147483647);
+    w.Int(std::numeric_limits<int32_t>::min());  // the longest number, after a comma
     w.EndRecord();
     w.Sng(0.5f);
     w.Sng(-0.25f);
@@ -109,11 +111,39 @@ TEST_F(SeqFileTest, WriterWritesTheRecordFormByteForByte) {
     EXPECT_EQ(Bytes(prg.read("a.dat")),
               "20000,20033\r\n"
               "\"Gr\xFC\xDF"
-              "e, \x80\xFF\",-32768,2147483647\r\n"
+              "e, \x80\xFF\",-32768,2147483647,-2147483648\r\n"
               ".5,-.25,.333333333333333,-1,0,1,#FALSE#\r\n"
               "\"\"\r\n"
               "frei: \"so\", wie es steht\r\n"
               "7\r\n");
+}
+
+// The writer gathers values in a buffer of its own: values that fill it exactly, pass
+// its end or are larger than all of it must reach the file whole and in order.
+TEST_F(SeqFileTest, ValuesAroundTheWriteBufferSizeKeepTheirOrder) {
+    constexpr int kBufferSize = 65536;
+    // Before the line stand "1" and CR LF; the line adds its own CR LF.
+    constexpr int kBefore = 3 + 2;
+    const struct {
+        const char* name;
+        int lineSize;  // a line written as it stands between two numbers
+    } cases[] = {
+        {"fills the buffer to its last byte", kBufferSize - kBefore},
+        {"passes the end of the buffer by one", kBufferSize - kBefore + 1},
+        {"larger than the whole buffer", 3 * kBufferSize},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray line(c.lineSize, 'x');
+        SeqWriter w;
+        w.Open(Path("big.dat"));
+        w.Int(1);
+        w.Line(QString::fromLatin1(line));
+        w.Int(2);
+        w.Int(3);
+        w.Close();
+        EXPECT_EQ(prg.read("big.dat"), "1\r\n" + line + "\r\n2,3\r\n");
+    }
 }
 
 TEST_F(SeqFileTest, ValuesRoundTrip) {

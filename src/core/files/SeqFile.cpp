@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <dirent.h>
 #include <fcntl.h>
@@ -28,6 +29,9 @@ namespace {
 
 constexpr char kEndOfData = 26;  // the original reader stopped at this byte
 constexpr qsizetype kFlushSize = 65536;
+// Room for a comma and the longest whole number of 32 bits, "-2147483648".
+constexpr int kIntValueMax = 16;
+constexpr qsizetype kRecordEndSize = 2;  // CR LF
 
 QByteArray NativePath(const QString& path) { return QFile::encodeName(path); }
 
@@ -151,9 +155,11 @@ struct SeqWriter::Impl {
     QString target;
     QString temp;
     int fd = -1;
-    // A plain string: a settings file is thousands of values of a few bytes, and
-    // appending those to it costs a fraction of appending them to a QByteArray.
-    std::string buf;
+    // The values gather here, kFlushSize bytes at most, before they are written: a
+    // settings file is thousands of values of a few bytes, and copying those into a
+    // plain array costs a fraction of appending them to a string or a byte array.
+    std::unique_ptr<char[]> buf;
+    qsizetype used = 0;       // bytes of buf that wait to be written
     bool recordOpen = false;  // at least one value of the current record is written
 
     void Discard() {
@@ -162,7 +168,7 @@ struct SeqWriter::Impl {
         if (!temp.isEmpty()) ::unlink(NativePath(temp).constData());
         temp.clear();
         target.clear();
-        buf.clear();
+        used = 0;
         recordOpen = false;
     }
 
@@ -172,9 +178,7 @@ struct SeqWriter::Impl {
         RaiseError(number, path);
     }
 
-    void Flush() {
-        const char* p = buf.data();
-        auto left = qsizetype(buf.size());
+    void WriteOut(const char* p, qsizetype left) {
         while (left > 0) {
             const ssize_t n = ::write(fd, p, size_t(left));
             if (n < 0) {
@@ -184,19 +188,39 @@ struct SeqWriter::Impl {
             p += n;
             left -= n;
         }
-        buf.resize(0);  // the buffer keeps its room for the next values
+    }
+
+    void Flush() {
+        const qsizetype waiting = used;
+        used = 0;
+        WriteOut(buf.get(), waiting);
+    }
+
+    // Room for size more bytes at the end of the buffer (size at most kFlushSize): the
+    // caller writes them there and adds what it wrote to used.
+    char* Room(qsizetype size) {
+        if (fd < 0) RaiseError(errBadFileNameOrNumber);
+        if (size > kFlushSize - used) Flush();
+        if (!buf) buf = std::make_unique_for_overwrite<char[]>(size_t(kFlushSize));
+        return buf.get() + used;
     }
 
     void Put(QByteArrayView bytes) {
         if (fd < 0) RaiseError(errBadFileNameOrNumber);
-        buf.append(bytes.data(), size_t(bytes.size()));
-        if (qsizetype(buf.size()) >= kFlushSize) Flush();
+        if (bytes.isEmpty()) return;
+        if (bytes.size() >= kFlushSize) {
+            // A value larger than the whole buffer goes out as it stands.
+            Flush();
+            return WriteOut(bytes.data(), bytes.size());
+        }
+        std::memcpy(Room(bytes.size()), bytes.data(), size_t(bytes.size()));
+        used += bytes.size();
     }
 
     // Starts a value: a comma when the record already holds one.
     void Value(QByteArrayView text) {
         if (fd < 0) RaiseError(errBadFileNameOrNumber);
-        if (recordOpen) buf += ',';
+        if (recordOpen) Put(",");
         recordOpen = true;
         Put(text);
     }
@@ -206,22 +230,23 @@ SeqWriter::SeqWriter() : d(std::make_unique<Impl>()) {}
 
 SeqWriter::~SeqWriter() { d->Discard(); }
 
-void SeqWriter::Open(const QString& path) {
+void SeqWriter::Open(const QString& path, UsersFolderCheck check) {
     if (d->fd >= 0) RaiseError(errFileAlreadyOpen, d->target);
     if (path.isEmpty() || QFileInfo(path).fileName().isEmpty()) RaiseError(errPathFileAccess, path);
     // A link, a pipe or a device in the file's own place is refused as the reader
     // refuses it: a link planted there must not carry the save onto another file, and
     // the settings in memory stay as they are. The rename in Close replaces the name
     // itself, so a link planted after this check is replaced, not written through.
-    if (!IsPlainFilePlace(path)) RaiseError(errPathFileAccess, path);
+    // The one look at the place also gives the permissions of the file it replaces.
+    struct stat old {};
+    if (!IsPlainFilePlace(path, old)) RaiseError(errPathFileAccess, path);
+    const bool replaces = old.st_mode != 0;
     // Nor does a user's file land outside the users folder through a linked folder.
-    if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
+    if (check == UsersFolderCheck::InOpen && !WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
     const QFileInfo info(path);
     if (!FolderExists(info.path())) RaiseError(errPathNotFound, path);
 
     // The new file takes over the permissions of the file it replaces.
-    struct stat old {};
-    const bool replaces = ::lstat(NativePath(path).constData(), &old) == 0;
     if (replaces && ::access(NativePath(path).constData(), W_OK) != 0) RaiseError(errPermissionDenied, path);
 
     ClearStaleTemps(info);
@@ -253,10 +278,14 @@ void SeqWriter::Str(const QString& value) {
 }
 
 void SeqWriter::Int(int32_t value) {
-    // The digits are made in place, not in a new byte array for each value.
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    d->Value(QByteArrayView(digits, end - digits));
+    // The comma and the digits are made in the write buffer itself, not in a new
+    // byte array for each value: a settings file is thousands of them.
+    char* const start = d->Room(kIntValueMax);
+    char* end = start;
+    if (d->recordOpen) *end++ = ',';
+    end = std::to_chars(end, start + kIntValueMax, value).ptr;
+    d->used += end - start;
+    d->recordOpen = true;
 }
 void SeqWriter::Sng(float value) { d->Value(SngToText(value).toLatin1()); }
 void SeqWriter::Dbl(double value) { d->Value(DblToText(value).toLatin1()); }
@@ -265,7 +294,10 @@ void SeqWriter::BoolOne(bool value) { d->Value(value ? "1" : "0"); }
 void SeqWriter::BoolWord(bool value) { d->Value(value ? "#TRUE#" : "#FALSE#"); }
 
 void SeqWriter::EndRecord() {
-    d->Put("\r\n");
+    char* const end = d->Room(kRecordEndSize);
+    end[0] = '\r';
+    end[1] = '\n';
+    d->used += kRecordEndSize;
     d->recordOpen = false;
 }
 

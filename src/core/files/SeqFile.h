@@ -36,7 +36,12 @@ public:
     SeqWriter(const SeqWriter&) = delete;
     SeqWriter& operator=(const SeqWriter&) = delete;
 
-    void Open(const QString& path);  // path in file-system form
+    // Whether Open asks itself that the file stays inside its user's folder
+    // (WriteStaysInUsersFolder), or its caller asked that for this same path in this
+    // same save just before and made no link on the way since (the user file's save
+    // asks it before it makes the user's folders and keeps a backup copy).
+    enum class UsersFolderCheck { InOpen, DoneByCaller };
+    void Open(const QString& path, UsersFolderCheck check = UsersFolderCheck::InOpen);  // path in file-system form
     // Values of the current record; each call adds one value (comma separated).
     // Quoted, written as it stands (callers escape first). A double quote or
     // character 26 cannot stand inside a quoted value, so they raise error 5
