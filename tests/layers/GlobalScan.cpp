@@ -403,10 +403,10 @@ bool IsAssignmentAt(const std::string& s, size_t i) {
     return s.compare(i, 1, "=") == 0 && s.compare(i, 2, "==") != 0;
 }
 
-}  // namespace
-
-StateUses UsedStates(const std::string& s, const std::set<std::string>& names, const std::set<std::string>& accessors) {
-    StateUses uses;
+// Calls visit(word, at, end) for each whole word of s (letters, digits and '_'),
+// where at and end are the word's first position and the one behind it.
+template <class Visit>
+void ForEachWord(const std::string& s, Visit visit) {
     for (size_t i = 0; i < s.size();) {
         if (!IsWordChar(s[i]) || (i > 0 && IsWordChar(s[i - 1]))) {
             ++i;
@@ -414,24 +414,31 @@ StateUses UsedStates(const std::string& s, const std::set<std::string>& names, c
         }
         size_t end = i;
         while (end < s.size() && IsWordChar(s[end])) ++end;
-        const std::string word = s.substr(i, end - i);
-        const size_t at = i;
+        visit(s.substr(i, end - i), i, end);
         i = end;
+    }
+}
+
+}  // namespace
+
+StateUses UsedStates(const std::string& s, const std::set<std::string>& names, const std::set<std::string>& accessors) {
+    StateUses uses;
+    ForEachWord(s, [&](const std::string& word, size_t at, size_t end) {
         const bool accessor = accessors.contains(word);
-        if (!names.contains(word) && !accessor) continue;
+        if (!names.contains(word) && !accessor) return;
         // A member of another object with the same name is not the global.
         size_t b = at;
         while (b > 0 && IsSpace(s[b - 1])) --b;
-        if (b > 0 && (s[b - 1] == '.' || (b > 1 && s[b - 1] == '>' && s[b - 2] == '-'))) continue;
+        if (b > 0 && (s[b - 1] == '.' || (b > 1 && s[b - 1] == '>' && s[b - 2] == '-'))) return;
         const bool prefixStep = b > 1 && (s.compare(b - 2, 2, "++") == 0 || s.compare(b - 2, 2, "--") == 0);
         // An accessor is called with nothing between its brackets; what it hands
         // out is told apart by its first member: CurrentSession().User.
         std::string key = word;
         size_t k = SkipSpace(s, end);
         if (accessor) {
-            if (k >= s.size() || s[k] != '(') continue;
+            if (k >= s.size() || s[k] != '(') return;
             k = SkipSpace(s, k + 1);
-            if (k >= s.size() || s[k] != ')') continue;
+            if (k >= s.size() || s[k] != ')') return;
             k = SkipSpace(s, k + 1);
             key += "()";
             if (k < s.size() && (s[k] == '.' || s.compare(k, 2, "->") == 0)) {
@@ -456,7 +463,7 @@ StateUses UsedStates(const std::string& s, const std::set<std::string>& names, c
         }
         const bool written = prefixStep || (k != std::string::npos && k < s.size() && IsAssignmentAt(s, k));
         (written ? uses.written : uses.read).insert(key);
-    }
+    });
     return uses;
 }
 
@@ -555,21 +562,12 @@ std::vector<std::pair<size_t, size_t>> MakerBodies(const std::string& s) {
 std::vector<AccessorCall> FetchingCalls(const std::string& s, const std::set<std::string>& accessors) {
     std::vector<AccessorCall> calls;
     const auto bodies = MakerBodies(s);
-    for (size_t i = 0; i < s.size();) {
-        if (!IsWordChar(s[i]) || (i > 0 && IsWordChar(s[i - 1]))) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < s.size() && IsWordChar(s[end])) ++end;
-        const std::string word = s.substr(i, end - i);
-        const size_t at = i;
-        i = end;
-        if (!accessors.contains(word)) continue;
+    ForEachWord(s, [&](const std::string& word, size_t at, size_t end) {
+        if (!accessors.contains(word)) return;
         size_t k = SkipSpace(s, end);
-        if (k >= s.size() || s[k] != '(') continue;
+        if (k >= s.size() || s[k] != '(') return;
         k = SkipSpace(s, k + 1);
-        if (k >= s.size() || s[k] != ')') continue;
+        if (k >= s.size() || s[k] != ')') return;
         // A declaration or definition names a reference type before the name and
         // ends in ';' or a body: "Session& CurrentSession() {".
         size_t b = at;
@@ -579,12 +577,12 @@ std::vector<AccessorCall> FetchingCalls(const std::string& s, const std::set<std
         while (type > 0 && IsSpace(s[type - 1])) --type;
         const bool declared = type > 0 && IsWordChar(s[type - 1]) && after < s.size() &&
                               (s[after] == ';' || s[after] == '{');
-        if (declared) continue;
+        if (declared) return;
         bool inMaker = false;
         for (const auto& [from, to] : bodies) inMaker = inMaker || (at > from && at < to);
-        if (inMaker) continue;
+        if (inMaker) return;
         calls.push_back({word, int(std::count(s.begin(), s.begin() + std::ptrdiff_t(at), '\n')) + 1});
-    }
+    });
     return calls;
 }
 
