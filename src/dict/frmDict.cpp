@@ -471,6 +471,7 @@ void frmDict::SearchHistoryAdd(const QString& term) {
 void frmDict::cmdSearch_Click() {
     if (Indexing) return;
     SearchInRtf = SearchInRtf && RtfSearchOn();
+    if (SearchInRtf) RtfSearchFinalSigmas(QChar());
     QString shownTerm;
     const QString term = SearchInRtf ? SearchTermFromRtf(&shownTerm) : SearchFieldText().trimmed();
     if (term.isEmpty()) {

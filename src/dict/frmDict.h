@@ -164,6 +164,10 @@ public:
     // row is chosen.
     bool LookUpWordFrom(int index, const QString& word, int16_t charset = 0);
     void rtfSearch_KeyPress(int16_t& keyAscii);
+    // A Greek σ that ends a word of the field in the folder's font is written ς, as
+    // the lexicons hold it: before the caret when key follows it (a null key: every
+    // such σ of the field).
+    void RtfSearchFinalSigmas(QChar key);
     // Lend style 1 the search field's font and direction, and give it back; the
     // two nest, the outermost pair saving and restoring the style.
     void Style1Set();

@@ -28,6 +28,7 @@
 #include "render/RtfInput.h"
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
+#include "training/query/FinalSigma.h"
 #include "render/SpecCharBar.h"
 #include "render/styles/Styles.h"
 #include "training/query/SpecialPalette.h"
@@ -362,6 +363,7 @@ void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
         cmdSearch_Click();
         return;
     }
+    if (keyAscii >= 32) RtfSearchFinalSigmas(Chr(keyAscii & 255));
     const QString old = rtfSearch->Text();
     if (keyAscii >= 32 && (old.trimmed().isEmpty() || rtfSearch->SelLength() >= int32_t(old.size()))) {
         // Typing over the whole field: a new term, typed behind a blank in the
@@ -376,6 +378,30 @@ void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
     int32_t style = 1;
     TypeRtfChar(*rtfSearch, keyAscii, refuse, style, 1, 0, nullptr, 0, styles_);
     Style1Restore();
+}
+
+void frmDict::RtfSearchFinalSigmas(QChar key) {
+    const int32_t caret = rtfSearch->SelStart();
+    if (!key.isNull() && (rtfSearch->SelLength() != 0 || caret < 2)) return;
+    // Every code of the field is in its one font.
+    const QString font = cboFontName->currentText();
+    const int16_t charset =
+        FolderLangIndex > 0 ? Program().Tables.Langs.Rows[size_t(FolderLangIndex)].Charset : int16_t(0);
+    QString text = rtfSearch->Text();
+    if (!key.isNull()) text = text.left(caret) + key;
+    std::vector<TypedCode> codes;
+    codes.reserve(size_t(text.size()));
+    for (const QChar c : text) codes.push_back({c, font, charset});
+    for (const int32_t pos : WordEndSigmas(codes)) {
+        if (!key.isNull() && pos != caret - 1) continue;
+        const QChar final = SigmaCodesOf(font, charset).final;
+        const int32_t start = rtfSearch->SelStart(), length = rtfSearch->SelLength();
+        rtfSearch->setSelStart(pos);
+        rtfSearch->setSelLength(1);
+        rtfSearch->setSelText(QString(final));
+        rtfSearch->setSelStart(start);
+        rtfSearch->setSelLength(length);
+    }
 }
 
 QString frmDict::SearchTermFromRtf(QString* shown) {

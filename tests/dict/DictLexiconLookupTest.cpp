@@ -258,7 +258,8 @@ TEST_F(DictLexiconLookup, TakeAllLooksUpAGermanWordAfterAGreekOrHebrewOneAsGerma
 }
 
 // Greek typed into the field in the folder's font ends in a final sigma, by key or
-// by the palette, and finds its lemma; Greek letters typed into the plain field are
+// by the palette, or as σ typed last, which the search writes ς as the answer box of
+// a query does, and finds its lemma; Greek letters typed into the plain field are
 // searched in the Greek half, not in the English one.
 TEST_F(DictLexiconLookup, GreekWithAFinalSigmaIsFoundFromEitherField) {
     ProgramDataScope greekLetters([](ProgramData& d) {
@@ -277,11 +278,13 @@ TEST_F(DictLexiconLookup, GreekWithAFinalSigmaIsFoundFromEitherField) {
         const char* what;
         bool folderField;
         const char* typed;
-        bool paletteSigma;  // Ctrl+F2 gives the final sigma
+        bool paletteSigma;   // Ctrl+F2 gives the final sigma
+        bool sigmaOnSearch;  // the word ends in σ until it is searched
     } cases[] = {
-        {"key in the Greek field", true, "λόγος", false},
-        {"palette in the Greek field", true, "λόγο", true},
-        {"Greek letters in the plain field", false, "λόγος", false},
+        {"key in the Greek field", true, "λόγος", false, false},
+        {"palette in the Greek field", true, "λόγο", true, false},
+        {"Latin keys in the Greek field, σ at the end", true, "logos", false, true},
+        {"Greek letters in the plain field", false, "λόγος", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -289,10 +292,13 @@ TEST_F(DictLexiconLookup, GreekWithAFinalSigmaIsFoundFromEitherField) {
         PressKey(Qt::Key_A, Qt::ControlModifier);
         TypeKeys(QString::fromUtf8(c.typed));
         if (c.paletteSigma) PressKey(Qt::Key_F2, Qt::ControlModifier);
-        if (c.folderField) {
+        if (c.folderField && !c.sigmaOnSearch) {
             EXPECT_TRUE(w.rtfSearch->Text().endsWith(u'j')) << w.rtfSearch->Text().toStdString();
         }
         PressKey(Qt::Key_Return);
+        if (c.folderField) {
+            EXPECT_TRUE(w.rtfSearch->Text().endsWith(u'j')) << w.rtfSearch->Text().toStdString();
+        }
         EXPECT_TRUE(shownLemma()) << w.lblMsg->text().toStdString() << " " << ShownMeaning(w).left(60).toStdString();
     }
 }
