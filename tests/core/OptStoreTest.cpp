@@ -149,6 +149,30 @@ TEST_F(OptStoreTest, GroupResetTouchesOnlyItsGroup) {
     EXPECT_EQ(Snapshot(), all);
 }
 
+// A table of its own (a second file's options read aside, a saved copy) is reset
+// and read into by the group operations; the session's table stays as it was.
+TEST_F(OptStoreTest, GroupOperationsOnATableOfItsOwnLeaveTheSessionAlone) {
+    FillDistinct();
+    const QString session = Snapshot();
+    OptTable own;
+    for (int g = 1; g <= kOptGroups; ++g) StrToGroup(own, g, GroupToStr(opts_, g));
+
+    GroupReset(own, 3);
+    StrToGroup(own, 2, Fields({"20000", "5", "2", "11", "1", "-4", "0", "1", "2.5", "2", "x"}, 1));
+    EXPECT_EQ(Snapshot(), session);
+
+    OptTable expected;
+    for (int g = 1; g <= kOptGroups; ++g)
+        if (g != 2 && g != 3) StrToGroup(expected, g, GroupToStr(opts_, g));
+    StrToGroup(expected, 2, GroupToStr(own, 2));
+    for (int g = 1; g <= kOptGroups; ++g) EXPECT_EQ(GroupToStr(own, g), GroupToStr(expected, g)) << "group " << g;
+    // The values the short text lacks are reset in the table read into.
+    const int32_t missingInt = gOptStart[2][optInt] + 2;
+    EXPECT_EQ(own.Ints[missingInt], 0);
+    EXPECT_EQ(own.Strs[gOptStart[2][optStr] + 2], QString());
+    EXPECT_EQ(own.Ints[gOptStart[2][optInt] + 1], -4);
+}
+
 TEST_F(OptStoreTest, TextFormOfAGroup) {
     // Group 6: 23 Booleans, 12 Integers and nothing else, fields separated by Chr(2).
     SetOptBool(61001, true);

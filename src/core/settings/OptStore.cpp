@@ -136,11 +136,11 @@ void ResetOptTail(OptTable& table, int group, int type, int32_t firstIndex) {
     for (int32_t i = std::max<int32_t>(firstIndex, 1); i <= gOptCount[group][type]; ++i) {
         const int32_t slot = start + i;
         switch (type) {
-            case optBool: SessionOpts().Bools[slot] = false; break;
-            case optInt: SessionOpts().Ints[slot] = 0; break;
-            case optLong: SessionOpts().Longs[slot] = 0; break;
-            case optSng: SessionOpts().Sngs[slot] = 0.0f; break;
-            default: SessionOpts().Strs[slot].clear(); break;
+            case optBool: table.Bools[slot] = false; break;
+            case optInt: table.Ints[slot] = 0; break;
+            case optLong: table.Longs[slot] = 0; break;
+            case optSng: table.Sngs[slot] = 0.0f; break;
+            default: table.Strs[slot].clear(); break;
         }
     }
 }
