@@ -58,7 +58,7 @@ std::vector<FolderStat> FolderStats(OptTable& opts, const QString& trainingPath,
         if (!ReadUsersFileWhole(folder + name,
                                 [&opts](const QByteArray& bytes, const QString&) { GroupReadWhole(opts, 1, bytes); }))
             continue;
-        const QString langFolder = opts.Strs[size_t(GetOptSlot(kOptFiFolder, optStr))];
+        const QString langFolder = opts.Str(kOptFiFolder);
         size_t row = 0;
         for (size_t r = 1; r < rows.size(); ++r)
             if (rows[r].folder.compare(langFolder, Qt::CaseInsensitive) == 0) row = r;
@@ -67,7 +67,7 @@ std::vector<FolderStat> FolderStats(OptTable& opts, const QString& trainingPath,
             row = rows.size() - 1;
         }
         FolderStat& s = rows[row];
-        const int32_t entries = opts.Longs[size_t(GetOptSlot(kOptFiEntryCount, optLong))];
+        const int32_t entries = opts.Long(kOptFiEntryCount);
         s.available = int32_t(std::min<int64_t>(int64_t(s.available) + entries, INT32_MAX));
         ReadVocListFile(partner, 0, list);
         for (int32_t n = 1; n <= list.Size(); ++n) {

@@ -25,9 +25,9 @@ constexpr int32_t kTutSysTextVersion = 20030;
 // system number, the box count, eight pairs (old delay, lesson system) and the
 // name. It becomes Opt_TutSysNr and a full system text in Opt_TutSysText.
 void ConvertOldTutSys(OptTable& table) {
-    QString old = table.Strs[GetOptSlot(Opt_TutSysOld, optStr)];
+    QString old = table.Str(Opt_TutSysOld);
     if (old.isEmpty()) return;
-    table.Longs[GetOptSlot(Opt_TutSysNr, optLong)] = PopListInt(old);
+    table.SetLong(Opt_TutSysNr, PopListInt(old));
     SysRec sys;
     sys.BoxCount = PopListLong(old);
     for (int box = 1; box <= 8; ++box) {
@@ -36,7 +36,7 @@ void ConvertOldTutSys(OptTable& table) {
     }
     sys.Name = old;
     ConvertOldSysDelays(sys, 1, true);
-    table.Strs[GetOptSlot(Opt_TutSysText, optStr)] = FormatSys(sys);
+    table.SetStr(Opt_TutSysText, FormatSys(sys));
 }
 
 }  // namespace

@@ -75,55 +75,47 @@ int32_t GetOptSlot(int32_t key, int type) {
     return gOptStart[group][typeDigit] + index;
 }
 
-bool GetOptBool(int32_t key) {
-    const int32_t slot = GetOptSlot(key, optBool);
-    return slot < 0 ? false : bool(SessionOpts().Bools[slot]);
+namespace {
+
+// One value of a table by key, shared by the table's members and the session's
+// forwarders below, so that the forwarders read the table directly.
+template <class T, class Column>
+T Read(const Column& column, int32_t key, int type) {
+    const int32_t slot = GetOptSlot(key, type);
+    return slot < 0 ? T() : T(column[slot]);
 }
 
-int16_t GetOptInt(int32_t key) {
-    const int32_t slot = GetOptSlot(key, optInt);
-    return slot < 0 ? int16_t(0) : SessionOpts().Ints[slot];
+template <class Column, class T>
+void Write(Column& column, int32_t key, int type, const T& value) {
+    const int32_t slot = GetOptSlot(key, type);
+    if (slot >= 0) column[slot] = value;
 }
 
-int32_t GetOptLong(int32_t key) {
-    const int32_t slot = GetOptSlot(key, optLong);
-    return slot < 0 ? 0 : SessionOpts().Longs[slot];
-}
+}  // namespace
 
-float GetOptSng(int32_t key) {
-    const int32_t slot = GetOptSlot(key, optSng);
-    return slot < 0 ? 0.0f : SessionOpts().Sngs[slot];
-}
+bool OptTable::Bool(int32_t key) const { return Read<bool>(Bools, key, optBool); }
+int16_t OptTable::Int(int32_t key) const { return Read<int16_t>(Ints, key, optInt); }
+int32_t OptTable::Long(int32_t key) const { return Read<int32_t>(Longs, key, optLong); }
+float OptTable::Sng(int32_t key) const { return Read<float>(Sngs, key, optSng); }
+QString OptTable::Str(int32_t key) const { return Read<QString>(Strs, key, optStr); }
 
-QString GetOptStr(int32_t key) {
-    const int32_t slot = GetOptSlot(key, optStr);
-    return slot < 0 ? QString() : SessionOpts().Strs[slot];
-}
+void OptTable::SetBool(int32_t key, bool value) { Write(Bools, key, optBool, value); }
+void OptTable::SetInt(int32_t key, int16_t value) { Write(Ints, key, optInt, value); }
+void OptTable::SetLong(int32_t key, int32_t value) { Write(Longs, key, optLong, value); }
+void OptTable::SetSng(int32_t key, float value) { Write(Sngs, key, optSng, value); }
+void OptTable::SetStr(int32_t key, const QString& value) { Write(Strs, key, optStr, value); }
 
-void SetOptBool(int32_t key, bool value) {
-    const int32_t slot = GetOptSlot(key, optBool);
-    if (slot >= 0) SessionOpts().Bools[slot] = value;
-}
+bool GetOptBool(int32_t key) { return Read<bool>(SessionOpts().Bools, key, optBool); }
+int16_t GetOptInt(int32_t key) { return Read<int16_t>(SessionOpts().Ints, key, optInt); }
+int32_t GetOptLong(int32_t key) { return Read<int32_t>(SessionOpts().Longs, key, optLong); }
+float GetOptSng(int32_t key) { return Read<float>(SessionOpts().Sngs, key, optSng); }
+QString GetOptStr(int32_t key) { return Read<QString>(SessionOpts().Strs, key, optStr); }
 
-void SetOptInt(int32_t key, int16_t value) {
-    const int32_t slot = GetOptSlot(key, optInt);
-    if (slot >= 0) SessionOpts().Ints[slot] = value;
-}
-
-void SetOptLong(int32_t key, int32_t value) {
-    const int32_t slot = GetOptSlot(key, optLong);
-    if (slot >= 0) SessionOpts().Longs[slot] = value;
-}
-
-void SetOptSng(int32_t key, float value) {
-    const int32_t slot = GetOptSlot(key, optSng);
-    if (slot >= 0) SessionOpts().Sngs[slot] = value;
-}
-
-void SetOptStr(int32_t key, const QString& value) {
-    const int32_t slot = GetOptSlot(key, optStr);
-    if (slot >= 0) SessionOpts().Strs[slot] = value;
-}
+void SetOptBool(int32_t key, bool value) { Write(SessionOpts().Bools, key, optBool, value); }
+void SetOptInt(int32_t key, int16_t value) { Write(SessionOpts().Ints, key, optInt, value); }
+void SetOptLong(int32_t key, int32_t value) { Write(SessionOpts().Longs, key, optLong, value); }
+void SetOptSng(int32_t key, float value) { Write(SessionOpts().Sngs, key, optSng, value); }
+void SetOptStr(int32_t key, const QString& value) { Write(SessionOpts().Strs, key, optStr, value); }
 
 void GroupReset(OptTable& table, int group) {
     if (group < 1 || group > kOptGroups) return;
