@@ -82,8 +82,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 frmDict& frmDict::Default() {
-    return DefaultWindow<frmDict>(
-        [] { return new frmDict(CurrentSession().User, CurrentVocFile(), CurrentSelection(), ProgramStyles()); });
+    return DefaultWindow<frmDict>();
 }
 
 bool frmDict::Exists() { return WindowExists<frmDict>(); }

@@ -43,6 +43,7 @@ class frmDict : public QWidget {
 public:
     static frmDict& Default();
     static bool Exists();
+    frmDict(UserRec& user, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
     ~frmDict() override;
 
     QLabel* lblFolder = nullptr;
@@ -219,7 +220,6 @@ private:
     OpenVocFile& file_;
     Selection& selection_;
     StyleTable& styles_;
-    frmDict(UserRec& user, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
     void TextSourceSetup();
     void MediaSetup();
     void AddMediaMarks(int side, const QString& line);

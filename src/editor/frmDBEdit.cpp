@@ -95,9 +95,7 @@ QString L(const char* text) { return LocText(QString::fromUtf8(text)); }
 }  // namespace
 
 frmDBEdit& frmDBEdit::Default() {
-    return DefaultWindow<frmDBEdit>(
-        [] { return new frmDBEdit(CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()); },
-        &frmDBEdit::Form_Load);
+    return DefaultWindow<frmDBEdit>(&frmDBEdit::Form_Load);
 }
 
 bool frmDBEdit::Exists() { return WindowExists<frmDBEdit>(); }

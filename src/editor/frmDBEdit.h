@@ -41,6 +41,7 @@ class frmDBEdit : public QWidget {
 public:
     static frmDBEdit& Default();
     static bool Exists();
+    frmDBEdit(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
     ~frmDBEdit() override;
 
     // Controls.
@@ -197,7 +198,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmDBEdit(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
     void Form_Load();
     void BuildMenus();
     void BuildTablePage();

@@ -35,8 +35,7 @@ W* Place(W* w, int left, int top, int width, int height) {
 }  // namespace
 
 frmDBTwins& frmDBTwins::Default() {
-    return DefaultWindow<frmDBTwins>(
-        [] { return new frmDBTwins(CurrentVocFile().Db, static_cast<QWidget*>(MainWindow())); });
+    return DefaultWindow<frmDBTwins>();
 }
 
 frmDBTwins::~frmDBTwins() {

@@ -15,6 +15,8 @@ class frmDBTwins : public OkCancelDialog {
     Q_OBJECT
 public:
     static frmDBTwins& Default();
+    // db: the open file the search reads and marks.
+    explicit frmDBTwins(DbDatabase& db, QWidget* parent = nullptr);
     ~frmDBTwins() override;
     void Open();
     void Form_Activate();
@@ -33,7 +35,5 @@ public:
     void cmdCancel_Click() override;
 
 private:
-    // db: the open file the search reads and marks.
-    explicit frmDBTwins(DbDatabase& db, QWidget* parent = nullptr);
     DbDatabase& db_;
 };

@@ -35,8 +35,7 @@ W* Place(W* w, int left, int top, int width, int height) {
 }  // namespace
 
 frmDBView& frmDBView::Default() {
-    return DefaultWindow<frmDBView>(
-        [] { return new frmDBView(CurrentVocFile().Db, static_cast<QWidget*>(MainWindow())); });
+    return DefaultWindow<frmDBView>();
 }
 
 frmDBView::~frmDBView() {

@@ -12,6 +12,8 @@ class frmDBView : public OkCancelDialog {
     Q_OBJECT
 public:
     static frmDBView& Default();
+    // db: the open file whose columns the chooser names.
+    explicit frmDBView(DbDatabase& db, QWidget* parent = nullptr);
     ~frmDBView() override;
     // Fills the lists from the options and shows the dialog modally.
     void Open();
@@ -31,7 +33,5 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // db: the open file whose columns the chooser names.
-    explicit frmDBView(DbDatabase& db, QWidget* parent = nullptr);
     DbDatabase& db_;
 };

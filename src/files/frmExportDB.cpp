@@ -63,10 +63,7 @@ bool IsRefusedNameChar(QChar c) { return QStringLiteral("\\/:*?<>|\".").contains
 }  // namespace
 
 frmExportDB& frmExportDB::Default() {
-    return DefaultWindow<frmExportDB>([] {
-        return new frmExportDB(CurrentVocFile(), CurrentSelection(), CurrentSession(), ProgramStyles(),
-                               CurrentMainState());
-    });
+    return DefaultWindow<frmExportDB>();
 }
 
 bool frmExportDB::Exists() { return WindowExists<frmExportDB>(); }

@@ -27,6 +27,12 @@ class frmExportDB : public QWidget {
 public:
     static frmExportDB& Default();
     static bool Exists();
+    // The window exports the selection's entries of the open file, with the styles in
+    // use, into files of the shared or the user's folders; the main window's status
+    // line names the source again afterwards. The session's option store and user
+    // take each target's options and personal data while it is open.
+    frmExportDB(OpenVocFile& file, Selection& selection, Session& session, StyleTable& styles, MainState& mainState,
+                QWidget* parent = nullptr);
     ~frmExportDB() override;
 
     QLabel* lblSaveHead = nullptr;
@@ -77,12 +83,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window exports the selection's entries of the open file, with the styles in
-    // use, into files of the shared or the user's folders; the main window's status
-    // line names the source again afterwards. The session's option store and user
-    // take each target's options and personal data while it is open.
-    frmExportDB(OpenVocFile& file, Selection& selection, Session& session, StyleTable& styles, MainState& mainState,
-                QWidget* parent = nullptr);
     QWidget* BuildChoicePage();
     QWidget* BuildTargetPage();
     QWidget* BuildSettingsPage();

@@ -66,9 +66,7 @@ QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QL
 }  // namespace
 
 frmFileInfo& frmFileInfo::Default() {
-    return DefaultWindow<frmFileInfo>(
-        [] { return new frmFileInfo(CurrentVocFile(), CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles()); },
-        &frmFileInfo::Form_Load);
+    return DefaultWindow<frmFileInfo>(&frmFileInfo::Form_Load);
 }
 
 bool frmFileInfo::Exists() { return WindowExists<frmFileInfo>(); }

@@ -40,6 +40,8 @@ public:
     void SetMode(int16_t mode) { mode_ = mode; }
     int16_t Mode() const { return mode_; }
     static bool Exists();
+    frmFileInfo(OpenVocFile& file, Session& session, Selection& selection, MainState& mainState, StyleTable& styles,
+                QWidget* parent = nullptr);
     ~frmFileInfo() override;
 
     QLineEdit *txtFolder = nullptr, *txtName = nullptr;
@@ -162,8 +164,6 @@ private:
     MainState& mainState_;
     // The program's styles, loaded from the style file the window chooses.
     StyleTable& styles_;
-    frmFileInfo(OpenVocFile& file, Session& session, Selection& selection, MainState& mainState, StyleTable& styles,
-                QWidget* parent = nullptr);
     void Form_Load();
     QWidget* BuildLangPage();
     QWidget* BuildCatPage();

@@ -122,8 +122,7 @@ QString BaseName(QString name, const QString& ext) {
 }  // namespace
 
 frmTextSave& frmTextSave::Default() {
-    return DefaultWindow<frmTextSave>(
-        [] { return new frmTextSave(CurrentSession(), CurrentVocFile(), CurrentSelection(), ProgramStyles()); });
+    return DefaultWindow<frmTextSave>();
 }
 
 bool frmTextSave::Exists() { return WindowExists<frmTextSave>(); }

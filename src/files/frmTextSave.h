@@ -32,6 +32,10 @@ class frmTextSave : public QWidget {
 public:
     static frmTextSave& Default();
     static bool Exists();
+    // The window writes the selection's entries of the open file into a text file or
+    // reads entries from one into the file with the styles in use; the session's user
+    // (the text folder, the author's short name) and its first-show flag.
+    frmTextSave(Session& session, OpenVocFile& file, Selection& selection, const StyleTable& styles);
     ~frmTextSave() override;
     // The mode of the window: true for the import. The main window's menus set it
     // before they show the window.
@@ -89,10 +93,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The window writes the selection's entries of the open file into a text file or
-    // reads entries from one into the file with the styles in use; the session's user
-    // (the text folder, the author's short name) and its first-show flag.
-    frmTextSave(Session& session, OpenVocFile& file, Selection& selection, const StyleTable& styles);
     void BuildPages();
     void Form_Activate();
     void ApplyMode();

@@ -34,8 +34,7 @@ int32_t Today() { return int32_t(TodayDayNumber()); }
 }  // namespace
 
 frmContUnit& frmContUnit::Default() {
-    return DefaultWindow<frmContUnit>([] { return new frmContUnit(CurrentSession().User, MainWindow()); },
-                                      &frmContUnit::Form_Load);
+    return DefaultWindow<frmContUnit>(&frmContUnit::Form_Load);
 }
 
 bool frmContUnit::Exists() { return WindowExists<frmContUnit>(); }

@@ -18,6 +18,7 @@ class frmContUnit : public OkCancelDialog {
 public:
     static frmContUnit& Default();
     static bool Exists();
+    explicit frmContUnit(const UserRec& user, QWidget* parent = nullptr);
     ~frmContUnit() override;
 
     QLabel* lblInfo = nullptr;
@@ -66,7 +67,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    explicit frmContUnit(const UserRec& user, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
 

@@ -75,8 +75,7 @@ void ShowSysEditor(int kind) {
 }
 
 frmSys& frmSys::Default() {
-    return DefaultWindow<frmSys>(
-        [] { return new frmSys(CurrentSysEdit(), CurrentSysChart(), CurrentSession(), CurrentLesson()); });
+    return DefaultWindow<frmSys>();
 }
 
 bool frmSys::Exists() { return WindowExists<frmSys>(); }

@@ -31,6 +31,7 @@ class frmSys : public QWidget {
 public:
     static frmSys& Default();
     static bool Exists();
+    frmSys(SysEditState& edit, SysChartState& chart, Session& session, Lesson& lesson, QWidget* parent = nullptr);
     ~frmSys() override;
 
     QLabel* lblSysList = nullptr;
@@ -113,7 +114,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmSys(SysEditState& edit, SysChartState& chart, Session& session, Lesson& lesson, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void ValidateFocused();

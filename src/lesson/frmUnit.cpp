@@ -76,14 +76,7 @@ QWidget* UpDown(const QString& name, QWidget* parent) {
 }  // namespace
 
 frmUnit& frmUnit::Default() {
-    return DefaultWindow<frmUnit>(
-        [] {
-            return new frmUnit(
-                CurrentLesson(),
-                {CurrentSysEdit(), CurrentSysChart(), CurrentMainState(), CurrentVocFile(), CurrentSession()},
-                CurrentSelection());
-        },
-        &frmUnit::Form_Load);
+    return DefaultWindow<frmUnit>(&frmUnit::Form_Load);
 }
 
 bool frmUnit::Exists() { return WindowExists<frmUnit>(); }

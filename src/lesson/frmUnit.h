@@ -33,6 +33,7 @@ class frmUnit : public QWidget {
 public:
     static frmUnit& Default();
     static bool Exists();
+    frmUnit(Lesson& lesson, const LessonStartState& state, Selection& selection);
     ~frmUnit() override;
 
     UnitForm F;
@@ -134,7 +135,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmUnit(Lesson& lesson, const LessonStartState& state, Selection& selection);
     void BuildPage0(QWidget* page);
     void BuildPage1(QWidget* page);
     void BuildPage2(QWidget* page);

@@ -24,6 +24,7 @@
 #include "mainwin/NeighbourCalls.h"
 #include "mainwin/ProgramState.h"
 #include "mainwin/TutBlink.h"
+#include "mainwin/WindowMakers.h"
 #include "mainwin/mdiFrame.h"
 #include "media/FontMaps.h"
 #include "media/MergeDir.h"
@@ -145,9 +146,10 @@ void StartClearSystemTemp() {
 
 void Main(const QString& prgPath) {
     // The start creates the program: it fetches the program's objects once and
-    // hands each step the ones it loads. The main window, made by the last step,
-    // takes the same ones from ProgramState::Make.
+    // hands each step the ones it loads. The makers of the windows, the main window's
+    // among them, get the same ones before any window can be made.
     const ProgramState program = ProgramState::Make();
+    RegisterWindowMakers(program);
     StartPrepareFolders(prgPath);
     StartSetTables(program);
     StartLoadSettings(program, CurrentChapters().Styles, CurrentPrintRun());

@@ -64,7 +64,7 @@ bool FolderHolds(const QString& folder, const QString& pattern) {
 }  // namespace
 
 frmPrgInfo& frmPrgInfo::Default() {
-    return DefaultWindow<frmPrgInfo>([] { return new frmPrgInfo(CurrentSession()); });
+    return DefaultWindow<frmPrgInfo>();
 }
 
 bool frmPrgInfo::Exists() { return WindowExists<frmPrgInfo>(); }

@@ -23,6 +23,8 @@ class frmPrgInfo : public QWidget {
 public:
     static frmPrgInfo& Default();
     static bool Exists();
+    // The session's tester level shows the test aids.
+    explicit frmPrgInfo(const Session& session, QWidget* parent = nullptr);
     ~frmPrgInfo() override;
 
     std::array<QLabel*, 5> lblTitle{};  // 1 to 4
@@ -59,8 +61,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The session's tester level shows the test aids.
-    explicit frmPrgInfo(const Session& session, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void Form_Resize();

@@ -30,7 +30,7 @@ int Px(int twips) { return twips / 15; }
 }  // namespace
 
 frmSaveAs& frmSaveAs::Default() {
-    return DefaultWindow<frmSaveAs>([] { return new frmSaveAs(CurrentVocFile(), CurrentSession().User); });
+    return DefaultWindow<frmSaveAs>();
 }
 
 frmSaveAs::~frmSaveAs() {

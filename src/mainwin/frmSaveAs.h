@@ -22,6 +22,9 @@ class frmSaveAs : public QDialog {
     Q_OBJECT
 public:
     static frmSaveAs& Default();
+    // The open file's root is the one proposed; the signed-in user's private root
+    // is the one named.
+    frmSaveAs(const OpenVocFile& file, const UserRec& user);
     ~frmSaveAs() override;
     QRadioButton* optPrivate = nullptr;
     QRadioButton* optPublic = nullptr;
@@ -43,9 +46,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The open file's root is the one proposed; the signed-in user's private root
-    // is the one named.
-    frmSaveAs(const OpenVocFile& file, const UserRec& user);
     const OpenVocFile& file_;
     const UserRec& user_;
     SaveAsAnswer answer_;

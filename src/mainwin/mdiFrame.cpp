@@ -82,8 +82,8 @@ QScrollBar* MakeScrollBar(const QString& name, QWidget* parent, const QRect& pla
 [[maybe_unused]] static const bool kMainWindowHooked = (InstallMainWindowHooks(), true);
 
 mdiFrame& mdiFrame::Default() {
-    // Made on the program's objects, which the window hands on.
-    return DefaultWindow<mdiFrame>([] { return new mdiFrame(ProgramState::Make()); }, &mdiFrame::MDIForm_Load);
+    // Made on the program's objects (by the maker the start set), which the window hands on.
+    return DefaultWindow<mdiFrame>(&mdiFrame::MDIForm_Load);
 }
 
 bool mdiFrame::Exists() { return WindowExists<mdiFrame>(); }

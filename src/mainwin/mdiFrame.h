@@ -36,6 +36,7 @@ public:
     // with the program's objects.
     static mdiFrame& Default();
     static bool Exists();
+    explicit mdiFrame(const ProgramState& state, QWidget* parent = nullptr);
     ~mdiFrame() override;
 
     // The program's objects the window works on; its helpers and the shell reach
@@ -241,7 +242,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit mdiFrame(const ProgramState& state, QWidget* parent = nullptr);
     void BuildPanels();
     void BuildCommandBar();
     void BuildMenus();

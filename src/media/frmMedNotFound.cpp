@@ -49,8 +49,7 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 }  // namespace
 
 frmMedNotFound& frmMedNotFound::Default() {
-    return DefaultWindow<frmMedNotFound>([] { return new frmMedNotFound(CurrentVocFile(), MainWindow()); },
-                                         &frmMedNotFound::Form_Load);
+    return DefaultWindow<frmMedNotFound>(&frmMedNotFound::Form_Load);
 }
 
 bool frmMedNotFound::Exists() { return WindowExists<frmMedNotFound>(); }

@@ -21,6 +21,7 @@ class frmMedNotFound : public OkCancelDialog {
 public:
     static frmMedNotFound& Default();
     static bool Exists();
+    explicit frmMedNotFound(OpenVocFile& file, QWidget* parent = nullptr);
     ~frmMedNotFound() override;
     // The file to ask for at the next showing; the answer starts empty.
     void Ask(const MissingMedia& missing);
@@ -54,7 +55,6 @@ protected:
 private:
     // The open file whose media folders and missing-media switch the window sets.
     OpenVocFile& file_;
-    explicit frmMedNotFound(OpenVocFile& file, QWidget* parent = nullptr);
     void Form_Load();
     void SetFound(const QString& path);
     bool loading_ = false;

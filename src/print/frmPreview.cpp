@@ -55,10 +55,7 @@ int32_t WholeNumber(const QString& text, int32_t fallback) {
 }  // namespace
 
 frmPreview& frmPreview::Default() {
-    return DefaultWindow<frmPreview>([] {
-        return new frmPreview(CurrentVocFile(), CurrentSelection(), ProgramStyles(), CurrentSession().Printer,
-                              CurrentPrintRun(), &CurrentPrinter);
-    });
+    return DefaultWindow<frmPreview>();
 }
 
 bool frmPreview::Exists() { return WindowExists<frmPreview>(); }

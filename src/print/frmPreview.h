@@ -29,6 +29,11 @@ class frmPreview : public QWidget {
 public:
     static frmPreview& Default();
     static bool Exists();
+    // The window shows the selection's entries of the file with the styles as the
+    // card or list window lays them out, on the printer's page with the printer
+    // settings; the run it shares with the other print windows.
+    frmPreview(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
+               const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer);
     ~frmPreview() override;
 
     QComboBox* cboZoom = nullptr;
@@ -56,11 +61,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window shows the selection's entries of the file with the styles as the
-    // card or list window lays them out, on the printer's page with the printer
-    // settings; the run it shares with the other print windows.
-    frmPreview(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
-               const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer);
     void Form_Activate();
     bool Prepare();
     void ZoomChosen();

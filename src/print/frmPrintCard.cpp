@@ -76,8 +76,7 @@ QString SizeText(float size) {
 }  // namespace
 
 frmPrintCard& frmPrintCard::Default() {
-    return DefaultWindow<frmPrintCard>(
-        [] { return new frmPrintCard(CurrentSession(), CurrentVocFile(), CurrentSelection(), CurrentPrintRun()); });
+    return DefaultWindow<frmPrintCard>();
 }
 
 bool frmPrintCard::Exists() { return WindowExists<frmPrintCard>(); }

@@ -29,6 +29,9 @@ class frmPrintCard : public QWidget {
 public:
     static frmPrintCard& Default();
     static bool Exists();
+    // The window counts the selection's entries (or all of the file's); the session's
+    // first-show flag; the run it shares with the other print windows.
+    frmPrintCard(Session& session, OpenVocFile& file, Selection& selection, PrintRunState& run);
     ~frmPrintCard() override;
 
     QTabWidget* tabPrintCard = nullptr;
@@ -86,9 +89,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The window counts the selection's entries (or all of the file's); the session's
-    // first-show flag; the run it shares with the other print windows.
-    frmPrintCard(Session& session, OpenVocFile& file, Selection& selection, PrintRunState& run);
     void BuildPages();
     void Form_Activate();
     void FillContLists();

@@ -48,10 +48,7 @@ int32_t BoxValue(const QLineEdit* box) {
 }  // namespace
 
 frmPrintCardInfo& frmPrintCardInfo::Default() {
-    return DefaultWindow<frmPrintCardInfo>([] {
-        return new frmPrintCardInfo(CurrentVocFile(), CurrentSelection(), ProgramStyles(), CurrentSession().Printer,
-                                    CurrentPrintRun(), &CurrentPrinter, MainWindow());
-    });
+    return DefaultWindow<frmPrintCardInfo>();
 }
 
 bool frmPrintCardInfo::Exists() { return WindowExists<frmPrintCardInfo>(); }

@@ -26,6 +26,12 @@ class frmPrintCardInfo : public QWidget {
 public:
     static frmPrintCardInfo& Default();
     static bool Exists();
+    // The window prints the selection's entries of the file with the styles as the
+    // card window lays them out, on the printer with the printer settings; the run it
+    // shares with the other print windows.
+    frmPrintCardInfo(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
+                     const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
+                     QWidget* parent = nullptr);
     ~frmPrintCardInfo() override;
 
     QLineEdit *txtFromPage = nullptr, *txtToPage = nullptr;
@@ -61,12 +67,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The window prints the selection's entries of the file with the styles as the
-    // card window lays them out, on the printer with the printer settings; the run it
-    // shares with the other print windows.
-    frmPrintCardInfo(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
-                     const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
-                     QWidget* parent = nullptr);
     void Form_Activate();
     void PrintSide(int16_t side);
     void ClampPageBox(QLineEdit* box, int32_t fallback);

@@ -78,10 +78,7 @@ float BaseSize(const StyleTable& styles) { return styles.Styles.size() > 1 ? sty
 }  // namespace
 
 frmPrintList& frmPrintList::Default() {
-    return DefaultWindow<frmPrintList>([] {
-        return new frmPrintList(CurrentSession(), CurrentVocFile(), CurrentSelection(), ProgramStyles(),
-                                CurrentPrintRun(), &CurrentPrinter);
-    });
+    return DefaultWindow<frmPrintList>();
 }
 
 bool frmPrintList::Exists() { return WindowExists<frmPrintList>(); }

@@ -33,6 +33,11 @@ class frmPrintList : public QWidget {
 public:
     static frmPrintList& Default();
     static bool Exists();
+    // The window prints the selection's entries of the file with the styles, and
+    // edits the styles' list line factor; the session's printer settings and its
+    // first-show flag; the run it shares with the other print windows.
+    frmPrintList(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles, PrintRunState& run,
+                 PrinterSource printer);
     ~frmPrintList() override;
 
     QTabWidget* tabPrintList = nullptr;
@@ -96,11 +101,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window prints the selection's entries of the file with the styles, and
-    // edits the styles' list line factor; the session's printer settings and its
-    // first-show flag; the run it shares with the other print windows.
-    frmPrintList(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles, PrintRunState& run,
-                 PrinterSource printer);
     void BuildPages();
     void BuildRowEditor();
     void Form_Activate();

@@ -49,10 +49,7 @@ int32_t BoxValue(const QLineEdit* box) {
 }  // namespace
 
 frmPrintListInfo& frmPrintListInfo::Default() {
-    return DefaultWindow<frmPrintListInfo>([] {
-        return new frmPrintListInfo(CurrentVocFile(), CurrentSelection(), CurrentSession().Printer, CurrentPrintRun(),
-                                    &CurrentPrinter, MainWindow());
-    });
+    return DefaultWindow<frmPrintListInfo>();
 }
 
 bool frmPrintListInfo::Exists() { return WindowExists<frmPrintListInfo>(); }

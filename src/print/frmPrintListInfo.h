@@ -20,6 +20,11 @@ class frmPrintListInfo : public QWidget {
 public:
     static frmPrintListInfo& Default();
     static bool Exists();
+    // The window prints the selection's entries of the file as the list window lays
+    // them out, on the printer with the printer settings; the run it shares with the
+    // other print windows.
+    frmPrintListInfo(OpenVocFile& file, const Selection& selection, const PrinterSettings& printerSettings,
+                     PrintRunState& run, PrinterSource printer, QWidget* parent = nullptr);
     ~frmPrintListInfo() override;
 
     QLineEdit *txtFromPage = nullptr, *txtToPage = nullptr;
@@ -45,11 +50,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The window prints the selection's entries of the file as the list window lays
-    // them out, on the printer with the printer settings; the run it shares with the
-    // other print windows.
-    frmPrintListInfo(OpenVocFile& file, const Selection& selection, const PrinterSettings& printerSettings,
-                     PrintRunState& run, PrinterSource printer, QWidget* parent = nullptr);
     void Form_Activate();
     void SetRunning(bool on);
     int32_t Limit() const;

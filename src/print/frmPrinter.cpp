@@ -31,8 +31,7 @@
 #include <QPushButton>
 
 frmPrinter& frmPrinter::Default() {
-    return DefaultWindow<frmPrinter>(
-        [] { return new frmPrinter(CurrentSession().Printer, &CurrentPrinter, MainWindow()); });
+    return DefaultWindow<frmPrinter>();
 }
 
 bool frmPrinter::Exists() { return WindowExists<frmPrinter>(); }

@@ -16,6 +16,9 @@ class frmPrinter : public OkCancelDialog {
 public:
     static frmPrinter& Default();
     static bool Exists();
+    // The window edits the printer settings; the system's printer dialog and the test
+    // page go to the printer.
+    frmPrinter(PrinterSettings& settings, PrinterSource printer, QWidget* parent = nullptr);
     ~frmPrinter() override;
 
     QLineEdit *txtMarginL = nullptr, *txtMarginR = nullptr, *txtMarginT = nullptr, *txtMarginB = nullptr;
@@ -33,9 +36,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The window edits the printer settings; the system's printer dialog and the test
-    // page go to the printer.
-    frmPrinter(PrinterSettings& settings, PrinterSource printer, QWidget* parent = nullptr);
     PrinterSettings& printer_;  // the settings the window edits
     PrinterSource printerSource_;
 };

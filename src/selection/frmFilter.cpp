@@ -64,7 +64,7 @@ QString CallerFormName(const QString& word) {
 }  // namespace
 
 frmFilter* frmFilter::Make() {
-    return new frmFilter(CurrentChapters(), CurrentSelection(), CurrentVocFile(), CurrentSession());
+    return MakeWindow<frmFilter>();
 }
 
 frmFilter& frmFilter::Default() {

@@ -61,6 +61,9 @@ class frmFilter : public QWidget {
 public:
     static frmFilter& Default();
     static bool Exists();
+    // Made by its maker (mainwin/WindowMakers.cpp) through Default or Open.
+    frmFilter(ChapterDirectory& chapters, Selection& selection, OpenVocFile& file, Session& session,
+              QWidget* parent = nullptr);
     ~frmFilter() override;
 
     // The window with this call, made with it when it does not exist yet (its first
@@ -273,10 +276,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    frmFilter(ChapterDirectory& chapters, Selection& selection, OpenVocFile& file, Session& session,
-              QWidget* parent = nullptr);
-    // A new window on the program's objects: the one place that fetches them, for
-    // Default and Open.
+    // A new window made by the maker the start set (core/window/DefaultWindows.h),
+    // for Default and Open.
     static frmFilter* Make();
     void Form_Load();
     void BuildDirFrame();

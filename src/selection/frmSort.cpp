@@ -46,7 +46,7 @@ QString SpecialKeyOf(const QString& shown) {
 }  // namespace
 
 frmSort& frmSort::Default() {
-    return DefaultWindow<frmSort>([] { return new frmSort(CurrentVocFile().Db, MainWindow()); }, &frmSort::Form_Load);
+    return DefaultWindow<frmSort>(&frmSort::Form_Load);
 }
 
 bool frmSort::Exists() { return WindowExists<frmSort>(); }

@@ -21,6 +21,8 @@ class frmSort : public OkCancelDialog {
 public:
     static frmSort& Default();
     static bool Exists();
+    // db: the program's open file, whose fields and categories are the keys offered.
+    explicit frmSort(const DbDatabase& db, QWidget* parent = nullptr);
     ~frmSort() override;
 
     QLabel* lblSortCapt = nullptr;
@@ -48,8 +50,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // db: the program's open file, whose fields and categories are the keys offered.
-    explicit frmSort(const DbDatabase& db, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void AddSortSeparator();

@@ -111,8 +111,8 @@ constexpr int32_t TUT_RESERVED = -2147483647;
 // the composed sub-lesson, whether the last load failed, the flags the Tutorium
 // windows hand each other while a course is begun or its plan changed, and the
 // rows of the check of all the learner's Tutoriums. Code below the windows takes
-// the object as a parameter; the windows take it at construction (their Default()
-// fetches it), and the hooks of the layers below reach the program's course
+// the object as a parameter; the windows take it at construction (their makers,
+// set at start, hand it), and the hooks of the layers below reach the program's course
 // through CurrentTutorium().
 struct TutCourse {
     TutRec Rec;

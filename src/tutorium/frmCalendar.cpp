@@ -89,10 +89,7 @@ void TutCurveBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 frmCalendar& frmCalendar::Default() {
-    return DefaultWindow<frmCalendar>([] {
-        return new frmCalendar(CurrentTutorium(), CurrentLesson(), CurrentVocFile(), CurrentSysChart(),
-                               CurrentSession());
-    });
+    return DefaultWindow<frmCalendar>();
 }
 
 bool frmCalendar::Exists() { return WindowExists<frmCalendar>(); }

@@ -42,6 +42,8 @@ class frmCalendar : public QWidget {
 public:
     static frmCalendar& Default();
     static bool Exists();
+    frmCalendar(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, Session& session,
+                QWidget* parent = nullptr);
     ~frmCalendar() override;
 
     QLabel* lblCalendarCapt = nullptr;
@@ -79,8 +81,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmCalendar(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, Session& session,
-                QWidget* parent = nullptr);
     void ShowDayCell(int32_t p, int16_t intensity);
     void Unload();
     Lesson& Unit;          // holds the tutor system and its box counts

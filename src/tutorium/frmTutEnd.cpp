@@ -35,8 +35,7 @@ QLabel* NumberLabel(QWidget* parent, const char* name) {
 }  // namespace
 
 frmTutEnd& frmTutEnd::Default() {
-    return DefaultWindow<frmTutEnd>(
-        [] { return new frmTutEnd(CurrentTutorium(), CurrentLesson(), CurrentVocFile(), CurrentSession()); });
+    return DefaultWindow<frmTutEnd>();
 }
 
 bool frmTutEnd::Exists() { return WindowExists<frmTutEnd>(); }

@@ -15,6 +15,7 @@ class frmTutEnd : public QWidget {
 public:
     static frmTutEnd& Default();
     static bool Exists();
+    frmTutEnd(TutCourse& course, const Lesson& lesson, OpenVocFile& file, Session& session, QWidget* parent = nullptr);
     ~frmTutEnd() override;
 
     QLabel* lblFinished = nullptr;
@@ -34,7 +35,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    frmTutEnd(TutCourse& course, const Lesson& lesson, OpenVocFile& file, Session& session, QWidget* parent = nullptr);
     TutCourse& Course;     // the course that ends
     const Lesson& Unit;    // holds the tutor system whose boxes count
     OpenVocFile& VocFile;  // whose entries the course asked

@@ -28,7 +28,7 @@ QString TutRemarkDisplayText(const QString& text) {
 }
 
 frmTutRemark& frmTutRemark::Default() {
-    return DefaultWindow<frmTutRemark>([] { return new frmTutRemark(CurrentSession().User); });
+    return DefaultWindow<frmTutRemark>();
 }
 
 bool frmTutRemark::Exists() { return WindowExists<frmTutRemark>(); }

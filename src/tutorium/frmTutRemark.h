@@ -20,6 +20,7 @@ class frmTutRemark : public QDialog {
 public:
     static frmTutRemark& Default();
     static bool Exists();
+    explicit frmTutRemark(const UserRec& user, QWidget* parent = nullptr);
     ~frmTutRemark() override;
 
     QLabel* imgTutPic = nullptr;
@@ -37,7 +38,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmTutRemark(const UserRec& user, QWidget* parent = nullptr);
     const UserRec& User;  // whose own pictures the tutor's picture may be
     int textLeft_ = 0;
     int picLeft_ = 0;

@@ -121,10 +121,7 @@ QString TutOwnPicFileName(const QString& answer, const QString& ext) {
 }
 
 frmTutStart& frmTutStart::Default() {
-    return DefaultWindow<frmTutStart>([] {
-        return new frmTutStart(CurrentTutorium(), CurrentLesson(), CurrentSelection(), CurrentSysEdit(),
-                               CurrentSysChart(), CurrentSession(), CurrentVocFile());
-    });
+    return DefaultWindow<frmTutStart>();
 }
 
 bool frmTutStart::Exists() { return WindowExists<frmTutStart>(); }

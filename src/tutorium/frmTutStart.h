@@ -56,6 +56,8 @@ class frmTutStart : public QWidget {
 public:
     static frmTutStart& Default();
     static bool Exists();
+    frmTutStart(TutCourse& course, Lesson& lesson, Selection& selection, SysEditState& sysEdit, SysChartState& chart,
+                Session& session, OpenVocFile& file, QWidget* parent = nullptr);
     ~frmTutStart() override;
 
     QLabel* lblTutorCapt = nullptr;
@@ -118,8 +120,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmTutStart(TutCourse& course, Lesson& lesson, Selection& selection, SysEditState& sysEdit, SysChartState& chart,
-                Session& session, OpenVocFile& file, QWidget* parent = nullptr);
     void LoadTutOpt();
     void SaveTutOpt();
     void cmdTutOwnPic_Click();

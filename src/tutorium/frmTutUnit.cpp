@@ -125,10 +125,7 @@ void TutStatusBar::mouseMoveEvent(QMouseEvent* event) {
 }
 
 frmTutUnit& frmTutUnit::Default() {
-    return DefaultWindow<frmTutUnit>([] {
-        return new frmTutUnit(CurrentTutorium(), CurrentLesson(), CurrentSelection(), CurrentSysChart(),
-                              CurrentSession(), CurrentVocFile(), CurrentChapters());
-    });
+    return DefaultWindow<frmTutUnit>();
 }
 
 bool frmTutUnit::Exists() { return WindowExists<frmTutUnit>(); }

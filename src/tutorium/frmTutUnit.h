@@ -45,6 +45,8 @@ class frmTutUnit : public QWidget {
 public:
     static frmTutUnit& Default();
     static bool Exists();
+    frmTutUnit(TutCourse& course, Lesson& lesson, Selection& selection, SysChartState& chart, Session& session,
+               OpenVocFile& file, ChapterDirectory& chapters, QWidget* parent = nullptr);
     ~frmTutUnit() override;
 
     QLabel* lblShpBackground = nullptr;  // behind the title
@@ -113,8 +115,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmTutUnit(TutCourse& course, Lesson& lesson, Selection& selection, SysChartState& chart, Session& session,
-               OpenVocFile& file, ChapterDirectory& chapters, QWidget* parent = nullptr);
     void ComposeUnit();
     void LoadTutorPic();
     // Tells the learner that the course cannot be loaded and leaves for the selection

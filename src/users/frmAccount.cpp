@@ -60,7 +60,7 @@ QString DateText(double day) {
 }  // namespace
 
 frmAccount& frmAccount::Default() {
-    return DefaultWindow<frmAccount>([] { return new frmAccount(CurrentSession()); });
+    return DefaultWindow<frmAccount>();
 }
 
 bool frmAccount::Exists() { return WindowExists<frmAccount>(); }

@@ -21,6 +21,7 @@ class frmAccount : public OkCancelDialog {
 public:
     static frmAccount& Default();
     static bool Exists();
+    explicit frmAccount(Session& session, QWidget* parent = nullptr);
     ~frmAccount() override;
 
     std::array<QLabel*, 2> lblAccount{}, lblName{}, lblFirstLogin{}, lblLastLogout{}, lblTotalSize{};
@@ -46,7 +47,6 @@ protected:
 private:
     // The session whose user the window exports and imports.
     Session& session_;
-    explicit frmAccount(Session& session, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void ShowAccount(int account);

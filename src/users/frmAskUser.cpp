@@ -49,7 +49,7 @@ bool IsEnterKey(const QEvent* event) {
 }  // namespace
 
 frmAskUser& frmAskUser::Default() {
-    return DefaultWindow<frmAskUser>([] { return new frmAskUser(CurrentSession(), CurrentMainState(), MainWindow()); });
+    return DefaultWindow<frmAskUser>();
 }
 
 bool frmAskUser::Exists() { return WindowExists<frmAskUser>(); }

@@ -18,6 +18,7 @@ public:
     // The one sign-in window of the program (created on first use).
     static frmAskUser& Default();
     static bool Exists();
+    frmAskUser(Session& session, MainState& mainState, QWidget* parent = nullptr);
     ~frmAskUser() override;
 
     QLabel* lblUser = nullptr;
@@ -56,7 +57,6 @@ private:
     Session& session_;
     // The main window's state, whose waiting navigation a sign-in drops.
     MainState& mainState_;
-    frmAskUser(Session& session, MainState& mainState, QWidget* parent = nullptr);
     void Form_Activate();
     void Form_KeyPressEscape();
     void txtPassword_Enter();

@@ -69,7 +69,7 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, bool password) {
 }  // namespace
 
 frmNewUser& frmNewUser::Default() {
-    return DefaultWindow<frmNewUser>([] { return new frmNewUser(CurrentSession()); });
+    return DefaultWindow<frmNewUser>();
 }
 
 bool frmNewUser::Exists() { return WindowExists<frmNewUser>(); }

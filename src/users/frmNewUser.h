@@ -15,6 +15,7 @@ public:
     // The one new-user window of the program (created on first use).
     static frmNewUser& Default();
     static bool Exists();
+    explicit frmNewUser(Session& session, QWidget* parent = nullptr);
     ~frmNewUser() override;
 
     QLabel* lblNewUserWelcome = nullptr;
@@ -47,7 +48,6 @@ protected:
 private:
     // The session a new or taken-over user starts.
     Session& session_;
-    explicit frmNewUser(Session& session, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void txt_Change();

@@ -90,7 +90,7 @@ void AddMarkedItem(QListWidget* list, const QString& text, bool marked) {
 }  // namespace
 
 frmOptions& frmOptions::Default() {
-    return DefaultWindow<frmOptions>([] { return new frmOptions(CurrentSession()); });
+    return DefaultWindow<frmOptions>();
 }
 
 bool frmOptions::Exists() { return WindowExists<frmOptions>(); }

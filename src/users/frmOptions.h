@@ -28,6 +28,7 @@ class frmOptions : public OkCancelDialog {
 public:
     static frmOptions& Default();
     static bool Exists();
+    explicit frmOptions(Session& session, QWidget* parent = nullptr);
     ~frmOptions() override;
 
     QTabWidget* tabOpt = nullptr;
@@ -95,7 +96,6 @@ protected:
 private:
     // The session whose options, systems and music folder the window edits.
     Session& session_;
-    explicit frmOptions(Session& session, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void OptionsSet();

@@ -1,4 +1,5 @@
 #include "core/window/DefaultWindows.h"
+#include "platform/RunTimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ protected:
     }
 
     void TearDown() override {
+        SetWindowMaker<ProbeA>({});
         delete KeptWindow<ProbeA>();
         delete KeptWindow<ProbeB>();
     }
@@ -121,4 +123,43 @@ TEST_F(DefaultWindows, AWindowKeptWhileOpenIsFoundUntilItIsForgotten) {
     EXPECT_EQ(KeptWindow<ProbeB>(), &open);
     ForgetWindow(&open);
     EXPECT_EQ(KeptWindow<ProbeB>(), nullptr);
+}
+
+// The maker set for a class makes its default instance on first use only; the
+// window loads once and is kept. Once it is gone the maker stays and makes the next.
+TEST_F(DefaultWindows, TheMakerSetForAClassMakesItsDefaultOnceAndMakesTheNextAfterItIsGone) {
+    QWidget owner;
+    SetWindowMaker<ProbeA>([this, &owner] {
+        ++made;
+        return new ProbeA(&owner);
+    });
+    const auto load = [this](ProbeA&) { ++loaded; };
+    ProbeA& first = DefaultWindow<ProbeA>(load);
+    EXPECT_EQ(&DefaultWindow<ProbeA>(load), &first);
+    EXPECT_EQ(first.parentWidget(), &owner);
+    EXPECT_TRUE(IsDefaultWindow(&first));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(loaded, 1);
+    delete &first;
+    EXPECT_FALSE(WindowExists<ProbeA>());
+    DefaultWindow<ProbeA>();
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(WindowExists<ProbeA>());
+}
+
+// A Default() for a class whose maker was never set (or was removed) is a fault of
+// the program: it raises "object variable not set" with the class's name, which the
+// application shows, and keeps nothing.
+TEST_F(DefaultWindows, ADefaultWithoutAMakerRaisesAnErrorNamingTheClass) {
+    SetWindowMaker<ProbeA>([] { return new ProbeA(nullptr); });
+    SetWindowMaker<ProbeA>({});
+    try {
+        DefaultWindow<ProbeA>([this](ProbeA&) { ++loaded; });
+        ADD_FAILURE() << "no error raised";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), errObjectVariableNotSet);
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("Probe<1>"))) << e.detail().toStdString();
+    }
+    EXPECT_FALSE(WindowExists<ProbeA>());
+    EXPECT_EQ(loaded, 0);
 }

@@ -3,8 +3,12 @@
 // did not queue an answer for fails that test. The application is the program's own,
 // so a run-time error escaping an event handler shows its message (a failure of the
 // test that raised it, as an unexpected dialog) rather than ending the test program.
+// The makers of the program's windows are set as the start sets them, so that a
+// window's Default() makes it on the program's objects.
 #include "core/hooks/MainWindow.h"
 #include "core/window/GuardedApplication.h"
+#include "mainwin/ProgramState.h"
+#include "mainwin/WindowMakers.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/ProgramFonts.h"
 #include "BuildPaths.h"
@@ -36,6 +40,7 @@ class DialogCheck : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     GuardedApplication app(argc, argv);
+    RegisterWindowMakers(ProgramState::Make());
     RegisterProgramFonts(GLOSSA_DATA_DIR);
     testing::InitGoogleTest(&argc, argv);
     DialogSeam::SetTestMode(true);

@@ -8,7 +8,13 @@
 // delete-on-close, deleted later, deleted with its parent), the table forgets it
 // exactly when it is gone, and the next Default() makes a new one. A window of the
 // same class that is not the default instance leaves the table alone.
+//
+// The same table holds each class's maker: a function that makes the window with
+// the objects it takes. The one place that holds the program's objects (the main
+// window's start) sets the makers once at start, so that a window's Default() need
+// not fetch those objects itself.
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 
@@ -20,7 +26,30 @@ QWidget* Kept(std::type_index type);
 void Keep(std::type_index type, QWidget* window);
 // Forgets the instance of the class when it is this window.
 void Forget(std::type_index type, const QWidget* window);
+// Sets the maker of the class; an empty one removes it.
+void SetMaker(std::type_index type, std::function<QWidget*()> make);
+// A new window of the class made by its maker. A class without a maker is a fault
+// of the program: it raises the run-time error "object variable not set" with the
+// class's name, which the application shows.
+QWidget* MakeByMaker(std::type_index type);
 }  // namespace defaultwindows
+
+// Sets the maker of window class T (once at start); an empty function removes it.
+template <class T>
+void SetWindowMaker(std::function<T*()> make) {
+    if (!make) {
+        defaultwindows::SetMaker(typeid(T), nullptr);
+        return;
+    }
+    defaultwindows::SetMaker(typeid(T), [make = std::move(make)]() -> QWidget* { return make(); });
+}
+
+// A new window of class T made by its maker (not kept): for a window made anew each
+// time it opens, and for DefaultWindow below.
+template <class T>
+T* MakeWindow() {
+    return static_cast<T*>(defaultwindows::MakeByMaker(typeid(T)));
+}
 
 // The default instance of T: on first use make() creates it (with the owner and
 // the objects the window takes) and load(window), when given, loads it. The
@@ -36,8 +65,21 @@ T& DefaultWindow(Make make, Load load) {
 }
 
 template <class T, class Make>
+    requires std::is_invocable_r_v<T*, Make&>
 T& DefaultWindow(Make make) {
     return DefaultWindow<T>(make, [](T&) {});
+}
+
+// The same, made by the maker set for T (SetWindowMaker).
+template <class T, class Load>
+    requires std::is_invocable_v<Load&, T&>
+T& DefaultWindow(Load load) {
+    return DefaultWindow<T>(&MakeWindow<T>, load);
+}
+
+template <class T>
+T& DefaultWindow() {
+    return DefaultWindow<T>(&MakeWindow<T>);
 }
 
 // The kept instance of T, or nullptr (never makes one).

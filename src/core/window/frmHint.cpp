@@ -51,7 +51,7 @@ QFont DialogFont(bool bold, double size = 9.75) {
 }  // namespace
 
 frmHint& frmHint::Default() {
-    return DefaultWindow<frmHint>([] { return new frmHint(CurrentSession().User, CurrentSession().Opts); });
+    return DefaultWindow<frmHint>();
 }
 
 bool frmHint::Exists() { return WindowExists<frmHint>(); }

@@ -17,6 +17,7 @@ public:
     // The one short-information window (created on first use).
     static frmHint& Default();
     static bool Exists();
+    frmHint(UserRec& user, OptTable& opts, QWidget* parent = nullptr);
     ~frmHint() override;
 
     QLabel* lblTitle = nullptr;
@@ -49,7 +50,6 @@ private:
     UserRec& user_;
     // The session's option store, which the sign-in hint's mark must leave as it was.
     OptTable& opts_;
-    frmHint(UserRec& user, OptTable& opts, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void FitWidth();

@@ -30,7 +30,7 @@ bool frmAskConvert::ShowWhenDue(const UserRec& user) {
 }
 
 frmAskConvert& frmAskConvert::Default() {
-    return DefaultWindow<frmAskConvert>([] { return new frmAskConvert(CurrentSession().User); });
+    return DefaultWindow<frmAskConvert>();
 }
 
 bool frmAskConvert::Exists() { return WindowExists<frmAskConvert>(); }

@@ -14,6 +14,7 @@ class frmAskConvert : public QWidget {
 public:
     static frmAskConvert& Default();
     static bool Exists();
+    explicit frmAskConvert(UserRec& user, QWidget* parent = nullptr);
     ~frmAskConvert() override;
 
     QLabel *Label2 = nullptr, *lblInfo = nullptr;
@@ -36,7 +37,6 @@ protected:
 private:
     // The signed-in user, whose answer is kept in the record.
     UserRec& user_;
-    explicit frmAskConvert(UserRec& user, QWidget* parent = nullptr);
     void Leave();
     bool leaving_ = false;
 };

@@ -88,9 +88,7 @@ QString WithSeparator(QString path) {
 }  // namespace
 
 frmConvert& frmConvert::Default() {
-    return DefaultWindow<frmConvert>(
-        [] { return new frmConvert(CurrentSession(), CurrentVocFile(), CurrentSelection(), ProgramStyles()); },
-        &frmConvert::Form_Load);
+    return DefaultWindow<frmConvert>(&frmConvert::Form_Load);
 }
 
 bool frmConvert::Exists() { return WindowExists<frmConvert>(); }

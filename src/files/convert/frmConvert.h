@@ -34,6 +34,7 @@ public:
     // or the question at the start; closing it returns there.
     void SetFromMenu(bool fromMenu) { fromMenu_ = fromMenu; }
     static bool Exists();
+    frmConvert(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
     ~frmConvert() override;
 
     DriveList* drvMain = nullptr;
@@ -106,7 +107,6 @@ private:
     // The program's styles: the converted files get them, and they are loaded anew
     // at the end.
     StyleTable& styles_;
-    frmConvert(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
     void BuildControls();
     void BuildVocTab(QWidget* page);
     void BuildDataTab(QWidget* page);

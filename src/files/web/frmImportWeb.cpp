@@ -58,8 +58,7 @@ QFrame* MakeFrame(QWidget* parent, const char* name) {
 }  // namespace
 
 frmImportWeb& frmImportWeb::Default() {
-    return DefaultWindow<frmImportWeb>([] { return new frmImportWeb(CurrentSession().User); },
-                                       &frmImportWeb::Form_Load);
+    return DefaultWindow<frmImportWeb>(&frmImportWeb::Form_Load);
 }
 
 bool frmImportWeb::Exists() { return WindowExists<frmImportWeb>(); }

@@ -31,6 +31,8 @@ class frmImportWeb : public QWidget {
 public:
     static frmImportWeb& Default();
     static bool Exists();
+    // The signed-in user: the personal folder files go into and the Temp folder.
+    explicit frmImportWeb(const UserRec& user, QWidget* parent = nullptr);
     ~frmImportWeb() override;
 
     QLabel* lblWeb = nullptr;
@@ -103,8 +105,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The signed-in user: the personal folder files go into and the Temp folder.
-    explicit frmImportWeb(const UserRec& user, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Resize();
     void BuildControls();

@@ -70,8 +70,7 @@ QString ExtOf(const QString& name) {
 }  // namespace
 
 frmMedia& frmMedia::Default() {
-    return DefaultWindow<frmMedia>([] { return new frmMedia(CurrentSession().User, ProgramStyles(), MainWindow()); },
-                                   &frmMedia::Form_Load);
+    return DefaultWindow<frmMedia>(&frmMedia::Form_Load);
 }
 
 bool frmMedia::Exists() { return WindowExists<frmMedia>(); }

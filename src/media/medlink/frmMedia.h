@@ -43,6 +43,7 @@ class frmMedia : public QWidget {
 public:
     static frmMedia& Default();
     static bool Exists();
+    frmMedia(const UserRec& user, StyleTable& styles, QWidget* parent = nullptr);
     ~frmMedia() override;
     // The linking the dialog works on: set by PrepMedDialog before it is shown.
     MedLinkState& Link() { return link_; }
@@ -153,7 +154,6 @@ private:
     // styles the format bar offers.
     const UserRec& user_;
     StyleTable& styles_;
-    frmMedia(const UserRec& user, StyleTable& styles, QWidget* parent = nullptr);
     void Form_Load();
     QWidget* BuildAudioTab();
     QWidget* BuildPictureTab();

@@ -12,6 +12,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/InputKeys.h"
 #include "core/window/SysColors.h"
 #include "core/window/WindowPlacement.h"
@@ -82,7 +83,7 @@ const char* const kFactorLabels[7] = {
 }  // namespace
 
 frmStyle* frmStyle::Make() {
-    auto* form = new frmStyle(CurrentSession().User, CurrentVocFile());
+    auto* form = MakeWindow<frmStyle>();
     form->Form_Load();
     return form;
 }

@@ -31,6 +31,7 @@ class frmStyle : public QWidget {
 public:
     // Makes the window; the program's list of windows (FormRegistry.h) keeps it.
     static frmStyle* Make();
+    frmStyle(const UserRec& user, OpenVocFile& file, QWidget* parent = nullptr);
     ~frmStyle() override;
 
     // Opens the editor on the style table in use, for the open vocabulary file, as
@@ -122,7 +123,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmStyle(const UserRec& user, OpenVocFile& file, QWidget* parent = nullptr);
     void Form_Load();
     void Prepare();
     StyleTable& Table() const { return *Edited; }

@@ -102,12 +102,7 @@ QStringList CatColumns(const DbDatabase& db) {
 }  // namespace
 
 frmConnect& frmConnect::Default() {
-    return DefaultWindow<frmConnect>(
-        [] {
-            return new frmConnect(CurrentLesson(), CurrentSession(), CurrentSelection(), CurrentMainState(),
-                                  CurrentSysChart(), CurrentVocFile());
-        },
-        &frmConnect::Form_Load);
+    return DefaultWindow<frmConnect>(&frmConnect::Form_Load);
 }
 
 bool frmConnect::Exists() { return WindowExists<frmConnect>(); }

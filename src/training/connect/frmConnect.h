@@ -36,6 +36,13 @@ class frmConnect : public QWidget, public InfoFieldControls {
 public:
     static frmConnect& Default();
     static bool Exists();
+    // The window runs the lesson it is made with on the entries of file and books
+    // by the factors of the session's systems, into which an adapted system goes at
+    // the end; a lesson kept for later is saved with the session's options and the
+    // names of selection's chapters. It answers the main window's close and
+    // correction requests in mainState and draws the box chart into chart.
+    frmConnect(Lesson& lesson, Session& session, Selection& selection, MainState& mainState, SysChartState& chart,
+               OpenVocFile& file, QWidget* parent = nullptr);
     ~frmConnect() override;
 
     // ---- Controls (the info panel services find them by these names)
@@ -95,13 +102,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window runs the lesson it is made with on the entries of file and books
-    // by the factors of the session's systems, into which an adapted system goes at
-    // the end; a lesson kept for later is saved with the session's options and the
-    // names of selection's chapters. It answers the main window's close and
-    // correction requests in mainState and draws the box chart into chart.
-    frmConnect(Lesson& lesson, Session& session, Selection& selection, MainState& mainState, SysChartState& chart,
-               OpenVocFile& file, QWidget* parent = nullptr);
     void BuildControls();
     void LoadSources();
     void StartLesson(bool resumed);

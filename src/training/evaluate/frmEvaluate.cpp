@@ -90,12 +90,7 @@ void ShowEvaluation() {
 }
 
 frmEvaluate& frmEvaluate::Default() {
-    return DefaultWindow<frmEvaluate>(
-        [] {
-            return new frmEvaluate(CurrentLesson(), CurrentSession(), CurrentSelection(), CurrentVocFile(),
-                                   CurrentChapters());
-        },
-        &frmEvaluate::Form_Load);
+    return DefaultWindow<frmEvaluate>(&frmEvaluate::Form_Load);
 }
 
 bool frmEvaluate::Exists() { return WindowExists<frmEvaluate>(); }

@@ -34,6 +34,11 @@ public:
     // The window of the program's lesson.
     static frmEvaluate& Default();
     static bool Exists();
+    // The window evaluates the end of lesson, whose entries come from file, and
+    // books it for the session's user, marking the chapter directory of selection
+    // out of date; the table's values take their colours from chapters.
+    frmEvaluate(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, ChapterDirectory& chapters,
+                QWidget* parent = nullptr);
     ~frmEvaluate() override;
 
     QTabWidget* tabEval = nullptr;
@@ -111,11 +116,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window evaluates the end of lesson, whose entries come from file, and
-    // books it for the session's user, marking the chapter directory of selection
-    // out of date; the table's values take their colours from chapters.
-    frmEvaluate(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, ChapterDirectory& chapters,
-                QWidget* parent = nullptr);
     void BuildOverviewPage();
     void BuildEntriesPage();
     void Form_Load();

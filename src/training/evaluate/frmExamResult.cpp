@@ -58,8 +58,7 @@ QString ExamGradeOf(int32_t percent, const QString& gradeList) {
 }
 
 frmExamResult& frmExamResult::Default() {
-    return DefaultWindow<frmExamResult>([] { return new frmExamResult(CurrentLesson(), MainWindow()); },
-                                        &frmExamResult::Form_Load);
+    return DefaultWindow<frmExamResult>(&frmExamResult::Form_Load);
 }
 
 bool frmExamResult::Exists() { return WindowExists<frmExamResult>(); }

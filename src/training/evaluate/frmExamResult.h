@@ -24,6 +24,7 @@ public:
     // The window of the program's lesson; the figures are those of its last exam.
     static frmExamResult& Default();
     static bool Exists();
+    explicit frmExamResult(Lesson& lesson, QWidget* parent = nullptr);
     ~frmExamResult() override;
 
     QLabel* lblTitle = nullptr;
@@ -47,7 +48,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmExamResult(Lesson& lesson, QWidget* parent = nullptr);
     void Form_Load();
     Lesson& lesson_;
 };

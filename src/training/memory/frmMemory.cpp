@@ -84,12 +84,7 @@ QColor Colour(int32_t c) { return PictureBox::ToQColor(MapSysColor(c, false)); }
 }  // namespace
 
 frmMemory& frmMemory::Default() {
-    return DefaultWindow<frmMemory>(
-        [] {
-            return new frmMemory(CurrentLesson(), CurrentSession(), CurrentSelection(), CurrentVocFile(),
-                                 CurrentMainState(), ProgramStyles());
-        },
-        &frmMemory::Form_Load);
+    return DefaultWindow<frmMemory>(&frmMemory::Form_Load);
 }
 
 bool frmMemory::Exists() { return WindowExists<frmMemory>(); }

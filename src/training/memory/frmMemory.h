@@ -40,6 +40,13 @@ class frmMemory : public QWidget {
 public:
     static frmMemory& Default();
     static bool Exists();
+    // The window plays the lesson it is made with on the entries of file; the
+    // session's signed-in user takes the first seat and gets the statistics, and a
+    // game kept for later is saved with the session's options and the names of
+    // selection's chapters. It answers the main window's close and correction
+    // requests in mainState and lays out the card texts in styles.
+    frmMemory(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, MainState& mainState,
+              const StyleTable& styles, QWidget* parent = nullptr);
     ~frmMemory() override;
 
     // The running game (one at a time, like the lesson it belongs to); the lesson
@@ -143,13 +150,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window plays the lesson it is made with on the entries of file; the
-    // session's signed-in user takes the first seat and gets the statistics, and a
-    // game kept for later is saved with the session's options and the names of
-    // selection's chapters. It answers the main window's close and correction
-    // requests in mainState and lays out the card texts in styles.
-    frmMemory(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, MainState& mainState,
-              const StyleTable& styles, QWidget* parent = nullptr);
     void BuildControls();
     void BuildSeats();
     void BuildBackChoice();

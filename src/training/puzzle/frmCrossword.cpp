@@ -80,12 +80,7 @@ QPixmap DirectionArrow(int index) {
 int frmCrossword::SearchMillis = 2500;
 
 frmCrossword& frmCrossword::Default() {
-    return DefaultWindow<frmCrossword>(
-        [] {
-            return new frmCrossword(CurrentLesson(), CurrentSession(), CurrentSelection(), CurrentVocFile(),
-                                    CurrentMainState(), ProgramStyles(), &CurrentPrinter);
-        },
-        &frmCrossword::Form_Load);
+    return DefaultWindow<frmCrossword>(&frmCrossword::Form_Load);
 }
 
 bool frmCrossword::Exists() { return WindowExists<frmCrossword>(); }

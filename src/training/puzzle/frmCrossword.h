@@ -53,6 +53,14 @@ class frmCrossword : public QWidget {
 public:
     static frmCrossword& Default();
     static bool Exists();
+    // The window runs the puzzle of the lesson it is made with for the session's
+    // user and prints with the session's printer settings on the printer that
+    // printer gives; a puzzle kept for later is saved with the session's options,
+    // the names of selection's chapters and the identity of file. It answers the
+    // main window's close and correction requests in mainState and draws letters
+    // and clues in the styles of styles.
+    frmCrossword(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, MainState& mainState,
+                 const StyleTable& styles, PrinterSource printer, QWidget* parent = nullptr);
     ~frmCrossword() override;
 
     // ---- The puzzle
@@ -260,14 +268,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window runs the puzzle of the lesson it is made with for the session's
-    // user and prints with the session's printer settings on the printer that
-    // printer gives; a puzzle kept for later is saved with the session's options,
-    // the names of selection's chapters and the identity of file. It answers the
-    // main window's close and correction requests in mainState and draws letters
-    // and clues in the styles of styles.
-    frmCrossword(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, MainState& mainState,
-                 const StyleTable& styles, PrinterSource printer, QWidget* parent = nullptr);
     void BuildControls();
     void BuildMenus();
     void BuildPrintPanel();

@@ -88,12 +88,7 @@ PictureBox* MakePicture(QWidget* parent, const QString& name) {
 }  // namespace
 
 frmAbfrage& frmAbfrage::Default() {
-    return DefaultWindow<frmAbfrage>(
-        [] {
-            return new frmAbfrage(CurrentLesson(), CurrentSession(), CurrentSelection(), CurrentVocFile(),
-                                  CurrentSysChart(), CurrentMainState(), ProgramStyles());
-        },
-        &frmAbfrage::Form_Load);
+    return DefaultWindow<frmAbfrage>(&frmAbfrage::Form_Load);
 }
 
 bool frmAbfrage::Exists() { return WindowExists<frmAbfrage>(); }

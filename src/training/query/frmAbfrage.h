@@ -92,6 +92,11 @@ class frmAbfrage : public QWidget, public InfoFieldControls {
 public:
     static frmAbfrage& Default();
     static bool Exists();
+    // The window asks lesson on the entries of file with the session's systems and
+    // user and keeps it for later with the session and selection; it draws the box
+    // chart into chart and answers the main window's requests in mainState.
+    frmAbfrage(::Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, SysChartState& chart,
+               MainState& mainState, StyleTable& styles, QWidget* parent = nullptr);
     ~frmAbfrage() override;
 
     // ---- Controls
@@ -403,11 +408,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The window asks lesson on the entries of file with the session's systems and
-    // user and keeps it for later with the session and selection; it draws the box
-    // chart into chart and answers the main window's requests in mainState.
-    frmAbfrage(::Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, SysChartState& chart,
-               MainState& mainState, StyleTable& styles, QWidget* parent = nullptr);
     void BuildControls();
     void ShowRows();
     void PickNextEntry(bool& stop);

@@ -75,8 +75,7 @@ QString Title() { return QStringLiteral("Glossamarunder"); }
 }  // namespace
 
 frmInfoUser& frmInfoUser::Default() {
-    return DefaultWindow<frmInfoUser>(
-        [] { return new frmInfoUser(CurrentSession(), CurrentVocFile(), CurrentSelection()); });
+    return DefaultWindow<frmInfoUser>();
 }
 
 bool frmInfoUser::Exists() { return WindowExists<frmInfoUser>(); }

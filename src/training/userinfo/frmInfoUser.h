@@ -30,6 +30,7 @@ class frmInfoUser : public QWidget {
 public:
     static frmInfoUser& Default();
     static bool Exists();
+    frmInfoUser(Session& session, OpenVocFile& file, Selection& selection, QWidget* parent = nullptr);
     ~frmInfoUser() override;
 
     QLabel* lblName = nullptr;
@@ -70,7 +71,6 @@ private:
     // loaded again after, with the selection it is loaded into.
     OpenVocFile& file_;
     Selection& selection_;
-    frmInfoUser(Session& session, OpenVocFile& file, Selection& selection, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void StatCalc();
