@@ -3,7 +3,10 @@
 #include "core/hooks/MainState.h"
 #include "core/settings/Session.h"
 #include "lesson/SysChart.h"
+#include "lesson/SysEdit.h"
+#include "print/PrintGlobals.h"
 #include "render/styles/Styles.h"
+#include "selection/ChapterDirectory.h"
 #include "training/services/Lesson.h"
 #include "tutorium/TutRecord.h"
 #include "vocdb/OpenVocFile.h"
@@ -11,5 +14,6 @@
 
 ProgramState ProgramState::Make() {
     return ProgramState{CurrentSession(),   CurrentVocFile(),  CurrentSelection(), CurrentLesson(),
-                        CurrentMainState(), CurrentTutorium(), CurrentSysChart(),  ProgramStyles()};
+                        CurrentMainState(), CurrentTutorium(), CurrentSysChart(),  ProgramStyles(),
+                        CurrentChapters(),  CurrentSysEdit(),  CurrentPrintRun()};
 }

@@ -2,16 +2,20 @@
 // The objects of the program that the main window works on, handed to it when it
 // is made: the session with the signed-in user, the open file, the selection, the
 // lesson, the main window's own step and status state, the Tutorium course, the
-// chart of the learning system and the program's styles. The window keeps the
+// chart of the learning system, the program's styles, the chapter directory, the
+// learning system being edited and the print run. The window keeps the
 // references and hands each object on to the code that reads it; the objects
 // themselves live as long as the program.
+struct ChapterDirectory;
 struct Lesson;
 struct MainState;
 struct OpenVocFile;
+struct PrintRunState;
 struct Selection;
 struct Session;
 struct StyleTable;
 struct SysChartState;
+struct SysEditState;
 struct TutCourse;
 
 struct ProgramState {
@@ -23,6 +27,9 @@ struct ProgramState {
     TutCourse& course;
     SysChartState& sysChart;
     StyleTable& styles;
+    ChapterDirectory& chapters;
+    SysEditState& sysEdit;
+    PrintRunState& printRun;
 
     // The program's objects from their accessors: the one place that fetches them,
     // for the start, which loads them, and the main window, which works on them.

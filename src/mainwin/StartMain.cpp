@@ -91,7 +91,9 @@ void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, Pr
     Step("LoadSys 1", [&] { LoadSys(program.session.Systems, false, 1); });
     Step("LoadTutor", [] { LoadProgramTable(LoadTutor, &ProgramTables::Tutor); });
     Step("LoadCharacter", [&] { LoadCharacter(program.course); });
-    Step("InstallTutoriumHooks", [&] { InstallTutoriumHooks(program.course, program.lesson, program.file); });
+    Step("InstallTutoriumHooks", [&] {
+        InstallTutoriumHooks(program.course, program.lesson, program.file, program.sysChart);
+    });
     Step("InstallTutBlink", [] { InstallTutBlink(); });
     Step("LoadOptTrain", [] { LoadOptTrain(false); });
     Step("LoadOptWin", [] { LoadOptWin(false); });
@@ -111,8 +113,8 @@ void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, Pr
     Step("PrintOrientation", [&] { printRun.Orientation = 1; });
 }
 
-void StartOpenFirstWindow() {
-    Step("RegisterProgramForms", [] { RegisterProgramForms(); });
+void StartOpenFirstWindow(const ProgramState& program) {
+    Step("RegisterProgramForms", [&] { RegisterProgramForms(program.lesson.FileParts); });
     MainSpy(QStringLiteral("MainWindow"));
     mdiFrame& frame = mdiFrame::Default();
     if (!AutoUserName().isEmpty()) {
@@ -150,6 +152,6 @@ void Main(const QString& prgPath) {
     const ProgramState program = ProgramState::Make();
     StartPrepareFolders(prgPath);
     StartSetTables(program);
-    StartLoadSettings(program, CurrentChapters().Styles, CurrentPrintRun());
-    StartOpenFirstWindow();
+    StartLoadSettings(program, program.chapters.Styles, program.printRun);
+    StartOpenFirstWindow(program);
 }

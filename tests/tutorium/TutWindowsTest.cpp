@@ -45,6 +45,7 @@
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "support/UserInput.h"
+#include "training/services/Lesson.h"
 
 #include <optional>
 
@@ -87,7 +88,7 @@ protected:
         SetUserFolders(session->User);
         file_.FiPath = session->User.TrainingPath + QStringLiteral("Cicero.tro");
         file_.VocListPath = session->User.TrainingPath + QStringLiteral("Cicero.trt");
-        InstallTutoriumHooks(*course, *lesson, file_);
+        InstallTutoriumHooks(*course, *lesson, file_, CurrentSysChart());
         dialogTestMode_ = DialogSeam::TestMode();
         DialogSeam::SetTestMode(true);
         openForms_.emplace(gOpenForms);
@@ -115,7 +116,7 @@ protected:
         });
         LoadCharacter(*course);
         SetOptInt(Opt_UserLevel, 3);
-        RegisterProgramForms();
+        RegisterProgramForms(CurrentLesson().FileParts);
         mdiFrame& main = mdiFrame::Default();
         main.resize(1100, 860);
         main.show();
