@@ -95,8 +95,8 @@ void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, Pr
         InstallTutoriumHooks(program.course, program.lesson, program.file, program.sysChart);
     });
     Step("InstallTutBlink", [] { InstallTutBlink(); });
-    Step("LoadOptTrain", [] { LoadOptTrain(false); });
-    Step("LoadOptWin", [] { LoadOptWin(false); });
+    Step("LoadOptTrain", [&] { LoadOptTrain(program.session.Opts, program.session.Systems.Change, false); });
+    Step("LoadOptWin", [&] { LoadOptWin(program.session.Opts, false); });
     Step("LoadPrinter", [&] { LoadPrinter(program.session.Printer, false); });
     Step("LoadDirStyle", [&] { LoadDirStyle(dirStyles); });
     Step("LoadFontInst", [] { LoadProgramTable(LoadFontInst, &ProgramTables::FontInst); });

@@ -220,7 +220,7 @@ void frmAskUser::cmdOK_Click() {
     }
     if (n == kAnonym) {
         // A co-player's "anonym" leaves the main player's options in the store.
-        MakeUserRec(SignedIn(), kAnonym, kAnonym, QString(), !CoPlayerSignIn());
+        MakeUserRec(SignedIn(), kAnonym, kAnonym, QString(), CoPlayerSignIn() ? nullptr : &session_);
         LoginDone();
         return;
     }

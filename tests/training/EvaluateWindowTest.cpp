@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         SetOptBool(kOptHintOff, true);
-        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
         SetOptBool(kOptHintOff, true);
         session->StartCount = session->User.Sessions;
         MakeOpenFile();

@@ -26,7 +26,7 @@ class TutQueryLesson : public QueryLessonWindow {
 protected:
     void SetUp() override {
         QueryLessonWindow::SetUp();
-        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
         SetOptBool(kOptHintOff, true);
         session->StartCount = session->User.Sessions;
         file_.FiPath = prg_.file("Anwender/anna/Training/t.tro");

@@ -80,7 +80,7 @@ protected:
         DialogSeam::Clear();
         SetOptBool(kOptHintOff, true);
         SetOptBool(Opt_AutoSaveUnit, false);
-        MakeUserRec(session.User(), QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session.User(), QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
         SaveUser(session.User());
         SetOptBool(kOptHintOff, true);  // the user's options came with the record
         SetOptBool(Opt_AutoSaveUnit, false);
@@ -262,7 +262,7 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
 TEST_F(MemoryWindow, CoPlayersKeepRecordsOfTheirOwnBesideTheSignedInUser) {
     for (const auto& [shortName, fullName] : {std::pair{"bert", "Bert"}, std::pair{"cara", "Cara"}}) {
         UserRec player;
-        MakeUserRec(player, shortName, fullName, QString(), false);
+        MakeUserRec(player, shortName, fullName, QString(), nullptr);
         SaveUser(player);
     }
     frmMemory& w = Show();
