@@ -91,9 +91,8 @@ void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, Pr
     Step("LoadSys 1", [&] { LoadSys(program.session.Systems, false, 1); });
     Step("LoadTutor", [] { LoadProgramTable(LoadTutor, &ProgramTables::Tutor); });
     Step("LoadCharacter", [&] { LoadCharacter(program.course); });
-    Step("InstallTutoriumHooks", [&] {
-        InstallTutoriumHooks(program.course, program.lesson, program.file, program.sysChart);
-    });
+    Step("InstallTutoriumHooks",
+         [&] { InstallTutoriumHooks(program.course, program.lesson, program.file, program.sysChart); });
     Step("InstallTutBlink", [] { InstallTutBlink(); });
     Step("LoadOptTrain", [&] { LoadOptTrain(program.session.Opts, program.session.Systems.Change, false); });
     Step("LoadOptWin", [&] { LoadOptWin(program.session.Opts, false); });

@@ -66,7 +66,9 @@ void InstallTutoriumHooks(TutCourse& course, Lesson& lesson, OpenVocFile& file, 
     gSaveTutoriumHook = [&course, &lesson, &file] { SaveTutorium(course, lesson, file); };
     // The evaluation below the Tutorium previews and books the lesson into the course.
     gTutPreviewHook = [&course, &lesson, &file, &chart] { MakeTutUnit(course, lesson, file, chart, true, 0, true); };
-    gTutBookHook = [&course, &lesson, &file, &chart](bool repeat) { BookTutLesson(course, lesson, file, chart, repeat); };
+    gTutBookHook = [&course, &lesson, &file, &chart](bool repeat) {
+        BookTutLesson(course, lesson, file, chart, repeat);
+    };
     // The lesson settings and the evaluation below ask the course for a new lesson.
     gTutComposeHook = [&course] { course.ComposePending = true; };
     lesson.FileParts.saveTutPos = [&course](SeqWriter& out) { SaveTutPos(course, out); };

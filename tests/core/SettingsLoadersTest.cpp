@@ -156,7 +156,8 @@ TEST_F(SettingsLoaders, OptTrainFromAnExplicitPathAndTheUsersCopy) {
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 60);
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 30);
-    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false, session_.User().DefPath + "OptTrain-A.dat");
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false,
+                 session_.User().DefPath + "OptTrain-A.dat");
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 60);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -210,7 +211,9 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
         void (*load)(bool);
         void (*save)(bool);
     };
-    const auto loadTrain = [](bool user) { LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, user); };
+    const auto loadTrain = [](bool user) {
+        LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, user);
+    };
     const auto loadWin = [](bool user) { LoadOptWin(CurrentSession().Opts, user); };
     const Kind kinds[] = {{"OptTrain-A.dat", 7, loadTrain, SaveOptTrain}, {"OptWin.dat", 8, loadWin, SaveOptWin}};
     // The values of the program's file, of the user's file and of the user loaded before.
@@ -696,7 +699,9 @@ TEST(ShippedSettings, HoldTheValuesThatOlderFilesAreGiven) {
         int group;
         void (*load)(bool);
     };
-    const auto loadTrain = [](bool user) { LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, user); };
+    const auto loadTrain = [](bool user) {
+        LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, user);
+    };
     const auto loadWin = [](bool user) { LoadOptWin(CurrentSession().Opts, user); };
     for (const Case& c : {Case{"OptTrain-A.dat", 7, loadTrain}, Case{"OptWin.dat", 8, loadWin}}) {
         c.load(false);
