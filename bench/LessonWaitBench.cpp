@@ -472,12 +472,12 @@ void UserFiles(const QString& folder, int32_t fileEntries) {
     });
     Session& session = CurrentSession();  // the signed-in user, whom the evaluation books
     OpenVocFile& file = CurrentVocFile();
-    MakeUserRec(session.User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
+    MakeUserRec(session.User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), nullptr);
     session.StartCount = session.User.Sessions;
     CurrentVocFile().List.Grow(fileEntries);
     file.FiPath = folder + "Anwender/anna/Training/wait.tro";
     file.VocListPath = folder + "Anwender/anna/Training/wait.trt";
-    RegisterProgramForms();
+    RegisterProgramForms(CurrentLesson().FileParts);
 }
 
 void RunEvaluation(const QString& folder, int32_t fileEntries) {
@@ -602,7 +602,7 @@ int main(int argc, char** argv) {
     SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
     LoadStylesDat(false, ProgramStyles());
-    LoadOptTrain(false, Program().Paths.Def + "OptTrain-A.dat");
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false, Program().Paths.Def + "OptTrain-A.dat");
     SetOptBool(kOptHintOff, true);  // no short information over the window (a modal box)
     // A message box would stop the run: each is answered with its default and printed.
     DialogSeam::SetTestMode(true);

@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
     LoadStylesDat(false, ProgramStyles());
-    LoadOptTrain(false, Program().Paths.Def + "OptTrain-A.dat");
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false, Program().Paths.Def + "OptTrain-A.dat");
     SetOptBool(kOptHintOff, true);       // no short information over the window
     SetOptBool(Opt_ShowChapter, false);  // the caption without the chapter lookup
     SetOptBool(Opt_BoxAnim, false);      // card moves without their animation

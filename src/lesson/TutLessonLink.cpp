@@ -1,3 +1,3 @@
 #include "lesson/TutLessonLink.h"
 
-void (*gTutComposeHook)() = nullptr;
+std::function<void()> gTutComposeHook;

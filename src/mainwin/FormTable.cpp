@@ -68,7 +68,7 @@ void Bind(const char* form, const char* member, void (W::*call)()) {
 }
 }  // namespace
 
-void RegisterProgramForms() {
+void RegisterProgramForms(UnitFileParts& parts) {
     RegisterForm("frmTitle", [] { return &frmTitle::Default(); });
     RegisterForm("frmAskUser", [] { return &frmAskUser::Default(); });
     RegisterForm("frmNewUser", [] { return &frmNewUser::Default(); });
@@ -108,8 +108,7 @@ void RegisterProgramForms() {
     Bind("frmMemory", "cmdCheat_Click", &frmMemory::cmdCheat_Click);
     Bind("frmMemory", "cmdWmfOK_Click", &frmMemory::cmdWmfOK_Click);
     Bind("frmMemory", "cmdWmfCancel_Click", &frmMemory::cmdWmfCancel_Click);
-    // The program's lesson is made once; its file's game parts reach the windows' games.
-    UnitFileParts& parts = CurrentLesson().FileParts;
+    // The lesson's file parts of the games reach the windows' games.
     RegisterMemoFilePart(parts, []() -> MemoGame& { return frmMemory::Default().Game; });
     // The crossword and word search, its command-bar members and its lesson file part.
     RegisterForm("frmCrossword", [] { return &frmCrossword::Default(); });

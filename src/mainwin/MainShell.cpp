@@ -3,7 +3,7 @@
 // made it on first use.
 #include "mainwin/MainShell.h"
 
-#include "core/settings/Session.h"
+#include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/FormRegistry.h"
@@ -172,7 +172,7 @@ void MainShell::RefreshStatusLine() { ::RefreshStatusLine(); }
 
 void MainShell::RefreshLoadLastMenu() { ::RefreshLoadLastMenu(); }
 
-bool MainShell::AskConvertAtStart() { return frmAskConvert::ShowWhenDue(session_.User); }
+bool MainShell::AskConvertAtStart(const UserRec& user) { return frmAskConvert::ShowWhenDue(user); }
 
 QString MainShell::TrainName(int type) {
     return mdiFrame::Exists() ? mdiFrame::Default().Panel().Name(type) : BuiltInTrainName(type);

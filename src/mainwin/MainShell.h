@@ -8,13 +8,8 @@
 // InstallMainWindowHooks (mainwin/MainWindowHooks.h) installs it at the start.
 #include "core/hooks/Shell.h"
 
-struct Session;
-
 class MainShell final : public Shell {
 public:
-    // The session is asked for the signed-in user at the start (AskConvertAtStart).
-    explicit MainShell(Session& session) : session_(session) {}
-
     QMainWindow* ExistingWindow() override;
     QMainWindow* MadeWindow() override;
     QMdiArea* ClientArea() override;
@@ -35,13 +30,10 @@ public:
 
     void RefreshStatusLine() override;
     void RefreshLoadLastMenu() override;
-    bool AskConvertAtStart() override;
+    bool AskConvertAtStart(const UserRec& user) override;
 
     QString TrainName(int type) override;
     void SetShpTrain(int type) override;
     void SetTrainTag(int type, const QString& tag) override;
     void TrainMove(bool onTrainMain, int type) override;
-
-private:
-    Session& session_;
 };

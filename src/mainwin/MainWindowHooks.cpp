@@ -3,7 +3,6 @@
 #include "mainwin/MainWindowHooks.h"
 
 #include "core/hooks/Shell.h"
-#include "core/settings/Session.h"
 #include "files/FileInfoOpen.h"
 #include "mainwin/MainShell.h"
 #include "mainwin/VocBrowser.h"
@@ -22,5 +21,5 @@ void InstallMainWindowHooks() {
         if (mdiFrame::Exists()) ShowVFileMark(mdiFrame::Default().Browser());
     };
     // Made once and kept for the whole run, like the main window itself.
-    InstallShell(new MainShell(CurrentSession()));
+    InstallShell(new MainShell());
 }

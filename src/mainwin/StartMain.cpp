@@ -92,10 +92,11 @@ void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, Pr
     Step("LoadSys 1", [&] { LoadSys(program.session.Systems, false, 1); });
     Step("LoadTutor", [] { LoadProgramTable(LoadTutor, &ProgramTables::Tutor); });
     Step("LoadCharacter", [&] { LoadCharacter(program.course); });
-    Step("InstallTutoriumHooks", [&] { InstallTutoriumHooks(program.course, program.lesson, program.file); });
+    Step("InstallTutoriumHooks",
+         [&] { InstallTutoriumHooks(program.course, program.lesson, program.file, program.sysChart); });
     Step("InstallTutBlink", [] { InstallTutBlink(); });
-    Step("LoadOptTrain", [] { LoadOptTrain(false); });
-    Step("LoadOptWin", [] { LoadOptWin(false); });
+    Step("LoadOptTrain", [&] { LoadOptTrain(program.session.Opts, program.session.Systems.Change, false); });
+    Step("LoadOptWin", [&] { LoadOptWin(program.session.Opts, false); });
     Step("LoadPrinter", [&] { LoadPrinter(program.session.Printer, false); });
     Step("LoadDirStyle", [&] { LoadDirStyle(dirStyles); });
     Step("LoadFontInst", [] { LoadProgramTable(LoadFontInst, &ProgramTables::FontInst); });
@@ -112,8 +113,8 @@ void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, Pr
     Step("PrintOrientation", [&] { printRun.Orientation = 1; });
 }
 
-void StartOpenFirstWindow() {
-    Step("RegisterProgramForms", [] { RegisterProgramForms(); });
+void StartOpenFirstWindow(const ProgramState& program) {
+    Step("RegisterProgramForms", [&] { RegisterProgramForms(program.lesson.FileParts); });
     MainSpy(QStringLiteral("MainWindow"));
     mdiFrame& frame = mdiFrame::Default();
     if (!AutoUserName().isEmpty()) {
@@ -152,6 +153,6 @@ void Main(const QString& prgPath) {
     RegisterWindowMakers(program);
     StartPrepareFolders(prgPath);
     StartSetTables(program);
-    StartLoadSettings(program, CurrentChapters().Styles, CurrentPrintRun());
-    StartOpenFirstWindow();
+    StartLoadSettings(program, program.chapters.Styles, program.printRun);
+    StartOpenFirstWindow(program);
 }

@@ -28,7 +28,7 @@ void Main(const QString& prgPath);
 void StartPrepareFolders(const QString& prgPath);
 void StartSetTables(const ProgramState& program);
 void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, PrintRunState& printRun);
-void StartOpenFirstWindow();
+void StartOpenFirstWindow(const ProgramState& program);
 
 // Removes the work files that killed jobs left in the system's temporary folder. That
 // folder holds every program's files and nothing of the program lists it, so this

@@ -18,21 +18,6 @@
 
 namespace {
 
-// The evaluation below the Tutorium books the program's lesson into its course.
-void PreviewTutLesson() {
-    MakeTutUnit(CurrentTutorium(), CurrentLesson(), CurrentVocFile(), CurrentSysChart(), true, 0, true);
-}
-void BookCurrentTutLesson(bool repeat) {
-    BookTutLesson(CurrentTutorium(), CurrentLesson(), CurrentVocFile(), CurrentSysChart(), repeat);
-}
-
-// The lesson settings and the evaluation below ask the program's course for a
-// new lesson.
-void RequestCurrentTutCompose() { CurrentTutorium().ComposePending = true; }
-
-[[maybe_unused]] const bool kTutEvalHooked = (gTutPreviewHook = &PreviewTutLesson, gTutBookHook = &BookCurrentTutLesson,
-                                              gTutComposeHook = &RequestCurrentTutCompose, true);
-
 constexpr int32_t kTutUnitSizeMin = 5;
 constexpr int32_t kTutUnitSizeMax = 250;
 
@@ -77,8 +62,15 @@ bool LoadTutPos(TutCourse& course, OpenVocFile& file, SeqReader& in, int32_t max
     return true;
 }
 
-void InstallTutoriumHooks(TutCourse& course, Lesson& lesson, OpenVocFile& file) {
+void InstallTutoriumHooks(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart) {
     gSaveTutoriumHook = [&course, &lesson, &file] { SaveTutorium(course, lesson, file); };
+    // The evaluation below the Tutorium previews and books the lesson into the course.
+    gTutPreviewHook = [&course, &lesson, &file, &chart] { MakeTutUnit(course, lesson, file, chart, true, 0, true); };
+    gTutBookHook = [&course, &lesson, &file, &chart](bool repeat) {
+        BookTutLesson(course, lesson, file, chart, repeat);
+    };
+    // The lesson settings and the evaluation below ask the course for a new lesson.
+    gTutComposeHook = [&course] { course.ComposePending = true; };
     lesson.FileParts.saveTutPos = [&course](SeqWriter& out) { SaveTutPos(course, out); };
     lesson.FileParts.loadTutPos = [&course, &file](SeqReader& in, int32_t maxCount) {
         return LoadTutPos(course, file, in, maxCount);

@@ -11,12 +11,12 @@ struct OpenVocFile;
 struct SysChartState;
 struct TutCourse;
 
-// Sets the hooks that are function objects (the Tutorium part of the lesson's
-// file parts and the training windows' saver) on the given course, lesson and open
-// file, which they keep for as long as they are installed: they are the place
-// where the layers below reach the course. The start calls it with the program's
-// objects, and tests that need them with theirs.
-void InstallTutoriumHooks(TutCourse& course, Lesson& lesson, OpenVocFile& file);
+// Sets the hooks by which the layers below reach the course (the Tutorium part of
+// the lesson's file parts, the training windows' saver, the evaluation's preview
+// and booking, the request for a new composition) on the given course, lesson,
+// open file and chart, which they keep for as long as they are installed. The start
+// calls it with the program's objects, and tests that need them with theirs.
+void InstallTutoriumHooks(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart);
 
 // The evaluation's OK for a Tutorium lesson: adds the lesson's points, books the
 // lesson's results into the file's entries (repeat: only recounts the boxes) and

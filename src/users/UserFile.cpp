@@ -86,8 +86,8 @@ void KeepBackupCopy(const QString& path) {
 }
 
 void LoadUserSettings(Session& session) {
-    LoadOptTrain(true);
-    LoadOptWin(true);
+    LoadOptTrain(session.Opts, session.Systems.Change, true);
+    LoadOptWin(session.Opts, true);
     LoadPrinter(session.Printer, true);
     LoadTemplates(session.Templates, session.User.HiddenTemplates, true);
     LoadSys(session.Systems, true, 0);
@@ -246,9 +246,9 @@ void SaveUser(UserRec& rec) {
 }
 
 void MakeUserRec(UserRec& rec, const QString& shortName, const QString& fullName, const QString& password,
-                 bool takeDefaults) {
-    if (takeDefaults) {
-        ResetUserDefaults(rec, CurrentSession().StartCount);
+                 Session* settingsOf) {
+    if (settingsOf) {
+        ResetUserDefaults(rec, settingsOf->StartCount, settingsOf->Opts, settingsOf->Systems.Change);
         // The default options just loaded are this user's settings now.
         gSettingsUser = shortName;
     } else {

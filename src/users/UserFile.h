@@ -51,11 +51,12 @@ void SaveUser(UserRec& rec);
 void RollDayHistory(UserRec& rec, int32_t day);
 
 // Turns rec (the signed-in user) into a new user's record in memory: the default options,
-// creation time, a random identity, the names and the password's digest. With
-// takeDefaults False the option store keeps what it holds (a co-player's record
-// must not replace the main player's options).
+// creation time, a random identity, the names and the password's digest. The default
+// options go into the session settingsOf, whose start count goes back to 0; without
+// one the option store keeps what it holds (a co-player's record must not replace
+// the main player's options).
 void MakeUserRec(UserRec& rec, const QString& shortName, const QString& fullName, const QString& password,
-                 bool takeDefaults = true);
+                 Session* settingsOf);
 
 // The short name to propose or load: "" without a user folder, the only folder,
 // of two folders the one that is not "anonym" when the other is, else "anonym".

@@ -220,7 +220,7 @@ void frmAskUser::cmdOK_Click() {
     }
     if (n == kAnonym) {
         // A co-player's "anonym" leaves the main player's options in the store.
-        MakeUserRec(SignedIn(), kAnonym, kAnonym, QString(), !CoPlayerSignIn());
+        MakeUserRec(SignedIn(), kAnonym, kAnonym, QString(), CoPlayerSignIn() ? nullptr : &session_);
         LoginDone();
         return;
     }
@@ -303,7 +303,7 @@ void frmAskUser::LoginDone() {
     if (MainWindow()) {
         if (GetOptInt(kOptWindowMaximize) == 2) MainWindow()->showMaximized();
         // The question about version-1 data leads to the next step itself.
-        if (!AskConvertAtStart()) MainSetMenuStep(false, 1);
+        if (!AskConvertAtStart(session_.User)) MainSetMenuStep(false, 1);
     }
     PlayMusic(kMusicRest);
 }

@@ -315,7 +315,7 @@ void frmNewUser::cmdOK_Click() {
         }
     }
     MouseBusyScope busy;
-    MakeUserRec(session_.User, s, txtName->text(), txtPassword->text());
+    MakeUserRec(session_.User, s, txtName->text(), txtPassword->text(), &session_);
     ClearBoxes();
     StartUserSession(session_);
     SetUserFolders(session_.User);

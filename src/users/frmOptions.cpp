@@ -285,7 +285,7 @@ void frmOptions::Form_Activate() {
     if (gSkipActivate) return;
     CenterOnMain(this);
     PlaceTabBack(lblShpOpt[size_t(std::max(0, tabOpt->currentIndex()))], tabOpt);
-    LoadOptTrain(true);
+    LoadOptTrain(session_.Opts, session_.Systems.Change, true);
     OptionsSet();
     ShowHighlight();
     SetMouseNormal();
@@ -376,7 +376,7 @@ void frmOptions::cmdOK_Click() {
 
 void frmOptions::cmdCancel_Click() {
     ValidateFocused();
-    LoadOptTrain(true);
+    LoadOptTrain(session_.Opts, session_.Systems.Change, true);
     HideFormTracked(this);
 }
 
@@ -386,7 +386,7 @@ void frmOptions::cmdPrefs_Click() {
         LocText(QStringLiteral("Alle eventuellen Änderungen, die Sie eingestellt haben, gehen dabei verloren.")) + " " +
         LocText(QStringLiteral("Möchten Sie die Funktion wirklich ausführen?"));
     if (MsgBox(text, vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes) return;
-    LoadOptTrain(false);
+    LoadOptTrain(session_.Opts, session_.Systems.Change, false);
     OptionsSet();
 }
 

@@ -86,7 +86,7 @@ TEST(ShippedTrainOptions, TheCardMoveOfTheBoxChartTakesAtMostAThirdOfASecond) {
     // Every booking waits for the move: a longer default makes each entry feel slow.
     TempProgramFolder shipped;
     OptStore();
-    LoadOptTrain(false);
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
     EXPECT_GT(GetOptSng(Opt_BoxAnimLen), 0.0f);   // the move stays visible
     EXPECT_LE(GetOptSng(Opt_BoxAnimLen), 30.0f);  // hundredths of a second
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -96,7 +96,7 @@ TEST_F(SettingsLoaders, OptTrainOfVersion20010GetsEveryMigration) {
     FillTrainGroupWithMarkers();
     WriteGroupFile("OptTrain-A.dat", 7, 20010);
     OptStore();
-    LoadOptTrain(false);
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
     EXPECT_TRUE(GetOptBool(Opt_AutoSaveUnit));
     EXPECT_EQ(GetOptInt(Opt_AutoSaveUnitMin), 2);
     EXPECT_TRUE(GetOptBool(Opt_AnswerLinesShow));
@@ -119,7 +119,7 @@ TEST_F(SettingsLoaders, OptTrainOfVersion20030GetsNoMigrationButTheFactors) {
     const QString before = GroupToStr(CurrentSession().Opts, 7);
     OptStore();
     session_->Systems.Change.Down = 0;
-    LoadOptTrain(false);
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 7), before);
     EXPECT_NEAR(session_->Systems.Change.Down, 1 / std::pow(1.01, 3.0), 1e-6);
 }
@@ -137,7 +137,7 @@ TEST_F(SettingsLoaders, OldSoundPlayModeDecidesTwoSituations) {
         SetOptBool(71030, c.deferred);
         WriteGroupFile("OptTrain-A.dat", 7, 20029);
         OptStore();
-        LoadOptTrain(false);
+        LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
         EXPECT_EQ(GetOptInt(Opt_AudioPlayMode0 + 1), c.superlearning) << c.oldMode << c.deferred;
         EXPECT_EQ(GetOptInt(Opt_AudioPlayMode0 + 2), c.training) << c.oldMode << c.deferred;
     }
@@ -152,11 +152,12 @@ TEST_F(SettingsLoaders, OptTrainFromAnExplicitPathAndTheUsersCopy) {
     ASSERT_TRUE(QFileInfo::exists(session_.User().DefPath + "OptTrain-A.dat"));
 
     OptStore();
-    LoadOptTrain(true);
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, true);
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 60);
-    LoadOptTrain(false);
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 30);
-    LoadOptTrain(false, session_.User().DefPath + "OptTrain-A.dat");
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false,
+                 session_.User().DefPath + "OptTrain-A.dat");
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 60);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -184,10 +185,10 @@ TEST_F(SettingsLoaders, BrokenOptionFilesKeepTheGroupAndReport) {
             const QString train = GroupToStr(CurrentSession().Opts, 7), win = GroupToStr(CurrentSession().Opts, 8);
             DialogSeam::QueueButton(vbOK);
             if (QString(name) == "OptWin.dat") {
-                LoadOptWin(false);
+                LoadOptWin(CurrentSession().Opts, false);
                 ExpectReported("modMain.LoadOptWin", name);
             } else {
-                LoadOptTrain(false);
+                LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
                 ExpectReported("modMain.LoadOptTrain", name);
             }
             EXPECT_EQ(GroupToStr(CurrentSession().Opts, 7), train);
@@ -210,8 +211,11 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
         void (*load)(bool);
         void (*save)(bool);
     };
-    const auto loadTrain = [](bool user) { LoadOptTrain(user); };
-    const Kind kinds[] = {{"OptTrain-A.dat", 7, loadTrain, SaveOptTrain}, {"OptWin.dat", 8, LoadOptWin, SaveOptWin}};
+    const auto loadTrain = [](bool user) {
+        LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, user);
+    };
+    const auto loadWin = [](bool user) { LoadOptWin(CurrentSession().Opts, user); };
+    const Kind kinds[] = {{"OptTrain-A.dat", 7, loadTrain, SaveOptTrain}, {"OptWin.dat", 8, loadWin, SaveOptWin}};
     // The values of the program's file, of the user's file and of the user loaded before.
     const auto fill = [](int group, int marker) {
         OptStore();
@@ -331,7 +335,7 @@ TEST_F(SettingsLoaders, OptWinMigrationsByVersion) {
         SetOptInt(Opt_DictMedPlay, 2);
         WriteGroupFile("OptWin.dat", 8, c.version);
         OptStore();
-        LoadOptWin(false);
+        LoadOptWin(CurrentSession().Opts, false);
         // Before 20013 the old switch is set, and before 20019 it is copied to the three columns.
         EXPECT_EQ(GetOptBool(81085), c.version < 20013);
         EXPECT_EQ(GetOptBool(Opt_FiDBAge), c.version < 20019 ? c.version < 20013 : true);
@@ -372,7 +376,7 @@ TEST_F(SettingsLoaders, SaveOptWinConvertsTheEvaluationSharesOnce) {
     EXPECT_EQ(GetOptInt(Opt_EvalMisTime1), 80);
     EXPECT_EQ(GetOptInt(Opt_EvalThisPrev1), 55);
     OptStore();
-    LoadOptWin(false);
+    LoadOptWin(CurrentSession().Opts, false);
     EXPECT_EQ(GetOptInt(Opt_EvalMisTime1), 80);
     EXPECT_EQ(GetOptInt(Opt_EvalMisTime1 + 2), 70);
     EXPECT_NE(prg.read("Data/Def/OptWin.dat"), first);
@@ -538,7 +542,7 @@ TEST_F(SettingsLoaders, NewUserStartsFromTheProgramsDefaults) {
     session_.User().HiddenTemplates = "x";
     session_->StartCount = 4;
 
-    ResetUserDefaults(session_.User(), session_->StartCount);
+    ResetUserDefaults(session_.User(), session_->StartCount, session_->Opts, session_->Systems.Change);
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 7), train);
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 8), win);
     EXPECT_TRUE(session_.User().ShortName.isEmpty());
@@ -622,8 +626,8 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     LoadStylesDat(false, ProgramStyles());
     LoadSys(session->Systems, false, 0);
     LoadSys(session->Systems, false, 1);
-    LoadOptTrain(false);
-    LoadOptWin(false);
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
+    LoadOptWin(CurrentSession().Opts, false);
     LoadPrinter(session->Printer, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
@@ -664,8 +668,8 @@ TEST(ShippedSettings, SavingThemChangesNoByte) {
     const TestSession session;
     LoadSys(session->Systems, false, 0);
     LoadSys(session->Systems, false, 1);
-    LoadOptTrain(false);
-    LoadOptWin(false);
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
+    LoadOptWin(CurrentSession().Opts, false);
     LoadPrinter(session->Printer, false);
     const QString win = GroupToStr(CurrentSession().Opts, 8);
     SaveSys(session->Systems, false, 0);
@@ -695,8 +699,11 @@ TEST(ShippedSettings, HoldTheValuesThatOlderFilesAreGiven) {
         int group;
         void (*load)(bool);
     };
-    const auto loadTrain = [](bool user) { LoadOptTrain(user); };
-    for (const Case& c : {Case{"OptTrain-A.dat", 7, loadTrain}, Case{"OptWin.dat", 8, LoadOptWin}}) {
+    const auto loadTrain = [](bool user) {
+        LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, user);
+    };
+    const auto loadWin = [](bool user) { LoadOptWin(CurrentSession().Opts, user); };
+    for (const Case& c : {Case{"OptTrain-A.dat", 7, loadTrain}, Case{"OptWin.dat", 8, loadWin}}) {
         c.load(false);
         const QString shipped = GroupToStr(CurrentSession().Opts, c.group);
         QByteArray old = "20000,20010\r\n\"";

@@ -30,8 +30,8 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     LoadSys(CurrentSession().Systems, false, 0);
     LoadSys(CurrentSession().Systems, false, 1);
     LoadProgramTable(LoadTutor, &ProgramTables::Tutor);
-    LoadOptTrain(false);
-    LoadOptWin(false);
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
+    LoadOptWin(CurrentSession().Opts, false);
     LoadPrinter(CurrentSession().Printer, false);
     DirStyleTable dirStyles;
     LoadDirStyle(dirStyles);

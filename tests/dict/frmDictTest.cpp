@@ -22,6 +22,7 @@
 #include "platform/fonts/ProgramFonts.h"
 #include "platform/richtext/RichTextBox.h"
 #include "BuildPaths.h"
+#include "training/services/Lesson.h"
 
 #include <QAction>
 #include <QApplication>
@@ -461,7 +462,7 @@ namespace {
 TEST_F(DictWindow, MainWindowMenuOpensTheWindow) {
     SetOptInt(Opt_UserLevel, 2);
     SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
-    RegisterProgramForms();
+    RegisterProgramForms(CurrentLesson().FileParts);
     UnregisterForm("frmAskUser");
     const ProgramDataScope dictOn([](ProgramData& d) { d.DictEnabled = true; });  // as after the start
     mdiFrame& f = mdiFrame::Default();

@@ -22,6 +22,7 @@
 #include "support/WindowShot.h"
 #include "core/hooks/StatusLine.h"
 #include "BuildPaths.h"
+#include "training/services/Lesson.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -69,7 +70,7 @@ protected:
         DialogSeam::Clear();
         session_->FirstTextSave = true;
         SetOptBool(kOptHintOff, true);
-        RegisterProgramForms();
+        RegisterProgramForms(CurrentLesson().FileParts);
         UnregisterForm("frmAskUser");
         file_.File.LangFolder = QStringLiteral("Latein");
         mdiFrame& frame = mdiFrame::Default();

@@ -58,7 +58,8 @@ protected:
     KeptValue<QString> chapText_{CurrentSelection().chapText};
     void SetUp() override {
         VocFileFixture::SetUp();
-        LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
+        LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false,
+                     prg_.file("Data/Def/OptTrain-A.dat"));
         SetOptBool(Opt_ShowChapter, false);
         SetOptBool(kOptHintOff, true);
         DialogSeam::SetTestMode(true);

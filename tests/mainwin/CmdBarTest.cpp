@@ -8,6 +8,7 @@
 #include "mainwin/WindowTable.h"
 #include "mainwin/MainPlaceWindow.h"
 #include "platform/ImageControl.h"
+#include "training/services/Lesson.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -252,7 +253,7 @@ TEST_F(CmdBarTest, LevelImagesShowTheLevelAndAWindowOfTheBuildThatIsMissingIsNot
     EXPECT_TRUE(f.mnuExit->isEnabled());
     EXPECT_TRUE(f.mnuClose->isEnabled());
     // With the window listed again its command is there.
-    RegisterProgramForms();
+    RegisterProgramForms(CurrentLesson().FileParts);
     f.DisableMissingCommands();
     EXPECT_TRUE(f.mnuImportWeb->isEnabled());
 }

@@ -8,6 +8,7 @@
 #include "dict/frmDict.h"
 #include "media/frmMedShow.h"
 #include "vocdb/VocCount.h"
+#include "training/services/Lesson.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -35,7 +36,7 @@ void MainWindowTest::SetUp() {
     CurrentVocFile().File = OpenFileRec{};
     gMainSpy = [this](const QString& step) { spy << step; };
     gEndProgram = [this] { ended = true; };
-    RegisterProgramForms();
+    RegisterProgramForms(CurrentLesson().FileParts);
     // The sign-in is modal; tests that need it show it themselves.
     UnregisterForm("frmAskUser");
     hadHolder_ = frmTest::Exists();

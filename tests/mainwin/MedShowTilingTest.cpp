@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/settings/OptKeys.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/TrainTypes.h"
 #include "core/window/FormTracking.h"
@@ -168,7 +169,7 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
 
 TEST_F(MainWindowTest, TheMediaWindowOpensCentredOnTheMainWindowWithTheShippedOptions) {
     // The window options a new user starts with.
-    LoadOptWin(false);
+    LoadOptWin(CurrentSession().Opts, false);
     SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
     SetOptInt(Opt_TrainingType, -1);
     mdiFrame& f = Frame();

@@ -26,7 +26,7 @@ class WebMenuTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        MakeUserRec(CurrentSession().User, "tom", "Tom Test", "");
+        MakeUserRec(CurrentSession().User, "tom", "Tom Test", "", &CurrentSession());
         SaveUser(CurrentSession().User);
         SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
         DialogSeam::SetTestMode(true);

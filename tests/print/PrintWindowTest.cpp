@@ -45,6 +45,7 @@
 #include "support/UserInput.h"
 #include "support/WindowShot.h"
 #include "vocdb/SelectionGlobals.h"
+#include "training/services/Lesson.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -159,7 +160,7 @@ protected:
         DialogSeam::Clear();
         session_->FirstPrintCard = session_->FirstPrintList = false;
         SetOptBool(kOptHintOff, true);
-        RegisterProgramForms();
+        RegisterProgramForms(CurrentLesson().FileParts);
         UnregisterForm("frmAskUser");
         mainState_.MenuStep = 3;
         file_.File.LangFolder = QStringLiteral("Latein");

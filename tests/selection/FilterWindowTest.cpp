@@ -379,7 +379,7 @@ namespace {
 // The shipped window options hold the normal level's values, strictness 5, a
 // limit of 25 and no level suggestion yet.
 TEST_F(FilterWindowTest, ShippedWindowOptions) {
-    LoadOptWin(false);
+    LoadOptWin(CurrentSession().Opts, false);
     EXPECT_EQ((std::vector<bool>{GetOptBool(81125), GetOptBool(81126), GetOptBool(81127), GetOptBool(81128),
                                  GetOptBool(81129)}),
               (std::vector<bool>{true, false, false, true, false}));

@@ -39,7 +39,7 @@ public:
 
     void RefreshStatusLine() override { Note("RefreshStatusLine"); }
     void RefreshLoadLastMenu() override { Note("RefreshLoadLastMenu"); }
-    bool AskConvertAtStart() override {
+    bool AskConvertAtStart(const UserRec&) override {
         Note("AskConvertAtStart");
         return false;
     }

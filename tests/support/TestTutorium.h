@@ -3,8 +3,8 @@
 // the test found is put back when the test ends, so that the record, position
 // table and flags one test sets never reach the next. As a fixture's member it
 // holds from before SetUp to after TearDown. The test hands *course to the code
-// under test; the windows and hooks, which are not handed it, read the same object
-// through CurrentTutorium().
+// under test and to InstallTutoriumHooks; the windows, made by their Default(),
+// take the same object from CurrentTutorium().
 #include "tutorium/TutRecord.h"
 
 #include <utility>

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         QueryModeWindow::SetUp();
         SetOptBool(Opt_InputOn, false);
-        MakeUserRec(CurrentSession().User, "anna", "Anna", QString());
+        MakeUserRec(CurrentSession().User, "anna", "Anna", QString(), &CurrentSession());
         SetOptBool(kOptHintOff, true);  // the new user's options show hints
         SetOptBool(Opt_BreakOn, true);
         SetOptSng(Opt_BreakMin, 20);

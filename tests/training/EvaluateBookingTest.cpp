@@ -43,7 +43,7 @@ protected:
     KeptValue<bool> dirReady_{CurrentSelection().dirReady};
     void SetUp() override {
         VocFileFixture::SetUp();
-        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
         session->StartCount = session->User.Sessions;
         file_.List.Grow(20);
         file_.FiPath = prg_.file("Anwender/anna/Training/test.tro");
@@ -254,7 +254,7 @@ TEST_F(EvalBooking, PreviewOfTheNewValue) {
 }
 
 TEST_F(EvalBooking, ShippedSharesAndRatingValues) {
-    LoadOptWin(false);
+    LoadOptWin(CurrentSession().Opts, false);
     // Time share 10 for a query lesson, lesson share 40, rating value 200.
     EXPECT_EQ(EvalTimeShareOf(3), 10);
     EXPECT_EQ(EvalPrevShareOf(3), 60);

@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         SetOptBool(kOptHintOff, true);
-        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
         SetOptBool(kOptHintOff, true);
         session->StartCount = session->User.Sessions;
         MakeOpenFile();
@@ -110,7 +110,7 @@ protected:
     }
     // Opens the window as a lesson end does, inside the main window.
     static frmEvaluate& Open(QSize mainSize = {1100, 860}) {
-        RegisterProgramForms();
+        RegisterProgramForms(CurrentLesson().FileParts);
         mdiFrame& main = mdiFrame::Default();
         main.resize(mainSize);
         main.show();
@@ -251,7 +251,7 @@ TEST_F(EvaluateWindow, EndingTheProgramBooksTheEvaluationOnShow) {
 TEST_F(EvaluateWindow, ShownWithTheMainWindowRunsNoWaitingEventsMidShow) {
     AddTexts({"amicus"});
     Lesson(3, 1, 1);
-    RegisterProgramForms();
+    RegisterProgramForms(CurrentLesson().FileParts);
     mdiFrame& main = mdiFrame::Default();
     main.resize(1100, 860);
     gShowEvaluation();

@@ -40,7 +40,7 @@ protected:
     void TearDown() override { session_.User() = gUserTemplate; }
     // A user file with the given points, minutes of training and entries trained.
     void MakeUser(const QString& name, int32_t points, int32_t minutes = 0, int32_t trained = 0) {
-        MakeUserRec(session_.User(), name, name + " Full", QString());
+        MakeUserRec(session_.User(), name, name + " Full", QString(), &CurrentSession());
         session_.User().StatPoints[0] = points;
         session_.User().StatTime[0] = minutes * 6000;
         session_.User().StatEntries[0] = trained;
@@ -136,7 +136,7 @@ TEST_F(HallOfFameTest, DamagedForeignAndTamperedFilesAreSkippedOrCountZero) {
 // A user file that is a link to another user's is not ranked a second time, and a
 // full name of any length is cut to the width of the name column.
 TEST_F(HallOfFameTest, LinkedUserFilesAreSkippedAndLongNamesCut) {
-    MakeUserRec(session_.User(), "anna", QString(3000, QChar('N')), QString());
+    MakeUserRec(session_.User(), "anna", QString(3000, QChar('N')), QString(), &CurrentSession());
     session_.User().StatPoints[0] = 700;
     SaveUser(session_.User());
     session_.User() = gUserTemplate;

@@ -87,7 +87,7 @@ protected:
     void SetUp() override {
         OptStore();
         session_->TesterLevel = 0;
-        MakeUserRec(session_.User(), "tom", "Tom Test", "");
+        MakeUserRec(session_.User(), "tom", "Tom Test", "", &CurrentSession());
         session_.User().Sessions = 12;
         session_.User().LastMilestone = 0;
         session_.User().StatLessons[0] = 4;

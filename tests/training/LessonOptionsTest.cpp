@@ -16,7 +16,7 @@
 namespace {
 
 TEST_F(QueryLessonWindow, OptionsFromTheLessonMenuSwitchTypedInputOff) {
-    MakeUserRec(CurrentSession().User, "tom", "Tom Test", "", false);
+    MakeUserRec(CurrentSession().User, "tom", "Tom Test", "", nullptr);
     RegisterForm("frmOptions", [] { return &frmOptions::Default(); });
     frmAbfrage& w = Show();
     ASSERT_FALSE(w.rtfInput->isHidden());

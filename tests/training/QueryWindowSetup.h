@@ -54,7 +54,7 @@ inline std::vector<EntrySides> LatinEntries(int n) {
 // chapter (its lookup is not under test) and the automatic short information is
 // off (it would wait on a modal box).
 inline void LoadQueryOptions(const TempProgramFolder& prg) {
-    LoadOptTrain(false, prg.file("Data/Def/OptTrain-A.dat"));
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false, prg.file("Data/Def/OptTrain-A.dat"));
     SetOptBool(Opt_ShowChapter, false);
     SetOptBool(kOptHintOff, true);
 }

@@ -34,7 +34,7 @@ protected:
         OptStore();
         // A new user starts from the default options, which show the automatic short
         // information (a modal window): it is switched off after the record is made.
-        MakeUserRec(session_.User(), "anna", "Anna", QString());
+        MakeUserRec(session_.User(), "anna", "Anna", QString(), &CurrentSession());
         SetOptBool(kOptHintOff, true);
         SetOptBool(Opt_BreakOn, true);
         SetOptSng(Opt_BreakMin, 20);

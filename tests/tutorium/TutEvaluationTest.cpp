@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         TutFixture::SetUp();
         SetOptBool(kOptHintOff, true);
-        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
         SetOptBool(kOptHintOff, true);
         session->StartCount = session->User.Sessions;
         SetUserFolders(session->User);
@@ -38,7 +38,7 @@ protected:
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);
-        InstallTutoriumHooks(*course, *lesson, file_);
+        InstallTutoriumHooks(*course, *lesson, file_, CurrentSysChart());
     }
     void TearDown() override {
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
@@ -79,7 +79,7 @@ TEST_F(TutEvaluationTest, TheEvaluationShowsBooksAndSavesTheTutoriumLesson) {
     ASSERT_EQ(first.Title, QStringLiteral("Tutoriums-Lektion 1"));
     TrainedLesson({1, 2, 3, 4, 5});
 
-    RegisterProgramForms();
+    RegisterProgramForms(CurrentLesson().FileParts);
     mdiFrame& main = mdiFrame::Default();
     main.resize(1100, 860);
     main.show();

@@ -67,6 +67,7 @@ TEST_F(TutHooksTest, TheEvaluationBooksAddsThePointsAndSavesOrOnlyRecounts) {
     Compose(kTutSubNone);
     SetResults({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}});
     SetOptLong(Opt_UnitPoints, 40);
+    InstallTutoriumHooks(*course, *lesson, file_, CurrentSysChart());
     ASSERT_NE(gTutBookHook, nullptr);
     ASSERT_NE(gTutPreviewHook, nullptr);
     gTutPreviewHook();

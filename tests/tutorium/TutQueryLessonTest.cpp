@@ -26,12 +26,12 @@ class TutQueryLesson : public QueryLessonWindow {
 protected:
     void SetUp() override {
         QueryLessonWindow::SetUp();
-        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
         SetOptBool(kOptHintOff, true);
         session->StartCount = session->User.Sessions;
         file_.FiPath = prg_.file("Anwender/anna/Training/t.tro");
         file_.VocListPath = prg_.file("Anwender/anna/Training/t.trt");
-        InstallTutoriumHooks(*course, *lesson, file_);
+        InstallTutoriumHooks(*course, *lesson, file_, CurrentSysChart());
         // A new Tutorium of the three entries: a tutor system of four boxes, one
         // box up after two lessons when right, box 1 after one lesson when wrong.
         SysRec tutor;
@@ -76,7 +76,7 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
     StartLesson();
     SetOptBool(Opt_UnitIsTut, true);
     for (int32_t i = 1; i <= 3; ++i) lesson->UnitList[size_t(i)].SelRow = int16_t(i);
-    RegisterProgramForms();
+    RegisterProgramForms(CurrentLesson().FileParts);
 
     frmAbfrage& w = Show();
     for (int round = 0; round < 20 && w.EntryShown && !w.Ending; ++round) {

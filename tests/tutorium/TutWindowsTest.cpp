@@ -45,6 +45,7 @@
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "support/UserInput.h"
+#include "training/services/Lesson.h"
 
 #include <optional>
 
@@ -81,13 +82,13 @@ protected:
     void SetUp() override {
         TutFixture::SetUp();
         SetOptBool(kOptHintOff, true);
-        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
         SetOptBool(kOptHintOff, true);
         session->StartCount = session->User.Sessions;
         SetUserFolders(session->User);
         file_.FiPath = session->User.TrainingPath + QStringLiteral("Cicero.tro");
         file_.VocListPath = session->User.TrainingPath + QStringLiteral("Cicero.trt");
-        InstallTutoriumHooks(*course, *lesson, file_);
+        InstallTutoriumHooks(*course, *lesson, file_, CurrentSysChart());
         dialogTestMode_ = DialogSeam::TestMode();
         DialogSeam::SetTestMode(true);
         openForms_.emplace(gOpenForms);
@@ -115,7 +116,7 @@ protected:
         });
         LoadCharacter(*course);
         SetOptInt(Opt_UserLevel, 3);
-        RegisterProgramForms();
+        RegisterProgramForms(CurrentLesson().FileParts);
         mdiFrame& main = mdiFrame::Default();
         main.resize(1100, 860);
         main.show();

@@ -197,7 +197,7 @@ protected:
     void SetUp() override {
         OptStore();
         session_.User() = gUserTemplate;
-        MakeUserRec(session_.User(), "tom", "Tom Test", "");
+        MakeUserRec(session_.User(), "tom", "Tom Test", "", &CurrentSession());
         session_.User().Sessions = 1;
         SaveUser(session_.User());
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
@@ -247,7 +247,7 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     TempProgramFolder other;
     OptStore();
     session_.User() = gUserTemplate;
-    MakeUserRec(session_.User(), "tom", "Someone Else", "");
+    MakeUserRec(session_.User(), "tom", "Someone Else", "", &CurrentSession());
     SaveUser(session_.User());
     SetOptStr(Opt_AccountRemote, remote);
     SetOptStr(Opt_AccountImportFlags, "11111111");

@@ -15,6 +15,7 @@
 #include "media/frmMedNotFound.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
+#include "training/services/Lesson.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -30,7 +31,7 @@ public:
         endProgram_ = gEndProgram;
         gMainSpy = [this](const QString& step) { spy << step; };
         gEndProgram = [this] { ended = true; };
-        RegisterProgramForms();
+        RegisterProgramForms(CurrentLesson().FileParts);
         // A timer of its own: a timer does not fire again while its own handler
         // runs, and a test's steps may run inside another timer's handler.
         QObject::connect(&hintCloser_, &QTimer::timeout, [] {

@@ -195,7 +195,7 @@ TEST_F(NewUserWindowTest, ShortNameBoxTakesNoSeparatorsAndAtMostEightCharacters)
 }
 
 TEST_F(NewUserWindowTest, ExistingShortNameIsTakenOverOnlyWithItsPassword) {
-    MakeUserRec(session_.User(), "bernd", "Bernd", "Sesam");
+    MakeUserRec(session_.User(), "bernd", "Bernd", "Sesam", &CurrentSession());
     session_.User().Sessions = 5;
     SaveUser(session_.User());
     session_.User() = gUserTemplate;

@@ -55,7 +55,7 @@ protected:
     void SetUp() override {
         OptStore();
         session_.User() = gUserTemplate;
-        MakeUserRec(session_.User(), "tom", "Tom Test", "");
+        MakeUserRec(session_.User(), "tom", "Tom Test", "", &CurrentSession());
         SaveUser(session_.User());
         SaveOptTrain(true);
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
@@ -93,7 +93,7 @@ protected:
     template <class F>
     auto FromFile(F get) {
         OptStore();
-        LoadOptTrain(true);
+        LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, true);
         return get();
     }
 };
@@ -249,10 +249,10 @@ TEST_F(OptionsWindowTest, ResetThenOkWritesTheDefaultsAlsoOfHiddenKeys) {
     EXPECT_EQ(GetOptInt(Opt_CmdKey1), 99);
     // Reset, then OK: the program's defaults.
     OptStore();
-    LoadOptTrain(false);
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
     const int16_t defaultKey = GetOptInt(Opt_CmdKey1);
     const bool defaultStat = GetOptBool(Opt_ShowStat);
-    LoadOptTrain(true);
+    LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, true);
     Open();
     DialogSeam::QueueButton(vbYes);
     Click(w.cmdPrefs);

@@ -84,7 +84,7 @@ protected:
 
     static mdiFrame& Frame() { return mdiFrame::Default(); }
     void MakeUser(const QString& name, const QString& password) {
-        MakeUserRec(session_.User(), name, name + " Full", password);
+        MakeUserRec(session_.User(), name, name + " Full", password, &CurrentSession());
         SaveUser(session_.User());
         session_.User() = gUserTemplate;
     }

@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override { host.reset(); }
     void MakeUser(const QString& name, const QString& password, int32_t sessions = 5) {
-        MakeUserRec(session_.User(), name, name + " Full", password);
+        MakeUserRec(session_.User(), name, name + " Full", password, &CurrentSession());
         session_.User().Sessions = sessions;
         SaveUser(session_.User());
         session_.User() = gUserTemplate;
@@ -224,7 +224,7 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
 TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     MakeUser("anna", QString(), 3);
     MakeUser("bernd", "Sesam", 9);
-    MakeUserRec(session_.User(), "carla", "Carla Main", QString());  // the main player
+    MakeUserRec(session_.User(), "carla", "Carla Main", QString(), &CurrentSession());  // the main player
     const UserRec mainPlayer = session_.User();
     SetOptInt(Opt_WindowMaximize, 1);  // a training option of the main player that must stay
     // Each co-player signs in into a record of their own, as the memory game hands it.

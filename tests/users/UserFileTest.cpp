@@ -53,7 +53,7 @@ protected:
     QString UserDat(const QString& name) const { return prg.file("Anwender/" + name + "/Data/User.dat"); }
     // A user saved to disk with some totals.
     void SaveNewUser(const QString& name, int32_t sessions = 5) {
-        MakeUserRec(session.User(), name, "Anna Berg", QString());
+        MakeUserRec(session.User(), name, "Anna Berg", QString(), &CurrentSession());
         session.User().Sessions = sessions;
         session.User().StatLessons[0] = 12;
         session.User().StatPoints[0] = 340;
@@ -533,14 +533,14 @@ TEST_F(UserFileTest, UserFolderFoundWithoutRegardToCase) {
 }
 
 TEST_F(UserFileTest, NewRecordAndSession) {
-    MakeUserRec(session.User(), "anna", "Anna Berg", QString());
+    MakeUserRec(session.User(), "anna", "Anna Berg", QString(), &CurrentSession());
     EXPECT_TRUE(session.User().PasswordDigest.isEmpty());
     EXPECT_EQ(session.User().DayIndex, 1);
     EXPECT_EQ(session.User().StoredShortName, "anna");
     EXPECT_EQ(session.User().DataPath, prg.file("Anwender/anna/Data/"));
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anna")));  // nothing written yet
 
-    MakeUserRec(session.User(), "bernd", "Bernd", "Sesam");
+    MakeUserRec(session.User(), "bernd", "Bernd", "Sesam", &CurrentSession());
     EXPECT_TRUE(PasswordMatches(session.User().PasswordDigest, "sesam"));
     session.User().Sessions = 8;
     session->FirstPrintCard = session->FirstPrintList = session->FirstTextSave = false;
@@ -740,7 +740,7 @@ TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UserRec r;
-        MakeUserRec(r, c.name, "X", QString(), false);
+        MakeUserRec(r, c.name, "X", QString(), nullptr);
         gReports.clear();
         DialogSeam::QueueButton(vbOK);
         SaveUser(r);
@@ -760,7 +760,7 @@ TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
     QDir().mkpath(prg.file("Anwender/inside/Store"));
     ASSERT_TRUE(QFile::link(prg.file("Anwender/inside/Store"), prg.file("Anwender/inside/Data")));
     UserRec r;
-    MakeUserRec(r, "inside", "X", QString(), false);
+    MakeUserRec(r, "inside", "X", QString(), nullptr);
     gReports.clear();
     SaveUser(r);
     EXPECT_TRUE(gReports.empty());
@@ -813,7 +813,7 @@ TEST_F(UserFileTest, AFolderLinkedIntoAnotherUsersFolderIsRefusedByName) {
             EXPECT_EQ(e.number(), 70);
         }
         UserRec bert;
-        MakeUserRec(bert, "bert", "Bert", QString(), false);
+        MakeUserRec(bert, "bert", "Bert", QString(), nullptr);
         if (!ownUserFile) DialogSeam::QueueButton(vbOK);
         SaveUser(bert);
         EXPECT_EQ(gReports.size(), ownUserFile ? 0u : 1u);

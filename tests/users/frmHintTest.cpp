@@ -177,7 +177,7 @@ TEST_F(HintWindow, SwitchesTickedBeforeSignInAreKeptForTheNextStart) {
         h.chkHintAuto->setChecked(true);
     });
     OptStore();  // the next start
-    LoadOptWin(false);
+    LoadOptWin(CurrentSession().Opts, false);
     EXPECT_TRUE(GetOptBool(kOptHintOff));
     EXPECT_EQ(HintAutoLeft(16), 0);
 
@@ -218,7 +218,7 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
 
         OptStore();  // the next start, before anyone signs in
         session_.User() = gUserTemplate;
-        LoadOptWin(false);
+        LoadOptWin(CurrentSession().Opts, false);
         EXPECT_FALSE(GetOptBool(kOptHintOff));
         EXPECT_EQ(HintAutoLeft(25) == 0, c.loginHintGone);
         EXPECT_EQ(HintAutoLeft(16), 1);
@@ -266,7 +266,7 @@ TEST_F(HintWindow, DamagedProgramOptionsAreNeverWrittenOverByTheSwitches) {
             session_.User() = gUserTemplate;
             DialogSeam::Clear();
             DialogSeam::QueueButton(vbOK);
-            LoadOptWin(false);
+            LoadOptWin(CurrentSession().Opts, false);
             EXPECT_EQ(DialogSeam::Shown().size(), 1);
             if (signedIn) session_.User().ShortName = "anna";
             ShowWith(signedIn ? 28 : 25, [](frmHint& h) { ClickCheck(h.chkHintOff, true); });

@@ -14,6 +14,7 @@ class QAction;
 class QMainWindow;
 class QMdiArea;
 class QWidget;
+struct UserRec;
 
 class Shell {
 public:
@@ -45,7 +46,7 @@ public:
     // (core/hooks/StatusLine.h, RecentMenu.h, StartQuestion.h).
     virtual void RefreshStatusLine() = 0;
     virtual void RefreshLoadLastMenu() = 0;
-    virtual bool AskConvertAtStart() = 0;  // true when the question was shown
+    virtual bool AskConvertAtStart(const UserRec& user) = 0;  // true when the question was shown
 
     // The panel of training types (core/hooks/TrainPanel.h).
     virtual QString TrainName(int type) = 0;

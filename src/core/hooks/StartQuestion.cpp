@@ -2,7 +2,7 @@
 
 #include "core/hooks/Shell.h"
 
-bool AskConvertAtStart() {
+bool AskConvertAtStart(const UserRec& user) {
     Shell* shell = InstalledShell();
-    return shell && shell->AskConvertAtStart();
+    return shell && shell->AskConvertAtStart(user);
 }

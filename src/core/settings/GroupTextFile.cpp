@@ -36,7 +36,7 @@ QString ReadWholeGroupText(QByteArray bytes, const QString& fsPath, int group, i
 }  // namespace
 
 void LoadGroupTextFile(OptTable& table, bool useUserCopy, const QString& fileName, int group, const char* routine,
-                       void (*apply)(int32_t version), const QString& path) {
+                       const std::function<void(int32_t version)>& apply, const QString& path) {
     QString text;
     int32_t version = 0;
     const SettingsTaken taken = ReadSettingsWhole(

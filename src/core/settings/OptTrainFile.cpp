@@ -57,18 +57,15 @@ void MigrateOptTrain(int32_t version) {
     }
 }
 
-// The session's factors of the learning system follow the goal read; then the
-// migrations.
-void ApplyOptTrain(int32_t version) {
-    CalcSysChangeFactor(CurrentSession().Systems.Change, GetOptInt(Opt_SysChangeGoal));
-    MigrateOptTrain(version);
-}
-
 }  // namespace
 
-void LoadOptTrain(bool useUserCopy, const QString& path) {
-    LoadGroupTextFile(CurrentSession().Opts, useUserCopy, kOptTrainFile, kTrainGroup, "modMain.LoadOptTrain",
-                      &ApplyOptTrain, path);
+void LoadOptTrain(OptTable& opts, SysChangeFactors& change, bool useUserCopy, const QString& path) {
+    // The factors of the learning system follow the goal read; then the migrations.
+    const auto apply = [&change](int32_t version) {
+        CalcSysChangeFactor(change, GetOptInt(Opt_SysChangeGoal));
+        MigrateOptTrain(version);
+    };
+    LoadGroupTextFile(opts, useUserCopy, kOptTrainFile, kTrainGroup, "modMain.LoadOptTrain", apply, path);
 }
 
 void SaveOptTrain(bool useUserCopy) {

@@ -73,8 +73,8 @@ void ConvertEvalShares() {
 
 }  // namespace
 
-void LoadOptWin(bool useUserCopy) {
-    LoadGroupTextFile(CurrentSession().Opts, useUserCopy, kOptWinFile, kWinGroup, "modMain.LoadOptWin", &MigrateOptWin);
+void LoadOptWin(OptTable& opts, bool useUserCopy) {
+    LoadGroupTextFile(opts, useUserCopy, kOptWinFile, kWinGroup, "modMain.LoadOptWin", &MigrateOptWin);
 }
 
 void SaveOptWin(bool useUserCopy) {

@@ -86,7 +86,7 @@ bool IsKeptUnreadSettingsFile(bool useUserCopy, const QString& fileName, const Q
 // user without a copy of his own whose default file fails gets the empty group
 // too, never the values of whoever was loaded before.
 void LoadGroupTextFile(OptTable& table, bool useUserCopy, const QString& fileName, int group, const char* routine,
-                       void (*apply)(int32_t version), const QString& path = QString());
+                       const std::function<void(int32_t version)>& apply, const QString& path = QString());
 // Saves the group as one escaped text after the header; a failure is reported under
 // the routine's name. A user's file that could not be read is left as it is.
 void SaveGroupTextFile(const OptTable& table, bool useUserCopy, const QString& fileName, int group,

@@ -9,21 +9,23 @@
 
 #include <cstdint>
 
+struct OptTable;
 struct PrinterSettings;
+struct SysChangeFactors;
 struct UserRec;
 
 // Reads "OptTrain-A.dat" (or exactly the file at path, when one is given) into
-// option group 7, recomputes the session's adaptation factors of the learning
-// system (SysTables::Change) from Opt_SysChangeGoal and gives options that the
-// file's version lacks their defaults. A failure is reported as
+// option group 7 of opts, recomputes the adaptation factors of the learning system
+// (the session's SysTables::Change) from Opt_SysChangeGoal and gives options that
+// the file's version lacks their defaults. A failure is reported as
 // "modMain.LoadOptTrain"; the group then keeps what it held.
-void LoadOptTrain(bool useUserCopy, const QString& path = QString());
+void LoadOptTrain(OptTable& opts, SysChangeFactors& change, bool useUserCopy, const QString& path = QString());
 // Writes option group 7 to "OptTrain-A.dat".
 void SaveOptTrain(bool useUserCopy);
 
-// Reads "OptWin.dat" into option group 8 and gives options that the file's
+// Reads "OptWin.dat" into option group 8 of opts and gives options that the file's
 // version lacks their defaults. A failure is reported as "modMain.LoadOptWin".
-void LoadOptWin(bool useUserCopy);
+void LoadOptWin(OptTable& opts, bool useUserCopy);
 // Applies the one-time conversions of the evaluation shares (each guarded by an
 // option that records it was done), then writes option group 8 to "OptWin.dat".
 void SaveOptWin(bool useUserCopy);
@@ -37,6 +39,7 @@ void SavePrinter(const PrinterSettings& printer, bool useUserCopy);
 
 // Prepares the record of a new user: the empty record with a creation date, the
 // main window centred at its default size, and the training and window options
-// of the program's default files. sessionStartCount (the session's count of
-// sessions at its start) goes back to 0 with the record's count.
-void ResetUserDefaults(UserRec& user, int32_t& sessionStartCount);
+// of the program's default files, loaded into opts (the session's option store, whose
+// adaptation factors of the learning system are change). sessionStartCount (the
+// session's count of sessions at its start) goes back to 0 with the record's count.
+void ResetUserDefaults(UserRec& user, int32_t& sessionStartCount, OptTable& opts, SysChangeFactors& change);

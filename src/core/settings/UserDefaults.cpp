@@ -17,12 +17,12 @@ constexpr int32_t kMdiDefaultHeight = 9120;
 
 }  // namespace
 
-void ResetUserDefaults(UserRec& user, int32_t& sessionStartCount) {
+void ResetUserDefaults(UserRec& user, int32_t& sessionStartCount, OptTable& opts, SysChangeFactors& change) {
     user = gUserTemplate;
     // A new user starts from the program's default options, not from the
     // personal copies of whoever was signed in before.
-    LoadOptTrain(false);
-    LoadOptWin(false);
+    LoadOptTrain(opts, change, false);
+    LoadOptWin(opts, false);
 
     user.DayIndex = 1;
     user.CreatedAt = NowDayNumber();

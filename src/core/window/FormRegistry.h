@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+struct UnitFileParts;
 #include <functional>
 
 class QWidget;
@@ -49,5 +51,7 @@ bool CallFormMember(const QString& name, const char* member, const QVariant& arg
 // True when the window has a control of that name that is visible within it.
 bool IsControlVisible(QWidget* form, const QString& control);
 
-// Lists the windows of this program. Called once by the start procedure.
-void RegisterProgramForms();
+// Lists the windows of this program and gives the lesson's file parts the games'
+// parts of the lesson file (the memory game's, the crossword's). Called once by the
+// start procedure with the program's lesson.
+void RegisterProgramForms(UnitFileParts& lessonParts);

@@ -241,7 +241,7 @@ void frmHint::KeepLoginHintOff() {
     if (Program().Paths.Def.isEmpty() || !QFileInfo(Program().Paths.Def + file).isFile()) return;
     if (IsKeptUnreadSettingsFile(false, file, Program().Paths.Def + file)) return;
     const QString usersOptions = GroupToStr(opts_, kWindowOptionGroup);
-    LoadOptWin(false);
+    LoadOptWin(opts_, false);
     if (HintAutoLeft(kLoginTopic) != 0) {
         SetHintAutoLeft(kLoginTopic, 0);
         SaveOptWin(false);

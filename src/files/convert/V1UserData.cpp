@@ -6,6 +6,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/PrinterMargins.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
@@ -188,7 +189,9 @@ void RememberTakenOver(const UserRec& user, const QString& mark) {
 void ReadUserOptions(SeqReader& in, UserRec& user, bool addStatistics) { ReadBlock(in, &user, addStatistics); }
 void SkipUserOptions(SeqReader& in) { ReadBlock(in, nullptr, false); }
 
-bool ConvertUser(UserRec& user, bool& takenOver, const QString& folder) {
+bool ConvertUser(Session& session, const QString& folder) {
+    UserRec& user = session.User;
+    bool& takenOver = session.V1UserTakenOver;
     const QString path = JoinPath(folder, QStringLiteral("Users.dat"));
     const QString mark = FileMark(path);
     QStringList taken;
@@ -248,7 +251,7 @@ bool ConvertUser(UserRec& user, bool& takenOver, const QString& folder) {
             found = true;
             SaveUser(user);
             SaveOptTrain(true);
-            LoadOptTrain(true);
+            LoadOptTrain(session.Opts, session.Systems.Change, true);
             RememberTakenOver(user, mark);
         }
     } catch (const RunTimeError& e) {

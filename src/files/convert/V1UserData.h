@@ -9,15 +9,17 @@
 struct PrinterSettings;
 
 class SeqReader;
+struct Session;
 struct SysTables;
 struct UserRec;
 
-// Takes over the signed-in user from folder + "Users.dat" into user and saves it.
-// True when taken over. A file of this content that was taken over before is
-// refused with a message. The statistics are added only while takenOver is false
-// (the session's V1UserTakenOver); a take-over sets it, so that a second one in
-// the same run takes the options and leaves the statistics alone.
-bool ConvertUser(UserRec& user, bool& takenOver, const QString& folder);
+// Takes over the session's signed-in user from folder + "Users.dat" into its record
+// and saves it, with the training options, which the session's option store then
+// holds. True when taken over. A file of this content that was taken over before is
+// refused with a message. The statistics are added only while the session's
+// V1UserTakenOver is false; a take-over sets it, so that a second one in the same
+// run takes the options and leaves the statistics alone.
+bool ConvertUser(Session& session, const QString& folder);
 // Reads one option block and takes it over into user: the options, and the
 // statistics when addStatistics is set.
 void ReadUserOptions(SeqReader& in, UserRec& user, bool addStatistics);

@@ -495,7 +495,7 @@ void frmConvert::cmdConvertData_Click() {
         return !dataCancel_;
     };
     if (chkUser->isChecked() && step(QStringLiteral("Anwenderdaten§cv1004§"))) {
-        if (ConvertUser(session_.User, session_.V1UserTakenOver, dataFolder_)) {
+        if (ConvertUser(session_, dataFolder_)) {
             session_.User.V1Imported = true;
             SetCheckBox(chkUser, false);
         }
@@ -522,7 +522,7 @@ void frmConvert::cmdCancel_Click() {
     }
     LoadSys(session_.Systems, true, 0);
     LoadSys(session_.Systems, true, 1);
-    LoadOptTrain(true);
+    LoadOptTrain(session_.Opts, session_.Systems.Change, true);
     LoadStylesDat(false, styles_);
     LoadPrinter(session_.Printer, true);
     SaveConvertOpt();

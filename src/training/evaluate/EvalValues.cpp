@@ -192,8 +192,8 @@ void AddTrainStats(UserRec& user, int32_t lessons, int32_t time, int32_t vocs, i
     if (trainType > 0) add(trainType + 4);
 }
 
-void (*gTutPreviewHook)() = nullptr;
-void (*gTutBookHook)(bool repeat) = nullptr;
+std::function<void()> gTutPreviewHook;
+std::function<void(bool repeat)> gTutBookHook;
 
 void BookEvaluation(Lesson& lesson, Selection& selection, Session& session, OpenVocFile& file, int timeShare,
                     int prevShare, const EvalStats& stats) {

@@ -6,6 +6,7 @@
 // training statistics. No window here: the evaluation window calls these.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 struct Lesson;
 struct OpenVocFile;
@@ -82,10 +83,10 @@ void AddTrainStats(UserRec& user, int32_t lessons, int32_t time, int32_t vocs, i
 void BookEvaluation(Lesson& lesson, Selection& selection, Session& session, OpenVocFile& file, int timeShare,
                     int prevShare, const EvalStats& stats);
 
-// The Tutorium's part of the evaluation, set by the Tutorium when it is linked in
+// The Tutorium's part of the evaluation, set by the Tutorium's hooks at start
 // (none: a Tutorium lesson moves no entry). The preview fills every result's
 // TutBoxNew with the box the entry would reach (100: not booked) and changes
 // nothing else; the booking after OK adds the lesson's points, books the lesson
 // (repeat: only recounts, the same entries come again) and saves the Tutorium.
-extern void (*gTutPreviewHook)();
-extern void (*gTutBookHook)(bool repeat);
+extern std::function<void()> gTutPreviewHook;
+extern std::function<void(bool repeat)> gTutBookHook;

@@ -19,6 +19,7 @@
 #include "platform/FolderList.h"
 #include "platform/PictureBox.h"
 #include "support/TestSession.h"
+#include "training/services/Lesson.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,7 +157,7 @@ TEST_F(ConvertWindow, TheStartQuestionIsDueOnceForAConfiguredOldFolder) {
 // big enough to be used.
 TEST_F(ConvertWindow, TheFileMenuShowsTheWindowInsideTheWorkArea) {
     SetOptBool(kOptHintOff, true);
-    RegisterProgramForms();
+    RegisterProgramForms(CurrentLesson().FileParts);
     UnregisterForm("frmAskUser");
     mdiFrame& frame = mdiFrame::Default();
     frame.resize(800, 600);

@@ -50,7 +50,7 @@ protected:
         return u;
     }
     // Takes the user over from the old installation, as the convert window does.
-    bool Convert() { return ConvertUser(session_.User(), session_->V1UserTakenOver, old_); }
+    bool Convert() { return ConvertUser(*session_, old_); }
     QString old_;
 };
 

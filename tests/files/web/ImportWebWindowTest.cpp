@@ -15,6 +15,7 @@
 #include "mainwin/mdiFrame.h"
 #include "media/frmMedShow.h"
 #include "support/TestSession.h"
+#include "training/services/Lesson.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -310,7 +311,7 @@ TEST_F(ImportWebWindowTest, ListFitsTheWorkAreaAt800x600) {
     ServeList({WebEntry("Schule", "Griechisch", "homer-ilias-erster-gesang.vt2", 38000),
                WebEntry("Schule", "Latein", "cicero.vt2", 45000), WebEntry("Uni", "Hebräisch", "genesis.vt2", 45000)});
     SetOptBool(kOptHintOff, true);
-    RegisterProgramForms();
+    RegisterProgramForms(CurrentLesson().FileParts);
     mdiFrame& frame = mdiFrame::Default();
     frame.resize(800, 600);
     frame.show();

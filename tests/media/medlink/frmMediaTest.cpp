@@ -318,7 +318,7 @@ TEST_F(frmMediaTest, TheDialogOpensWithinTheScreen) {
 // its own kind ("Dieser Media-Typ"), PNG pictures among them; the filter chosen
 // last is kept for the next showing.
 TEST_F(frmMediaTest, TheShippedFilterShowsTheFilesOfTheTabsKind) {
-    LoadOptWin(false);
+    LoadOptWin(CurrentSession().Opts, false);
     SetOptBool(kOptHintOff, true);
     const QString folder = MedKindFolder(1);
     for (const char* name : {"Haus.png", "Baum.jpg", "Wort.wav", "Satz.txt", "notiz.doc"})

@@ -80,7 +80,7 @@ protected:
         DialogSeam::Clear();
         SetOptBool(kOptHintOff, true);
         SetOptBool(Opt_AutoSaveUnit, false);
-        MakeUserRec(session.User(), QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session.User(), QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
         SaveUser(session.User());
         SetOptBool(kOptHintOff, true);  // the user's options came with the record
         SetOptBool(Opt_AutoSaveUnit, false);
@@ -262,7 +262,7 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
 TEST_F(MemoryWindow, CoPlayersKeepRecordsOfTheirOwnBesideTheSignedInUser) {
     for (const auto& [shortName, fullName] : {std::pair{"bert", "Bert"}, std::pair{"cara", "Cara"}}) {
         UserRec player;
-        MakeUserRec(player, shortName, fullName, QString(), false);
+        MakeUserRec(player, shortName, fullName, QString(), nullptr);
         SaveUser(player);
     }
     frmMemory& w = Show();
@@ -388,7 +388,7 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
 // game of the window that then continues it, and the window's first start keeps
 // the board that was read.
 TEST_F(MemoryWindow, AGameReadBeforeTheWindowExistsIsContinued) {
-    RegisterProgramForms();  // sets the parts of the test's lesson
+    RegisterProgramForms(CurrentLesson().FileParts);  // sets the parts of the test's lesson
     const UnitFileParts& parts = lesson->FileParts;
     const QString path = QDir::tempPath() + "/memo-part-fresh.txt";
     MemoGame before;
