@@ -45,6 +45,7 @@
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "support/UserInput.h"
+#include "support/WindowShot.h"
 
 #include <optional>
 
@@ -54,6 +55,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -792,6 +794,75 @@ TEST_F(TutWindowsTest, TheCreationWindowComesBackFromTheSortDialog) {
     EXPECT_EQ(GetOptStr(Opt_FiSortTut), QStringLiteral("{Voc.[Nr] DESC}"));
     EXPECT_EQ(start.lblSortCapt->text(), before);
     EXPECT_EQ(start.tabTutor->currentIndex(), 1);  // the activation ran again
+}
+
+}  // namespace
+
+namespace {
+
+// The windows of a running course as a learner sees them on a screen of 800 x 600.
+class TutSmallScreen : public TutWindowsTest {
+protected:
+    void SetUp() override {
+        TutWindowsTest::SetUp();
+        mdiFrame::Default().resize(800, 600);
+        QApplication::processEvents();
+    }
+    // A course of 30 entries whose plan began `pastDays` days ago and ends in 20 days.
+    void RunningCourse(int32_t pastDays) {
+        NewTutorium(30, 15, TutorSys(4));
+        const int32_t today = int32_t(TodayDayNumber());
+        course->Rec.StartDay = today - pastDays;
+        course->Rec.EndDay = today + 20;
+        course->Rec.PlanDays = int16_t(pastDays + 21);
+        course->IsNew = course->BeingStarted = false;
+        ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
+    }
+};
+
+// The progress page: every control lies whole on the page, and the way of
+// composing the lessons shows each of its choices whole once it is chosen.
+TEST_F(TutSmallScreen, TheProgressPageShowsEveryControlAndChoiceWhole) {
+    RunningCourse(0);
+    course->ComposePending = true;
+    frmTutUnit& unit = frmTutUnit::Default();
+    MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
+    QApplication::processEvents();
+    ASSERT_TRUE(unit.isVisible());
+    ClickTab(unit.tabTutUnit, 1);
+    QApplication::processEvents();
+    SaveShot(&mdiFrame::Default(), QStringLiteral("tutunit-progress-800x600"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{unit.txtBoxCapt, unit.picBox, unit.cmdSkip, unit.cmdChangeCalendar,
+                                         unit.cmdChangeTut, unit.cmdGiveUp, unit.cboTutUnitCont}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_TRUE(w->isVisible());
+        // Nothing of it is cut by the page, the tab strip, the window or the main window.
+        QRect shown = w->rect();
+        for (QWidget* child = w; child->parentWidget(); child = child->parentWidget())
+            shown = shown.translated(child->pos()) & child->parentWidget()->rect();
+        EXPECT_EQ(shown.size(), w->size());
+    }
+    QComboBox* mode = unit.cboTutUnitCont;
+    QStyleOptionComboBox opt;
+    opt.initFrom(mode);
+    const QRect field = mode->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, mode);
+    const int keep = mode->currentIndex();
+    for (int i = 0; i < mode->count(); ++i) {
+        SCOPED_TRACE(i);
+        ClickListItem(mode, i);
+        // The chosen text, wrapped at the field's width, fits in the field.
+        const QRect needs = mode->fontMetrics().boundingRect(field, Qt::TextWordWrap, mode->currentText());
+        EXPECT_LE(needs.height(), field.height()) << mode->currentText().toStdString();
+        EXPECT_LE(needs.width(), field.width()) << mode->currentText().toStdString();
+        // What is drawn of it ends before the field's right edge: no word is cut there.
+        const QImage img = mode->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb back = img.pixel(field.left() + 1, field.bottom() - 1);
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.right() - 1; x <= field.right(); ++x)
+                ASSERT_GE(qGray(img.pixel(x, y)), qGray(back) - 100) << "ink at the field's edge, row " << y;
+    }
+    ClickListItem(mode, keep);
 }
 
 }  // namespace
