@@ -17,6 +17,7 @@
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LineRoom.h"
 #include "platform/fonts/ShownKeys.h"
 #include "platform/fonts/TypedCodes.h"
 #include "platform/Win1252.h"
@@ -45,7 +46,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -57,6 +62,24 @@ const char* const kBackLanguages =
     "/althebräisch/alt-hebräisch/bibelhebräisch/bibel-hebräisch/ancient hebrew/old hebrew/biblical hebrew/arabisch/"
     "arabic/hebräisch/modernhebräisch/modern-hebräisch/ivrit/ivrith/hebrew/modern hebrew/ebraico/hebreo/hébraïque/"
     "hébreu/";
+
+// The height of the search field for the font its whole text is selected in: the
+// room a line of that font needs (the ink of its letters included, which a glyph
+// font draws beyond what it declares) with the box's margins, and never lower than
+// the plain field beside it.
+int SearchFieldHeight(const RichTextBox& box, int plainHeight) {
+    FontSpec font;
+    font.Name = box.SelFontName().value_or(QString());
+    font.Size = box.SelFontSize().value_or(float(box.font().pointSizeF()));
+    font.Bold = box.SelBold().value_or(false);
+    font.Italic = box.SelItalic().value_or(false);
+    font.Charset = box.SelCharset().value_or(0);
+    if (font.Name.isEmpty()) return plainHeight;
+    const LineRoom room = FontLineRoom(font);
+    const int line = int(std::ceil(room.ascent)) + int(std::ceil(room.descent));
+    const int margins = 2 * int(std::ceil(box.document()->documentMargin())) + 2 * box.frameWidth();
+    return std::max(plainHeight, line + margins);
+}
 
 // A key pressed in a search field makes it the field searched; a modifier alone
 // or the Tab that leaves the field does not.
@@ -350,6 +373,8 @@ void frmDict::RtfSearchSetStyle() {
     SetMirroredAlignment(rtfSearch, styles_.Styles[1].Backwards);  // right-to-left terms stand at the right
     int16_t code = 0;
     SetRtfSelStyle(*rtfSearch, 1, code, 1, 0, styles_);
+    // A larger font (Hebrew is set at 14 points) needs a taller field than the plain one.
+    rtfSearch->setFixedHeight(SearchFieldHeight(*rtfSearch, cboSearch->sizeHint().height()));
     Style1Restore();
     rtfSearch->setSelStart(start);
     rtfSearch->setSelLength(length);

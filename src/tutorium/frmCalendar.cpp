@@ -260,16 +260,28 @@ void frmCalendar::FillCalendarGrid() {
     grdCalendar->clearContents();
     grdCalendar->setRowCount(Grid.RowCount);
     const int rowHeight = grdCalendar->verticalHeader()->defaultSectionSize();
+    // Half way between the text's colour and the cells' (the colour scheme may give
+    // disabled text the colour of any other).
+    const QColor text = grdCalendar->palette().color(QPalette::Text);
+    const QColor base = grdCalendar->palette().color(QPalette::Base);
+    const QColor faded((text.red() + base.red()) / 2, (text.green() + base.green()) / 2,
+                       (text.blue() + base.blue()) / 2);
     for (int r = 0; r < Grid.RowCount; ++r) {
         const bool gap = size_t(r + 1) < Grid.GapAbove.size() && Grid.GapAbove[size_t(r + 1)];
         grdCalendar->setRowHeight(r, gap ? 2 * rowHeight : rowHeight);
         for (int c = 0; c < 8; ++c) {
-            const QString& text = Grid.Text[size_t(r) * 8 + size_t(c)];
-            if (text.isEmpty()) continue;
-            auto* item = new QTableWidgetItem(text);
+            auto* item = new QTableWidgetItem(Grid.Text[size_t(r) * 8 + size_t(c)]);
             const bool fixed = r == 0 || c == 0;
             item->setTextAlignment(fixed ? (Qt::AlignBottom | Qt::AlignLeft) : (Qt::AlignTop | Qt::AlignLeft));
             if (fixed) item->setBackground(palette().button());
+            // Only the days still to come of the plan can be marked, so only they
+            // show as selected: the names of the days and months, past days, days
+            // outside the plan and empty cells never do, and the days among them
+            // are greyed. They stay enabled, so that a drag or a Shift+click from
+            // one of them still spans the days between.
+            const int32_t p = Grid.DayAt(r, c);
+            if (fixed || p <= Past || p > Course.Rec.PlanDays) item->setFlags(Qt::ItemIsEnabled);
+            if (!fixed && (p <= Past || p > Course.Rec.PlanDays)) item->setForeground(faded);
             grdCalendar->setItem(r, c, item);
         }
     }

@@ -20,6 +20,7 @@
 #include "core/window/FormRegistry.h"
 #include "core/window/SysColors.h"
 #include "core/window/WindowPlacement.h"
+#include "core/window/WrappedCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "lesson/SysChart.h"
@@ -46,6 +47,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,6 +85,30 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 void SetBack(QLabel* l, const QColor& c) {
     l->setAutoFillBackground(c.isValid());
     l->setStyleSheet(c.isValid() ? QStringLiteral("background-color: %1").arg(c.name()) : QString());
+}
+
+// The progress page: the lesson's description at the top, the box chart beside the
+// column of commands below it, and the way of composing the lessons along the
+// bottom, across the page. The chart takes the height the page has to spare.
+void LayOutProgressPage(QWidget* page, QPlainTextEdit* description, PictureBox* chart,
+                        std::initializer_list<QPushButton*> commands, QComboBox* mode) {
+    constexpr int kMargin = 6, kBottomMargin = 12, kCommandGap = 2, kDescriptionHeight = 150;
+    description->setFixedHeight(kDescriptionHeight);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(kCommandGap);
+    column->addStretch(1);
+    for (QPushButton* command : commands) column->addWidget(command);
+    auto* chartRow = new QHBoxLayout;
+    chartRow->setSpacing(kMargin);
+    chartRow->addWidget(chart, 1);
+    chartRow->addLayout(column);
+    auto* rows = new QVBoxLayout(page);
+    rows->setContentsMargins(kMargin, kMargin, kMargin, kBottomMargin);
+    rows->setSpacing(kMargin);
+    rows->addWidget(description);
+    rows->addLayout(chartRow, 1);
+    rows->addSpacing(kMargin);
+    rows->addWidget(mode);
 }
 
 // The plan days that carry a mark on the bar, last day first: a target above 0
@@ -224,27 +250,29 @@ frmTutUnit::frmTutUnit(TutCourse& course, Lesson& lesson, Selection& selection, 
     txtBoxCapt = new QPlainTextEdit(tab1);
     txtBoxCapt->setObjectName("txtBoxCapt");
     txtBoxCapt->setReadOnly(true);
-    txtBoxCapt->setGeometry(6, 6, 370, 150);
     picBox = new PictureBox(tab1);
     picBox->setObjectName("picBox");
     picBox->SetScaleMode(vbPixels);
-    picBox->setGeometry(6, 162, 212, 200);
     picBox->setMouseTracking(true);
     picBox->installEventFilter(this);
-    cmdSkip = MakeButton(tab1, "cmdSkip", LocText(QStringLiteral("Lektion &überspringen")), {224, 252, 152, 26});
-    cmdChangeCalendar =
-        MakeButton(tab1, "cmdChangeCalendar", LocText(QStringLiteral("Zeit&plan ändern")), {224, 280, 152, 26});
-    cmdChangeTut = MakeButton(tab1, "cmdChangeTut", LocText(QStringLiteral("Tutor &wechseln")), {224, 308, 152, 26});
-    cmdGiveUp = MakeButton(tab1, "cmdGiveUp", LocText(QStringLiteral("Tut&orium aufgeben")), {224, 336, 152, 26});
-    cboTutUnitCont = new QComboBox(tab1);
+    cmdSkip = new QPushButton(LocText(QStringLiteral("Lektion &überspringen")), tab1);
+    cmdSkip->setObjectName("cmdSkip");
+    cmdChangeCalendar = new QPushButton(LocText(QStringLiteral("Zeit&plan ändern")), tab1);
+    cmdChangeCalendar->setObjectName("cmdChangeCalendar");
+    cmdChangeTut = new QPushButton(LocText(QStringLiteral("Tutor &wechseln")), tab1);
+    cmdChangeTut->setObjectName("cmdChangeTut");
+    cmdGiveUp = new QPushButton(LocText(QStringLiteral("Tut&orium aufgeben")), tab1);
+    cmdGiveUp->setObjectName("cmdGiveUp");
+    // The way of composing the lessons: a long choice, wrapped where the page is narrow.
+    cboTutUnitCont = new WrappedCombo(tab1);
     cboTutUnitCont->setObjectName("cboTutUnitCont");
-    cboTutUnitCont->setGeometry(6, 380, 370, 24);
     cboTutUnitCont->addItems(
         {LocText(QStringLiteral("Die anstehenden Vokabeln aller Felder gemeinsam abfragen (ohne Unterlektionen)")),
          LocText(QStringLiteral("Unterlektion a) für Vokabeln vom Vorrat;  b) für alle anderen Vokabeln")),
          LocText(QStringLiteral("Unterlektion a) für Vokabeln von Vorrat und Fläche 1;  b) für alle anderen Flächen")),
          LocText(QStringLiteral("Eigene Unterlektion für jede einzelne Fläche"))});
     cboTutUnitCont->setCurrentIndex(0);
+    LayOutProgressPage(tab1, txtBoxCapt, picBox, {cmdSkip, cmdChangeCalendar, cmdChangeTut, cmdGiveUp}, cboTutUnitCont);
     tabTutUnit->addTab(tab1, LocText(QStringLiteral("&Lernfortschritt")));
     for (QLabel* l : lblShpTutUnit) l->lower();
     connect(tabTutUnit, &QTabWidget::currentChanged, this,
@@ -304,12 +332,6 @@ void frmTutUnit::resizeEvent(QResizeEvent* event) {
     const int dirHeight = std::max(16, lblProgress->y() - 13 - picChapDir->y());
     picChapDir->resize(picChapDir->width(), dirHeight);
     vsbChapDir->resize(vsbChapDir->width(), dirHeight);
-    cboTutUnitCont->move(cboTutUnitCont->x(), inner - 12 - cboTutUnitCont->height());
-    picBox->resize(picBox->width(), std::max(16, cboTutUnitCont->y() - 12 - picBox->y()));
-    cmdGiveUp->move(cmdGiveUp->x(), picBox->y() + picBox->height() - cmdGiveUp->height());
-    cmdChangeTut->move(cmdChangeTut->x(), cmdGiveUp->y() - 28);
-    cmdChangeCalendar->move(cmdChangeCalendar->x(), cmdChangeTut->y() - 28);
-    cmdSkip->move(cmdSkip->x(), cmdChangeCalendar->y() - 28);
     lblNextUnit->raise();
     --busyDepth_;
     if (ScheduleShown) DrawTutBoxes();
@@ -704,6 +726,8 @@ bool frmTutUnit::eventFilter(QObject* watched, QEvent* event) {
         ShowDailyRemark();
         return true;
     }
+    // The page's layout sizes the chart: it is drawn again at its new size.
+    if (watched == picBox && type == QEvent::Resize && ScheduleShown) DrawTutBoxes();
     if (watched == picChapDir && type == QEvent::MouseButtonRelease) {
         picChapDir_Click();
         return true;

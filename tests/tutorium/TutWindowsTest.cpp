@@ -46,6 +46,7 @@
 #include "vocdb/VocDb.h"
 #include "support/UserInput.h"
 #include "training/services/Lesson.h"
+#include "support/WindowShot.h"
 
 #include <optional>
 
@@ -55,8 +56,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <sys/stat.h>
@@ -793,6 +796,180 @@ TEST_F(TutWindowsTest, TheCreationWindowComesBackFromTheSortDialog) {
     EXPECT_EQ(GetOptStr(Opt_FiSortTut), QStringLiteral("{Voc.[Nr] DESC}"));
     EXPECT_EQ(start.lblSortCapt->text(), before);
     EXPECT_EQ(start.tabTutor->currentIndex(), 1);  // the activation ran again
+}
+
+}  // namespace
+
+namespace {
+
+// The windows of a running course as a learner sees them on a screen of 800 x 600.
+class TutSmallScreen : public TutWindowsTest {
+protected:
+    void SetUp() override {
+        TutWindowsTest::SetUp();
+        mdiFrame::Default().resize(800, 600);
+        QApplication::processEvents();
+    }
+    // A course of 30 entries whose plan began `pastDays` days ago and ends in 20 days.
+    void RunningCourse(int32_t pastDays) {
+        NewTutorium(30, 15, TutorSys(4));
+        const int32_t today = int32_t(TodayDayNumber());
+        course->Rec.StartDay = today - pastDays;
+        course->Rec.EndDay = today + 20;
+        course->Rec.PlanDays = int16_t(pastDays + 21);
+        course->IsNew = course->BeingStarted = false;
+        ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
+    }
+};
+
+// The progress page: every control lies whole on the page, and the way of
+// composing the lessons shows each of its choices whole once it is chosen.
+TEST_F(TutSmallScreen, TheProgressPageShowsEveryControlAndChoiceWhole) {
+    RunningCourse(0);
+    course->ComposePending = true;
+    frmTutUnit& unit = frmTutUnit::Default();
+    MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
+    QApplication::processEvents();
+    ASSERT_TRUE(unit.isVisible());
+    ClickTab(unit.tabTutUnit, 1);
+    QApplication::processEvents();
+    SaveShot(&mdiFrame::Default(), QStringLiteral("tutunit-progress-800x600"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{unit.txtBoxCapt, unit.picBox, unit.cmdSkip, unit.cmdChangeCalendar,
+                                         unit.cmdChangeTut, unit.cmdGiveUp, unit.cboTutUnitCont}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_TRUE(w->isVisible());
+        // Nothing of it is cut by the page, the tab strip, the window or the main window.
+        QRect shown = w->rect();
+        for (QWidget* child = w; child->parentWidget(); child = child->parentWidget())
+            shown = shown.translated(child->pos()) & child->parentWidget()->rect();
+        EXPECT_EQ(shown.size(), w->size());
+    }
+    QComboBox* mode = unit.cboTutUnitCont;
+    QStyleOptionComboBox opt;
+    opt.initFrom(mode);
+    const QRect field = mode->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, mode);
+    const int keep = mode->currentIndex();
+    for (int i = 0; i < mode->count(); ++i) {
+        SCOPED_TRACE(i);
+        ClickListItem(mode, i);
+        // The chosen text, wrapped at the field's width, fits in the field.
+        const QRect needs = mode->fontMetrics().boundingRect(field, Qt::TextWordWrap, mode->currentText());
+        EXPECT_LE(needs.height(), field.height()) << mode->currentText().toStdString();
+        EXPECT_LE(needs.width(), field.width()) << mode->currentText().toStdString();
+        // What is drawn of it ends before the field's right edge: no word is cut there.
+        const QImage img = mode->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb back = img.pixel(field.left() + 1, field.bottom() - 1);
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.right() - 1; x <= field.right(); ++x)
+                ASSERT_GE(qGray(img.pixel(x, y)), qGray(back) - 100) << "ink at the field's edge, row " << y;
+    }
+    ClickListItem(mode, keep);
+}
+
+// The calendar of a course that began ten days ago: only days still to come can be
+// marked, so only they show in the selection's colour, whether the learner drags
+// across past days and empty cells or the window opens with the whole plan
+// selected; the past days are drawn unlike the days to come.
+TEST_F(TutSmallScreen, OnlyDaysToComeLookSelectedInTheCalendar) {
+    constexpr int32_t kPast = 10;
+    RunningCourse(kPast);
+    course->CalendarInitPending = true;
+    course->CalendarChangeMode = true;
+    frmCalendar& cal = frmCalendar::Default();
+    MainShowWithCmdGen(&cal, QStringLiteral("frmCalendar"));
+    QApplication::processEvents();
+    ASSERT_TRUE(cal.isVisible());
+    ASSERT_EQ(cal.Past, kPast);
+    QTableWidget* grid = cal.grdCalendar;
+    // The selection's colour, in the window in use or not; the current cell's is a
+    // shade off it.
+    const auto isHighlight = [&](QColor c) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor h = grid->palette().color(group, QPalette::Highlight);
+            if (std::abs(c.red() - h.red()) + std::abs(c.green() - h.green()) + std::abs(c.blue() - h.blue()) < 24)
+                return true;
+        }
+        return false;
+    };
+    // The plan's first weeks are in sight: the learner scrolls them to the top.
+    int32_t firstRow = 0, firstCol = 0;
+    ASSERT_TRUE(cal.Grid.CellOf(1, firstRow, firstCol));
+    QScrollBar* bar = grid->verticalScrollBar();
+    while (grid->rowAt(0) < firstRow - 1 && bar->value() < bar->maximum()) ClickScrollBarTo(bar, bar->value() + 1);
+    const auto cellCentre = [&](int32_t p) {
+        int32_t r = 0, c = 0;
+        EXPECT_TRUE(cal.Grid.CellOf(p, r, c)) << p;
+        const QRect cell = grid->visualRect(grid->model()->index(r, c));
+        EXPECT_TRUE(grid->viewport()->rect().contains(cell)) << "plan day " << p << " is not in sight";
+        return cell.center();
+    };
+    const auto inSelectedRange = [&](int r, int c) {
+        for (const QTableWidgetSelectionRange& range : grid->selectedRanges())
+            if (r >= range.topRow() && r <= range.bottomRow() && c >= range.leftColumn() && c <= range.rightColumn())
+                return true;
+        return false;
+    };
+    // Each cell in sight is drawn in the selection's colour exactly when it is a day
+    // to come of the plan and lies in the selected rectangle.
+    const auto checkSelectionLook = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        const QImage img = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int shownSelected = 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QModelIndex at = grid->model()->index(r, c);
+                const QRect cell = grid->visualRect(at);
+                if (!img.rect().contains(cell)) continue;
+                const bool inRange = inSelectedRange(r, c);
+                const int32_t p = cal.Grid.DayAt(r, c);
+                const bool choosable = r > 0 && c > 0 && p > kPast && p <= course->Rec.PlanDays;
+                // Below the text, clear of the frame the current cell gets.
+                const QColor back(img.pixel(cell.center().x(), cell.bottom() - cell.height() / 4));
+                const bool looksSelected = isHighlight(back);
+                EXPECT_EQ(looksSelected, inRange && choosable)
+                    << "row " << r << ", column " << c << ", plan day " << p << " \""
+                    << grid->item(r, c)->text().toStdString() << "\"";
+                shownSelected += looksSelected;
+            }
+        EXPECT_GT(shownSelected, 0);
+    };
+    checkSelectionLook("as the window opens");
+
+    // A drag from a past day to a day to come.
+    const QPoint from = cellCentre(3), to = cellCentre(kPast + 4);
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), grid->viewport()->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, to);
+    ASSERT_FALSE(grid->selectedRanges().isEmpty());
+    SaveShot(&cal, QStringLiteral("calendar-past-days-dragged"));
+    checkSelectionLook("after a drag from a past day");
+    // Marking the dragged days marks the days to come among them, no past day.
+    PressKey(Qt::Key_3);
+    for (int32_t p = 1; p <= course->Rec.PlanDays; ++p) {
+        int32_t r = 0, c = 0;
+        ASSERT_TRUE(cal.Grid.CellOf(p, r, c));
+        EXPECT_EQ(course->Rec.DayMarks[size_t(p)], p > kPast && inSelectedRange(r, c) ? 3 : 0) << "plan day " << p;
+    }
+    EXPECT_EQ(course->Rec.DayMarks[size_t(kPast + 4)], 3);
+
+    // One day to come clicked: a past day and a day to come, neither selected, differ
+    // in the colour of their text.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(kPast + 6));
+    checkSelectionLook("after a click on a day to come");
+    const auto darkest = [&](int32_t p) {
+        const QPoint centre = cellCentre(p);
+        const QImage img = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect cell = grid->visualRect(grid->indexAt(centre)).intersected(img.rect());
+        int least = 255;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) least = std::min(least, qGray(img.pixel(x, y)));
+        return least;
+    };
+    EXPECT_GT(darkest(5), darkest(kPast + 2) + 40) << "a past day's text looks like a day to come's";
 }
 
 }  // namespace
