@@ -60,20 +60,21 @@ std::shared_ptr<StyleTable> DictVocFile::Styles(const QString& path) {
     return styles;
 }
 
-bool DictVocFile::LoadOptions(const QString& path) {
+bool DictVocFile::LoadOptions(const QString& path, OptTable& opts) {
     if (!Open(path)) return false;
-    LoadProp(Db(), true);
+    opts = LoadSecondProp(Db());
     return true;
 }
 
 DictMediaSource DictVocFile::MediaOf(const QString& path, const QString& langFolder) {
     DictMediaSource media;
-    if (!LoadOptions(path)) return media;
-    media.NameMode = int16_t(GetOptInt(Opt_SecMedNameMode));
+    OptTable opts;
+    if (!LoadOptions(path, opts)) return media;
+    media.NameMode = int16_t(opts.Int(Opt_SecMedNameMode));
     const QFileInfo fi(path);
     const bool isPrivate = !user_.VocPath.isEmpty() && path.startsWith(user_.VocPath);
     for (int k = 0; k < 4; ++k) {
-        QString setting = GetOptStr(Opt_SecMedFolder0 + k);
+        QString setting = opts.Str(Opt_SecMedFolder0 + k);
         if (setting.isEmpty()) setting = QStringLiteral("*");
         media.Folders[k] =
             ResolveMedFolder(setting, true, fi.path() + "/", langFolder, fi.completeBaseName(), isPrivate);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+struct OptTable;
+
 class QLabel;
 struct IndexInfo;
 
@@ -41,12 +43,11 @@ public:
     bool ReadEntry(const DictResultRec& r, QString halves[2]);
     // The styles of the file at path, in a table of their own.
     std::shared_ptr<StyleTable> Styles(const QString& path);
-    // Reads the options of the file at path into the second-file group; false when
-    // it cannot be opened.
-    bool LoadOptions(const QString& path);
-    // The media folders and the media name mode of the file at path, by its options
-    // (read into the second-file group), resolved for the language folder langFolder;
-    // empty when it cannot be opened.
+    // Reads the options of the file at path into the second-file group of opts;
+    // false when it cannot be opened.
+    bool LoadOptions(const QString& path, OptTable& opts);
+    // The media folders and the media name mode of the file at path, by its options,
+    // resolved for the language folder langFolder; empty when it cannot be opened.
     DictMediaSource MediaOf(const QString& path, const QString& langFolder);
 
 private:

@@ -66,9 +66,8 @@ QStringList EnclosedParts(const QString& text, QStringView opener, QStringView c
     return parts;
 }
 
-// The language column of the part when table Voc has it; "" otherwise.
-QString PartColumn(DbDatabase& db, int part) {
-    const QString name = GetOptStr(part == 1 ? Opt_SecLangName1 : Opt_SecLangName2);
+// The language column named name when table Voc has it; "" otherwise.
+QString PartColumn(DbDatabase& db, const QString& name) {
     for (const QString& f : db.FieldNames(kVocTable))
         if (f.compare(name, Qt::CaseInsensitive) == 0) return f;
     return {};
@@ -283,9 +282,9 @@ struct ScanResult {
 };
 
 // The keys are made in the file's own styles.
-void ScanKeys(DbDatabase& db, const int16_t charSets[2], const StyleSource& styles, const bool* stop,
-              ScanResult& scan) {
-    const QString col1 = PartColumn(db, 1), col2 = PartColumn(db, 2);
+void ScanKeys(DbDatabase& db, const IndexInfo& info, const int16_t charSets[2], const StyleSource& styles,
+              const bool* stop, ScanResult& scan) {
+    const QString col1 = PartColumn(db, info.LangName1), col2 = PartColumn(db, info.LangName2);
     if (col1.isEmpty() || col2.isEmpty()) throw RunTimeError(errPathFileAccess, "a language column is missing");
     int64_t rows = 0;
     db.ScanRows("SELECT " + DbQuoteName(gKeyField) + ", " + DbQuoteName(col1) + ", " + DbQuoteName(col2) + " FROM " +
@@ -394,18 +393,18 @@ QString IndexFolder(bool privateIdx, const UserRec& user) { return privateIdx ? 
 int32_t IndexCreate(DbDatabase& db, const QString& idxFolder, bool createIfMissing, bool rebuild, QLabel* progress,
                     IndexInfo& info, const bool* stop, const std::function<void()>& onBuildStart) {
     try {
-        LoadProp(db, true);
-        info.IdxPath = idxFolder + IndexFileName(GetOptStr(Opt_SecFileId), db.Name());
-        info.LangName1 = GetOptStr(Opt_SecLangName1);
-        info.LangName2 = GetOptStr(Opt_SecLangName2);
-        info.CharSet0 = GetOptInt(Opt_SecCharSet0);
-        info.CharSet1 = GetOptInt(Opt_SecCharSet1);
-        info.CharSet2 = GetOptInt(Opt_SecCharSet2);
+        const OptTable opts = LoadSecondProp(db);
+        info.IdxPath = idxFolder + IndexFileName(opts.Str(Opt_SecFileId), db.Name());
+        info.LangName1 = opts.Str(Opt_SecLangName1);
+        info.LangName2 = opts.Str(Opt_SecLangName2);
+        info.CharSet0 = opts.Int(Opt_SecCharSet0);
+        info.CharSet1 = opts.Int(Opt_SecCharSet1);
+        info.CharSet2 = opts.Int(Opt_SecCharSet2);
         if (info.CharSet0 != info.CharSet1 && info.CharSet0 != info.CharSet2) info.CharSet1 = info.CharSet0;
-        info.MedNameMode = GetOptInt(Opt_SecMedNameMode);
-        const int32_t changeDate = GetOptLong(Opt_SecFileChangeDate);
-        const int32_t changeTime = GetOptLong(Opt_SecFileChangeTime);
-        for (int k = 0; k < 6; ++k) info.MediaFolders[size_t(k)] = GetOptStr(Opt_SecMedFolder0 + k);
+        info.MedNameMode = opts.Int(Opt_SecMedNameMode);
+        const int32_t changeDate = opts.Long(Opt_SecFileChangeDate);
+        const int32_t changeTime = opts.Long(Opt_SecFileChangeTime);
+        for (int k = 0; k < 6; ++k) info.MediaFolders[size_t(k)] = opts.Str(Opt_SecMedFolder0 + k);
 
         // The file's styles are read into a table of their own: the program's stay
         // those of the learner's file, which windows draw with while the build
@@ -415,7 +414,7 @@ int32_t IndexCreate(DbDatabase& db, const QString& idxFolder, bool createIfMissi
         const int16_t sets[2] = {info.CharSet1, info.CharSet2};
         for (int part = 1; part <= 2; ++part)
             info.GlyphFont[part - 1] =
-                PartGlyphFont(StyleTableSource(styles), GetOptInt(Opt_SecMainSty0 + part), sets[part - 1]);
+                PartGlyphFont(StyleTableSource(styles), opts.Int(Opt_SecMainSty0 + part), sets[part - 1]);
 
         // Whatever stands in the index's place counts, a dangling link too: it is
         // removed itself before a build, so that nothing is written through it.
@@ -436,7 +435,7 @@ int32_t IndexCreate(DbDatabase& db, const QString& idxFolder, bool createIfMissi
                           LongToStr4(changeTime) + QByteArray(16, '\0');
         QByteArray image(kIdxHeadSize, '\0');
         ScanResult scan;
-        ScanKeys(db, sets, StyleTableSource(styles), stop, scan);
+        ScanKeys(db, info, sets, StyleTableSource(styles), stop, scan);
         bool stopped = scan.stopped;
         for (int part = 1; part <= 2 && !stopped; ++part)
             stopped = !WritePart(part, sets[part - 1], info.GlyphFont[part - 1], scan.parts[part - 1], scan.maxNr,

@@ -659,9 +659,9 @@ void frmDict::LoadVocAbbrev(const QString& path) {
     if (path == AbbrevSource) return;
     AbbrevSource = path;
     rtfAbbrev->clear();
-    // The file's options go into the second-file group, as the index check reads them.
-    if (path.isEmpty() || !DictVoc.LoadOptions(path)) return;
-    rtfAbbrev->setTextRTF(GetOptStr(Opt_SecAbbrevList));
+    OptTable opts;
+    if (path.isEmpty() || !DictVoc.LoadOptions(path, opts)) return;
+    rtfAbbrev->setTextRTF(opts.Str(Opt_SecAbbrevList));
 }
 
 void frmDict::ShowDictEntry(const DictResultRec& r, const QString& entryText, bool choices) {

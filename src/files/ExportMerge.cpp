@@ -16,7 +16,7 @@
 #include "vocdb/VocSchema.h"
 
 namespace {
-constexpr int32_t kSecond = 10000;  // option group 4 holds the source's options
+constexpr int32_t kSecond = 10000;  // option group 4 holds the source's options (keys of group 3 + 10000)
 const QString kCrLf = QStringLiteral("\r\n");
 }  // namespace
 
@@ -63,27 +63,27 @@ QString MergeTrainCont(const QString& target, const QString& source) {
     return t;
 }
 
-QString MergeTargetSettings(DbDatabase& target, const QString& sourceName, const QString& targetName,
-                            const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
+QString MergeTargetSettings(DbDatabase& target, const OptTable& sourceOpts, const QString& sourceName,
+                            const QString& targetName, const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
                             const std::array<int16_t, 2>& targetColOf) {
     QString problem;
     if (sourceLangs[0] != targetLangs[0] || sourceLangs[1] != targetLangs[1])
         problem += LocText(QStringLiteral("Die Sprachbezeichnungen stimmen nicht überein.")) + kCrLf;
-    if (GetOptInt(Opt_FileFormat + kSecond) < GetOptInt(Opt_FileFormat))
-        SetOptInt(Opt_FileFormat, GetOptInt(Opt_FileFormat + kSecond));
+    if (sourceOpts.Int(Opt_FileFormat + kSecond) < GetOptInt(Opt_FileFormat))
+        SetOptInt(Opt_FileFormat, sourceOpts.Int(Opt_FileFormat + kSecond));
     for (int c = 1; c <= 2; ++c) {
         SetOptStr(35005 + c, QString());
         const int k = targetColOf[size_t(c - 1)];
-        const QString from = GetOptStr(35015 + c + kSecond);
+        const QString from = sourceOpts.Str(35015 + c + kSecond);
         QString chars = GetOptStr(35015 + k);
         for (const QChar ch : from)
             if (!chars.contains(ch)) chars += ch;
         if (!from.isEmpty()) SetOptStr(35015 + k, chars);
     }
     for (int32_t key = Opt_Author; key <= Opt_Comment; ++key)
-        SetOptStr(key, MergeText(GetOptStr(key), GetOptStr(key + kSecond)));
-    SetOptStr(Opt_Abbrev, MergeRichText(GetOptStr(Opt_Abbrev), GetOptStr(Opt_Abbrev + kSecond)));
-    const QString types = GetOptStr(Opt_TrainTypes + kSecond);
+        SetOptStr(key, MergeText(GetOptStr(key), sourceOpts.Str(key + kSecond)));
+    SetOptStr(Opt_Abbrev, MergeRichText(GetOptStr(Opt_Abbrev), sourceOpts.Str(Opt_Abbrev + kSecond)));
+    const QString types = sourceOpts.Str(Opt_TrainTypes + kSecond);
     QString own = GetOptStr(Opt_TrainTypes);
     for (qsizetype p = 0; p < types.size(); ++p)
         if (types[p] == QLatin1Char('1')) {
@@ -91,10 +91,10 @@ QString MergeTargetSettings(DbDatabase& target, const QString& sourceName, const
             own[p] = QLatin1Char('1');
         }
     SetOptStr(Opt_TrainTypes, own);
-    SetOptStr(Opt_TrainCont, MergeTrainCont(GetOptStr(Opt_TrainCont), GetOptStr(Opt_TrainCont + kSecond)));
+    SetOptStr(Opt_TrainCont, MergeTrainCont(GetOptStr(Opt_TrainCont), sourceOpts.Str(Opt_TrainCont + kSecond)));
     bool mediaConflict = false;
     for (int32_t m = 0; m <= 5; ++m) {
-        const QString t = GetOptStr(Opt_MedFolder0 + m), s = GetOptStr(Opt_MedFolder0 + m + kSecond);
+        const QString t = GetOptStr(Opt_MedFolder0 + m), s = sourceOpts.Str(Opt_MedFolder0 + m + kSecond);
         if (!t.isEmpty() && !s.isEmpty() && t != s) mediaConflict = true;
         if (!s.isEmpty() && t.isEmpty()) SetOptStr(Opt_MedFolder0 + m, s);
     }

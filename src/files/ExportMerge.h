@@ -1,12 +1,13 @@
 #pragma once
 // What a target of the export takes over from the source's file settings and
 // text styles. The target is the file open for the export (its options in group 3),
-// the source's options are loaded into group 4.
+// the source's options are read into group 4 of a table of their own.
 #include <QString>
 #include <array>
 #include <cstdint>
 
 class DbDatabase;
+struct OptTable;
 struct StyleTable;
 
 // The merged text of a file option: the target's, the source's, or both joined by
@@ -15,15 +16,16 @@ QString MergeText(const QString& target, const QString& source);
 // The same for rich text: the source's text appended to the target's on a new line.
 QString MergeRichText(const QString& target, const QString& source);
 
-// Merges the source's file options into the target's: version, special
+// Merges the source's file options (group 4 of sourceOpts, as LoadSecondProp read
+// them) into the target's (the open file's group 3): version, special
 // characters, author, rights, content, comment, abbreviations, training types,
 // learning content, media folders; the speech languages are emptied. The target is
 // stamped as changed and its options are stored into its database target.
 // targetColOf[c] is the target column (1 or 2) that receives source column c + 1.
 // Returns the text of the note where the two files do not fit together ("" when
 // they do).
-QString MergeTargetSettings(DbDatabase& target, const QString& sourceName, const QString& targetName,
-                            const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
+QString MergeTargetSettings(DbDatabase& target, const OptTable& sourceOpts, const QString& sourceName,
+                            const QString& targetName, const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
                             const std::array<int16_t, 2>& targetColOf);
 
 // The learning-content digits of two files joined: per position the union of the

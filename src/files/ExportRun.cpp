@@ -43,7 +43,7 @@ bool OpenSource(DbDatabase& db, const QString& path) {
 // What was changed in memory for a target that is rolled back is read again from
 // the target, so that closing it writes nothing of it.
 void ForgetTargetChanges(OpenVocFile& file) {
-    if (LoadProp(file.Db, false)) file.MedFoldersChanged = true;
+    if (LoadProp(file.Db)) file.MedFoldersChanged = true;
     LoadVocList(file);
 }
 
@@ -77,7 +77,7 @@ bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, Style
         CloseVocFile(file);
         return false;
     }
-    LoadProp(source, true);
+    const OptTable sourceOpts = LoadSecondProp(source);
     engine.SourceCols = src.Cols;
     engine.TargetCols = {cols[0], cols[1]};
     const std::array<QString, 2> targetLangs{GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)};
@@ -94,7 +94,7 @@ bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, Style
         if (!engine.Cancel) engine.ExportCategoriesAndEntries(fileName, source);
         if (!engine.Cancel) {
             note =
-                MergeTargetSettings(file.Db, QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
+                MergeTargetSettings(file.Db, sourceOpts, QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
             if (!TransferStyles(styles, engine.Choices.StyleChoice, source, file.Db, file.File.Folder + fileName))
                 throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
         }

@@ -317,15 +317,15 @@ void mnuVFileInfo_Click(VocBrowser& b) {
     const FileListEntry entry = *e;
     QApplication::processEvents();
     MouseBusyScope busy;
-    // The file is read into the options of a second file; it does not become the
+    // The file's options are read into a table of their own; it does not become the
     // open file. A file that cannot be read shows nothing.
     DbDatabase db;
     if (OpenOtherVocDB(db, EntryPath(entry)) != kOpenOk) return;
-    LoadProp(db, true);
+    const OptTable opts = LoadSecondProp(db);
     db.Close();
-    ShowVFileInfo(entry.Name, entry.Path, GetOptStr(Opt_SecLangName1), GetOptStr(Opt_SecLangName2), GetOptLong(43001),
-                  GetOptStr(45008), GetOptLong(43002), GetOptLong(43003), GetOptStr(45009), GetOptStr(45010),
-                  GetOptStr(45011));
+    ShowVFileInfo(entry.Name, entry.Path, opts.Str(Opt_SecLangName1), opts.Str(Opt_SecLangName2), opts.Long(43001),
+                  opts.Str(45008), opts.Long(43002), opts.Long(43003), opts.Str(45009), opts.Str(45010),
+                  opts.Str(45011));
 }
 
 void mnuVPathAdd_Click(VocBrowser& b) {

@@ -116,9 +116,8 @@ void mnuAdopt_Click(VocBrowser& b) {
     // which runs none of its triggers or views.
     DbDatabase src;
     if (OpenOtherVocDB(src, sourcePath) != kOpenOk) return;
-    LoadProp(src, true);
+    QString lang = LoadSecondProp(src).Str(Opt_StandardFolder2);
     src.Close();
-    QString lang = GetOptStr(Opt_StandardFolder2);
     // The language folder comes from the file: it must be one plain folder name.
     if (!IsSafeNewName(lang)) {
         MsgBox(FormatMsg(QStringLiteral("Der Sprachordner '~1', den die Vokabeldatei nennt, kann nicht als "

@@ -91,25 +91,40 @@ void WriteChunks(DbDatabase& db, const QString& text) {
         if (IsChunkAbove(name, n)) props.Delete(name);
 }
 
-// True when a media folder of the open file (second False) was expanded.
-bool FixUpLoaded(bool second) {
-    const int32_t b = second ? kSecondFileOffset : 0;
+// The fix-ups of older files on the options just read into the table, with the keys
+// of group 3 moved by offset (0 for the open file's group 3, kSecondFileOffset for
+// group 4). True when a media folder was expanded.
+bool FixUpLoaded(OptTable& opts, int32_t offset) {
+    const int32_t b = offset;
     bool expanded = false;
     for (int32_t key = Opt_MedFolder0; key <= Opt_MedFolder4; ++key)
-        SetOptStr(b + key, ExpandInstPath(GetOptStr(b + key), &expanded));
+        opts.SetStr(b + key, ExpandInstPath(opts.Str(b + key), &expanded));
 
-    const QString id = GetOptStr(b + Opt_FileId);
-    if (GetOptStr(b + Opt_SpecialChars1).isEmpty()) {
+    const QString id = opts.Str(b + Opt_FileId);
+    if (opts.Str(b + Opt_SpecialChars1).isEmpty()) {
         for (const SampleChars& s : kSampleChars)
-            if (id == QString::fromUtf8(s.id)) SetOptStr(b + Opt_SpecialChars1, QString::fromUtf8(s.chars));
+            if (id == QString::fromUtf8(s.id)) opts.SetStr(b + Opt_SpecialChars1, QString::fromUtf8(s.chars));
     }
-    const int32_t version = GetOptLong(b + Opt_SavedVersion);
+    const int32_t version = opts.Long(b + Opt_SavedVersion);
     if (version < kVersionImeAlign) {
         for (const int32_t key : {Opt_IMESupport1, Opt_IMESupport2, Opt_AlignMirror1, Opt_AlignMirror2})
-            SetOptBool(b + key, false);
+            opts.SetBool(b + key, false);
     }
-    if (version < kVersionAuthor) SetOptBool(b + Opt_EnterAuthor, false);
-    return expanded && !second;
+    if (version < kVersionAuthor) opts.SetBool(b + Opt_EnterAuthor, false);
+    return expanded;
+}
+
+// The joined chunks of the database; false (reported) when they cannot be read.
+bool ReadPropText(DbDatabase& db, QString& text) {
+    try {
+        text = ReadChunks(db);
+        return true;
+    } catch (const RunTimeError& e) {
+        ReportError(0, e.number(), QStringLiteral("modMain.LoadProp"), QString());
+    } catch (const std::bad_alloc&) {
+        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadProp"), QString());
+    }
+    return false;
 }
 
 bool IsSeparator(QChar c) { return c == QChar('\\') || c == QChar('/'); }
@@ -129,19 +144,21 @@ bool HasParentElement(const QString& path) {
 
 QString PropChunkName(int32_t n) { return kChunkPrefix + QString::number(n); }
 
-bool LoadProp(DbDatabase& db, bool second) {
+bool LoadProp(DbDatabase& db) {
     QString text;
-    try {
-        text = ReadChunks(db);
-    } catch (const RunTimeError& e) {
-        ReportError(0, e.number(), QStringLiteral("modMain.LoadProp"), QString());
-        return false;
-    } catch (const std::bad_alloc&) {
-        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadProp"), QString());
-        return false;
-    }
-    StrToGroup(CurrentSession().Opts, second ? 4 : 3, text);
-    return FixUpLoaded(second);
+    if (!ReadPropText(db, text)) return false;
+    OptTable& opts = CurrentSession().Opts;
+    StrToGroup(opts, 3, text);
+    return FixUpLoaded(opts, 0);
+}
+
+OptTable LoadSecondProp(DbDatabase& db) {
+    OptTable opts;
+    QString text;
+    if (!ReadPropText(db, text)) return opts;
+    StrToGroup(opts, 4, text);
+    FixUpLoaded(opts, kSecondFileOffset);
+    return opts;
 }
 
 void SaveProp(DbDatabase& db) {

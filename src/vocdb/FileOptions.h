@@ -1,11 +1,13 @@
 #pragma once
-// The options of a vocabulary file. In memory they are option group 3 (the open
-// file) or group 4 (a second file only looked at, keys + 10000); in the file they
+// The options of a vocabulary file. In memory they are option group 3 of the
+// session's table (the open file) or group 4 of a table of their own (a second file
+// only looked at, keys + 10000); in the file they
 // are the text form of the group cut into chunks of 2000 characters, kept in the
 // database properties "Seq_1", "Seq_2", ... (Memo). Also here: the save with a
 // fresh entry count, the change stamp, the copy of the file's references into the
 // user's personal settings, the input-method flag of a language column, the count
 // of entries in use, the full path of a media file and the path of the open file.
+#include "core/settings/OptTable.h"
 #include "vocdb/OpenVocFile.h"
 
 #include <QString>
@@ -22,16 +24,21 @@ constexpr int kPropChunkSize = 2000;
 // The name of chunk property n ("Seq_" and n).
 QString PropChunkName(int32_t n);
 
-// Reads the options of the database into group 3 (second False) or group 4
-// (second True): the chunks "Seq_1", "Seq_2", ... up to the first missing number,
-// joined. Then the fix-ups of older files: media folders on the installation
-// medium ("0:") are expanded, the special characters of the shipped French and
-// Spanish files are filled in, and flags that older versions did not know are
-// cleared. A failure is reported ("modMain.LoadProp"); what was read stays and the
-// fix-ups are skipped. True when a media folder of the open file (second False) was
-// expanded: the caller then marks the file's media folders as changed
-// (OpenVocFile::MedFoldersChanged), so that closing it stores them.
-bool LoadProp(DbDatabase& db, bool second);
+// Reads the options of the open file's database into group 3: the chunks "Seq_1",
+// "Seq_2", ... up to the first missing number, joined. Then the fix-ups of older
+// files: media folders on the installation medium ("0:") are expanded, the special
+// characters of the shipped French and Spanish files are filled in, and flags that
+// older versions did not know are cleared. A failure is reported
+// ("modMain.LoadProp"); the group then stays as it was and the fix-ups are skipped.
+// True when a media folder was expanded: the caller then marks the file's media
+// folders as changed (OpenVocFile::MedFoldersChanged), so that closing it stores them.
+bool LoadProp(DbDatabase& db);
+
+// Reads the options of a second file, only looked at, in the same way into group 4
+// (the keys of group 3 + 10000) of a table of its own, which the caller keeps for
+// as long as it needs them. A failure is reported ("modMain.LoadProp") and gives a
+// table of neutral values: never the options of a file read before.
+OptTable LoadSecondProp(DbDatabase& db);
 
 // Writes option group 3 into the properties of the open file (which must be open
 // for writing), chunk by chunk, in one transaction: a failure leaves the former

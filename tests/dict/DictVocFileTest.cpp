@@ -20,10 +20,11 @@ TEST_F(DictVocFileTest, TheLearnersFileIsReadThroughItsOwnConnection) {
     // is stored first
     SetOptStr(Opt_FileId, QStringLiteral("neu"));
     DictVocFile file(CurrentVocFile(), CurrentSession().User);
-    ASSERT_TRUE(file.LoadOptions(own));
+    OptTable opts;
+    ASSERT_TRUE(file.LoadOptions(own, opts));
     EXPECT_TRUE(file.OwnFile());
     EXPECT_EQ(&file.Db(), &CurrentVocFile().Db);
-    EXPECT_EQ(GetOptStr(Opt_SecFileId), QStringLiteral("neu"));
+    EXPECT_EQ(opts.Str(Opt_SecFileId), QStringLiteral("neu"));
 
     DictResultRec r;
     r.Path = own;

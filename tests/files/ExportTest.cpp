@@ -148,7 +148,7 @@ TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
     const QString source = Make("Quelle", 1, 30);
     {
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, source, true), kOpenOk);
-        LoadProp(CurrentVocFile().Db, false);
+        LoadProp(CurrentVocFile().Db);
         NewTable(CurrentVocFile().Db, "Art\"; DROP TABLE Voc; --", kKindKeyword, 1, 1, false);
         CurrentVocFile().Db.Execute("UPDATE Voc SET \"Art\"\"; DROP TABLE Voc; --\" = 'x'");
         SaveProp(CurrentVocFile().Db);

@@ -239,7 +239,7 @@ TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
 
     DbDatabase copy;
     ASSERT_EQ(OpenVocDB(copy, session_.User.VocPath + "Latein/Ovid.vt2", false), kOpenOk);
-    LoadProp(copy, true);
+    const OptTable second = LoadSecondProp(copy);
     copy.Close();
-    for (const Case& c : cases) EXPECT_EQ(GetOptStr(c.key + 10000), c.expected) << c.key;
+    for (const Case& c : cases) EXPECT_EQ(second.Str(c.key + 10000), c.expected) << c.key;
 }

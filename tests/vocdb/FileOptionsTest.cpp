@@ -53,7 +53,7 @@ TEST_F(FileOptions, OptionsSavedInChunksLoadBackWhole) {
     EXPECT_TRUE(TakeShown().isEmpty());
 
     OptStore();
-    EXPECT_FALSE(LoadProp(CurrentVocFile().Db, false));  // no folder on the installation medium
+    EXPECT_FALSE(LoadProp(CurrentVocFile().Db));  // no folder on the installation medium
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), saved);
     EXPECT_EQ(GetOptStr(Opt_TrainTypes), "11110111100000000000");
     EXPECT_FALSE(GetOptStr(Opt_FileId).isEmpty());
@@ -81,7 +81,7 @@ TEST_F(FileOptions, ChunkBoundaries) {
         EXPECT_EQ(Chunk(int(c.chunks.size())).size(), c.lastChunkSize);
         EXPECT_EQ(Chunk(1).size(), std::min(c.length, 2000));
         OptStore();
-        LoadProp(CurrentVocFile().Db, false);
+        LoadProp(CurrentVocFile().Db);
         EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3).size(), c.length);
     }
     EXPECT_TRUE(TakeShown().isEmpty());
@@ -98,7 +98,7 @@ TEST_F(FileOptions, StaleChunksOfAnOlderTextAreIgnored) {
     CurrentVocFile().Db.Properties().Create("Seq_3", dbMemo, DbValue(QString(1000, QChar('x')) + QChar(1) + "old"));
 
     OptStore();
-    LoadProp(CurrentVocFile().Db, false);
+    LoadProp(CurrentVocFile().Db);
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), text);
     EXPECT_EQ(GetOptStr(Opt_Author), "new");
     EXPECT_TRUE(TakeShown().isEmpty());
@@ -116,7 +116,7 @@ TEST_F(FileOptions, ChunksAfterAGapAreNotRead) {
 
     OptStore();
     SetOptStr(Opt_FileId, QStringLiteral("before"));
-    LoadProp(CurrentVocFile().Db, false);
+    LoadProp(CurrentVocFile().Db);
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_EQ(GetOptStr(Opt_LangName1), "Latein");  // in chunk 1
     EXPECT_EQ(GetOptStr(Opt_FileId), "");           // its text lay behind the gap
@@ -126,7 +126,7 @@ TEST_F(FileOptions, FileWithoutChunksLeavesTheOptionsAsTheyWere) {
     MakeOpenFile();
     OptStore();
     SetOptStr(Opt_Author, QStringLiteral("kept"));
-    LoadProp(CurrentVocFile().Db, false);
+    LoadProp(CurrentVocFile().Db);
     EXPECT_EQ(GetOptStr(Opt_Author), "kept");
 }
 
@@ -151,7 +151,7 @@ TEST_F(FileOptions, FailedSaveLeavesTheFormerOptionsWhole) {
     EXPECT_EQ(Chunk(1), former);
 
     OptStore();
-    LoadProp(CurrentVocFile().Db, false);
+    LoadProp(CurrentVocFile().Db);
     EXPECT_EQ(GetOptStr(Opt_Author), "former");
 }
 
@@ -170,11 +170,33 @@ TEST_F(FileOptions, LoadFromAClosedDatabaseIsReportedAndChangesNothing) {
     DbDatabase closed;
     SetOptStr(Opt_Author, QStringLiteral("kept"));
     DialogSeam::QueueButton(vbOK);
-    LoadProp(closed, false);
+    LoadProp(closed);
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("[Routine modMain.LoadProp]"));
     EXPECT_EQ(GetOptStr(Opt_Author), "kept");
+}
+
+// A second file is read into a table of its own: the session's options stay, and a
+// file whose options cannot be read gives none, never those of the file read before.
+TEST_F(FileOptions, ASecondFileIsReadIntoATableOfItsOwn) {
+    MakeOpenFile();
+    SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
+    SaveProp(CurrentVocFile().Db);
+    SetOptStr(Opt_FileId, QStringLiteral("offen"));
+    const QString session = GroupToStr(CurrentSession().Opts, 4) + GroupToStr(CurrentSession().Opts, 3);
+
+    const OptTable read = LoadSecondProp(CurrentVocFile().Db);
+    EXPECT_EQ(read.Str(10000 + Opt_FileId), "Cicero");
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 4) + GroupToStr(CurrentSession().Opts, 3), session);
+
+    DbDatabase closed;
+    DialogSeam::QueueButton(vbOK);
+    const OptTable unread = LoadSecondProp(closed);
+    const QStringList shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("[Routine modMain.LoadProp]"));
+    EXPECT_EQ(GroupToStr(unread, 4), GroupToStr(OptTable(), 4));
 }
 
 // Flags that older versions did not know are cleared when their files load; for a
@@ -197,10 +219,13 @@ TEST_F(FileOptions, FlagsOfOlderVersionsAreCleared) {
             SaveProp(CurrentVocFile().Db);
             OptStore();
             for (const int32_t k : flags) SetOptBool(k, true);  // the open file's own options
-            LoadProp(CurrentVocFile().Db, second);
+            OptTable secondOpts;
+            if (second) secondOpts = LoadSecondProp(CurrentVocFile().Db);
+            else LoadProp(CurrentVocFile().Db);
+            const OptTable& read = second ? secondOpts : CurrentSession().Opts;
             const int32_t b = second ? 10000 : 0;
-            for (int i = 0; i < 4; ++i) EXPECT_EQ(GetOptBool(b + flags[i]), c.imeAlignKept) << flags[i];
-            EXPECT_EQ(GetOptBool(b + Opt_EnterAuthor), c.authorKept);
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(read.Bool(b + flags[i]), c.imeAlignKept) << flags[i];
+            EXPECT_EQ(read.Bool(b + Opt_EnterAuthor), c.authorKept);
             if (second) {
                 for (const int32_t k : flags) EXPECT_TRUE(GetOptBool(k)) << k;
             }
@@ -225,11 +250,10 @@ TEST_F(FileOptions, SampleFilesGetTheirSpecialCharacters) {
         SetOptStr(Opt_FileId, QString::fromUtf8(c.id));
         SetOptStr(Opt_SpecialChars1, QString::fromUtf8(c.before));
         SaveProp(CurrentVocFile().Db);
-        for (const bool second : {false, true}) {
-            OptStore();
-            LoadProp(CurrentVocFile().Db, second);
-            EXPECT_EQ(GetOptStr((second ? 10000 : 0) + Opt_SpecialChars1), QString::fromUtf8(c.after));
-        }
+        OptStore();
+        LoadProp(CurrentVocFile().Db);
+        EXPECT_EQ(GetOptStr(Opt_SpecialChars1), QString::fromUtf8(c.after));
+        EXPECT_EQ(LoadSecondProp(CurrentVocFile().Db).Str(10000 + Opt_SpecialChars1), QString::fromUtf8(c.after));
     }
 }
 
@@ -244,11 +268,10 @@ TEST_F(FileOptions, MediaFoldersOnTheInstallationMediumAreExpanded) {
     SaveProp(CurrentVocFile().Db);
 
     OptStore();
-    EXPECT_FALSE(LoadProp(CurrentVocFile().Db, true));  // a second file marks nothing
-    EXPECT_EQ(GetOptStr(10000 + Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
+    EXPECT_EQ(LoadSecondProp(CurrentVocFile().Db).Str(10000 + Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
 
     OptStore();
-    EXPECT_TRUE(LoadProp(CurrentVocFile().Db, false));  // the open file's folders are to be stored
+    EXPECT_TRUE(LoadProp(CurrentVocFile().Db));  // the open file's folders are to be stored
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 2), "D:\\Video\\");
 }
@@ -262,7 +285,7 @@ TEST_F(FileOptions, SavePropCountStoresTheEntryCountAndTheVersion) {
     EXPECT_EQ(GetOptLong(Opt_EntryCount), 7);
     EXPECT_EQ(CurrentVocFile().Count, 7);
     OptStore();
-    LoadProp(CurrentVocFile().Db, false);
+    LoadProp(CurrentVocFile().Db);
     EXPECT_EQ(GetOptLong(Opt_EntryCount), 7);
     EXPECT_EQ(GetOptLong(Opt_SavedVersion), 20033);
 }

@@ -251,10 +251,10 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
 
     OptStore();
     DbDatabase db = DbOpenDatabase(path, false, true);
-    LoadProp(db, true);
-    EXPECT_EQ(GetOptStr(Opt_SecMedFolder0), "E:\\Media\\Ton\\");
-    EXPECT_EQ(GetOptLong(43001), 4);
-    EXPECT_EQ(GetOptLong(43006), 20033);
+    const OptTable second = LoadSecondProp(db);
+    EXPECT_EQ(second.Str(Opt_SecMedFolder0), "E:\\Media\\Ton\\");
+    EXPECT_EQ(second.Long(43001), 4);
+    EXPECT_EQ(second.Long(43006), 20033);
     db.Close();
 }
 
