@@ -264,10 +264,11 @@ TEST_F(SourceGlobals, TheLargestKnotOfFilesTiedByStateOnlyShrinks) {
     EXPECT_GE(knot, kLargestKnot) << "The knot shrank to " << knot << ": set kLargestKnot to it";
 }
 
-TEST(GlobalScan, AccessorCallsCountOutsideTheFunctionsThatMakeAWindow) {
+TEST(GlobalScan, AccessorCallsCountOutsideTheMakingOfTheProgramState) {
     const std::string code =
         "Session& CurrentSession();\n"                                  // a declaration
         "Session& CurrentSession() { static Session s; return s; }\n"  // the definition
+        "ProgramState ProgramState::Make() { return {CurrentSession(), CurrentVocFile()}; }\n"
         "frmA& frmA::Default() { return *new frmA(CurrentSession()); }\n"
         "frmB* frmB::Make(int k) { if (k) { return new frmB(CurrentVocFile()); } return nullptr; }\n"
         "void Load() { Read(CurrentSession().User, CurrentVocFile()); }\n"
@@ -276,14 +277,15 @@ TEST(GlobalScan, AccessorCallsCountOutsideTheFunctionsThatMakeAWindow) {
     std::vector<std::string> found;
     for (const auto& call : FetchingCalls(sourcetree::Blanked(code), {"CurrentSession", "CurrentVocFile"}))
         found.push_back(call.name + ":" + std::to_string(call.line));
-    EXPECT_EQ(found, (std::vector<std::string>{"CurrentSession:5", "CurrentVocFile:5", "CurrentSession:6",
-                                               "CurrentVocFile:7"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"CurrentSession:4", "CurrentVocFile:5", "CurrentSession:6",
+                                               "CurrentVocFile:6", "CurrentSession:7", "CurrentVocFile:8"}));
 }
 
-// Every call of a state accessor in src/ outside a window's Default() or Make() is
-// listed in AccessorCalls.txt ("file accessor", once per call): a new one fails with
-// its place, and one handed down instead asks for its line to go.
-TEST_F(SourceGlobals, StateIsFetchedOnlyWhereAWindowIsMadeOrWhereTheListAllows) {
+// Every call of a state accessor in src/ outside ProgramState::Make() is listed in
+// AccessorCalls.txt ("file accessor", once per call): a new one fails with its
+// place, and one handed down instead asks for its line to go. A window gets its
+// objects from the maker the start registers for it.
+TEST_F(SourceGlobals, StateIsFetchedOnlyWhereTheProgramStateIsMadeOrWhereTheListAllows) {
     std::multiset<std::string> found;
     std::map<std::string, std::string> where;
     for (const auto& file : files)

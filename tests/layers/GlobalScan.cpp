@@ -533,11 +533,13 @@ size_t LargestKnot(const std::vector<StateUses>& files) {
 
 namespace {
 
-// The spans of the bodies of the functions that may fetch state: X::Default() and
-// X::Make(...), from their opening brace to the closing one.
+// The spans of the bodies of the one function that may fetch state,
+// ProgramState::Make(), from its opening brace to the closing one. The start makes
+// the program's state there and hands it on; every window gets its objects from the
+// makers registered with it.
 std::vector<std::pair<size_t, size_t>> MakerBodies(const std::string& s) {
     std::vector<std::pair<size_t, size_t>> spans;
-    for (const char* head : {"::Default", "::Make"}) {
+    for (const char* head : {"ProgramState::Make"}) {
         for (size_t at = s.find(head); at != std::string::npos; at = s.find(head, at + 1)) {
             size_t k = SkipSpace(s, at + std::char_traits<char>::length(head));
             if (k >= s.size() || s[k] != '(') continue;
