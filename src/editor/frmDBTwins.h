@@ -10,6 +10,7 @@ class DbDatabase;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+struct StyleTable;
 
 class frmDBTwins : public OkCancelDialog {
     Q_OBJECT
@@ -33,7 +34,8 @@ public:
     void cmdCancel_Click() override;
 
 private:
-    // db: the open file the search reads and marks.
-    explicit frmDBTwins(DbDatabase& db, QWidget* parent = nullptr);
+    // db: the open file the search reads and marks; styles: the styles its texts name.
+    frmDBTwins(DbDatabase& db, const StyleTable& styles, QWidget* parent = nullptr);
     DbDatabase& db_;
+    const StyleTable& styles_;
 };

@@ -25,6 +25,7 @@
 #include "print/PrintTarget.h"
 #include "print/PrintUi.h"
 #include "print/frmPrintList.h"
+#include "render/styles/Styles.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
@@ -50,8 +51,8 @@ int32_t BoxValue(const QLineEdit* box) {
 
 frmPrintListInfo& frmPrintListInfo::Default() {
     return DefaultWindow<frmPrintListInfo>([] {
-        return new frmPrintListInfo(CurrentVocFile(), CurrentSelection(), CurrentSession().Printer, CurrentPrintRun(),
-                                    &CurrentPrinter, MainWindow());
+        return new frmPrintListInfo(CurrentVocFile(), CurrentSelection(), ProgramStyles(), CurrentSession().Printer,
+                                    CurrentPrintRun(), &CurrentPrinter, MainWindow());
     });
 }
 
@@ -61,11 +62,11 @@ frmPrintListInfo::~frmPrintListInfo() {
     ForgetWindow(this);
 }
 
-frmPrintListInfo::frmPrintListInfo(OpenVocFile& file, const Selection& selection,
+frmPrintListInfo::frmPrintListInfo(OpenVocFile& file, const Selection& selection, StyleTable& styles,
                                    const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
                                    QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      file_(file), selection_(selection), Run(run), Prn(printerSettings), printer_(printer) {
+      file_(file), selection_(selection), styles_(styles), Run(run), Prn(printerSettings), printer_(printer) {
     setObjectName(QStringLiteral("frmPrintListInfo"));
     setWindowTitle(LocText(QStringLiteral("Vokabelliste drucken")));
     QFont big = font();
@@ -186,7 +187,7 @@ void frmPrintListInfo::cmdPrint_Click() {
     DrawPercentBar(picStatus, percent, true);
     QApplication::processEvents();
     const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
-    ListPrinter lp(file_.Db, frmPrintList::Default().Settings(), g_, list, Run.VocCount);
+    ListPrinter lp(file_.Db, styles_, frmPrintList::Default().Settings(), g_, list, Run.VocCount);
     lp.InColor = Prn.InColor;
     lp.ColumnDone = [this] {
         QApplication::processEvents();

@@ -12,21 +12,23 @@
 struct StyleTable;
 
 // The font answers of a language side (1, 2) are written in: the font of the
-// side's main style, with the side's character set.
+// side's main style in styles, with the side's character set.
+FontSpec SideAnswerFont(const StyleTable& styles, int16_t side);
+// The same by the program's style table.
 FontSpec SideAnswerFont(int16_t side);
 
 // The font of a style of the table (Arial when it is none) with a character set.
 FontSpec StyleAnswerFont(const StyleTable& styles, int32_t style, int charset);
 
 // Entry markup with the text between its tags in canonical form, each stretch by
-// the font of the style in force there (reading order).
-QString CanonicalMarkup(const QString& markup);
+// the font of the style of styles in force there (reading order).
+QString CanonicalMarkup(const StyleTable& styles, const QString& markup);
 
 // Entry markup without regard to capitals, for ordering texts: text in a legacy
 // glyph font as the keys of what it shows with capitals folded (ShownKeys), text of
 // another code page than Western by the letters of its code page, other text in
-// lower case; tags stay.
-QString CaseFoldedMarkup(const QString& markup);
+// lower case; tags stay. The style tags name the styles of styles.
+QString CaseFoldedMarkup(const StyleTable& styles, const QString& markup);
 
 // What a stored half shows as text, for comparing it with text a learner typed:
 // its key text (before "<ent>") as the codes of keyFont show it, then the markup,

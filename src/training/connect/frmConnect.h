@@ -28,6 +28,7 @@ struct MainState;
 struct OpenVocFile;
 struct Selection;
 struct Session;
+struct StyleTable;
 struct SysChangeFactors;
 struct SysTables;
 
@@ -99,9 +100,10 @@ private:
     // by the factors of the session's systems, into which an adapted system goes at
     // the end; a lesson kept for later is saved with the session's options and the
     // names of selection's chapters. It answers the main window's close and
-    // correction requests in mainState and draws the box chart into chart.
+    // correction requests in mainState and draws the box chart into chart. The
+    // entries' texts name the styles of styles.
     frmConnect(Lesson& lesson, Session& session, Selection& selection, MainState& mainState, SysChartState& chart,
-               OpenVocFile& file, QWidget* parent = nullptr);
+               OpenVocFile& file, const StyleTable& styles, QWidget* parent = nullptr);
     void BuildControls();
     void LoadSources();
     void StartLesson(bool resumed);
@@ -119,6 +121,7 @@ private:
     const SysChangeFactors& sysChange_;
     MainState& mainState_;
     OpenVocFile& file_;
+    const StyleTable& styles_;
     bool settingUp_ = false;
     bool unloading_ = false;
 };

@@ -23,6 +23,7 @@ struct Lesson;
 struct OpenVocFile;
 struct Selection;
 struct Session;
+struct StyleTable;
 
 // Clears EvalDone and shows the evaluation window inside the main window with
 // OK alone on the command bar: what a training window does at its lesson end.
@@ -113,9 +114,10 @@ protected:
 private:
     // The window evaluates the end of lesson, whose entries come from file, and
     // books it for the session's user, marking the chapter directory of selection
-    // out of date; the table's values take their colours from chapters.
+    // out of date; the table's values take their colours from chapters; the entries'
+    // texts name the styles of styles.
     frmEvaluate(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, ChapterDirectory& chapters,
-                QWidget* parent = nullptr);
+                const StyleTable& styles, QWidget* parent = nullptr);
     void BuildOverviewPage();
     void BuildEntriesPage();
     void Form_Load();
@@ -131,6 +133,7 @@ private:
     Selection& selection_;
     OpenVocFile& file_;
     ChapterDirectory& chapters_;
+    const StyleTable& styles_;
     bool loading_ = true;
     bool tabClickIgnored_ = false;
     bool booked_ = true;  // the current lesson end is booked (nothing to book before the first)
