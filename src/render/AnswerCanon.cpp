@@ -33,8 +33,6 @@ FontSpec SideAnswerFont(const StyleTable& styles, int16_t side) {
     return StyleSpec(styles, GetOptInt(Opt_MainSty0 + side), GetOptInt(Opt_CharSet0 + side));
 }
 
-FontSpec SideAnswerFont(int16_t side) { return SideAnswerFont(ProgramStyles(), side); }
-
 namespace {
 
 // Markup with each stretch between its tags replaced by what convert makes of
@@ -109,14 +107,12 @@ QString ShownRun(const FontSpec& font, const QString& codes) {
 
 }  // namespace
 
-QString ShownHalfText(const QString& stored, bool keepTags, const FontSpec& keyFont) {
+QString ShownHalfText(const StyleTable& styles, const QString& stored, bool keepTags, const FontSpec& keyFont) {
     QString out;
     out.reserve(stored.size());
     // The key text before the markup holds codes, no tags.
     const qsizetype ent = stored.indexOf(QLatin1String("<ent>"));
     if (ent > 0) out += ShowsOtherThan1252(keyFont) ? ShownRun(keyFont, stored.left(ent)) : stored.left(ent);
-    // The markup names the styles of the program's table.
-    const StyleTable& styles = ProgramStyles();
     FontSpec font = StyleSpec(styles, 1, 0);
     bool other = ShowsOtherThan1252(font);
     // The codes of the style in force, turned into what they show together, so that

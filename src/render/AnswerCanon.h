@@ -14,8 +14,6 @@ struct StyleTable;
 // The font answers of a language side (1, 2) are written in: the font of the
 // side's main style in styles, with the side's character set.
 FontSpec SideAnswerFont(const StyleTable& styles, int16_t side);
-// The same by the program's style table.
-FontSpec SideAnswerFont(int16_t side);
 
 // The font of a style of the table (Arial when it is none) with a character set.
 FontSpec StyleAnswerFont(const StyleTable& styles, int32_t style, int charset);
@@ -36,5 +34,6 @@ QString CaseFoldedMarkup(const StyleTable& styles, const QString& markup);
 // glyph font or of another code page than Western become the Unicode they show
 // (letters with their marks, in reading order; "<lt>" and "<gt>" among them are the
 // codes they stand for); Western text stays as it is. keepTags keeps the other
-// tags; without it they are left out as RemoveEnclosed leaves them out.
-QString ShownHalfText(const QString& stored, bool keepTags, const FontSpec& keyFont);
+// tags; without it they are left out as RemoveEnclosed leaves them out. The markup
+// names the styles of styles.
+QString ShownHalfText(const StyleTable& styles, const QString& stored, bool keepTags, const FontSpec& keyFont);

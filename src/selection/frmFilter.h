@@ -21,6 +21,7 @@
 
 struct OpenVocFile;
 struct Session;
+struct StyleTable;
 class PictureBox;
 class QCheckBox;
 class QComboBox;
@@ -274,7 +275,7 @@ protected:
 
 private:
     frmFilter(ChapterDirectory& chapters, Selection& selection, OpenVocFile& file, Session& session,
-              QWidget* parent = nullptr);
+              const StyleTable& styles, QWidget* parent = nullptr);
     // A new window on the program's objects: the one place that fetches them, for
     // Default and Open.
     static frmFilter* Make();
@@ -313,6 +314,7 @@ private:
     // level the window reads.
     OpenVocFile& file_;
     Session& session_;
+    const StyleTable& styles_;  // the styles the entries' texts name
     bool critReady_ = false;
     CritState crit_;
     ChapDirLayout layout_;
