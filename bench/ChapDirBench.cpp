@@ -303,10 +303,10 @@ int main(int argc, char** argv) {
         // A criteria listing pass.
         CritState crit = CriteriaRows();
         FilterRead(crit);
-        const std::optional<int32_t> listed = EvalCriteria(CurrentVocFile(), sel, crit, true);
+        const std::optional<int32_t> listed = EvalCriteria(ProgramStyles(), CurrentVocFile(), sel, crit, true);
         if (!listed || *listed != BaselineCriteria(db, personal, flags, list)) bench::Fail("the criteria differ");
         bench::PrintRatio("EvalCriteria, rating and pattern", "query + tests", entries, "entries", "entry",
-                          bench::Interleave([&] { EvalCriteria(CurrentVocFile(), sel, crit, true); },
+                          bench::Interleave([&] { EvalCriteria(ProgramStyles(), CurrentVocFile(), sel, crit, true); },
                                             [&] { BaselineCriteria(db, personal, flags, list); }));
         sqlite3_close(db);
         CloseVocFile(CurrentVocFile());

@@ -17,6 +17,7 @@
 #include "render/composer/Misspelling.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/services/Lesson.h"
+#include "render/styles/Styles.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -41,7 +42,7 @@ std::vector<ConnectSource> MakeSources() {
         s.VocNr = i;
         s.Words[1] = QStringLiteral("<sty 1>") + w.Word() + QStringLiteral(", ") + w.Word();
         s.Words[2] = QStringLiteral("<sty 2>") + w.Word();
-        MakePlainForms(s);
+        MakePlainForms(ProgramStyles(), s);
         out.push_back(std::move(s));
     }
     return out;
@@ -96,7 +97,7 @@ struct Baseline {
             for (int k = 0; k < kWrongL; ++k) left[count + size_t(k)] = sources[size_t(Below(kEntries))].Words[1];
             for (int k = 0; k < kWrongR; ++k) {
                 const QString& answer = right[size_t(k) % count];
-                right[count + size_t(k)] = MakeMisspelling(answer, QStringLiteral("Deutsch"), 1, 2, 1);
+                right[count + size_t(k)] = MakeMisspelling(ProgramStyles(), answer, QStringLiteral("Deutsch"), 1, 2, 1);
                 ++made;
             }
         }
@@ -127,8 +128,8 @@ int main(int argc, char** argv) {
     int16_t screens = 0;
     const bench::RatioResult r = bench::Interleave(
         [&] {
-            BuildConItems(*lesson, sources);
-            screens = BuildFixedScreens(*lesson, settings, sources);
+            BuildConItems(ProgramStyles(), *lesson, sources);
+            screens = BuildFixedScreens(ProgramStyles(), *lesson, settings, sources);
         },
         [&] { base.Run(); });
 

@@ -13,6 +13,7 @@
 #include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
+#include "render/styles/Styles.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -35,7 +36,7 @@ CritState Panel(const QString& lang1) {
 std::vector<int32_t> RunEval(CritState& st) {
     FilterRead(st);
     Selection sel;
-    if (!EvalCriteria(CurrentVocFile(), sel, st, true)) bench::Fail("the criteria pass failed");
+    if (!EvalCriteria(ProgramStyles(), CurrentVocFile(), sel, st, true)) bench::Fail("the criteria pass failed");
     std::vector<int32_t> out(static_cast<size_t>(sel.count));
     for (int32_t i = 1; i <= sel.count; ++i) out[size_t(i - 1)] = sel.list[i];
     return out;

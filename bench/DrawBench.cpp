@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     EntryWork work;  // the entry's runs and layout
     const QString plain = LongEntry(work);
     float spacing = 1;
-    LayoutVocText(work, work.Gaps, 1, kWidth, kHeight, 0, 0, 0, 0, 0, false, spacing, false);
+    LayoutVocText(ProgramStyles(), work, work.Gaps, 1, kWidth, kHeight, 0, 0, 0, 0, 0, false, spacing, false);
     std::printf("40-word entry: %d fragments in %d bands\n", int(work.SlotLayouts[1].Fragments.Count()),
                 int(work.SlotLayouts[1].Bands.Count()));
 

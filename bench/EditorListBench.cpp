@@ -12,6 +12,7 @@
 #include "editor/EntryList.h"
 #include "editor/EntryListQuery.h"
 #include "platform/db/DbNames.h"
+#include "render/styles/Styles.h"
 
 #include <QApplication>
 
@@ -100,7 +101,9 @@ int main(int argc, char** argv) {
         bench::PrintRatio(
             "duplicates, both languages", "bare read + sort", entries, "entries", "entry",
             bench::Interleave(
-                [&] { gSink += int64_t(FindTwins(CurrentVocFile().Db, fields, o, nullptr).marks.size()); },
+                [&] {
+                    gSink += int64_t(FindTwins(CurrentVocFile().Db, ProgramStyles(), fields, o, nullptr).marks.size());
+                },
                 [&] { BareTwins(); }, 3, 0.01));
         CloseVocDB(true, CurrentVocFile());
     }

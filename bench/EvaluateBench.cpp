@@ -32,6 +32,7 @@
 
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
+#include "render/styles/Styles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
                 table.Row(i).NewValue =
                     EvalNewValue(table.Row(i).OldValue, lesson.Results[size_t(i)].LessonValue, 0.6f);
             CalcRowOffsets(table);
-            SortEvalDir(table, kColNew, 0, 0);
+            SortEvalDir(ProgramStyles(), table, kColNew, 0, 0);
             BookEvaluation(lesson, CurrentSelection(), CurrentSession(), CurrentVocFile(), 10, 60, stats);
         };
 

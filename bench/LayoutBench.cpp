@@ -101,7 +101,8 @@ QString LongEntry(EntryWork& work) {
 
 void Layout(EntryWork& work, int16_t minStep, int16_t maxStep) {
     float spacing = 1.2f;
-    LayoutVocText(work, work.Gaps, 1, kWidth, kHeight, 0, 0, 0, minStep, maxStep, false, spacing, true);
+    LayoutVocText(ProgramStyles(), work, work.Gaps, 1, kWidth, kHeight, 0, 0, 0, minStep, maxStep, false, spacing,
+                  true);
 }
 
 void PlainLayout(const QString& text, const QFont& font) {

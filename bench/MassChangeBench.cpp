@@ -16,6 +16,7 @@
 #include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
+#include "render/styles/Styles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,7 @@ CritState Panel() {
 void RunChange(Selection& sel, CritState& st, ChangeState& chg) {
     chg.SetText(2, QStringLiteral("+ 1"));
     DialogSeam::QueueButton(vbOK);
-    if (ChangeApply(CurrentVocFile(), sel, st, chg) != kSelected)
+    if (ChangeApply(ProgramStyles(), CurrentVocFile(), sel, st, chg) != kSelected)
         bench::Fail("the change did not reach every selected entry");
 }
 

@@ -74,10 +74,10 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
             if (c.ListPos > n || !voc.Seek(c.ListPos)) continue;
             w.Parsed.GapCounter = 0;
             ParseVocText(w.Parsed, 1, voc.Side(1), false, QStringLiteral("0"));
-            ComposeVocText(w, w.Parsed, w.Gaps, 1, MakePrintItemTemplate(format), 1, 1, 0, 0);
+            ComposeVocText(ProgramStyles(), w, w.Parsed, w.Gaps, 1, MakePrintItemTemplate(format), 1, 1, 0, 0);
             float f = styles.ParaFact[5];
-            LayoutVocText(w, w.Gaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f,
-                          false);
+            LayoutVocText(ProgramStyles(), w, w.Gaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(),
+                          steps.MaxStep(), true, f, false);
             DrawSlot(w, painter, 1, c.X, c.Y, th, 1);
         }
     }
@@ -101,9 +101,10 @@ int32_t PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeome
         for (int32_t k = 1; k <= elems; ++k) {
             EntryWork& e = w[size_t(k - 1)];
             const int16_t slot = elemSlots[size_t(k - 1)] = BuildElementText(e, s, k, g.StartNum, pos, voc);
-            ComposeVocText(e, e.Parsed, e.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
+            ComposeVocText(ProgramStyles(), e, e.Parsed, e.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1,
+                           slot, 0, 0);
             float f = 1;
-            LayoutVocText(e, e.Gaps, slot, g.ElemW[size_t(k - 1)], std::max(g.TextBottom - y, 1),
+            LayoutVocText(ProgramStyles(), e, e.Gaps, slot, g.ElemW[size_t(k - 1)], std::max(g.TextBottom - y, 1),
                           s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
             const int32_t used = e.SlotLayouts[size_t(slot)].UsedHeight;
             if (e.LayoutOverflow || used >= g.TextBottom - y) return -1;
@@ -142,10 +143,11 @@ void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
         if (!voc.Seek(pos)) continue;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
             const int16_t slot = BuildElementText(w, s, k, g.StartNum, pos, voc);
-            ComposeVocText(w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
+            ComposeVocText(ProgramStyles(), w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1,
+                           slot, 0, 0);
             float f = 1;
-            LayoutVocText(w, w.Gaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep,
-                          g.SizeStep, g.SizeStep, true, f, false);
+            LayoutVocText(ProgramStyles(), w, w.Gaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0,
+                          g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
         }
     }
 }
@@ -168,7 +170,7 @@ int main(int argc, char** argv) {
     const bench::File& f = bench::BenchFile(std::max(largest, 10000));
     bench::OpenAsTheUserDoes(f);
     // The styles of the file just opened.
-    const StyleTable& styles = ProgramStyles();
+    StyleTable& styles = ProgramStyles();
     // The printer settings the sign-in loaded.
     const PrinterSettings& prn = CurrentSession().Printer;
     CardPrintSettings cs;
@@ -196,7 +198,7 @@ int main(int argc, char** argv) {
         int32_t jobPages = 0, plainPages = 0;
         const bench::RatioResult lists = bench::Interleave(
             [&] {
-                ListPrinter lp(CurrentVocFile().Db, ls, lg, list, n);
+                ListPrinter lp(CurrentVocFile().Db, ProgramStyles(), ls, lg, list, n);
                 lp.InColor = prn.InColor;
                 if (PrintListJob(printer, lp, 1, 99999).End != JobEnd::Printed) bench::Fail("list");
                 jobPages = lp.PagesOut;
@@ -211,7 +213,7 @@ int main(int argc, char** argv) {
         PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), styles.Styles[1].Size, lg);
         const bench::RatioResult r = bench::Interleave(
             [&] {
-                ListPrinter lp(CurrentVocFile().Db, ls, lg, list, n);
+                ListPrinter lp(CurrentVocFile().Db, ProgramStyles(), ls, lg, list, n);
                 lp.PrintPages(100000, 100000, ListMode::Count, nullptr);
             },
             [&] { PlainCount(ls, lg, n); }, 5, 0.01);

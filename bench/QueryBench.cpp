@@ -127,8 +127,9 @@ struct Baseline {
         float spacing = 1;
         int slot = 1;
         for (PictureBox* box : {&question, &answer}) {
-            ComposeVocText(work, work.Parsed, lesson.Gaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
-            LayoutVocText(work, lesson.Gaps, int16_t(slot), int32_t(box->ScaleWidth()) - 20,
+            ComposeVocText(ProgramStyles(), work, work.Parsed, lesson.Gaps, slot, slot == 1 ? tpl1 : tpl2, 0,
+                           int16_t(slot), 0, 0);
+            LayoutVocText(ProgramStyles(), work, lesson.Gaps, int16_t(slot), int32_t(box->ScaleWidth()) - 20,
                           int32_t(box->ScaleHeight()) - 20, 2, 2, 0, -4, 6, false, spacing, true);
             DrawTarget target(*box);
             DrawVocArgs a;

@@ -56,7 +56,7 @@ QByteArray PlainExport(const QString& l1, const QString& l2, const QString& tpl)
             for (int c = 0; c < 2; ++c) {
                 const DbValue v = row.Value(c);
                 ParseVocText(work.Parsed, 1, v.isText() ? v.asText() : QString(), false, QString());
-                ComposeVocText(work, work.Parsed, work.Gaps, 1, tpl, 0, int16_t(c + 1), 0, 0);
+                ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, 1, tpl, 0, int16_t(c + 1), 0, 0);
                 QString t;
                 const int32_t runs = work.RunCount[1];
                 int line = runs >= 1 ? work.Runs[1][1].paraNo : 0, col = 0;
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         QByteArray exported;
         {
             TextOut out;
-            RunTextExport(CurrentVocFile(), elems, exp, out);
+            RunTextExport(CurrentVocFile(), ProgramStyles(), elems, exp, out);
             exported = out.Bytes();
             if (PlainExport(l1, l2, tpl) != exported) bench::Fail("the baseline export writes other bytes");
         }
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
                           bench::Interleave(
                               [&] {
                                   TextOut out;
-                                  RunTextExport(CurrentVocFile(), elems, exp, out);
+                                  RunTextExport(CurrentVocFile(), ProgramStyles(), elems, exp, out);
                                   exported = out.Bytes();
                               },
                               [&] { benchmark::DoNotOptimize(PlainExport(l1, l2, tpl)); }, 5, 0.01));

@@ -440,7 +440,7 @@ QString frmDict::SearchTermFromRtf(QString* shown) {
     // The blank that keeps the field's format is no part of the term.
     const QString key = MakeKeyText(markup, 1, charset, restart).trimmed();
     // What the field shows, for the files whose keys are glyph-font codes.
-    if (shown) *shown = ShownHalfText(markup, false, FontSpec{}).simplified();
+    if (shown) *shown = ShownHalfText(styles_, markup, false, FontSpec{}).simplified();
     Style1Restore();
     return key;
 }

@@ -27,7 +27,7 @@ void CollectParts(const QString& text, const QString& open, const QString& close
 QString StdNumber(double v) { return (v >= 0 ? QStringLiteral(" ") : QString()) + DblToText(v); }
 }  // namespace
 
-QString TwinLangValue(const QString& text, const TwinOptions& o) {
+QString TwinLangValue(const StyleTable& styles, const QString& text, const TwinOptions& o) {
     QString t = text;
     const qsizetype ent = t.indexOf(QLatin1String("<ent>"));
     if (ent >= 0) {
@@ -42,7 +42,7 @@ QString TwinLangValue(const QString& text, const TwinOptions& o) {
         if (!o.med) t = RemoveEnclosed(t, QStringLiteral("<med>"), QStringLiteral("</med>"));
         if (!o.add) t = RemoveEnclosed(t, QStringLiteral("<add>"), QStringLiteral("</add>"));
         // Capitals fold by the font of each stretch, so the style tags go only after.
-        if (!o.caseSensitive) t = CaseFoldedMarkup(t);
+        if (!o.caseSensitive) t = CaseFoldedMarkup(styles, t);
         if (!o.sty) t = RemoveEnclosed(t, QStringLiteral("<sty "), QStringLiteral(">"));
         return t;
     }
@@ -56,7 +56,8 @@ QString TwinLangValue(const QString& text, const TwinOptions& o) {
     // Extra information folds by the font of each stretch, with the styles in
     // force before it: דָּבָר and דָבָר stay two words.
     if (o.add)
-        CollectParts(o.caseSensitive ? t : CaseFoldedMarkup(t), QStringLiteral("<add>"), QStringLiteral("</add>"), c);
+        CollectParts(o.caseSensitive ? t : CaseFoldedMarkup(styles, t), QStringLiteral("<add>"),
+                     QStringLiteral("</add>"), c);
     return c;
 }
 
@@ -81,7 +82,7 @@ int64_t TwinNetworkCount(int32_t n) {
     return total;
 }
 
-TwinRun FindTwins(DbDatabase& db, const std::vector<TwinField>& fields, const TwinOptions& o,
+TwinRun FindTwins(DbDatabase& db, const StyleTable& styles, const std::vector<TwinField>& fields, const TwinOptions& o,
                   const std::function<bool(int, int)>& progress) {
     TwinRun run;
     auto stop = [&](int stage, int pct) {
@@ -106,7 +107,7 @@ TwinRun FindTwins(DbDatabase& db, const std::vector<TwinField>& fields, const Tw
             const DbValue& v = row[i + 1];
             QString part;
             switch (fields[i].kind) {
-                case 1: part = TwinLangValue(v.isText() ? v.asText() : QString(), o); break;
+                case 1: part = TwinLangValue(styles, v.isText() ? v.asText() : QString(), o); break;
                 case 11: part = StdNumber(v.isNumber() ? double(int64_t(v.asDouble())) : 0.0); break;
                 case 12: part = StdNumber(v.isNumber() ? double(float(v.asDouble())) : 0.0); break;
                 default:

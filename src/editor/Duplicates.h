@@ -13,6 +13,7 @@
 #include <vector>
 
 class DbDatabase;
+struct StyleTable;
 
 // Which parts of a language text belong to the key.
 struct TwinOptions {
@@ -32,8 +33,8 @@ struct TwinField {
     int16_t kind = 1;
 };
 
-// The normalised value of a language text.
-QString TwinLangValue(const QString& text, const TwinOptions& o);
+// The normalised value of a language text whose style tags name the styles of styles.
+QString TwinLangValue(const StyleTable& styles, const QString& text, const TwinOptions& o);
 // -1, 0 or 1: keys by character code, a leading part first; a missing key (no
 // row) or an empty one compares equal to the other and below every other key.
 int CompareTwinKeys(const std::optional<QString>& a, const std::optional<QString>& b);
@@ -66,9 +67,9 @@ struct TwinRun {
     bool stopped = false;
     std::vector<std::pair<int32_t, int32_t>> marks;  // entry number, its place 1..N
 };
-// Reads the keys of all entries and groups them. progress(stage 0 read, 1 sort,
-// 2 group; percent) returns False to stop.
-TwinRun FindTwins(DbDatabase& db, const std::vector<TwinField>& fields, const TwinOptions& o,
+// Reads the keys of all entries (texts in the styles of styles) and groups them.
+// progress(stage 0 read, 1 sort, 2 group; percent) returns False to stop.
+TwinRun FindTwins(DbDatabase& db, const StyleTable& styles, const std::vector<TwinField>& fields, const TwinOptions& o,
                   const std::function<bool(int, int)>& progress);
 // Writes the marks as one transaction: Filter 0 for every entry, then Filter 1
 // and Sort for each duplicate. Raises on failure (nothing stays changed).

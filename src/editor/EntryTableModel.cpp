@@ -81,7 +81,7 @@ QVariant EntryTableModel::data(const QModelIndex& index, int role) const {
     if (lineRole) {
         // A language cell is drawn as its words read, with their points and accents.
         if (!language || !v.isText()) return {};
-        const EntryLine line = FieldEntryLine(v.asText());
+        const EntryLine line = FieldEntryLine(styles_, v.asText());
         return line.codes.trimmed().isEmpty() ? QVariant() : QVariant::fromValue(line);
     }
     if (v.isNull()) return QString();
@@ -93,7 +93,7 @@ QVariant EntryTableModel::data(const QModelIndex& index, int role) const {
         // An entry shows its words as they read (letters with their marks, in
         // reading order), not the markup behind them nor the key text it is
         // sorted by; a half without lines shows its key text in its own letters.
-        const EntryLine line = FieldEntryLine(v.asText());
+        const EntryLine line = FieldEntryLine(styles_, v.asText());
         if (!line.codes.trimmed().isEmpty()) return EntryLineUnicode(line);
         QString key = v.asText();
         const qsizetype br = key.indexOf(QLatin1Char('\n'));

@@ -77,7 +77,7 @@ void EditInputPage::DrawPreview(int16_t part, int16_t panel) {
     const EditOptions& steps = editor_.PreviewOpt;
     PictureBox* pic = panels[size_t(panel)].picView;
     float spacing = styles_.ParaFact[2];
-    LayoutVocText(preview_, preview_.Gaps, part, int32_t(pic->ScaleWidth()) - 2 * kMarginX,
+    LayoutVocText(styles_, preview_, preview_.Gaps, part, int32_t(pic->ScaleWidth()) - 2 * kMarginX,
                   int32_t(pic->ScaleHeight()) - 2 * kMarginY, 0, 0, steps.PreviewMidStep, steps.PreviewMinStep,
                   steps.PreviewMaxStep, false, spacing, false);
     SetTextScroll(preview_, part, panels[size_t(panel)].vsbView, 0);
@@ -103,8 +103,8 @@ void EditInputPage::ComposePreview(int16_t part) {
     c.Inf = GetOptBool(Opt_EdViewWithInf);
     c.Puz = GetOptBool(Opt_EdViewWithPuz);
     c.Med = GetOptBool(Opt_EdViewWithMed);
-    ComposeVocText(preview_, view_.Parsed, preview_.Gaps, part, PreviewTemplate(c, LocText(QStringLiteral("nicht:"))),
-                   1, part, 0, 0);
+    ComposeVocText(styles_, preview_, view_.Parsed, preview_.Gaps, part,
+                   PreviewTemplate(c, LocText(QStringLiteral("nicht:"))), 1, part, 0, 0);
     if (input) {
         if (QString* t = lineText(words)) *t = keptWord;
         if (QString* t = lineText(lines)) *t = keptLast;

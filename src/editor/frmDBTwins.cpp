@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "platform/Twips.h"
+#include "render/styles/Styles.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
@@ -42,10 +43,10 @@ frmDBTwins::~frmDBTwins() {
     ForgetWindow(this);
 }
 
-frmDBTwins::frmDBTwins(DbDatabase& db, QWidget* parent)
+frmDBTwins::frmDBTwins(DbDatabase& db, const StyleTable& styles, QWidget* parent)
     : OkCancelDialog(parent,
                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      db_(db) {
+      db_(db), styles_(styles) {
     setObjectName(QStringLiteral("frmDBTwins"));
     setWindowTitle(L("Doppelte Vokabeleinträge suchen§tw0001§"));
     resize(5085 / kTwipsPerPixel, 3735 / kTwipsPerPixel);
@@ -162,7 +163,7 @@ void frmDBTwins::cmdOK_Click() {
     bool found = false, completed = false;
     int lastPct = -1;
     try {
-        const TwinRun run = FindTwins(db_, fields, o, [&](int stage, int pct) {
+        const TwinRun run = FindTwins(db_, styles_, fields, o, [&](int stage, int pct) {
             static const char* const captions[] = {"Einträge lesen:§tw1005§", "Doppelte suchen:§tw1007§",
                                                    "Einzelne streichen:§tw1009§"};
             if (pct != lastPct || stage != 1) {

@@ -10,13 +10,14 @@ class DbDatabase;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+struct StyleTable;
 
 class frmDBTwins : public OkCancelDialog {
     Q_OBJECT
 public:
     static frmDBTwins& Default();
-    // db: the open file the search reads and marks.
-    explicit frmDBTwins(DbDatabase& db, QWidget* parent = nullptr);
+    // db: the open file the search reads and marks; styles: the styles its texts name.
+    frmDBTwins(DbDatabase& db, const StyleTable& styles, QWidget* parent = nullptr);
     ~frmDBTwins() override;
     void Open();
     void Form_Activate();
@@ -36,4 +37,5 @@ public:
 
 private:
     DbDatabase& db_;
+    const StyleTable& styles_;
 };

@@ -69,6 +69,7 @@ struct ElemSpot {
 struct ExportRun {
     DbDatabase& db;
     VocList& list;  // the personal list of the file: ratings and learning dates
+    const StyleTable& styles;  // the styles the entries name
     const TemplateElems& elems;
     const TextTransferSettings& s;
     TextMarks marks;
@@ -83,8 +84,8 @@ struct ExportRun {
     std::vector<ElemSpot> spots;
     EntryWork work;  // each entry as parsed and composed
 
-    ExportRun(OpenVocFile& file, const TemplateElems& e, const TextTransferSettings& settings)
-        : db(file.Db), list(file.List), elems(e), s(settings) {
+    ExportRun(OpenVocFile& file, const StyleTable& st, const TemplateElems& e, const TextTransferSettings& settings)
+        : db(file.Db), list(file.List), styles(st), elems(e), s(settings) {
         marks = GetMarks(s);
         gapChar = s.GapStyle == 1 ? QStringLiteral("_") : s.GapStyle == 2 ? QStringLiteral(".") : QString();
         for (int32_t i = 1; i <= elems.Count; ++i) {
@@ -133,7 +134,7 @@ struct ExportRun {
         int& i = langColumn[side];
         if (i == -2) i = rs.FieldIndex(lang[side]);
         ParseVocText(work.Parsed, slot, i < 0 ? QString() : NullToStr(rs.Value(i)), false, QString());
-        ComposeVocText(work, work.Parsed, work.Gaps, slot, tpl[part], 0, int16_t(side), 0, 0);
+        ComposeVocText(styles, work, work.Parsed, work.Gaps, slot, tpl[part], 0, int16_t(side), 0, 0);
         return work.RunCount[size_t(slot)];
     }
 
@@ -289,11 +290,11 @@ bool CheckExportTemplate(const QString& cont, LayoutError& err) {
     return false;
 }
 
-TextExportResult RunTextExport(OpenVocFile& file, const TemplateElems& elems, const TextExportJob& job,
-                               TextOut& out) {
+TextExportResult RunTextExport(OpenVocFile& file, const StyleTable& styles, const TemplateElems& elems,
+                               const TextExportJob& job, TextOut& out) {
     TextExportResult res;
     DbDatabase& db = file.Db;
-    ExportRun run(file, elems, job.Settings);
+    ExportRun run(file, styles, elems, job.Settings);
     const QString first = ReplaceTabEnter(job.Settings.First);
     const QString cont = ReplaceTabEnter(job.Settings.Cont);
     const QString last = ReplaceTabEnter(job.Settings.Last);
@@ -352,9 +353,9 @@ TextExportResult RunTextExport(OpenVocFile& file, const TemplateElems& elems, co
     return res;
 }
 
-QString FillEntryElemsFor(OpenVocFile& file, const TemplateElems& elems, int32_t nr, const QString& cont,
-                          const TextTransferSettings& s, int32_t running) {
-    ExportRun run(file, elems, s);
+QString FillEntryElemsFor(OpenVocFile& file, const StyleTable& styles, const TemplateElems& elems, int32_t nr,
+                          const QString& cont, const TextTransferSettings& s, int32_t running) {
+    ExportRun run(file, styles, elems, s);
     DbRecordset rs = file.Db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);
     rs.Seek(QStringLiteral("="), DbValue(int64_t(nr)));

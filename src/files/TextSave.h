@@ -9,6 +9,7 @@
 #include <vector>
 
 struct OpenVocFile;
+struct StyleTable;
 
 // Where the export's text goes: a byte buffer in code page 1252 (characters
 // without a code become "?" and are counted), or a preview of limited length.
@@ -46,8 +47,10 @@ struct TextExportResult {
 
 // True when the main part can be exported (it holds a "["), else the layout message.
 bool CheckExportTemplate(const QString& cont, LayoutError& err);
-// Fills the template for every entry of the job into out.
-TextExportResult RunTextExport(OpenVocFile& file, const TemplateElems& elems, const TextExportJob& job, TextOut& out);
+// Fills the template for every entry of the job into out; the entries name the
+// styles of styles.
+TextExportResult RunTextExport(OpenVocFile& file, const StyleTable& styles, const TemplateElems& elems,
+                               const TextExportJob& job, TextOut& out);
 // The value of one entry's main part (tokens already replaced), for the tests.
-QString FillEntryElemsFor(OpenVocFile& file, const TemplateElems& elems, int32_t nr, const QString& cont,
-                          const TextTransferSettings& s, int32_t running);
+QString FillEntryElemsFor(OpenVocFile& file, const StyleTable& styles, const TemplateElems& elems, int32_t nr,
+                          const QString& cont, const TextTransferSettings& s, int32_t running);

@@ -649,7 +649,7 @@ void frmTextSave::TextSaveSub(bool preview) {
     TextOut out(preview ? previewLength : 0);
     QString result;
     try {
-        RunTextExport(file_, elems_, job, out);
+        RunTextExport(file_, styles_, elems_, job, out);
         if (!preview) {
             SaveWorkFile file(ToFsPath(path));
             if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes()) != out.Bytes().size() || !file.commit())

@@ -60,20 +60,22 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmAskUser>([p] { return new frmAskUser(p.session, p.main, MainWindow()); });
     SetWindowMaker<frmCalendar>([p] { return new frmCalendar(p.course, p.lesson, p.file, p.sysChart, p.session); });
     SetWindowMaker<frmConnect>(
-        [p] { return new frmConnect(p.lesson, p.session, p.selection, p.main, p.sysChart, p.file); });
+        [p] { return new frmConnect(p.lesson, p.session, p.selection, p.main, p.sysChart, p.file, p.styles); });
     SetWindowMaker<frmContUnit>([p] { return new frmContUnit(p.session.User, MainWindow()); });
     SetWindowMaker<frmConvert>([p] { return new frmConvert(p.session, p.file, p.selection, p.styles); });
     SetWindowMaker<frmCrossword>(
         [p] { return new frmCrossword(p.lesson, p.session, p.selection, p.file, p.main, p.styles, p.printer); });
     SetWindowMaker<frmDBEdit>([p] { return new frmDBEdit(p.file, p.session, p.selection, p.styles); });
-    SetWindowMaker<frmDBTwins>([p] { return new frmDBTwins(p.file.Db, static_cast<QWidget*>(MainWindow())); });
+    SetWindowMaker<frmDBTwins>(
+        [p] { return new frmDBTwins(p.file.Db, p.styles, static_cast<QWidget*>(MainWindow())); });
     SetWindowMaker<frmDBView>([p] { return new frmDBView(p.file.Db, static_cast<QWidget*>(MainWindow())); });
     SetWindowMaker<frmDict>([p] { return new frmDict(p.session.User, p.file, p.selection, p.styles); });
-    SetWindowMaker<frmEvaluate>([p] { return new frmEvaluate(p.lesson, p.session, p.selection, p.file, p.chapters); });
+    SetWindowMaker<frmEvaluate>(
+        [p] { return new frmEvaluate(p.lesson, p.session, p.selection, p.file, p.chapters, p.styles); });
     SetWindowMaker<frmExamResult>([p] { return new frmExamResult(p.lesson, MainWindow()); });
     SetWindowMaker<frmExportDB>([p] { return new frmExportDB(p.file, p.selection, p.session, p.styles, p.main); });
     SetWindowMaker<frmFileInfo>([p] { return new frmFileInfo(p.file, p.session, p.selection, p.main, p.styles); });
-    SetWindowMaker<frmFilter>([p] { return new frmFilter(p.chapters, p.selection, p.file, p.session); });
+    SetWindowMaker<frmFilter>([p] { return new frmFilter(p.chapters, p.selection, p.file, p.session, p.styles); });
     SetWindowMaker<frmHint>([p] { return new frmHint(p.session.User, p.session.Opts); });
     SetWindowMaker<frmImportWeb>([p] { return new frmImportWeb(p.session.User); });
     SetWindowMaker<frmInfoUser>([p] { return new frmInfoUser(p.session, p.file, p.selection); });
@@ -95,7 +97,8 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmPrintList>(
         [p] { return new frmPrintList(p.session, p.file, p.selection, p.styles, p.printRun, p.printer); });
     SetWindowMaker<frmPrintListInfo>([p] {
-        return new frmPrintListInfo(p.file, p.selection, p.session.Printer, p.printRun, p.printer, MainWindow());
+        return new frmPrintListInfo(p.file, p.selection, p.styles, p.session.Printer, p.printRun, p.printer,
+                                    MainWindow());
     });
     SetWindowMaker<frmSaveAs>([p] { return new frmSaveAs(p.file, p.session.User); });
     SetWindowMaker<frmSort>([p] { return new frmSort(p.file.Db, MainWindow()); });

@@ -39,7 +39,7 @@ Qt::PenStyle CutStyle(int16_t line) {
 }  // namespace
 
 CardPrinter::CardPrinter(DbDatabase& db, const CardPrintSettings& s, const CardGeometry& g,
-                         const std::vector<int32_t>& list, int32_t count, const StyleTable& styles)
+                         const std::vector<int32_t>& list, int32_t count, StyleTable& styles)
     : db_(db), s_(s), g_(g), list_(list), count_(count), styles_(styles) {
     const int16_t base = SizeIndexOf(styles.Styles.size() > 1 ? styles.Styles[1].Size : 10);
     minStep_ = int16_t(SizeIndexOf(BoxDecimal(s.ExpMin)) - base);
@@ -104,11 +104,11 @@ int16_t CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content
     const PrintItemRec& format = s_.Formats[size_t(s - 1)];
     work_.Parsed.GapCounter = 0;
     ParseVocText(work_.Parsed, s, voc.Side(s), false, QStringLiteral("0"));
-    ComposeVocText(work_, work_.Parsed, work_.Gaps, s, MakePrintItemTemplate(format), 1, s, 0, 0);
+    ComposeVocText(styles_, work_, work_.Parsed, work_.Gaps, s, MakePrintItemTemplate(format), 1, s, 0, 0);
     const int32_t tw = TextAreaWidth(g_), th = TextAreaHeight(g_);
     float factor = styles_.ParaFact[5];
-    LayoutVocText(work_, work_.Gaps, s, tw, th, g_.XAlign, g_.YAlign, startStep_, minStep_, maxStep_, true, factor,
-                  false);
+    LayoutVocText(styles_, work_, work_.Gaps, s, tw, th, g_.XAlign, g_.YAlign, startStep_, minStep_, maxStep_, true,
+                  factor, false);
     DrawTarget target(painter);
     DrawVocArgs a;
     a.side = s;

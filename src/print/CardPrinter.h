@@ -22,7 +22,7 @@ public:
     // the file's database db. The sizes count from style 1 of the table; its card
     // factor spaces the lines.
     CardPrinter(DbDatabase& db, const CardPrintSettings& s, const CardGeometry& g, const std::vector<int32_t>& list,
-                int32_t count, const StyleTable& styles);
+                int32_t count, StyleTable& styles);
 
     // Progress of the sheet in percent; returns true when the run is to stop.
     std::function<bool(float percent)> Step;
@@ -60,7 +60,7 @@ private:
     CardGeometry g_;
     const std::vector<int32_t>& list_;
     int32_t count_;
-    const StyleTable& styles_;
+    StyleTable& styles_;
     int16_t minStep_ = 0, maxStep_ = 0, startStep_ = 0;
     // The card being drawn: parsed, composed and laid out here only, so that
     // printing leaves the entry another window shows untouched.

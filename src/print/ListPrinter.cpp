@@ -21,9 +21,9 @@ int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 constexpr int32_t kBlack = 0;
 }  // namespace
 
-ListPrinter::ListPrinter(DbDatabase& db, const ListPrintSettings& s, const ListGeometry& g,
+ListPrinter::ListPrinter(DbDatabase& db, StyleTable& styles, const ListPrintSettings& s, const ListGeometry& g,
                          const std::vector<int32_t>& list, int32_t count)
-    : db_(db), s_(s), g_(g), list_(list), count_(count) {
+    : db_(db), styles_(styles), s_(s), g_(g), list_(list), count_(count) {
     const double f = BoxDecimal(s.ParaFact);
     paraFact_ = std::isfinite(f) ? float(std::clamp(f, 0.0, 10.0)) : 1.0f;
     const size_t n = size_t(std::max<int32_t>(s_.ElemCount(), 0));
@@ -40,11 +40,12 @@ void ListPrinter::BuildElement(int32_t k, int32_t pos, VocSource& voc, int32_t s
 int32_t ListPrinter::MeasureElement(int32_t k, int32_t heightLeft, bool fitAnyway) {
     EntryWork& work = works_[size_t(k - 1)];
     const int16_t slot = slots_[size_t(k - 1)];
-    ComposeVocText(work, work.Parsed, work.Gaps, slot, MakePrintItemTemplate(ElementFormat(s_, k)), 1, slot, 0, 0);
+    ComposeVocText(styles_, work, work.Parsed, work.Gaps, slot, MakePrintItemTemplate(ElementFormat(s_, k)), 1, slot, 0,
+                   0);
     float factor = paraFact_;
     const int32_t width = g_.ElemW[size_t(k - 1)];
-    LayoutVocText(work, work.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0, g_.SizeStep,
-                  g_.SizeStep, g_.SizeStep, true, factor, false);
+    LayoutVocText(styles_, work, work.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0,
+                  g_.SizeStep, g_.SizeStep, g_.SizeStep, true, factor, false);
     const int32_t used = work.SlotLayouts[size_t(slot)].UsedHeight;
     // Reaching the height left exactly does not fit either.
     if (!fitAnyway && (work.LayoutOverflow || used >= heightLeft)) return -1;

@@ -14,14 +14,16 @@
 class DbDatabase;
 class QPainter;
 class VocSource;
+struct StyleTable;
 
 enum class ListMode { Print, Preview, Count };
 
 class ListPrinter {
 public:
-    // The print list: entry numbers at positions 1..count of the file's database db.
-    ListPrinter(DbDatabase& db, const ListPrintSettings& s, const ListGeometry& g, const std::vector<int32_t>& list,
-                int32_t count);
+    // The print list: entry numbers at positions 1..count of the file's database db,
+    // whose entries name the styles of styles.
+    ListPrinter(DbDatabase& db, StyleTable& styles, const ListPrintSettings& s, const ListGeometry& g,
+                const std::vector<int32_t>& list, int32_t count);
 
     // Called once per column while printing or counting (events are processed
     // there); returns true when the run is to stop.
@@ -80,6 +82,7 @@ private:
     void DrawCutMark(QPainter& painter, int32_t colLeft);
 
     DbDatabase& db_;
+    StyleTable& styles_;
     ListPrintSettings s_;
     ListGeometry g_;
     const std::vector<int32_t>& list_;

@@ -64,7 +64,7 @@ frmPreview::~frmPreview() {
     ForgetWindow(this);
 }
 
-frmPreview::frmPreview(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
+frmPreview::frmPreview(OpenVocFile& file, const Selection& selection, StyleTable& styles,
                        const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer)
     : QWidget(MainWindow(),
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
@@ -171,7 +171,8 @@ bool frmPreview::Prepare() {
             SetUpPrinter(printer_(), 1, Prn.Margins);
             page_ = ReadPageMetrics(printer_(), Prn.Margins);
             if (!w.PrepareEngine(page_, listGeometry_, true)) return false;
-            listPrinter_ = std::make_unique<ListPrinter>(file_.Db, w.Settings(), listGeometry_, list_, Run.VocCount);
+            listPrinter_ =
+                std::make_unique<ListPrinter>(file_.Db, styles_, w.Settings(), listGeometry_, list_, Run.VocCount);
             listPrinter_->InColor = Prn.InColor;
         }
         list_ = PrintListFromSel(selection_, Run.VocCount);

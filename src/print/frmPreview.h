@@ -32,7 +32,7 @@ public:
     // The window shows the selection's entries of the file with the styles as the
     // card or list window lays them out, on the printer's page with the printer
     // settings; the run it shares with the other print windows.
-    frmPreview(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
+    frmPreview(OpenVocFile& file, const Selection& selection, StyleTable& styles,
                const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer);
     ~frmPreview() override;
 
@@ -80,7 +80,7 @@ private:
     bool shownFront_ = true;
     OpenVocFile& file_;
     const Selection& selection_;
-    const StyleTable& styles_;
+    StyleTable& styles_;
     PrintRunState& Run;  // the print run the window shares with the others
     // The printer settings the printing follows: margins and colour.
     const PrinterSettings& Prn;

@@ -57,7 +57,7 @@ frmPrintCardInfo::~frmPrintCardInfo() {
     ForgetWindow(this);
 }
 
-frmPrintCardInfo::frmPrintCardInfo(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
+frmPrintCardInfo::frmPrintCardInfo(OpenVocFile& file, const Selection& selection, StyleTable& styles,
                                    const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
                                    QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

@@ -29,7 +29,7 @@ public:
     // The window prints the selection's entries of the file with the styles as the
     // card window lays them out, on the printer with the printer settings; the run it
     // shares with the other print windows.
-    frmPrintCardInfo(OpenVocFile& file, const Selection& selection, const StyleTable& styles,
+    frmPrintCardInfo(OpenVocFile& file, const Selection& selection, StyleTable& styles,
                      const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
                      QWidget* parent = nullptr);
     ~frmPrintCardInfo() override;
@@ -78,7 +78,7 @@ private:
     int16_t orientation_ = 1;
     OpenVocFile& file_;
     const Selection& selection_;
-    const StyleTable& styles_;
+    StyleTable& styles_;
     PrintRunState& Run;  // the print run the window shares with the others
     // The printer settings the printing follows: margins and colour.
     const PrinterSettings& Prn;

@@ -25,6 +25,7 @@
 #include "print/PrintTarget.h"
 #include "print/PrintUi.h"
 #include "print/frmPrintList.h"
+#include "render/styles/Styles.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
@@ -58,11 +59,11 @@ frmPrintListInfo::~frmPrintListInfo() {
     ForgetWindow(this);
 }
 
-frmPrintListInfo::frmPrintListInfo(OpenVocFile& file, const Selection& selection,
+frmPrintListInfo::frmPrintListInfo(OpenVocFile& file, const Selection& selection, StyleTable& styles,
                                    const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
                                    QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      file_(file), selection_(selection), Run(run), Prn(printerSettings), printer_(printer) {
+      file_(file), selection_(selection), styles_(styles), Run(run), Prn(printerSettings), printer_(printer) {
     setObjectName(QStringLiteral("frmPrintListInfo"));
     setWindowTitle(LocText(QStringLiteral("Vokabelliste drucken")));
     QFont big = font();
@@ -183,7 +184,7 @@ void frmPrintListInfo::cmdPrint_Click() {
     DrawPercentBar(picStatus, percent, true);
     QApplication::processEvents();
     const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
-    ListPrinter lp(file_.Db, frmPrintList::Default().Settings(), g_, list, Run.VocCount);
+    ListPrinter lp(file_.Db, styles_, frmPrintList::Default().Settings(), g_, list, Run.VocCount);
     lp.InColor = Prn.InColor;
     lp.ColumnDone = [this] {
         QApplication::processEvents();

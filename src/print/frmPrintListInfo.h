@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 struct OpenVocFile;
 struct Selection;
+struct StyleTable;
 
 class frmPrintListInfo : public QWidget {
     Q_OBJECT
@@ -23,8 +24,9 @@ public:
     // The window prints the selection's entries of the file as the list window lays
     // them out, on the printer with the printer settings; the run it shares with the
     // other print windows.
-    frmPrintListInfo(OpenVocFile& file, const Selection& selection, const PrinterSettings& printerSettings,
-                     PrintRunState& run, PrinterSource printer, QWidget* parent = nullptr);
+    frmPrintListInfo(OpenVocFile& file, const Selection& selection, StyleTable& styles,
+                     const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
+                     QWidget* parent = nullptr);
     ~frmPrintListInfo() override;
 
     QLineEdit *txtFromPage = nullptr, *txtToPage = nullptr;
@@ -60,6 +62,7 @@ private:
     bool printed_ = false;  // a print ran to its end since the window was shown
     OpenVocFile& file_;
     const Selection& selection_;
+    StyleTable& styles_;  // the styles the entries name
     PrintRunState& Run;  // the print run the window shares with the others
     // The printer settings the printing follows: margins and colour.
     const PrinterSettings& Prn;

@@ -29,8 +29,8 @@ FontSpec StyleAnswerFont(const StyleTable& styles, int32_t style, int charset) {
     return StyleSpec(styles, style, charset);
 }
 
-FontSpec SideAnswerFont(int16_t side) {
-    return StyleSpec(ProgramStyles(), GetOptInt(Opt_MainSty0 + side), GetOptInt(Opt_CharSet0 + side));
+FontSpec SideAnswerFont(const StyleTable& styles, int16_t side) {
+    return StyleSpec(styles, GetOptInt(Opt_MainSty0 + side), GetOptInt(Opt_CharSet0 + side));
 }
 
 namespace {
@@ -38,11 +38,9 @@ namespace {
 // Markup with each stretch between its tags replaced by what convert makes of
 // it in the font of the style in force there; tags stay as they are.
 template <typename Convert>
-QString ConvertMarkupText(const QString& markup, Convert convert) {
+QString ConvertMarkupText(const StyleTable& styles, const QString& markup, Convert convert) {
     QString out;
     out.reserve(markup.size());
-    // The markup names the styles of the program's table.
-    const StyleTable& styles = ProgramStyles();
     FontSpec font = StyleSpec(styles, 1, 0);
     qsizetype i = 0;
     while (i < markup.size()) {
@@ -68,14 +66,14 @@ QString ConvertMarkupText(const QString& markup, Convert convert) {
 
 }  // namespace
 
-QString CanonicalMarkup(const QString& markup) {
-    return ConvertMarkupText(markup, [](const FontSpec& font, const QString& text) {
+QString CanonicalMarkup(const StyleTable& styles, const QString& markup) {
+    return ConvertMarkupText(styles, markup, [](const FontSpec& font, const QString& text) {
         return CanonicalCodes(font, text, CodeOrder::Reading).codes;
     });
 }
 
-QString CaseFoldedMarkup(const QString& markup) {
-    return ConvertMarkupText(markup, [](const FontSpec& font, const QString& text) {
+QString CaseFoldedMarkup(const StyleTable& styles, const QString& markup) {
+    return ConvertMarkupText(styles, markup, [](const FontSpec& font, const QString& text) {
         if (HasShownKeys(font.Name)) return ShownKeys(font.Name, text, true);
         // Code-page text by the letters of its own code page, not as Western text.
         const int page = CodePageOfCharset(font.Charset);
@@ -109,14 +107,12 @@ QString ShownRun(const FontSpec& font, const QString& codes) {
 
 }  // namespace
 
-QString ShownHalfText(const QString& stored, bool keepTags, const FontSpec& keyFont) {
+QString ShownHalfText(const StyleTable& styles, const QString& stored, bool keepTags, const FontSpec& keyFont) {
     QString out;
     out.reserve(stored.size());
     // The key text before the markup holds codes, no tags.
     const qsizetype ent = stored.indexOf(QLatin1String("<ent>"));
     if (ent > 0) out += ShowsOtherThan1252(keyFont) ? ShownRun(keyFont, stored.left(ent)) : stored.left(ent);
-    // The markup names the styles of the program's table.
-    const StyleTable& styles = ProgramStyles();
     FontSpec font = StyleSpec(styles, 1, 0);
     bool other = ShowsOtherThan1252(font);
     // The codes of the style in force, turned into what they show together, so that

@@ -33,10 +33,8 @@ bool StyleBackwards(const StyleTable& styles, int32_t style) {
 }
 
 // The plain text of markup; with `styled`, its styles and character sets go there.
-QString Plain(const QString& text, StyledPlainText* styled) {
+QString Plain(const StyleTable& styles, const QString& text, StyledPlainText* styled) {
     const bool withStyles = styled != nullptr;
-    // The markup names the styles of the program's table.
-    const StyleTable& styles = ProgramStyles();
     bool backwards = StyleBackwards(styles, 1);
     // A text without any tag, read left to right, is its own plain text.
     if (!withStyles && !backwards && !text.isEmpty() && !text.contains(QLatin1Char('<'))) return text;
@@ -97,10 +95,10 @@ QString Plain(const QString& text, StyledPlainText* styled) {
 
 }  // namespace
 
-QString MakePlainText(const QString& text) { return Plain(text, nullptr); }
+QString MakePlainText(const StyleTable& styles, const QString& text) { return Plain(styles, text, nullptr); }
 
-StyledPlainText MakeStyledPlainText(const QString& text) {
+StyledPlainText MakeStyledPlainText(const StyleTable& styles, const QString& text) {
     StyledPlainText styled;
-    styled.text = Plain(text, &styled);
+    styled.text = Plain(styles, text, &styled);
     return styled;
 }

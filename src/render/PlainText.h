@@ -4,6 +4,8 @@
 // (backwards) styles turned into reading order as they are drawn.
 #include <QString>
 
+struct StyleTable;
+
 // A plain text with, per character, its style number and its character-set
 // number, each as a character code (modulo 256).
 struct StyledPlainText {
@@ -12,7 +14,7 @@ struct StyledPlainText {
     QString charsets;
 };
 
-// The plain text of markup.
-QString MakePlainText(const QString& text);
+// The plain text of markup whose style tags name the styles of styles.
+QString MakePlainText(const StyleTable& styles, const QString& text);
 // The same with the style and the character set of every character.
-StyledPlainText MakeStyledPlainText(const QString& text);
+StyledPlainText MakeStyledPlainText(const StyleTable& styles, const QString& text);

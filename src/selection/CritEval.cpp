@@ -63,6 +63,7 @@ struct Reader {
 // The criteria of a table, prepared for the walk: the columns of Voc to read and
 // how each criterion gets its value.
 struct WalkPlan {
+    const StyleTable* styles = nullptr;  // the styles the texts name
     const CritTable* table = nullptr;  // the criteria walked
     VocList* list = nullptr;           // the personal list the personal values come from
     DbDatabase* db = nullptr;          // the file's database the category texts come from
@@ -75,11 +76,11 @@ struct WalkPlan {
 // The language side (1 or 2) a row tests when that side's main style is in a
 // legacy glyph font, else 0: its codes stand for Hebrew or Greek letters and marks,
 // which no Latin rule of case, order or wildcards may touch.
-int16_t GlyphSideOf(const CritRow& c) {
+int16_t GlyphSideOf(const StyleTable& styles, const CritRow& c) {
     if (c.RowKind != kCritLang || c.ValueType != kCritText) return 0;
     for (int16_t side = 1; side <= 2; ++side)
         if (c.FieldName.compare(GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2), Qt::CaseInsensitive) == 0)
-            return HasShownKeys(SideAnswerFont(side).Name) ? side : 0;
+            return HasShownKeys(SideAnswerFont(styles, side).Name) ? side : 0;
     return 0;
 }
 
@@ -87,15 +88,15 @@ int16_t GlyphSideOf(const CritRow& c) {
 // behind the key text of its word lines as they show (the stored key text may hold
 // them as a code page's letters without their points; it is made anew from the
 // codes, which the side's main style shows).
-QString ShownSideText(const QString& stored, int16_t side, bool keepTags) {
+QString ShownSideText(const StyleTable& styles, const QString& stored, int16_t side, bool keepTags) {
     const qsizetype ent = stored.indexOf(QLatin1String("<ent>"));
-    const FontSpec font = SideAnswerFont(side);
-    if (ent < 0) return ShownHalfText(stored, keepTags, font);
+    const FontSpec font = SideAnswerFont(styles, side);
+    if (ent < 0) return ShownHalfText(styles, stored, keepTags, font);
     const QString markup = stored.mid(ent);
     int16_t charset = 0, restart = -2;
     QString key = MakeKeyText(markup, side, charset, restart);
     if (key == QLatin1String("----------")) key.clear();
-    return ShownHalfText(key + QStringLiteral("\r\n") + markup, keepTags, font);
+    return ShownHalfText(styles, key + QStringLiteral("\r\n") + markup, keepTags, font);
 }
 
 // A bound of a glyph side's row as the learner wrote it, in canonical
@@ -149,9 +150,10 @@ int ColumnOf(WalkPlan& plan, const QString& name) {
 // Checks every name the criteria use against the file (names come from the file
 // and are never trusted) and prepares the readers. A missing field or table raises
 // errDbItemNotFound or errDbTableNotFound.
-WalkPlan PlanWalk(OpenVocFile& file, const CritTable& table) {
+WalkPlan PlanWalk(const StyleTable& styles, OpenVocFile& file, const CritTable& table) {
     DbDatabase& db = file.Db;
     WalkPlan plan;
+    plan.styles = &styles;
     plan.table = &table;
     plan.list = &file.List;
     plan.db = &db;
@@ -183,9 +185,9 @@ WalkPlan PlanWalk(OpenVocFile& file, const CritTable& table) {
             r.column = ColumnOf(plan, c.FieldName);
             if (c.ValueType == kCritText && c.LowTest == kTestEqual)
                 r.withTags = c.Text1.contains(QLatin1Char('<')) || c.Text1.contains(QLatin1Char('>'));
-            r.side = GlyphSideOf(c);
+            r.side = GlyphSideOf(styles, c);
             if (r.side != 0) {
-                const FontSpec font = SideAnswerFont(r.side);
+                const FontSpec font = SideAnswerFont(styles, r.side);
                 r.text1 = ShownBound(font, c.Text1);
                 r.text2 = ShownBound(font, c.Text2);
             } else if (c.ValueType == kCritText && c.LowTest == kTestEqual) {
@@ -277,7 +279,7 @@ bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) 
                 // Decomposed, the collation weighs accents and points only between
                 // otherwise equal texts, and a pattern's "?" and lists take one
                 // letter or one mark.
-                s = ShownSideText(NullToStr(rs.Value(r.column)), r.side, r.withTags)
+                s = ShownSideText(*plan.styles, NullToStr(rs.Value(r.column)), r.side, r.withTags)
                         .normalized(QString::NormalizationForm_D);
                 return TestText(s, c, r.text1, r.text2);
             } else {
@@ -353,9 +355,9 @@ QString KeyBounds(WalkPlan& plan, int16_t mode, std::vector<DbValue>& params) {
     return conditions.join(QStringLiteral(" AND "));
 }
 
-std::vector<int32_t> Walk(OpenVocFile& file, const CritTable& table, int16_t mode) {
+std::vector<int32_t> Walk(const StyleTable& styles, OpenVocFile& file, const CritTable& table, int16_t mode) {
     DbDatabase& db = file.Db;
-    WalkPlan plan = PlanWalk(file, table);
+    WalkPlan plan = PlanWalk(styles, file, table);
     QStringList select = {DbQuoteName(gKeyField)};
     for (const QString& col : plan.columns) select << DbQuoteName(col);
     // A criterion on the number keeps the walk to the entries it lets through.
@@ -436,13 +438,14 @@ bool CombineCrit(int16_t mode, bool x, bool y) {
     }
 }
 
-std::optional<int32_t> EvalCriteria(OpenVocFile& file, Selection& sel, CritState& st, bool listing) {
+std::optional<int32_t> EvalCriteria(const StyleTable& styles, OpenVocFile& file, Selection& sel, CritState& st,
+                                    bool listing) {
     LoadMaxVocNr(file);
     const int32_t maxNr = file.MaxVocNr;
     if (maxNr <= 0) return 0;
     std::vector<int32_t> hits;
     try {
-        hits = Walk(file, st.Table, st.BooleMode);
+        hits = Walk(styles, file, st.Table, st.BooleMode);
     } catch (const RunTimeError& e) {
         CloseLinkedTexts();
         ReportError(1, e.number(), kProcName, e.detail());
@@ -477,7 +480,7 @@ std::optional<int32_t> EvalCriteria(OpenVocFile& file, Selection& sel, CritState
     return count;
 }
 
-std::optional<int32_t> CountCriteria(OpenVocFile& file, CritState& st) {
+std::optional<int32_t> CountCriteria(const StyleTable& styles, OpenVocFile& file, CritState& st) {
     Selection untouched;  // a counting pass changes no selection
-    return EvalCriteria(file, untouched, st, false);
+    return EvalCriteria(styles, file, untouched, st, false);
 }

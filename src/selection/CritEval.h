@@ -12,6 +12,7 @@
 #include <optional>
 
 struct OpenVocFile;
+struct StyleTable;
 
 // The result of combination mode 0 to 15 (the list index of cboBoole) for the
 // previous flag x and the outcome y; a mode outside 0 to 15 gives y.
@@ -23,7 +24,8 @@ bool CombineCrit(int16_t mode, bool x, bool y);
 // pass changes neither the flags nor the list. Flags and list change only when the
 // pass completes: a failure (a field or table that the file no longer has, a value
 // that cannot be read) is reported, leaves the previous selection whole and gives
-// no count.
-std::optional<int32_t> EvalCriteria(OpenVocFile& file, Selection& sel, CritState& st, bool listing);
+// no count. Texts in a glyph font are tested as they show in the styles of styles.
+std::optional<int32_t> EvalCriteria(const StyleTable& styles, OpenVocFile& file, Selection& sel, CritState& st,
+                                    bool listing);
 // The counting pass alone: the count, or nothing after a reported failure.
-std::optional<int32_t> CountCriteria(OpenVocFile& file, CritState& st);
+std::optional<int32_t> CountCriteria(const StyleTable& styles, OpenVocFile& file, CritState& st);

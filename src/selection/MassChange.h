@@ -19,6 +19,7 @@
 
 struct OpenVocFile;
 struct Selection;
+struct StyleTable;
 
 // Operations of a change rule.
 constexpr int16_t kChangeSet = 0;  // set (texts: replace)
@@ -93,6 +94,7 @@ int16_t ChangeKeyDownTarget(const CritState& st, int16_t row, int keyCode);
 // Each reads the criteria and runs a listing pass into the selection first, then
 // acts on the entries of the file whose selection flag is set. They return the number of
 // entries treated (0 when nothing changed, also after a failure, which they report).
-int32_t ChangeApply(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg);
-int32_t ChangeDelete(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg);
-int32_t ChangeDouble(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg);
+// The entries name the styles of styles.
+int32_t ChangeApply(const StyleTable& styles, OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg);
+int32_t ChangeDelete(const StyleTable& styles, OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg);
+int32_t ChangeDouble(const StyleTable& styles, OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg);

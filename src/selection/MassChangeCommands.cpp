@@ -56,9 +56,10 @@ std::vector<int32_t> FlaggedEntries(OpenVocFile& file) {
 
 // Reads the criteria and runs a listing pass; the entries selected after the limit,
 // or nothing when the pass failed (it reported why).
-std::optional<std::vector<int32_t>> SelectEntries(OpenVocFile& file, Selection& sel, CritState& st) {
+std::optional<std::vector<int32_t>> SelectEntries(const StyleTable& styles, OpenVocFile& file, Selection& sel,
+                                                  CritState& st) {
     FilterRead(st);
-    if (!EvalCriteria(file, sel, st, true)) return std::nullopt;
+    if (!EvalCriteria(styles, file, sel, st, true)) return std::nullopt;
     LoadMaxVocNr(file);
     return FlaggedEntries(file);
 }
@@ -269,9 +270,10 @@ bool AskAbout(int32_t n, int32_t records, const QString& title, const QString& a
 }
 
 // The entries to delete or copy, after the checks shared by both commands.
-std::optional<std::vector<int32_t>> EntriesToTreat(OpenVocFile& file, Selection& sel, CritState& st) {
+std::optional<std::vector<int32_t>> EntriesToTreat(const StyleTable& styles, OpenVocFile& file, Selection& sel,
+                                                   CritState& st) {
     CountVocs(file);
-    const std::optional<std::vector<int32_t>> entries = SelectEntries(file, sel, st);
+    const std::optional<std::vector<int32_t>> entries = SelectEntries(styles, file, sel, st);
     if (!entries) return std::nullopt;
     if (entries->empty()) {
         MsgBox(file.Count > 0 ? NoMatchText()
@@ -289,7 +291,7 @@ void ReportCommandFailure(const QString& text, const RunTimeError& e) {
 
 }  // namespace
 
-int32_t ChangeApply(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg) {
+int32_t ChangeApply(const StyleTable& styles, OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg) {
     static const QString kProcName = QStringLiteral("frmFilter.cmdChangeApply_Click");
     chg.FocusRow = 0;
     const int32_t today = CLng(TodayDayNumber()) * kUnitsPerDay;
@@ -317,7 +319,7 @@ int32_t ChangeApply(OpenVocFile& file, Selection& sel, CritState& st, ChangeStat
             if (st.Row(i).Kind == kCritDate || st.Row(i).Kind == kCritAge) chg.FocusRow = i;
         return 0;
     }
-    const std::optional<std::vector<int32_t>> entries = SelectEntries(file, sel, st);
+    const std::optional<std::vector<int32_t>> entries = SelectEntries(styles, file, sel, st);
     if (!entries) return 0;
     if (entries->empty()) {
         MsgBox(NoMatchText());
@@ -375,8 +377,8 @@ int32_t ChangeApply(OpenVocFile& file, Selection& sel, CritState& st, ChangeStat
     return count;
 }
 
-int32_t ChangeDelete(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg) {
-    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(file, sel, st);
+int32_t ChangeDelete(const StyleTable& styles, OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg) {
+    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(styles, file, sel, st);
     if (!entries) return 0;
     const int32_t n = int32_t(entries->size());
     if (!AskAbout(n, file.Count, LocText(QStringLiteral("Vokabeln löschen§fc1067§")),
@@ -431,8 +433,8 @@ int32_t ChangeDelete(OpenVocFile& file, Selection& sel, CritState& st, ChangeSta
     return count;
 }
 
-int32_t ChangeDouble(OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg) {
-    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(file, sel, st);
+int32_t ChangeDouble(const StyleTable& styles, OpenVocFile& file, Selection& sel, CritState& st, ChangeState& chg) {
+    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(styles, file, sel, st);
     if (!entries) return 0;
     const int32_t n = int32_t(entries->size());
     if (!AskAbout(n, file.Count, LocText(QStringLiteral("Vokabeln verdoppeln§fc1074§")),

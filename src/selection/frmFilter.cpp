@@ -25,6 +25,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "platform/db/DbNames.h"
+#include "render/styles/Styles.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapSel.h"
 #include "selection/CritEval.h"
@@ -314,7 +315,7 @@ void frmFilter::cmdOK_Click() {
         } else {
             FilterRead(ReadCritState());
             WriteCritTexts();
-            if (!EvalCriteria(file_, selection_, crit_, true)) return;
+            if (!EvalCriteria(styles_, file_, selection_, crit_, true)) return;
             // The editor lists the entries whose Filter is set: it follows the flags.
             if (call_.caller == kCallerEditor && !call_.changeMode) SyncVocFilterColumn(file_);
             SetOptBool(FilterOpt::EdOnlySelected, true);

@@ -21,6 +21,7 @@
 
 struct OpenVocFile;
 struct Session;
+struct StyleTable;
 class PictureBox;
 class QCheckBox;
 class QComboBox;
@@ -63,7 +64,7 @@ public:
     static bool Exists();
     // Made by its maker (mainwin/WindowMakers.cpp) through Default or Open.
     frmFilter(ChapterDirectory& chapters, Selection& selection, OpenVocFile& file, Session& session,
-              QWidget* parent = nullptr);
+              const StyleTable& styles, QWidget* parent = nullptr);
     ~frmFilter() override;
 
     // The window with this call, made with it when it does not exist yet (its first
@@ -314,6 +315,7 @@ private:
     // level the window reads.
     OpenVocFile& file_;
     Session& session_;
+    const StyleTable& styles_;  // the styles the entries' texts name
     bool critReady_ = false;
     CritState crit_;
     ChapDirLayout layout_;

@@ -148,17 +148,17 @@ void frmFilter::AfterChangeCommand(int32_t treated) {
 
 void frmFilter::cmdChangeApply_Click() {
     ReadChangeState();
-    AfterChangeCommand(ChangeApply(file_, selection_, ReadCritState(), chg_));
+    AfterChangeCommand(ChangeApply(styles_, file_, selection_, ReadCritState(), chg_));
 }
 
 void frmFilter::cmdChangeDelete_Click() {
     ReadChangeState();
-    AfterChangeCommand(ChangeDelete(file_, selection_, ReadCritState(), chg_));
+    AfterChangeCommand(ChangeDelete(styles_, file_, selection_, ReadCritState(), chg_));
 }
 
 void frmFilter::cmdChangeDouble_Click() {
     ReadChangeState();
-    AfterChangeCommand(ChangeDouble(file_, selection_, ReadCritState(), chg_));
+    AfterChangeCommand(ChangeDouble(styles_, file_, selection_, ReadCritState(), chg_));
 }
 
 void frmFilter::cmdChangeReset_Click() {

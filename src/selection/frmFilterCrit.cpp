@@ -73,7 +73,7 @@ void frmFilter::SetLblSel(const QString& text) {
 
 void frmFilter::CountNow(int16_t mode) {
     QString text = lblSel->text();
-    ::CountNow(file_, mode, ReadCritState(), text);
+    ::CountNow(styles_, file_, mode, ReadCritState(), text);
     WriteCritTexts();
     SetLblSel(text);
 }
@@ -192,8 +192,8 @@ void frmFilter::cboBoole_Click() {
 void frmFilter::cmdApply_Click() {
     FilterRead(ReadCritState());
     WriteCritTexts();
-    if (!EvalCriteria(file_, selection_, crit_, true)) return;
-    if (const auto count = EvalCriteria(file_, selection_, crit_, false)) SetLblSel(QString::number(*count));
+    if (!EvalCriteria(styles_, file_, selection_, crit_, true)) return;
+    if (const auto count = EvalCriteria(styles_, file_, selection_, crit_, false)) SetLblSel(QString::number(*count));
 }
 
 void frmFilter::cmdResetFilter_Click() {

@@ -149,7 +149,8 @@ void frmFilter::cmdCrit_Click() {
         SetupCritPanel();
         // The criteria on show become the selection at once (the table of the
         // previous read: every entry when nothing was read yet).
-        if (const auto count = EvalCriteria(file_, selection_, crit_, true)) SetLblSel(QString::number(*count));
+        if (const auto count = EvalCriteria(styles_, file_, selection_, crit_, true))
+            SetLblSel(QString::number(*count));
     }
     CountNow(2);
     ShowMode(true);

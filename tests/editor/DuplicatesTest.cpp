@@ -45,12 +45,13 @@ TEST(DuplicatesKeys, CompareAndNormalise) {
     TwinOptions o;
     const QString a = QStringLiteral("<ent>\r\n <wrd>Amicus\r\n </wrd>\r\n <phr>x\r\n </phr><add>i</add></ent>key");
     const QString b = QStringLiteral("<ent>\r\n <wrd>amicus\r\n </wrd>\r\n <phr>y\r\n </phr></ent>key");
-    EXPECT_NE(TwinLangValue(a, o), TwinLangValue(b, o));
+    EXPECT_NE(TwinLangValue(ProgramStyles(), a, o), TwinLangValue(ProgramStyles(), b, o));
     o.caseSensitive = false;
-    EXPECT_EQ(TwinLangValue(a, o), TwinLangValue(b, o));  // sentences and extra information left out
+    EXPECT_EQ(TwinLangValue(ProgramStyles(), a, o),
+              TwinLangValue(ProgramStyles(), b, o));  // sentences and extra information left out
     o.wrd = false;
     o.med = true;
-    EXPECT_EQ(TwinLangValue(a, o), QString());  // only media parts, and there are none
+    EXPECT_EQ(TwinLangValue(ProgramStyles(), a, o), QString());  // only media parts, and there are none
 }
 
 // With case unticked, words in a glyph font are twins only when they look alike:
@@ -86,14 +87,18 @@ TEST(DuplicatesKeys, WordsFoldByWhatTheyShow) {
         auto entry = [](const char* line) {
             return QStringLiteral("<ent>\r\n <wrd>") + QString::fromLatin1(line) + QStringLiteral("\r\n </wrd></ent>");
         };
-        EXPECT_EQ(TwinLangValue(entry(c.a), words) == TwinLangValue(entry(c.b), words), c.twins);
+        EXPECT_EQ(
+            TwinLangValue(ProgramStyles(), entry(c.a), words) == TwinLangValue(ProgramStyles(), entry(c.b), words),
+            c.twins);
         auto extra = [](const char* line) {
             const QString text = QString::fromLatin1(line);
             const qsizetype tag = text.indexOf(QLatin1Char('>'));
             return QStringLiteral("<ent>\r\n <wrd>x") + text.left(tag + 1) + QStringLiteral("<add>") +
                    text.mid(tag + 1) + QStringLiteral("</add>\r\n </wrd></ent>");
         };
-        EXPECT_EQ(TwinLangValue(extra(c.a), additions) == TwinLangValue(extra(c.b), additions), c.twins);
+        EXPECT_EQ(TwinLangValue(ProgramStyles(), extra(c.a), additions) ==
+                      TwinLangValue(ProgramStyles(), extra(c.b), additions),
+                  c.twins);
     }
 }
 
@@ -105,7 +110,7 @@ TEST_F(DuplicatesTest, ThreeEqualEntriesAreMarkedOthersCleared) {
     // A number without a row between them.
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(nrs[4])});
     TwinOptions o;
-    const TwinRun run = FindTwins(CurrentVocFile().Db, {{QStringLiteral("L1"), 1}}, o, nullptr);
+    const TwinRun run = FindTwins(CurrentVocFile().Db, ProgramStyles(), {{QStringLiteral("L1"), 1}}, o, nullptr);
     ASSERT_EQ(run.marks.size(), 3u);
     MarkTwins(CurrentVocFile().Db, run);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\" WHERE \"Filter\" = 1"), 3);
@@ -120,7 +125,8 @@ TEST_F(DuplicatesTest, MissingNumbersDoNotSplitEmptyKeys) {
     const int32_t b = Add(QString(), QString());
     Add(QStringLiteral("z"), QString());
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(gap)});
-    const TwinRun run = FindTwins(CurrentVocFile().Db, {{QStringLiteral("L1"), 1}}, TwinOptions(), nullptr);
+    const TwinRun run =
+        FindTwins(CurrentVocFile().Db, ProgramStyles(), {{QStringLiteral("L1"), 1}}, TwinOptions(), nullptr);
     ASSERT_EQ(run.marks.size(), 2u);
     EXPECT_TRUE((run.marks[0].first == a && run.marks[1].first == b) ||
                 (run.marks[0].first == b && run.marks[1].first == a));
@@ -129,7 +135,7 @@ TEST_F(DuplicatesTest, MissingNumbersDoNotSplitEmptyKeys) {
 TEST_F(DuplicatesTest, StopLeavesVocUnchanged) {
     for (int i = 0; i < 300; ++i) Add(QStringLiteral("same"), QString());
     int calls = 0;
-    const TwinRun run = FindTwins(CurrentVocFile().Db, {{QStringLiteral("L1"), 1}}, TwinOptions(),
+    const TwinRun run = FindTwins(CurrentVocFile().Db, ProgramStyles(), {{QStringLiteral("L1"), 1}}, TwinOptions(),
                                   [&](int stage, int) { return ++calls < 3 && stage == 0; });
     EXPECT_TRUE(run.stopped);
     EXPECT_TRUE(run.marks.empty());

@@ -62,7 +62,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         for (; !rs.Eof(); rs.MoveNext()) job.Entries.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         TextOut out;
-        RunTextExport(CurrentVocFile(), elems_, job, out);
+        RunTextExport(CurrentVocFile(), ProgramStyles(), elems_, job, out);
         EXPECT_EQ(out.Unmapped(), 0);
         const QString text = prg_.file("Texte/liste.txt");
         QDir().mkpath(prg_.file("Texte"));
@@ -92,7 +92,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         // " (...)" comes back as additional information, which this layout leaves out.)
         BuildTemplateElems(file_.Db, false, elems_);
         TextOut again;
-        RunTextExport(CurrentVocFile(), elems_, job, again);
+        RunTextExport(CurrentVocFile(), ProgramStyles(), elems_, job, again);
         const QList<QByteArray> lines = out.Bytes().split('\n'), linesAgain = again.Bytes().split('\n');
         ASSERT_EQ(linesAgain.size(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i)

@@ -73,7 +73,7 @@ protected:
         job.Settings = s;
         job.Entries = entries;
         TextOut out(previewLength);
-        RunTextExport(CurrentVocFile(), elems_, job, out);
+        RunTextExport(CurrentVocFile(), ProgramStyles(), elems_, job, out);
         if (preview) *preview = out.PreviewText();
         unmapped_ = out.Unmapped();
         return out.Bytes();
@@ -170,11 +170,12 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
         {"[Alter in Tagen]", "---"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), elems_, 2, QString::fromUtf8(c.cont), s, 7),
+        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), ProgramStyles(), elems_, 2, QString::fromUtf8(c.cont), s, 7),
                   QString::fromUtf8(c.value))
             << c.cont;
-    EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), elems_, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1),
-              QStringLiteral("amicus, socius"));
+    EXPECT_EQ(
+        FillEntryElemsFor(CurrentVocFile(), ProgramStyles(), elems_, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1),
+        QStringLiteral("amicus, socius"));
     {
         // Further sentences of both sides alternate, the text before the pair repeated
         // in front of each further pair.
@@ -191,7 +192,7 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
         rs.SetValue(cols[1], DbValue(Half(sentences("Erster.", "Zweiter.", "Dritter."))));
         rs.Update();
         rs.Close();
-        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), elems_, 4,
+        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), ProgramStyles(), elems_, 4,
                                     QStringLiteral("<[Latein: weitere Sätze] = [Deutsch: weitere Sätze]>"), s, 1),
                   QStringLiteral("<Secunda. = Zweiter.<Tertia. = Dritter.>"));
     }

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     work.Parsed.GapCounter = 0;
     work.Gaps.Base = 0;
     ParseVocText(work.Parsed, slot, entry, false, QStringLiteral("3"));
-    ComposeVocText(work, work.Parsed, work.Gaps, slot, tpl, gapMode, 1, endMark, gapScope);
+    ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, slot, tpl, gapMode, 1, endMark, gapScope);
     const int32_t runs = work.RunCount[size_t(slot)];
     Check(runs == 0 || (runs > 0 && size_t(runs) < work.Runs[size_t(slot)].size()), "run count within the table");
     Check(work.SlotMediaCount[size_t(slot)] >= 0, "media sets counted");
@@ -127,17 +127,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const GapRec& rec = work.Gaps.Recs[size_t(g)];
             Check(rec.firstPiece <= work.Choices.TextPieceCount && rec.lastPiece <= work.Choices.TextPieceCount,
                   "pieces exist");
-            const float score = SpellCheck(work.Gaps, work.Choices, rec.solution.left(int(size % 40)), g, 1).score;
+            const float score =
+                SpellCheck(ProgramStyles(), work.Gaps, work.Choices, rec.solution.left(int(size % 40)), g, 1).score;
             Check(score == -1 || (score >= 0 && score <= 100), "score in range");
         }
         // Recomposing on the table just built reads it the same way.
-        ComposeVocText(work, work.Parsed, work.Gaps, slot, tpl, 2, 1, endMark, gapScope);
+        ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, slot, tpl, 2, 1, endMark, gapScope);
     }
-    const StyledPlainText styled = MakeStyledPlainText(entry);
+    const StyledPlainText styled = MakeStyledPlainText(ProgramStyles(), entry);
     Check(styled.styles.size() == styled.charsets.size(), "style and charset strings match");
     const QString word = tpl.left(40);
-    const QString m = MakeMisspelling(word, (o & 1) ? QStringLiteral("griechisch") : QStringLiteral("x"), 0,
-                                      int16_t(o % 4), int16_t(1 + o % 3));
+    const QString m =
+        MakeMisspelling(ProgramStyles(), word, (o & 1) ? QStringLiteral("griechisch") : QStringLiteral("x"), 0,
+                        int16_t(o % 4), int16_t(1 + o % 3));
     Check(word.isEmpty() || !m.isNull(), "misspelling returns a text");
     return 0;
 }

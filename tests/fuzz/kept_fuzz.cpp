@@ -7,6 +7,7 @@
 #include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
+#include "render/styles/Styles.h"
 #include "training/query/KeptAnswers.h"
 #include "training/services/GapFields.h"
 
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     work.Choices.AnswerItemCount = 0;
     bool rebuilt = false;
     QString questionMask, answerMask;
-    ReadKeptText(work.Choices, gap, (a & 16) != 0, rebuilt, questionMask, answerMask);
+    ReadKeptText(ProgramStyles(), work.Choices, gap, (a & 16) != 0, rebuilt, questionMask, answerMask);
     Check(work.Choices.TextPieceCount <= 1 + choices, "no choice row beyond the gap's");
     Check(work.Choices.AnswerItemCount <= 2 + answers, "no answer beyond the gap's");
     return 0;

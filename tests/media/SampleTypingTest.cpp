@@ -93,7 +93,8 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
                 for (qsizetype a = half.indexOf("<lin>"); a >= 0; a = half.indexOf("<lin>", a + 1)) {
                     const qsizetype e = half.indexOf("</lin>", a);
                     if (e < 0) break;
-                    const StyledPlainText styled = MakeStyledPlainText(LineText(half.mid(a + 5, e - a - 5)));
+                    const StyledPlainText styled =
+                        MakeStyledPlainText(ProgramStyles(), LineText(half.mid(a + 5, e - a - 5)));
                     const QString &plain = styled.text, &styles = styled.styles, &sets = styled.charsets;
                     ++lines;
                     for (qsizetype i = 0; i < plain.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "render/draw/DrawTarget.h"
 #include "render/draw/DrawVocText.h"
 #include "render/presets/PrintItems.h"
+#include "render/styles/Styles.h"
 
 #include <QPainter>
 #include <QPicture>
@@ -40,10 +41,11 @@ int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 int32_t LayOut(EntryWork& work, int16_t& slot, const ListPrintSettings& s, const ListGeometry& g, int32_t k,
                int32_t pos, VocSource& voc, int32_t heightLeft) {
     slot = BuildElementText(work, s, k, g.StartNum, pos, voc);
-    ComposeVocText(work, work.Parsed, work.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
+    ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1,
+                   slot, 0, 0);
     float factor = 1;
-    LayoutVocText(work, work.Gaps, slot, g.ElemW[size_t(k - 1)], std::max(heightLeft, 1), s.Row[size_t(k)].Alignment, 0,
-                  g.SizeStep, g.SizeStep, g.SizeStep, true, factor, false);
+    LayoutVocText(ProgramStyles(), work, work.Gaps, slot, g.ElemW[size_t(k - 1)], std::max(heightLeft, 1),
+                  s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep, g.SizeStep, true, factor, false);
     const int32_t used = work.SlotLayouts[size_t(slot)].UsedHeight;
     return work.LayoutOverflow || used >= heightLeft ? -1 : used;
 }
@@ -98,7 +100,7 @@ std::list<QPicture> JobPages(const ListPrintSettings& s, const ListGeometry& g, 
                              int32_t count) {
     std::list<QPicture> pages;
     QPainter painter(&pages.emplace_back());
-    ListPrinter lp(CurrentVocFile().Db, s, g, list, count);
+    ListPrinter lp(CurrentVocFile().Db, ProgramStyles(), s, g, list, count);
     lp.NewPage = [&] {
         painter.end();
         return painter.begin(&pages.emplace_back());

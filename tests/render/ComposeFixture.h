@@ -55,7 +55,8 @@ protected:
                  int16_t gapScope = 0, int32_t slot = 1, const QString& infFill = QString()) {
         work.Parsed.GapCounter = 0;
         ParseVocText(work.Parsed, slot, markup, false, infFill);
-        ComposeVocText(work, work.Parsed, work.Gaps, slot, tpl, gapMode, int16_t(slot == 2 ? 2 : 1), endMark, gapScope);
+        ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, slot, tpl, gapMode, int16_t(slot == 2 ? 2 : 1),
+                       endMark, gapScope);
     }
 
     const RunRec& R(int32_t n, int32_t slot = 1) const { return work.Runs[size_t(slot)][size_t(n)]; }

@@ -11,6 +11,7 @@
 #include "render/EntryWork.h"
 #include "render/composer/GrowGapTable.h"
 #include "render/draw/DrawVocText.h"
+#include "render/styles/Styles.h"
 #include "training/query/QueryLessonOptions.h"
 
 #include <QElapsedTimer>
@@ -455,7 +456,7 @@ TEST_F(DrawTest, WindowsKeepTheirOwnEntryWork) {
     query.Gaps.Recs[2].trainInts2[0] = 1;
     query.CurGap = 2;
     float spacing = 1;
-    LayoutVocText(query, query.Gaps, 1, 400, 160, 0, 0, 0, 0, 0, false, spacing, true);
+    LayoutVocText(ProgramStyles(), query, query.Gaps, 1, 400, 160, 0, 0, 0, 0, 0, false, spacing, true);
     const SlotLayout& l = query.SlotLayouts[1];
     ASSERT_EQ(l.GapBoxes.Count(), 2);
 

@@ -2,6 +2,7 @@
 // editor's box shows them, the reading start of a shortened text and the words in
 // reading order, for right-to-left Hebrew and left-to-right text alike.
 #include "render/draw/EntryLine.h"
+#include "render/styles/Styles.h"
 #include "support/EditorInk.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(EntryLineTest, ReadsAsTheEditorShowsAndKeepsTheReadingStart) {
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const EntryLine line = MakeEntryLine(c.markup);
+        const EntryLine line = MakeEntryLine(ProgramStyles(), c.markup);
         EXPECT_EQ(line.codes, EditorBoxCodes(c.markup));
         EXPECT_EQ(line.backwards, c.backwards);
         ASSERT_FALSE(line.runs.empty());
@@ -66,7 +67,7 @@ TEST(EntryLineTest, AListJoinsTheLinesOfAHalfByTheirSeparators) {
     };
     for (const JoinCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(EntryLineUnicode(FieldEntryLine(c.field)), c.shown);
+        EXPECT_EQ(EntryLineUnicode(FieldEntryLine(ProgramStyles(), c.field)), c.shown);
     }
 }
 

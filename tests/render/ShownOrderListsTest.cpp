@@ -7,6 +7,7 @@
 #include "platform/fonts/UnicodeCodes.h"
 #include "render/EntryWork.h"
 #include "render/composer/ChoicePieces.h"
+#include "render/styles/Styles.h"
 #include "support/GlyphWordLists.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST(ShownOrderListsTest, ChoiceAlternativesInAlphabeticalOrderGoByTheLettersSho
                                CodesForUnicode(GlyphStyleFont(list.style), w, CodeOrder::Reading).codes);
         ResetChoiceTables(work.Choices);
         for (int i : kShuffledWords) AppendTextPiece(work.Choices).text = expected[size_t(i)];
-        OrderChoicePieces(work.Choices, 1, int32_t(expected.size()));
+        OrderChoicePieces(ProgramStyles(), work.Choices, 1, int32_t(expected.size()));
         std::vector<QString> got;
         for (int32_t i = 1; i <= int32_t(expected.size()); ++i) got.push_back(work.Choices.TextPieces[size_t(i)].text);
         EXPECT_EQ(got, expected);
@@ -35,7 +36,7 @@ TEST(ShownOrderListsTest, ChoiceAlternativesInAlphabeticalOrderGoByTheLettersSho
     // A list without glyph text keeps the order of lower-case codes.
     ResetChoiceTables(work.Choices);
     for (const char* w : {"Zebra", "äpfel", "Apfel"}) AppendTextPiece(work.Choices).text = QString::fromUtf8(w);
-    OrderChoicePieces(work.Choices, 1, 3);
+    OrderChoicePieces(ProgramStyles(), work.Choices, 1, 3);
     EXPECT_EQ(work.Choices.TextPieces[1].text, QStringLiteral("Apfel"));
     EXPECT_EQ(work.Choices.TextPieces[2].text, QStringLiteral("Zebra"));
     EXPECT_EQ(work.Choices.TextPieces[3].text, QStringLiteral("äpfel"));

@@ -1,6 +1,7 @@
 // The count of criteria mode: the modes of CountNow and when it counts anew.
 #include "ChapFixture.h"
 
+#include "render/styles/Styles.h"
 #include "selection/CountNow.h"
 #include "selection/CritState.h"
 
@@ -14,15 +15,15 @@ TEST_F(CountNowTest, ModesCountWhenAskedOrChanged) {
     CritState crit;
     crit.AddRow(kCritKey, QStringLiteral("Voc_Nr"), QStringLiteral("2-4"));
     QString lblSel = QStringLiteral("7");
-    CountNow(CurrentVocFile(), 0, crit, lblSel);
+    CountNow(ProgramStyles(), CurrentVocFile(), 0, crit, lblSel);
     EXPECT_EQ(lblSel, "");
-    CountNow(CurrentVocFile(), 2, crit, lblSel);
+    CountNow(ProgramStyles(), CurrentVocFile(), 2, crit, lblSel);
     EXPECT_EQ(lblSel, "3");
     lblSel = QStringLiteral("x");
-    CountNow(CurrentVocFile(), 1, crit, lblSel);  // nothing changed since the last read
+    CountNow(ProgramStyles(), CurrentVocFile(), 1, crit, lblSel);  // nothing changed since the last read
     EXPECT_EQ(lblSel, "x");
     crit.Row(1).Text = QStringLiteral("> 4");
-    CountNow(CurrentVocFile(), 1, crit, lblSel);
+    CountNow(ProgramStyles(), CurrentVocFile(), 1, crit, lblSel);
     EXPECT_EQ(lblSel, "2");
     // Counting leaves flags and list alone.
     EXPECT_TRUE(Flagged().empty());

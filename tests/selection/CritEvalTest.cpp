@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "platform/db/DbNames.h"
+#include "render/styles/Styles.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
 #include "selection/CritTestRows.h"
@@ -133,7 +134,7 @@ protected:
         for (const auto& [row, text] : rows) st.Row(row).Text = text;
         st.BooleMode = mode;
         FilterRead(st);
-        const std::optional<int32_t> count = EvalCriteria(CurrentVocFile(), sel_, st, true);
+        const std::optional<int32_t> count = EvalCriteria(ProgramStyles(), CurrentVocFile(), sel_, st, true);
         EXPECT_TRUE(count.has_value());
         EXPECT_EQ(Flagged(), Listed());
         EXPECT_EQ(count.value_or(-1), sel_.count);
@@ -265,12 +266,12 @@ TEST_F(CritEval, CountingChangesNothingAndListingEndsWithTheLimit) {
         sel.count = std::min(sel.count, 2);
     };
     FilterRead(st);
-    EXPECT_EQ(EvalCriteria(CurrentVocFile(), sel_, st, false), std::optional<int32_t>(6));
+    EXPECT_EQ(EvalCriteria(ProgramStyles(), CurrentVocFile(), sel_, st, false), std::optional<int32_t>(6));
     EXPECT_EQ(limits, 0);
     EXPECT_EQ(Flagged(), (Numbers{1, 5}));
     EXPECT_EQ(Listed(), (Numbers{5, 1}));
     // The count returned is the one before the limit.
-    EXPECT_EQ(EvalCriteria(CurrentVocFile(), sel_, st, true), std::optional<int32_t>(6));
+    EXPECT_EQ(EvalCriteria(ProgramStyles(), CurrentVocFile(), sel_, st, true), std::optional<int32_t>(6));
     EXPECT_EQ(limits, 1);
     EXPECT_EQ(Listed(), (Numbers{2, 3}));
     EXPECT_EQ(Flagged(), (Numbers{2, 3}));
@@ -281,7 +282,7 @@ TEST_F(CritEval, AnEmptyFileCountsNothing) {
     SetSelection({2});
     st.Row(Value).Text = QStringLiteral("*");
     FilterRead(st);
-    EXPECT_EQ(EvalCriteria(CurrentVocFile(), sel_, st, true), std::optional<int32_t>(0));
+    EXPECT_EQ(EvalCriteria(ProgramStyles(), CurrentVocFile(), sel_, st, true), std::optional<int32_t>(0));
     EXPECT_EQ(Listed(), Numbers{2});
 }
 
@@ -293,7 +294,7 @@ TEST_F(CritEval, AFailedPassKeepsThePreviousSelectionAndSaysSo) {
     RawEdit(QStringLiteral("ALTER TABLE Voc DROP COLUMN Notiz"));
     SetSelection({7, 2, 9});
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(EvalCriteria(CurrentVocFile(), sel_, st, true), std::nullopt);
+    EXPECT_EQ(EvalCriteria(ProgramStyles(), CurrentVocFile(), sel_, st, true), std::nullopt);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("frmFilter.EvalCriteria")));
     EXPECT_EQ(Listed(), (Numbers{7, 2, 9}));
@@ -306,7 +307,7 @@ TEST_F(CritEval, AFailedPassKeepsThePreviousSelectionAndSaysSo) {
     st.Row(Lektion).Text = QStringLiteral("> 0");
     FilterRead(st);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(EvalCriteria(CurrentVocFile(), sel_, st, true), std::nullopt);
+    EXPECT_EQ(EvalCriteria(ProgramStyles(), CurrentVocFile(), sel_, st, true), std::nullopt);
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(Listed(), (Numbers{7, 2, 9}));
     EXPECT_EQ(Flagged(), (Numbers{2, 7, 9}));
@@ -321,7 +322,7 @@ TEST_F(CritEval, AFailedPassKeepsThePreviousSelectionAndSaysSo) {
     };
     FilterRead(st);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(EvalCriteria(CurrentVocFile(), sel_, st, true), std::nullopt);
+    EXPECT_EQ(EvalCriteria(ProgramStyles(), CurrentVocFile(), sel_, st, true), std::nullopt);
     EXPECT_EQ(Listed(), (Numbers{7, 2, 9}));
     EXPECT_EQ(Flagged(), (Numbers{2, 7, 9}));
 }
@@ -343,7 +344,7 @@ TEST_F(CritEval, HostileNamesNeverBecomeSql) {
     FilterRead(st);
     ASSERT_EQ(st.Table.Count, 2);
     EXPECT_EQ(st.Table.Rows[1].TableName, cat);
-    const std::optional<int32_t> count = EvalCriteria(CurrentVocFile(), sel_, st, true);
+    const std::optional<int32_t> count = EvalCriteria(ProgramStyles(), CurrentVocFile(), sel_, st, true);
     EXPECT_EQ(count, std::optional<int32_t>(2));
     EXPECT_EQ(Listed(), (Numbers{2, 4}));
     EXPECT_TRUE(TableExists(kVocTable, CurrentVocFile().Db));

@@ -8,6 +8,7 @@
 // a reader sees them (Θ and θ). The key texts a file holds in front of the markup
 // (the codes, or the Hebrew code page's letters without points) do not matter.
 #include "core/settings/OptKeys.h"
+#include "render/styles/Styles.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
 #include "selection/CritTestRows.h"
@@ -72,7 +73,7 @@ protected:
         st.Row(CritTestRows::Lang2).Caption = QStringLiteral("Koine");
         st.Row(row).Text = text;
         FilterRead(st);
-        EXPECT_TRUE(EvalCriteria(CurrentVocFile(), sel_, st, true).has_value());
+        EXPECT_TRUE(EvalCriteria(ProgramStyles(), CurrentVocFile(), sel_, st, true).has_value());
         Numbers out;
         for (int32_t i = 1; i <= sel_.count; ++i) out.push_back(sel_.list[i]);
         return out;

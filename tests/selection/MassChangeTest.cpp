@@ -6,6 +6,7 @@
 #include "core/text/ValueHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbNames.h"
+#include "render/styles/Styles.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
 #include "selection/CritTestRows.h"
@@ -191,7 +192,7 @@ TEST_F(MassChange, RulesChangeTheSelectedEntriesAsTheirExamplesSay) {
         ChangeState chg;
         chg.SetText(c.row, c.change);
         DialogSeam::QueueButton(vbOK);
-        const int32_t count = ChangeApply(CurrentVocFile(), sel_, st, chg);
+        const int32_t count = ChangeApply(ProgramStyles(), CurrentVocFile(), sel_, st, chg);
         const std::string what = c.change.toStdString();
         EXPECT_EQ(chg.Text(c.row), c.normal) << what;
         Texts got;
@@ -215,7 +216,7 @@ TEST_F(MassChange, NothingChangesWithoutRulesOrWithDateAndAge) {
     chg.SetText(Key, QStringLiteral("5"));  // locked: no rule
     chg.SetText(Value, QStringLiteral(" * "));
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(ChangeApply(CurrentVocFile(), sel_, st, chg), 0);
+    EXPECT_EQ(ChangeApply(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
               QStringLiteral("Bitte geben Sie an, wie die ausgewählten Vokabeln geändert werden sollen!"));
@@ -224,7 +225,7 @@ TEST_F(MassChange, NothingChangesWithoutRulesOrWithDateAndAge) {
     chg.SetText(Age, QStringLiteral("+ 1"));
     chg.SetText(Date, QStringLiteral("+ 1"));
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(ChangeApply(CurrentVocFile(), sel_, st, chg), 0);
+    EXPECT_EQ(ChangeApply(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.endsWith(
         QStringLiteral("= 'Alter' 2 Tage). Sie können daher nur in einer Zeile eine Änderung angeben.")));
@@ -242,7 +243,7 @@ TEST_F(MassChange, AFailedChangeLeavesFileAndPersonalListAsBefore) {
     chg.SetText(Notiz, QStringLiteral("'neu'"));
     chg.SetText(WortartNr, QStringLiteral("* 1500000000"));
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(ChangeApply(CurrentVocFile(), sel_, st, chg), 0);
+    EXPECT_EQ(ChangeApply(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Überlauf")))
         << DialogSeam::Shown()[0].text.toStdString();
@@ -256,7 +257,7 @@ TEST_F(MassChange, AFailedChangeLeavesFileAndPersonalListAsBefore) {
     chg.SetText(Lektion, QStringLiteral("= 4"));
     st = Panel(QStringLiteral("*"));
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(ChangeApply(CurrentVocFile(), sel_, st, chg), 0);
+    EXPECT_EQ(ChangeApply(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Lektion")))
         << DialogSeam::Shown()[0].text.toStdString();
@@ -270,7 +271,7 @@ TEST_F(MassChange, AFailedChangeLeavesFileAndPersonalListAsBefore) {
     chg.SetText(Lektion, QStringLiteral("*"));
     chg.SetText(Notiz, QStringLiteral("+ 'z'"));
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(ChangeApply(CurrentVocFile(), sel_, st, chg), 0);
+    EXPECT_EQ(ChangeApply(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("cmdChangeApply_Click")));
     EXPECT_EQ(Snapshot(), before2);
@@ -292,7 +293,7 @@ TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
     st.ApplyLimit = keepTwo;
     const Texts before = Snapshot();
     DialogSeam::QueueButton(vbNo);
-    EXPECT_EQ(ChangeDelete(CurrentVocFile(), sel_, st, chg), 0);
+    EXPECT_EQ(ChangeDelete(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].title, QStringLiteral("Vokabeln löschen"));
     EXPECT_EQ(DialogSeam::Shown()[0].text,
@@ -302,7 +303,7 @@ TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
 
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(ChangeDelete(CurrentVocFile(), sel_, st, chg), 2);
+    EXPECT_EQ(ChangeDelete(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 2);
     EXPECT_EQ(DialogSeam::Shown().back().text, QStringLiteral("2 Vokabeln wurden gelöscht."));
     EXPECT_EQ(CurrentVocFile().Count, 3);
     EXPECT_EQ(Field(1, gKeyField), QStringLiteral("none"));
@@ -318,7 +319,7 @@ TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
     st.ApplyLimit = keepTwo;
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(ChangeDouble(CurrentVocFile(), sel_, st, chg), 2);
+    EXPECT_EQ(ChangeDouble(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 2);
     ASSERT_EQ(DialogSeam::Shown().size(), 2);
     EXPECT_EQ(DialogSeam::Shown()[0].title, QStringLiteral("Vokabeln verdoppeln"));
     EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Sind Sie sicher, dass Sie Kopien der ausgewählten 2 "
@@ -339,7 +340,7 @@ TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
     // Every entry: the question about all of them; Cancel deletes nothing.
     st = Panel(QStringLiteral("*"));
     DialogSeam::QueueButton(vbCancel);
-    EXPECT_EQ(ChangeDelete(CurrentVocFile(), sel_, st, chg), 0);
+    EXPECT_EQ(ChangeDelete(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 0);
     EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Sind Sie sicher, dass Sie alle Vokabeln dieser "
                                                           "Vokabeldatei unwiderruflich löschen möchten?"));
     EXPECT_EQ(CurrentVocFile().Count, 5);
@@ -355,7 +356,7 @@ TEST_F(MassChange, TwoFieldsOfScatteredEntriesChangeAndNothingElse) {
     chg.SetText(WortartNr, QStringLiteral("+ 1"));
     const Texts before = Snapshot();
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(ChangeApply(CurrentVocFile(), sel_, st, chg), 4);
+    EXPECT_EQ(ChangeApply(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 4);
     Texts notes, firstLinks;
     for (int32_t n = 1; n <= 6; ++n) {
         notes.push_back(Field(n, QStringLiteral("Notiz")));
@@ -385,7 +386,7 @@ TEST_F(MassChange, TwoFieldsOfScatteredEntriesChangeAndNothingElse) {
     ChangeState chg2;
     chg2.SetText(WortartNr, QStringLiteral("+ 5"));
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(ChangeApply(CurrentVocFile(), sel_, st, chg2), 98);
+    EXPECT_EQ(ChangeApply(ProgramStyles(), CurrentVocFile(), sel_, st, chg2), 98);
     EXPECT_EQ(links(), expected);
 }
 
@@ -398,7 +399,7 @@ TEST_F(MassChange, RulesOfTwoRowsOnOneFieldApplyInRowOrder) {
     chg.SetText(Notiz, QStringLiteral("+ '!'"));
     chg.SetText(st.RowCount(), QStringLiteral("+ 1"));
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(ChangeApply(CurrentVocFile(), sel_, st, chg), 1);
+    EXPECT_EQ(ChangeApply(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 1);
     EXPECT_EQ(Field(1, QStringLiteral("Wortart_Nr")), QStringLiteral("3"));
     EXPECT_EQ(Field(1, QStringLiteral("Notiz")), QStringLiteral("ab!"));
     EXPECT_EQ(Field(2, QStringLiteral("Wortart_Nr")), QStringLiteral("Null"));
@@ -413,7 +414,7 @@ TEST_F(MassChange, AHostileFieldNameChangesOnlyThatField) {
     chg.SetText(st.RowCount(), QStringLiteral("'x; DROP TABLE Voc'"));
     const Texts before = Snapshot();
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(ChangeApply(CurrentVocFile(), sel_, st, chg), 1);
+    EXPECT_EQ(ChangeApply(ProgramStyles(), CurrentVocFile(), sel_, st, chg), 1);
     EXPECT_EQ(Field(2, kw), QStringLiteral("x; DROP TABLE Voc"));
     EXPECT_EQ(Field(1, kw), QStringLiteral("Null"));
     EXPECT_EQ(Field(2, QStringLiteral("Notiz")), QStringLiteral("Null"));

@@ -81,9 +81,10 @@ protected:
         work.Choices.AnswerItemCount = 0;
         AnswerItem& item = AppendAnswerItem(work.Choices);
         item.text = Markup(p, solution);
-        item.compareText = MakePlainText(item.text);
+        item.compareText = MakePlainText(ProgramStyles(), item.text);
         gaps.Recs[1].firstAnswer = gaps.Recs[1].lastAnswer = 1;
-        graded = SpellCheck(gaps, work.Choices, MakePlainText(Markup(p, answer)), 1, 1);
+        graded =
+            SpellCheck(ProgramStyles(), gaps, work.Choices, MakePlainText(ProgramStyles(), Markup(p, answer)), 1, 1);
     }
     // A typed gap of the given kind (1 typed, 4 answer field) judged as the query,
     // exam and dictation judge it; the grade and whether it counts as right.
@@ -95,7 +96,7 @@ protected:
         GapTypedText(gaps.Recs[1]) = Markup(p, answer);
         GapFirstItem(gaps.Recs[1]) = GapLastItem(gaps.Recs[1]) = 1;
         GapFirstGrade(gaps.Recs[1]) = -1;
-        FillInFate(gaps, work.Choices, 1, false);
+        FillInFate(ProgramStyles(), gaps, work.Choices, 1, false);
         return {GapFirstGrade(gaps.Recs[1]), GapResult(gaps.Recs[1]) == 1};
     }
     int16_t ChoiceGrade(const Pair& p, const QString& placed, const QString& solution) {
@@ -104,7 +105,7 @@ protected:
         GapTypedText(gaps.Recs[1]) = Markup(p, placed);
         GapSolutionText(gaps.Recs[1]) = Markup(p, solution);
         GapChosenItem(gaps.Recs[1]) = 1;
-        FillInFate(gaps, work.Choices, 1, false);
+        FillInFate(ProgramStyles(), gaps, work.Choices, 1, false);
         return GapFirstGrade(gaps.Recs[1]);
     }
     static QString PuzzleLetters(const Pair& p, const QString& codes) {
@@ -130,7 +131,7 @@ TEST_F(EquivalentAnswers, AreRightInEveryModeThatComparesAnAnswer) {
             EXPECT_EQ(graded.marks, QString(answer.size(), QLatin1Char(' ')));
             EXPECT_EQ(ChoiceGrade(p, answer, solution), 100);
         }
-        EXPECT_EQ(FieldPlain(Markup(p, p.typed)), FieldPlain(Markup(p, p.stored)));
+        EXPECT_EQ(FieldPlain(ProgramStyles(), Markup(p, p.typed)), FieldPlain(ProgramStyles(), Markup(p, p.stored)));
         const QString letters = PuzzleLetters(p, p.stored);
         EXPECT_GE(letters.size(), 3);
         EXPECT_EQ(PuzzleLetters(p, p.typed), letters);
@@ -145,12 +146,12 @@ TEST_F(EquivalentAnswers, OtherLettersStayWrongAndMarksFollowTheTypedCodes) {
     const QString other = "[Ow'lh";
     Grade(olam, other, olam.stored);
     EXPECT_LT(graded.score, 80);
-    const QString drawn = MakePlainText(Markup(olam, other));  // "hl'wO["
+    const QString drawn = MakePlainText(ProgramStyles(), Markup(olam, other));  // "hl'wO["
     ASSERT_GE(graded.marks.size(), drawn.size());
     EXPECT_EQ(graded.marks[0], QLatin1Char('x')) << graded.marks.toStdString();  // he
     EXPECT_EQ(graded.marks[3], graded.marks[4]) << graded.marks.toStdString();   // vav and its holam
     EXPECT_EQ(ChoiceGrade(olam, other, olam.stored), 0);
-    EXPECT_NE(FieldPlain(Markup(olam, other)), FieldPlain(Markup(olam, olam.stored)));
+    EXPECT_NE(FieldPlain(ProgramStyles(), Markup(olam, other)), FieldPlain(ProgramStyles(), Markup(olam, olam.stored)));
 }
 
 // Words that look different to a reader, in the glyph fonts with character set 0

@@ -21,6 +21,7 @@
 #include "vocdb/VocFileFixture.h"
 #include "support/TestLesson.h"
 #include "support/KeptValue.h"
+#include "render/styles/Styles.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +52,11 @@ std::vector<int32_t> Shown(const EvalDirTable& t) {
 TEST(EvalDirSortTest, SameHeadingTwiceGivesOppositeOrders) {
     EvalDirTable t = TableOf({30, 10, 30, 0, 10});
     // The first click on the error column (the last sort column at the start) sorts descending.
-    SortEvalDir(t, kColErr, 0, 0);
+    SortEvalDir(ProgramStyles(), t, kColErr, 0, 0);
     std::vector<int32_t> first = Shown(t);
     EXPECT_EQ(t.At(1).ErrQuot, 30);
     EXPECT_EQ(t.At(5).ErrQuot, 0);
-    SortEvalDir(t, kColErr, 0, 0);
+    SortEvalDir(ProgramStyles(), t, kColErr, 0, 0);
     std::vector<int32_t> second = Shown(t);
     std::reverse(second.begin(), second.end());
     EXPECT_EQ(first, second);
@@ -63,7 +64,7 @@ TEST(EvalDirSortTest, SameHeadingTwiceGivesOppositeOrders) {
     // Another column: ascending, equal keys in the order they stood before the click.
     for (int32_t i = 1; i <= t.Count; ++i) t.Row(i).Bookmark = uint8_t(i % 2);
     const std::vector<int32_t> before = Shown(t);
-    SortEvalDir(t, kColBook, 0, 0);
+    SortEvalDir(ProgramStyles(), t, kColBook, 0, 0);
     std::vector<int32_t> expected;
     for (uint8_t b : {0, 1})
         for (int32_t r : before)
@@ -77,8 +78,8 @@ TEST(EvalDirSortTest, EveryInputIsSortedCompletely) {
         std::vector<int32_t> errs(static_cast<size_t>(n), 0);
         for (int32_t& e : errs) e = int32_t(rng() % 7);
         EvalDirTable t = TableOf(errs);
-        SortEvalDir(t, kColTime, 0, 0);  // records the order 1..n
-        SortEvalDir(t, kColErr, 0, 0);
+        SortEvalDir(ProgramStyles(), t, kColTime, 0, 0);  // records the order 1..n
+        SortEvalDir(ProgramStyles(), t, kColErr, 0, 0);
         for (int32_t p = 2; p <= n; ++p) {
             const EvalDirRow &a = t.At(p - 1), &b = t.At(p);
             ASSERT_TRUE(a.ErrQuot < b.ErrQuot || (a.ErrQuot == b.ErrQuot && a.VocNr < b.VocNr)) << n << " at " << p;
@@ -93,15 +94,15 @@ TEST(EvalDirSortTest, TutoriumByBoxBeforeThenAfterAndTextsByCompareMode) {
         t.Row(i).TutBefore = boxes[i - 1][0];
         t.Row(i).TutAfter = boxes[i - 1][1];
     }
-    SortEvalDir(t, kColTut, 0, 0);
+    SortEvalDir(ProgramStyles(), t, kColTut, 0, 0);
     EXPECT_EQ(Shown(t), (std::vector<int32_t>{4, 2, 3, 1}));
 
     const char* texts[4] = {"beta", "Alpha", "alpha", "Beta"};
     for (int i = 1; i <= 4; ++i) t.Row(i).Text[1] = QString::fromLatin1(texts[i - 1]);
-    SortEvalDir(t, kColText1, kCompareExact, kCompareExact);
+    SortEvalDir(ProgramStyles(), t, kColText1, kCompareExact, kCompareExact);
     EXPECT_EQ(Shown(t), (std::vector<int32_t>{2, 4, 3, 1}));
-    SortEvalDir(t, kColVocNr, 0, 0);
-    SortEvalDir(t, kColText1, kCompareNoCase, kCompareExact);
+    SortEvalDir(ProgramStyles(), t, kColVocNr, 0, 0);
+    SortEvalDir(ProgramStyles(), t, kColText1, kCompareNoCase, kCompareExact);
     EXPECT_EQ(Shown(t), (std::vector<int32_t>{2, 3, 1, 4}));
 }
 
@@ -117,8 +118,8 @@ TEST(EvalDirSortTest, GlyphTextColumnsSortByTheLettersShown) {
             t.Row(i).Field[1] = GlyphHalf(list.style, list.words[kShuffledWords[size_t(i - 1)]]);
             t.Row(i).Text[1] = EvalEntryBeginning(t.Row(i).Field[1]);
         }
-        SortEvalDir(t, kColVocNr, 0, 0);
-        SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
+        SortEvalDir(ProgramStyles(), t, kColVocNr, 0, 0);
+        SortEvalDir(ProgramStyles(), t, kColText1, kCompareNoCase, kCompareNoCase);
         EXPECT_EQ(Shown(t), std::vector<int32_t>(kShuffledSorted.begin(), kShuffledSorted.end()));
     }
 }
@@ -286,12 +287,12 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
         return texts;
     };
     const QStringList ascending{"", "-----", "amicus", "via"};
-    SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
+    SortEvalDir(ProgramStyles(), t, kColText1, kCompareNoCase, kCompareNoCase);
     EXPECT_EQ(textsShown(), ascending);
     FillEvalRows(t, *lesson, CurrentVocFile(), &CurrentVocFile().Db, cols[0], cols[1], false, nullptr);
-    SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
+    SortEvalDir(ProgramStyles(), t, kColText1, kCompareNoCase, kCompareNoCase);
     EXPECT_EQ(textsShown(), ascending);
-    SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
+    SortEvalDir(ProgramStyles(), t, kColText1, kCompareNoCase, kCompareNoCase);
     EXPECT_EQ(textsShown(), QStringList(ascending.rbegin(), ascending.rend()));
     EXPECT_FALSE(t.Row(4).Shown);
     EXPECT_TRUE(t.Row(1).Shown);

@@ -11,6 +11,7 @@
 #include "training/services/GapFields.h"
 #include "training/services/UnitFile.h"
 #include "training/services/Lesson.h"
+#include "render/styles/Styles.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -54,7 +55,7 @@ TEST(KeptAnswers, ShareAndMeanOfTheAnsweredGaps) {
     for (const Case& c : cases) {
         gaps.Recs.assign(3, GapRec{});  // two records of an earlier task before this one
         for (const GapRec& g : c.gaps) gaps.Recs.push_back(g);
-        const KeptShare s = GradeKeptGaps(gaps, work.Choices, 2, int32_t(c.gaps.size()));
+        const KeptShare s = GradeKeptGaps(ProgramStyles(), gaps, work.Choices, 2, int32_t(c.gaps.size()));
         EXPECT_EQ(s.box, c.box) << c.name;
         EXPECT_EQ(s.errSum, c.errSum) << c.name;
     }
@@ -95,7 +96,7 @@ TEST_F(KeptTextTest, WrittenAndReadBack) {
                                  "alt 5" + kEnd + "<sty Deutsch-1>Haus 2" + kEnd + "1" + kEnd +
                                  "<sty Deutsch-1>Haus 3" + kEnd + "2" + kEnd);
     Scramble();
-    ReadKeptText(work.Choices, gap, true, rebuilt, quMask, anMask);
+    ReadKeptText(ProgramStyles(), work.Choices, gap, true, rebuilt, quMask, anMask);
     EXPECT_TRUE(rebuilt);
     EXPECT_EQ(quMask, "2");
     EXPECT_EQ(anMask, "33");
@@ -143,7 +144,7 @@ TEST_F(KeptTextTest, DamagedKeptTextsRestoreWhatTheyCan) {
         rebuilt = false;
         quMask = anMask = "kept";
         gap.trainText = c.text;
-        ReadKeptText(work.Choices, gap, true, rebuilt, quMask, anMask);
+        ReadKeptText(ProgramStyles(), work.Choices, gap, true, rebuilt, quMask, anMask);
         EXPECT_EQ(rebuilt, c.rebuilt) << c.name;
         EXPECT_EQ(quMask, "") << c.name;
         EXPECT_EQ(work.Choices.TextPieces[3].text, c.firstChoice) << c.name;

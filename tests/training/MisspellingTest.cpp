@@ -73,8 +73,8 @@ protected:
 };
 
 TEST_F(Misspelling, NothingWantedLoadsNothing) {
-    EXPECT_EQ(MakeMisspelling("", "deutsch", 1, 1, 3), "");
-    EXPECT_EQ(MakeMisspelling("Haus", "deutsch", 1, 1, 0), "");
+    EXPECT_EQ(MakeMisspelling(ProgramStyles(), "", "deutsch", 1, 1, 3), "");
+    EXPECT_EQ(MakeMisspelling(ProgramStyles(), "Haus", "deutsch", 1, 1, 0), "");
     EXPECT_EQ(Program().Tables.Spell.LangMax, 0);
 }
 
@@ -94,7 +94,9 @@ TEST_F(Misspelling, RulesOfTheLanguageApply) {
         {"a<lt>au<gt>", "deutsch", 1, 1, 1, "a<lt>ua<gt>"},  // escapes count as one character
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MakeMisspelling(c.word, c.language, int16_t(c.min), int16_t(c.max), int16_t(c.count)), c.result)
+        EXPECT_EQ(
+            MakeMisspelling(ProgramStyles(), c.word, c.language, int16_t(c.min), int16_t(c.max), int16_t(c.count)),
+            c.result)
             << c.word.toStdString() << " " << c.min;
 }
 
@@ -102,7 +104,7 @@ TEST_F(Misspelling, SeveralResultsAreDistinctWhileRetriesLast) {
     InstallRules({{"*standard*", {{{"a", "e"}, {"b", "p"}, {"c", "k"}}, {}, {}}}});
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         Randomize(seed);
-        const QString r = MakeMisspelling("abc", "x", 1, 1, 2);
+        const QString r = MakeMisspelling(ProgramStyles(), "abc", "x", 1, 1, 2);
         const QStringList parts = r.split(kSep);
         ASSERT_EQ(parts.size(), 2) << r.toStdString();
         EXPECT_NE(parts[0], parts[1]) << seed;
@@ -111,7 +113,7 @@ TEST_F(Misspelling, SeveralResultsAreDistinctWhileRetriesLast) {
 
     // Only one misspelling exists: it comes once, never repeated.
     InstallRules({{"*standard*", {{{"a", "e"}}, {}, {}}}});
-    EXPECT_EQ(MakeMisspelling("ab", "x", 1, 1, 2), "eb");
+    EXPECT_EQ(MakeMisspelling(ProgramStyles(), "ab", "x", 1, 1, 2), "eb");
 }
 
 TEST_F(Misspelling, NeverTheWordItselfNorOneTextTwice) {
@@ -129,7 +131,8 @@ TEST_F(Misspelling, NeverTheWordItselfNorOneTextTwice) {
         InstallRules(c.rules);
         for (uint64_t seed = 1; seed <= 10; ++seed) {
             Randomize(seed);
-            EXPECT_EQ(MakeMisspelling("Hand", "x", int16_t(c.min), int16_t(c.max), int16_t(c.count)), c.result)
+            EXPECT_EQ(MakeMisspelling(ProgramStyles(), "Hand", "x", int16_t(c.min), int16_t(c.max), int16_t(c.count)),
+                      c.result)
                 << c.why << ", seed " << seed;
         }
     }
@@ -146,7 +149,7 @@ TEST_F(Misspelling, ClassesBoundariesAndCapitals) {
     };
     for (const Case& c : cases) {
         Randomize(1);
-        EXPECT_EQ(MakeMisspelling(c.word, "x", 1, 1, 1), c.result) << c.word.toStdString();
+        EXPECT_EQ(MakeMisspelling(ProgramStyles(), c.word, "x", 1, 1, 1), c.result) << c.word.toStdString();
     }
 }
 
@@ -154,33 +157,33 @@ TEST_F(Misspelling, MaximumBelowMinimumWantsBetweenMaximumPlusOneAndMinimum) {
     InstallRules({{"*standard*", {{{"a", "b"}}, {{"a", "b"}}, {{"a", "b"}}}}});
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         Randomize(seed);
-        const QString r = MakeMisspelling("aaaaaa", "x", 3, 1, 1);
+        const QString r = MakeMisspelling(ProgramStyles(), "aaaaaa", "x", 3, 1, 1);
         EXPECT_GE(r.count('b'), 2) << r.toStdString();
         EXPECT_LE(r.count('b'), 3) << r.toStdString();
     }
     // Minimum and maximum 0: the first pass still tries one rule.
-    EXPECT_EQ(MakeMisspelling("xa", "x", 0, 0, 1), "xb");
+    EXPECT_EQ(MakeMisspelling(ProgramStyles(), "xa", "x", 0, 0, 1), "xb");
 }
 
 TEST_F(Misspelling, GreekModeNeedsTheSpecialFont) {
     InstallRules({{"*standard*", {{{"V", "e"}}, {}, {}}}, {"*griechisch*", {{{"VK", "kv"}}, {}, {}}}});
     // Without a user style in the Greek font the default entry is used, in Latin mode.
-    EXPECT_EQ(MakeMisspelling("aVKb", "griechisch", 1, 1, 1), "eVKb");
+    EXPECT_EQ(MakeMisspelling(ProgramStyles(), "aVKb", "griechisch", 1, 1, 1), "eVKb");
     keptStyles_[2].FontName = "BWGRKL";
-    EXPECT_EQ(MakeMisspelling("aVKb", "griechisch", 1, 1, 1), "akvb");
+    EXPECT_EQ(MakeMisspelling(ProgramStyles(), "aVKb", "griechisch", 1, 1, 1), "akvb");
     // Any glyph font that shows Greek counts, whatever its name.
     keptStyles_[2].FontName = "SGreek";
-    EXPECT_EQ(MakeMisspelling("aVKb", "griechisch", 1, 1, 1), "akvb");
+    EXPECT_EQ(MakeMisspelling(ProgramStyles(), "aVKb", "griechisch", 1, 1, 1), "akvb");
     // A glyph-font word of a language without rules of its own gets no Latin rule:
     // its "a" is an alpha, no Latin vowel.
-    EXPECT_EQ(MakeMisspelling("<sty g>aVKb", "koine", 1, 1, 1), "");
-    EXPECT_EQ(MakeMisspelling("aVKb", "koine", 1, 1, 1), "eVKb");
+    EXPECT_EQ(MakeMisspelling(ProgramStyles(), "<sty g>aVKb", "koine", 1, 1, 1), "");
+    EXPECT_EQ(MakeMisspelling(ProgramStyles(), "aVKb", "koine", 1, 1, 1), "eVKb");
 }
 
 TEST_F(Misspelling, NoUsableTableIsAFailure) {
     InstallRules({{"*standard*", {{{"a", "e"}}, {}, {}}}});
     AmendProgramData([](ProgramData& d) { d.Tables.Spell.GroupMax = 1; });
-    EXPECT_THROW(MakeMisspelling("abc", "x", 1, 1, 1), std::exception);
+    EXPECT_THROW(MakeMisspelling(ProgramStyles(), "abc", "x", 1, 1, 1), std::exception);
 }
 
 TEST_F(Misspelling, StyleMask) {
@@ -208,7 +211,7 @@ TEST_F(Misspelling, ShippedRulesGiveSensibleMisspellings) {
     for (const Case& c : cases) {
         keptStyles_[2].FontName = c.font;
         for (const QString& w : c.words) {
-            const QString r = MakeMisspelling(w, c.language, 1, 2, 3);
+            const QString r = MakeMisspelling(ProgramStyles(), w, c.language, 1, 2, 3);
             const QStringList parts = r.split(kSep);
             EXPECT_EQ(parts.size(), 3) << c.language << " " << w.toStdString() << ": " << r.toStdString();
             for (const QString& p : parts) {
@@ -259,7 +262,7 @@ std::vector<AskedText> AskedTexts(const SampleFile& file, const SampleScript* sc
 
 // Three misspellings of text, each different from it and from the others.
 void ExpectThreeDistinct(const QString& text, const QString& language) {
-    const QStringList parts = MakeMisspelling(text, language, 1, 2, 3).split(kSep);
+    const QStringList parts = MakeMisspelling(ProgramStyles(), text, language, 1, 2, 3).split(kSep);
     EXPECT_EQ(parts.size(), 3) << language.toStdString() << " \"" << text.toStdString()
                                << "\": " << parts.join(" | ").toStdString();
     for (const QString& p : parts) EXPECT_NE(p, text) << language.toStdString();

@@ -3,6 +3,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "platform/fonts/UnicodeCodes.h"
+#include "render/styles/Styles.h"
 #include "support/GlyphWordLists.h"
 #include "training/puzzle/PuzzlePrintQuestions.h"
 #include "training/puzzle/PuzzleState.h"
@@ -70,7 +71,7 @@ TEST(PuzzlePrintQuestions, SearchCluesChosenAndSorted) {
         int choice;
         std::vector<int32_t> expected;
     } cases[] = {{0, {3, 2, 4, 1}}, {1, {2}}, {2, {3, 2, 4}}, {5, {}}};
-    for (const auto& c : cases) EXPECT_EQ(ListSearchClues(s, c.choice), c.expected) << c.choice;
+    for (const auto& c : cases) EXPECT_EQ(ListSearchClues(ProgramStyles(), s, c.choice), c.expected) << c.choice;
 }
 
 // A word-search list with words in a glyph font sorts by the letters they show,
@@ -89,7 +90,7 @@ TEST(PuzzlePrintQuestions, SearchCluesInAGlyphFontSortByTheLettersShown) {
             w.ListCharsets = QString(w.ListText.size(), QChar(char16_t(0)));
             words.push_back(w);
         }
-        EXPECT_EQ(ListSearchClues(WithWords(words), 0),
+        EXPECT_EQ(ListSearchClues(ProgramStyles(), WithWords(words), 0),
                   std::vector<int32_t>(kShuffledSorted.begin(), kShuffledSorted.end()));
     }
 }

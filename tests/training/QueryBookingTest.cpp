@@ -16,6 +16,7 @@
 #include "training/services/Lesson.h"
 #include "support/TestLesson.h"
 #include "support/KeptValue.h"
+#include "render/styles/Styles.h"
 
 #include <gtest/gtest.h>
 
@@ -247,7 +248,7 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
         SetOptInt(kRateLimit, c.limit);
         Entry(3, false);
         GapFirstGrade(lesson->Gaps.Recs[1]) = c.grade;  // graded already: the first grade stays
-        FillInFate(lesson->Gaps, work.Choices, 1, false);
+        FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);
         EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), c.result) << c.grade;
         EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), c.grade);
     }
@@ -256,7 +257,7 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
     Entry(3, false);
     q.WindowMode = -2;
     GapFirstGrade(lesson->Gaps.Recs[1]) = 80;
-    FillInFate(lesson->Gaps, work.Choices, 1, false);
+    FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);
     GapFinished(lesson->Gaps.Recs[1]) = true;
     ToDo(*lesson, q, lesson->Gaps, change, -1, false, false, hooks);
     EXPECT_EQ(Row().Box, 4);
@@ -271,13 +272,13 @@ TEST_F(QueryBookingTest, ChoiceGapsGradeTheTermPlaced) {
     GapTypedText(lesson->Gaps.Recs[1]) = " amo";
     GapChosenItem(lesson->Gaps.Recs[1]) = 1;
     GapFinished(lesson->Gaps.Recs[1]) = true;
-    FillInFate(lesson->Gaps, work.Choices, 1, false);
+    FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);
     EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), 100);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 1);
     Entry(3, false);
     GapKind(lesson->Gaps.Recs[1]) = 3;
     GapFinished(lesson->Gaps.Recs[1]) = true;
-    FillInFate(lesson->Gaps, work.Choices, 1, false);  // nothing placed: an empty answer
+    FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);  // nothing placed: an empty answer
     EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), 101);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), -1);
 }
@@ -309,15 +310,15 @@ TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
             // As a click or a key places a term: graded while the gap is unjudged.
             GapTypedText(lesson->Gaps.Recs[1]) = term;
             GapChosenItem(lesson->Gaps.Recs[1]) = item;
-            FillInFate(lesson->Gaps, work.Choices, 1, false);
+            FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);
         }
         GapFinished(lesson->Gaps.Recs[1]) = true;  // "Lösung"
-        FillInFate(lesson->Gaps, work.Choices, 1, false);
+        FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);
         EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), c.grade);
         EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), c.result);
         GapFirstGrade(lesson->Gaps.Recs[2]) = 70;
         GapFinished(lesson->Gaps.Recs[2]) = true;
-        FillInFate(lesson->Gaps, work.Choices, 2, false);
+        FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 2, false);
         CalcTMFate(q, lesson->Gaps, false);
         EXPECT_EQ(q.EntryJudgement, c.judgement);
         ToDo(*lesson, q, lesson->Gaps, change, -1, false, false, hooks);

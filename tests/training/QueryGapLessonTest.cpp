@@ -19,6 +19,7 @@
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/layout/LayoutModel.h"
+#include "render/styles/Styles.h"
 #include "training/query/ChoiceKeys.h"
 #include "training/query/QueryBooking.h"
 #include "training/query/QueryJudge.h"
@@ -124,7 +125,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     for (int32_t i = 1; i <= q.LineCount; ++i) q.LineKinds[size_t(i)] = int16_t(w.Parsed[1].Lines[size_t(i)].Kind);
     for (int32_t g = lesson->Gaps.Base + 1; g <= lesson->Gaps.Base + lesson->Gaps.Count; ++g) {
         GapFinished(lesson->Gaps.Recs[size_t(g)]) = true;
-        FillInFate(lesson->Gaps, w.Work.Choices, g, false);
+        FillInFate(ProgramStyles(), lesson->Gaps, w.Work.Choices, g, false);
         EXPECT_EQ(GapResult(lesson->Gaps.Recs[size_t(g)]), 1)
             << "gap " << g - lesson->Gaps.Base << " kind " << lesson->Gaps.Recs[size_t(g)].state;
         EXPECT_EQ(lesson->Gaps.Recs[size_t(g)].result, 100);

@@ -40,11 +40,11 @@ protected:
         for (const QString& a : alternatives) {
             AnswerItem& item = AppendAnswerItem(work.Choices);
             item.text = a;
-            item.compareText = MakePlainText(a);
+            item.compareText = MakePlainText(ProgramStyles(), a);
         }
         gaps.Recs[1].firstAnswer = alternatives.isEmpty() ? 0 : 1;
         gaps.Recs[1].lastAnswer = int16_t(work.Choices.AnswerItemCount);
-        grade = SpellCheck(gaps, work.Choices, answer, 1, 1);
+        grade = SpellCheck(ProgramStyles(), gaps, work.Choices, answer, 1, 1);
     }
     EntryWork work;    // the accepted answers graded against
     SpellGrade grade;  // of the last Grade
@@ -210,9 +210,9 @@ TEST_F(Grading, PlainText) {
         {"<sty H>abc<sty H>de<sty 0>f", "edcbaf"},
         {"x<srt>y<sty 0>z", "xyz"},
     };
-    for (const Case& c : cases) EXPECT_EQ(MakePlainText(c.in), c.out) << c.in.toStdString();
+    for (const Case& c : cases) EXPECT_EQ(MakePlainText(ProgramStyles(), c.in), c.out) << c.in.toStdString();
 
-    const StyledPlainText styled = MakeStyledPlainText("a<sty H-177>bc<sty 0>d");
+    const StyledPlainText styled = MakeStyledPlainText(ProgramStyles(), "a<sty H-177>bc<sty 0>d");
     EXPECT_EQ(styled.text, "acbd");
     EXPECT_EQ(styled.styles, QString(QChar(1)) + QChar(2) + QChar(2) + QChar(1));
     EXPECT_EQ(styled.charsets, QString(QChar(0)) + QChar(177) + QChar(177) + QChar(0));

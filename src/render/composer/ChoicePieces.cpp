@@ -61,21 +61,22 @@ QString AnswerMedia(const MediaBox& box, const QString& answer) {
 
 // The letters the learner sees of a choice text: style tags do not count, and
 // codes that show the same letters with the same marks are the same.
-QString ShownLetters(const QString& text) { return StripTags(CanonicalMarkup(text)); }
+QString ShownLetters(const StyleTable& styles, const QString& text) { return StripTags(CanonicalMarkup(styles, text)); }
 
 // True when a choice text among first..last shows the same text as text.
-bool ListHolds(const ChoiceTables& c, const QString& text, int32_t first, int32_t last) {
-    const QString shown = ShownLetters(text);
+bool ListHolds(const StyleTable& styles, const ChoiceTables& c, const QString& text, int32_t first, int32_t last) {
+    const QString shown = ShownLetters(styles, text);
     for (int32_t i = std::max(first, 1); i <= last && size_t(i) < c.TextPieces.size(); ++i)
-        if (ShownLetters(c.TextPieces[size_t(i)].text) == shown) return true;
+        if (ShownLetters(styles, c.TextPieces[size_t(i)].text) == shown) return true;
     return false;
 }
 
 // True when a wrong alternative would show the solution or a text the gap's list
 // (from firstPiece on; 0: nothing yet) already holds.
-bool ShownTwice(const ChoiceTables& c, const QString& text, const QString& solution, int32_t firstPiece) {
-    if (ShownLetters(text) == ShownLetters(solution)) return true;
-    return firstPiece > 0 && ListHolds(c, text, firstPiece, c.TextPieceCount);
+bool ShownTwice(const StyleTable& styles, const ChoiceTables& c, const QString& text, const QString& solution,
+                int32_t firstPiece) {
+    if (ShownLetters(styles, text) == ShownLetters(styles, solution)) return true;
+    return firstPiece > 0 && ListHolds(styles, c, text, firstPiece, c.TextPieceCount);
 }
 
 }  // namespace
@@ -135,17 +136,17 @@ QString CollectMedTexts(const QString& text) {
     return out;
 }
 
-void OrderChoicePieces(ChoiceTables& c, int32_t first, int32_t last) {
+void OrderChoicePieces(const StyleTable& styles, ChoiceTables& c, int32_t first, int32_t last) {
     if (first <= 0 || first >= last || size_t(last) >= c.TextPieces.size()) return;
     if (GetOptBool(Opt_MCSort)) {
         // Lower-case texts by their codes; texts in a glyph font by what they show.
         std::vector<EntryLine> lines;
-        for (int32_t i = first; i <= last; ++i) lines.push_back(MakeEntryLine(c.TextPieces[size_t(i)].text));
+        for (int32_t i = first; i <= last; ++i) lines.push_back(MakeEntryLine(styles, c.TextPieces[size_t(i)].text));
         QStringList shown = ShownSortTexts(lines);
         const bool byShown = !shown.isEmpty();
         std::vector<QString> keys;
         for (int32_t i = first; i <= last; ++i)
-            keys.push_back(byShown ? shown[i - first] : CaseFoldedMarkup(c.TextPieces[size_t(i)].text));
+            keys.push_back(byShown ? shown[i - first] : CaseFoldedMarkup(styles, c.TextPieces[size_t(i)].text));
         for (bool swapped = true; swapped;) {
             swapped = false;
             for (int32_t i = first; i < last; ++i) {
@@ -174,7 +175,8 @@ void ResetChoiceTables(ChoiceTables& c) {
     if (c.AnswerItems.empty()) GrowAnswerItems(c, 20);
 }
 
-void ComposeChoicePieces(ChoiceTables& c, GapTable& gaps, const PartBoxes& boxes, const ChoiceSource& src) {
+void ComposeChoicePieces(const StyleTable& styles, ChoiceTables& c, GapTable& gaps, const PartBoxes& boxes,
+                         const ChoiceSource& src) {
     GapRec& g = gaps.Recs[size_t(src.gap)];
     const ResultBox& box = boxes.Results[0];
     QString answer = RemoveLeadSep(src.sourceText);
@@ -208,7 +210,7 @@ void ComposeChoicePieces(ChoiceTables& c, GapTable& gaps, const PartBoxes& boxes
             for (int32_t k = 1; k <= n; ++k) {
                 const ResultPart& part = box.Parts[2][size_t(k)];
                 const QString text = RemoveMedTags(RemoveLeadSep(part.Text));
-                if (ShownTwice(c, text, g.solution, g.firstPiece)) continue;
+                if (ShownTwice(styles, c, text, g.solution, g.firstPiece)) continue;
                 TextPiece& p = AppendTextPiece(c);
                 p.text = text;
                 p.mediaTags = PartMediaTexts(part);
@@ -221,10 +223,10 @@ void ComposeChoicePieces(ChoiceTables& c, GapTable& gaps, const PartBoxes& boxes
         if (misGen != 0 && (!(taken && ifNec != 0) || (fixNum && used + 1 < altNum))) {
             if (g.firstPiece == 0) g.firstPiece = int16_t(c.TextPieceCount + 1);
             const int32_t wanted = altNum - 1;
-            const QString made = MakeMisspelling(answer, src.language, GetOptInt(Opt_SpellMisMin),
+            const QString made = MakeMisspelling(styles, answer, src.language, GetOptInt(Opt_SpellMisMin),
                                                  GetOptInt(Opt_SpellMisMax), int16_t(wanted - used));
             for (const QString& m : made.split(kMisspellSep)) {
-                if (m.isEmpty() || ShownTwice(c, src.stylePrefix + m, g.solution, g.firstPiece)) continue;
+                if (m.isEmpty() || ShownTwice(styles, c, src.stylePrefix + m, g.solution, g.firstPiece)) continue;
                 AppendTextPiece(c).text = src.stylePrefix + m;
             }
             g.lastPiece = int16_t(c.TextPieceCount);
@@ -245,7 +247,7 @@ void ComposeChoicePieces(ChoiceTables& c, GapTable& gaps, const PartBoxes& boxes
         }
     }
     g.chosenPiece = 0;
-    OrderChoicePieces(c, g.firstPiece, g.lastPiece);
+    OrderChoicePieces(styles, c, g.firstPiece, g.lastPiece);
 
     if (g.state == 3 && GetOptBool(Opt_GapAddWrongUse) && (ifNec == -1 || misGen == 0) &&
         GetOptInt(Opt_GapAddWrong) > 0 && wrongCount > 0) {
@@ -275,12 +277,12 @@ void ComposeChoicePieces(ChoiceTables& c, GapTable& gaps, const PartBoxes& boxes
     }
     for (int32_t k = g.firstAnswer; k <= g.lastAnswer; ++k) {
         AnswerItem& a = c.AnswerItems[size_t(k)];
-        a.compareText = MakePlainText(a.text);
+        a.compareText = MakePlainText(styles, a.text);
         a.checkValue = 0;
     }
 }
 
-void BuildCrossOffList(ChoiceTables& c, GapTable& gaps, const QString& language) {
+void BuildCrossOffList(const StyleTable& styles, ChoiceTables& c, GapTable& gaps, const QString& language) {
     const int32_t start = c.TextPieceCount;
     for (int32_t g = gaps.Base + 1; g <= gaps.Base + gaps.Count; ++g)
         if (gaps.Recs[size_t(g)].state == 3) AppendTextPiece(c).text = gaps.Recs[size_t(g)].solution;
@@ -309,9 +311,9 @@ void BuildCrossOffList(ChoiceTables& c, GapTable& gaps, const QString& language)
                 for (int tries = 0; tries < 2 * m + 2; ++tries) {
                     const int32_t pick = start + ClampLong(int32_t(float(m) * Rnd()) + 1, 1, m);
                     const TextPiece source = c.TextPieces[size_t(pick)];
-                    const QString made = MakeMisspelling(source.text, language, GetOptInt(Opt_SpellMisMin),
+                    const QString made = MakeMisspelling(styles, source.text, language, GetOptInt(Opt_SpellMisMin),
                                                          GetOptInt(Opt_SpellMisMax), 1);
-                    if (StripTags(made).trimmed().isEmpty() || ListHolds(c, made, start + 1, c.TextPieceCount))
+                    if (StripTags(made).trimmed().isEmpty() || ListHolds(styles, c, made, start + 1, c.TextPieceCount))
                         continue;
                     TextPiece& p = AppendTextPiece(c);
                     p.text = made;
@@ -321,7 +323,7 @@ void BuildCrossOffList(ChoiceTables& c, GapTable& gaps, const QString& language)
             }
         }
     }
-    OrderChoicePieces(c, start + 1, c.TextPieceCount);
+    OrderChoicePieces(styles, c, start + 1, c.TextPieceCount);
     if (c.TextPieceCount > start)
         for (int32_t g = gaps.Base + 1; g <= gaps.Base + gaps.Count; ++g)
             if (gaps.Recs[size_t(g)].state == 3) {

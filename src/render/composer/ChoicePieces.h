@@ -11,6 +11,7 @@
 
 struct GapTable;
 struct PartBoxes;
+struct StyleTable;
 
 // One choice text: an alternative of a multiple-choice gap or an entry of the
 // cross-off list.
@@ -68,8 +69,9 @@ AnswerItem& AppendAnswerItem(ChoiceTables& tables);
 int32_t VisibleLen(const QString& text);
 // The texts inside all "<med>" ... "</med>" links of a text, joined by "</med>".
 QString CollectMedTexts(const QString& text);
-// Puts the choice texts first..last in alphabetical (option 71016) or random order.
-void OrderChoicePieces(ChoiceTables& tables, int32_t first, int32_t last);
+// Puts the choice texts first..last in alphabetical (option 71016) or random order;
+// their style tags name the styles of styles.
+void OrderChoicePieces(const StyleTable& styles, ChoiceTables& tables, int32_t first, int32_t last);
 
 // The inputs of ComposeChoicePieces besides the current gap record.
 struct ChoiceSource {
@@ -84,11 +86,12 @@ struct ChoiceSource {
 
 // Completes gap record src.gap of the gap table: solution, starting texts, media,
 // alternatives, accepted answers, appended to the tables. Reads result box 0 and
-// media box 0 of boxes.
-void ComposeChoicePieces(ChoiceTables& tables, GapTable& gaps, const PartBoxes& boxes, const ChoiceSource& src);
+// media box 0 of boxes. The texts name the styles of styles.
+void ComposeChoicePieces(const StyleTable& styles, ChoiceTables& tables, GapTable& gaps, const PartBoxes& boxes,
+                         const ChoiceSource& src);
 
 // Empties the choice texts, the accepted answers and the wrong-term pool.
 void ResetChoiceTables(ChoiceTables& tables);
 // The shared cross-off list of all cross-off gaps of the gap table (its records
 // Base + 1 .. Base + Count).
-void BuildCrossOffList(ChoiceTables& tables, GapTable& gaps, const QString& language);
+void BuildCrossOffList(const StyleTable& styles, ChoiceTables& tables, GapTable& gaps, const QString& language);

@@ -249,7 +249,7 @@ void CompleteRecord(CompState& comp, int32_t rec, const QString& source, const Q
     src.elementNo = element;
     src.side = comp.side;
     src.language = comp.language;
-    ComposeChoicePieces(comp.work.Choices, comp.gaps, comp.work.Boxes, src);
+    ComposeChoicePieces(comp.styles, comp.work.Choices, comp.gaps, comp.work.Boxes, src);
 }
 
 // The text a gap record shows by its state and the trailer's choice.
@@ -703,11 +703,10 @@ void ReverseBackText(const StyleTable& styles, const QString& markup, QString& m
     if (on && count > onAt) reverse(onAt, count);
 }
 
-void ComposeVocText(EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, int32_t slot, const QString& tpl,
-                    int16_t gapMode, int16_t side, int16_t endMark, int16_t gapScope) {
+void ComposeVocText(const StyleTable& styles, EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, int32_t slot,
+                    const QString& tpl, int16_t gapMode, int16_t side, int16_t endMark, int16_t gapScope) {
     if (slot < 0 || slot >= kTextSlots) return;
-    // The entry and the template name the styles of the program's table.
-    CompState comp(work, parsed, gaps, work.Template, ProgramStyles());
+    CompState comp(work, parsed, gaps, work.Template, styles);
     comp.slot = slot;
     comp.gapMode = gapMode;
     comp.side = side;
@@ -731,7 +730,7 @@ void ComposeVocText(EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, 
             SelectGapTasks(comp);
         }
         ComposeSection0(comp);
-        if (gapMode == 1 && comp.gaps.Count > 0) BuildCrossOffList(work.Choices, gaps, comp.language);
+        if (gapMode == 1 && comp.gaps.Count > 0) BuildCrossOffList(styles, work.Choices, gaps, comp.language);
         ClosingPasses(comp);
         work.RunCount[size_t(slot)] = int16_t(std::min(comp.runCount, 32767));
         work.SlotMediaCount[size_t(slot)] = int16_t(std::min(comp.mediaSetCount, 32767));

@@ -271,7 +271,8 @@ void MakeStyMask(QString& mask, const QString& text, qsizetype length) {
     }
 }
 
-QString MakeMisspelling(const QString& word, const QString& language, int16_t minimum, int16_t maximum, int16_t count) {
+QString MakeMisspelling(const StyleTable& styles, const QString& word, const QString& language, int16_t minimum,
+                        int16_t maximum, int16_t count) {
     if (word.isEmpty() || count <= 0) return QString();
     if (Program().Tables.Spell.LangMax < 1) {
         // The rules are read on first use and stay in the program data from then on.
@@ -279,8 +280,7 @@ QString MakeMisspelling(const QString& word, const QString& language, int16_t mi
     }
     Generator g;
     g.word = word;
-    // The word names the styles of the program's table.
-    ChooseEntry(ProgramStyles(), language, g);
+    ChooseEntry(styles, language, g);
     g.group = 0;
     g.FillRules();
     int32_t attempts = count, retries = 0;

@@ -65,8 +65,8 @@ void SwitchesOfFont(const QString& font, int charset, bool& keepCase, bool& keep
 
 // The switches of a side: its main style's font and character set, and accents
 // kept for a language that has a character set of its own.
-void DecideSwitches(int16_t side, bool& keepCase, bool& keepAccents) {
-    SwitchesOfFont(SideAnswerFont(side).Name, GetOptInt(Opt_CharSet0 + side), keepCase, keepAccents);
+void DecideSwitches(const StyleTable& table, int16_t side, bool& keepCase, bool& keepAccents) {
+    SwitchesOfFont(SideAnswerFont(table, side).Name, GetOptInt(Opt_CharSet0 + side), keepCase, keepAccents);
     if (keepAccents) return;
     const QString lang = GetOptStr(Opt_LangName1 - 1 + side).toLower();
     for (int32_t i = 1; i <= Program().Tables.Langs.Count && size_t(i) < Program().Tables.Langs.Rows.size(); ++i) {
@@ -97,8 +97,8 @@ RunRule RuleOfRun(const StyleTable& table, int16_t side, int32_t style, int char
     int32_t main = GetOptInt(Opt_MainSty0 + side);
     if (main < 1 || main > table.Count) main = 1;
     if (style == main || style < 1 || style > table.Count) {
-        r.font = SideAnswerFont(side);
-        DecideSwitches(side, r.keepCase, r.keepAccents);
+        r.font = SideAnswerFont(table, side);
+        DecideSwitches(table, side, r.keepCase, r.keepAccents);
         return r;
     }
     r.font = StyleAnswerFont(table, style, charset);
@@ -154,8 +154,8 @@ PreparedText PrepareRuns(const StyleTable& table, const QString& plain, const QS
 // The plain text of markup with the style and character set of each character; a
 // text without style tags (as an answer box holds it) is written in the side's
 // main style.
-QString PlainOfSide(const QString& markup, int16_t side, QString& styles, QString& charsets) {
-    StyledPlainText styled = MakeStyledPlainText(markup);
+QString PlainOfSide(const StyleTable& table, const QString& markup, int16_t side, QString& styles, QString& charsets) {
+    StyledPlainText styled = MakeStyledPlainText(table, markup);
     const QString plain = styled.text;
     styles = std::move(styled.styles);
     charsets = std::move(styled.charsets);
@@ -167,7 +167,7 @@ QString PlainOfSide(const QString& markup, int16_t side, QString& styles, QStrin
 // An accepted answer as it is graded, its runs read from its markup.
 PreparedText PrepareItem(const StyleTable& table, const AnswerItem& item, int16_t side) {
     QString styles, charsets;
-    const QString plain = PlainOfSide(item.text, side, styles, charsets);
+    const QString plain = PlainOfSide(table, item.text, side, styles, charsets);
     // A compare form made otherwise than from the text is graded as one run.
     if (plain != item.compareText) return PrepareRuns(table, item.compareText, QString(), QString(), side);
     return PrepareRuns(table, plain, styles, charsets, side);
@@ -428,22 +428,21 @@ QString MarksOnTyped(const CanonicalText& canon, const QString& marks) {
 
 }  // namespace
 
-SpellGrade SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& answer, int32_t gapIndex, int16_t side) {
+SpellGrade SpellCheck(const StyleTable& table, GapTable& gaps, ChoiceTables& choices, const QString& answer,
+                      int32_t gapIndex, int16_t side) {
     QString styles, charsets;
-    const QString plain = PlainOfSide(answer, side, styles, charsets);
-    return SpellCheck(gaps, choices, plain, styles, charsets, gapIndex, side);
+    const QString plain = PlainOfSide(table, answer, side, styles, charsets);
+    return SpellCheck(table, gaps, choices, plain, styles, charsets, gapIndex, side);
 }
 
-SpellGrade SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& plain, const QString& styles,
-                      const QString& charsets, int32_t gapIndex, int16_t side) {
+SpellGrade SpellCheck(const StyleTable& table, GapTable& gaps, ChoiceTables& choices, const QString& plain,
+                      const QString& styles, const QString& charsets, int32_t gapIndex, int16_t side) {
     SpellGrade grade;
     if (gapIndex < 0 || size_t(gapIndex) >= gaps.Recs.size()) {
         ReportError(0, 9, QStringLiteral("modMain.SpellCheck"), QString());
         return grade;
     }
     GapRec& gap = gaps.Recs[size_t(gapIndex)];
-    // The answers name the styles of the program's table.
-    const StyleTable& table = ProgramStyles();
     Grader g;
     g.side = side;
     g.table = &table;

@@ -70,15 +70,13 @@ EntryLine BuildLine(const QString& codes, const QString& styles, const QString& 
 
 }  // namespace
 
-EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle) {
-    const StyledPlainText plain = MakeStyledPlainText(markup);
-    // The markup names the styles of the program's table.
-    const StyleTable& styles = ProgramStyles();
+EntryLine MakeEntryLine(const StyleTable& styles, const QString& markup, int32_t fallbackStyle) {
+    const StyledPlainText plain = MakeStyledPlainText(styles, markup);
     return BuildLine(plain.text, plain.styles, plain.charsets,
                      [&](int32_t st, int32_t cs) { return StyleFont(styles, st, fallbackStyle, cs); });
 }
 
-EntryLine FieldEntryLine(const QString& field, int32_t fallbackStyle) {
+EntryLine FieldEntryLine(const StyleTable& styles, const QString& field, int32_t fallbackStyle) {
     const qsizetype ent = MarkupFind(field, MarkupTag::Ent);
     if (ent < 0) return {};
     qsizetype end = MarkupFind(field, MarkupTag::EntEnd, ent);
@@ -108,12 +106,11 @@ EntryLine FieldEntryLine(const QString& field, int32_t fallbackStyle) {
         if (last) break;
         pos = close + MarkupTag::LinEnd.size();
     }
-    return MakeEntryLine(markup, fallbackStyle);
+    return MakeEntryLine(styles, markup, fallbackStyle);
 }
 
-EntryLine MakeEntryLine(const QString& codes, const QString& styles, const QString& charsets,
+EntryLine MakeEntryLine(const StyleTable& table, const QString& codes, const QString& styles, const QString& charsets,
                         const FontSpec& fallback) {
-    const StyleTable& table = ProgramStyles();
     return BuildLine(codes, styles, charsets, [&](int32_t st, int32_t cs) {
         if (IsStyle(table, st)) return StyleFont(table, st, 0, cs);
         FontSpec f = fallback;

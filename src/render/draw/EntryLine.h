@@ -15,6 +15,7 @@
 #include <vector>
 
 class QPainter;
+struct StyleTable;
 
 struct EntryLine {
     struct Run {
@@ -30,21 +31,23 @@ struct EntryLine {
 // A stretch of an entry line's codes (start, length) in drawn order.
 using LineStretch = std::pair<int, int>;
 
-// The line of entry markup. Text in no known style takes fallbackStyle's font
-// (Arial when that is no style either).
-EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle = 0);
+// The line of entry markup whose style tags name the styles of styles. Text in no
+// known style takes fallbackStyle's font (Arial when that is no style either).
+EntryLine MakeEntryLine(const StyleTable& styles, const QString& markup, int32_t fallbackStyle = 0);
 
 // The line an entry half (stored field: key text, line break, markup) shows in a
 // list: the text of its lines up to the first paragraph break, as the key text
 // takes them, without additional texts and media, each line after the first set off
 // by its own lead separator or else by one blank, each line starting in the base
 // style unless it names its own. Empty without "<ent>".
-EntryLine FieldEntryLine(const QString& field, int32_t fallbackStyle = 0);
+EntryLine FieldEntryLine(const StyleTable& styles, const QString& field, int32_t fallbackStyle = 0);
 
 // The line of plain codes in drawn order with each code's style and character-set
-// number as a character code, as MakePlainText gives them. A code of no known style
-// (also one past the end of styles) takes the fallback font; its size is not used.
-EntryLine MakeEntryLine(const QString& codes, const QString& styles, const QString& charsets, const FontSpec& fallback);
+// number as a character code, as MakePlainText gives them; the numbers are those of
+// table. A code of no known style (also one past the end of the table) takes the
+// fallback font; its size is not used.
+EntryLine MakeEntryLine(const StyleTable& table, const QString& codes, const QString& styles, const QString& charsets,
+                        const FontSpec& fallback);
 
 // The stretch of the first count characters in reading order: the left part of a
 // line that reads left to right, the right part of one that reads right to left.

@@ -141,6 +141,7 @@ struct SlotLayout : LayoutLists {
 };
 
 struct EntryWork;
+struct StyleTable;
 
 // Lays out the runs of a slot of the entry work into its SlotLayouts(slot) for a
 // box of the given width and height, searching between minStep and maxStep for the
@@ -148,6 +149,8 @@ struct EntryWork;
 // vAlign 0 top, 1 bottom, 2 centred. toPrinter measures on the printer in twips,
 // otherwise on the hidden measuring box in pixels. lineSpacing is limited to 0..10
 // in place. withGaps reserves room for gaps and writes the gaps' layout fields.
-void LayoutVocText(EntryWork& work, GapTable& gaps, int16_t slot, int32_t width, int32_t height, int16_t hAlign,
-                   int16_t vAlign, int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter,
+// The runs name the styles of styles; a base style size outside the list of sizes
+// is brought into it there.
+void LayoutVocText(StyleTable& styles, EntryWork& work, GapTable& gaps, int16_t slot, int32_t width, int32_t height,
+                   int16_t hAlign, int16_t vAlign, int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter,
                    float& lineSpacing, bool withGaps);

@@ -74,8 +74,8 @@ void WriteCharEnds(std::vector<RunRec>& runs, int32_t count) {
 
 }  // namespace
 
-void LayoutVocText(EntryWork& work, GapTable& gaps, int16_t slot, int32_t width, int32_t height, int16_t hAlign,
-                   int16_t vAlign, int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter,
+void LayoutVocText(StyleTable& styles, EntryWork& work, GapTable& gaps, int16_t slot, int32_t width, int32_t height,
+                   int16_t hAlign, int16_t vAlign, int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter,
                    float& lineSpacing, bool withGaps) {
     if (slot < 0 || slot >= kTextSlots) return;
     SlotLayout& layout = work.SlotLayouts[size_t(slot)];
@@ -92,8 +92,6 @@ void LayoutVocText(EntryWork& work, GapTable& gaps, int16_t slot, int32_t width,
         surface.ReadFont();
         lineSpacing = std::clamp(lineSpacing, 0.0f, 10.0f);
 
-        // The program's styles: the runs name its styles.
-        StyleTable& styles = ProgramStyles();
         LayoutCall call{slot,    width,   height,      hAlign,   vAlign, sizeStep,
                         minStep, maxStep, lineSpacing, withGaps, &gaps,  &work};
         bool saved = false;

@@ -29,7 +29,8 @@ constexpr int kCardMarginY = 3;
 
 }  // namespace
 
-ConnectArea::ConnectArea(const Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_(lesson) {
+ConnectArea::ConnectArea(const Lesson& lesson, const StyleTable& styles, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), styles_(styles) {
     setObjectName(QStringLiteral("picField"));
     setMouseTracking(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -178,7 +179,7 @@ CardTextFit ConnectArea::TextFit(int16_t side, int32_t place) const {
                         QLatin1Char('|') + f.text;
     if (const auto it = fitCache_.constFind(key); it != fitCache_.constEnd()) return *it;
     if (fitCache_.size() > 400) fitCache_.clear();
-    const CardTextFit fit = FitCardText(f.text, f.side, room.size(), maxSize);
+    const CardTextFit fit = FitCardText(styles_, f.text, f.side, room.size(), maxSize);
     fitCache_.insert(key, fit);
     return fit;
 }
@@ -249,7 +250,7 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
         return;
     }
     p.setPen(text);
-    DrawCardTextFit(p, f.text, f.side, TextFit(side, place), TextRoom(side, place));
+    DrawCardTextFit(styles_, p, f.text, f.side, TextFit(side, place), TextRoom(side, place));
 }
 
 void ConnectArea::paintEvent(QPaintEvent*) {

@@ -15,12 +15,13 @@
 #include <functional>
 
 struct Lesson;
+struct StyleTable;
 
 class ConnectArea : public QWidget {
     Q_OBJECT
 public:
-    // The area draws the item and link tables of lesson.
-    explicit ConnectArea(const Lesson& lesson, QWidget* parent = nullptr);
+    // The area draws the item and link tables of lesson, their texts in the styles of styles.
+    ConnectArea(const Lesson& lesson, const StyleTable& styles, QWidget* parent = nullptr);
 
     int16_t Screen = 0;         // the screen shown
     int16_t Type = 4;           // training type 1, 4 or 6
@@ -66,6 +67,7 @@ private:
     int KeyWidth(const QRect& r) const;
     void DrawField(QPainter& p, int16_t side, int32_t place);
     const Lesson& lesson_;
+    const StyleTable& styles_;
     mutable QHash<QString, CardTextFit> fitCache_;
     QPoint dragFrom_;
     QPoint dragTo_;

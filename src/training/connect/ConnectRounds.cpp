@@ -68,15 +68,15 @@ void DropOtherScreens(Lesson& lesson, int16_t screen) {
 
 // Puts the right side of a screen (the answers of its items and the fields
 // without partner) on its places in the order the texts are read.
-void SortRightPlaces(Lesson& lesson, int16_t screen, const std::vector<int32_t>& items) {
+void SortRightPlaces(const StyleTable& styles, Lesson& lesson, int16_t screen, const std::vector<int32_t>& items) {
     std::vector<std::function<void(int32_t)>> setPlace;
     std::vector<int32_t> places;
     std::vector<EntryLine> lines;
     std::vector<QString> texts;
     auto take = [&](int32_t place, const QString& markup, std::function<void(int32_t)> set) {
         places.push_back(place);
-        lines.push_back(MakeEntryLine(markup));
-        texts.push_back(FieldPlain(markup));
+        lines.push_back(MakeEntryLine(styles, markup));
+        texts.push_back(FieldPlain(styles, markup));
         setPlace.push_back(std::move(set));
     };
     for (int32_t i : items)
@@ -95,6 +95,7 @@ void SortRightPlaces(Lesson& lesson, int16_t screen, const std::vector<int32_t>&
 // texts already on that side; `answers` the answers to misspell; `wantCat` the
 // categories to prefer (empty: none).
 struct Filler {
+    const StyleTable& styles;
     const ConnectSettings& s;
     const std::vector<ConnectSource>& sources;
     QSet<QString> taken;
@@ -107,7 +108,7 @@ struct Filler {
         bool given = false;
     };
 
-    bool Take(const QString& text) { return TakePlain(FieldPlain(text)); }
+    bool Take(const QString& text) { return TakePlain(FieldPlain(styles, text)); }
     // The same for a text already made plain by FieldPlain.
     bool TakePlain(const QString& plain) {
         if (plain.trimmed().isEmpty() || taken.contains(plain)) return false;
@@ -126,7 +127,7 @@ struct Filler {
                     1, (count - int32_t(out.size()) + int32_t(answers.size()) - 1) / int32_t(answers.size()));
                 QString made;
                 try {
-                    made = MakeMisspelling(answer, side == 1 ? s.Lang1 : s.Lang2, s.MisMin, s.MisMax,
+                    made = MakeMisspelling(styles, answer, side == 1 ? s.Lang1 : s.Lang2, s.MisMin, s.MisMax,
                                            int16_t(want + round));
                 } catch (const std::runtime_error&) {
                     return;  // no rule table: the other entries fill in
@@ -158,7 +159,7 @@ struct Filler {
             if (usedVocs.contains(src.VocNr)) return;
             if (pass == 0 && src.CatKey != wantCat) return;
             const QString& text = src.Words[size_t(side)];
-            if (!TakePlain(SourcePlain(src, side))) return;
+            if (!TakePlain(SourcePlain(styles, src, side))) return;
             usedVocs.insert(src.VocNr);
             out.push_back({text, false, src.VocNr});
         };
@@ -237,7 +238,7 @@ QString WordsOfSide(const QString& markup) {
     return lines.join(QStringLiteral("; "));
 }
 
-QStringList WrongOfSide(const QString& markup) {
+QStringList WrongOfSide(const StyleTable& styles, const QString& markup) {
     QStringList out;
     for (const QString& line : MainLines(markup)) {
         // Only the line's own additional information: a gap's alternatives
@@ -252,7 +253,7 @@ QStringList WrongOfSide(const QString& markup) {
                 const qsizetype kEnd = add.indexOf(QStringLiteral("</wro>"), k);
                 if (kEnd < 0) break;
                 const QString text = RemoveMedParts(RemoveLeadSep(add.mid(k + 5, kEnd - k - 5))).trimmed();
-                if (!FieldPlain(text).isEmpty() && !out.contains(text)) out << text;
+                if (!FieldPlain(styles, text).isEmpty() && !out.contains(text)) out << text;
             }
             if (aEnd < 0) break;
         }
@@ -260,19 +261,21 @@ QStringList WrongOfSide(const QString& markup) {
     return out;
 }
 
-QString FieldPlain(const QString& markup) { return MakePlainText(CanonicalMarkup(markup)).simplified(); }
+QString FieldPlain(const StyleTable& styles, const QString& markup) {
+    return MakePlainText(styles, CanonicalMarkup(styles, markup)).simplified();
+}
 
-void MakePlainForms(ConnectSource& source) {
-    for (size_t side : {1, 2}) source.Plain[side] = FieldPlain(source.Words[side]);
+void MakePlainForms(const StyleTable& styles, ConnectSource& source) {
+    for (size_t side : {1, 2}) source.Plain[side] = FieldPlain(styles, source.Words[side]);
     source.HasPlain = true;
 }
 
-QString SourcePlain(const ConnectSource& source, int16_t side) {
+QString SourcePlain(const StyleTable& styles, const ConnectSource& source, int16_t side) {
     const size_t k = size_t(std::clamp<int16_t>(side, 1, 2));
-    return source.HasPlain ? source.Plain[k] : FieldPlain(source.Words[k]);
+    return source.HasPlain ? source.Plain[k] : FieldPlain(styles, source.Words[k]);
 }
 
-void BuildConItems(Lesson& lesson, const std::vector<ConnectSource>& sources) {
+void BuildConItems(const StyleTable& styles, Lesson& lesson, const std::vector<ConnectSource>& sources) {
     const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
     GrowTaskTable(lesson, n);
     QHash<int32_t, const ConnectSource*> byNr;
@@ -286,9 +289,9 @@ void BuildConItems(Lesson& lesson, const std::vector<ConnectSource>& sources) {
         if (const ConnectSource* src = byNr.value(e.VocNr, nullptr)) {
             c.Texts[0] = src->Words[size_t(side)];
             c.Texts[1] = src->Words[size_t(3 - side)];
-            c.Texts[2] = SourcePlain(*src, int16_t(3 - side));
+            c.Texts[2] = SourcePlain(styles, *src, int16_t(3 - side));
         } else {
-            c.Texts[2] = FieldPlain(c.Texts[1]);
+            c.Texts[2] = FieldPlain(styles, c.Texts[1]);
         }
         c.Processed = GetOptInt(Opt_UnitMode) == 1 || GetOptInt(Opt_TrainingType) == kTrainingView
                           ? 0
@@ -301,20 +304,22 @@ void BuildConItems(Lesson& lesson, const std::vector<ConnectSource>& sources) {
     lesson.ConLinkCount = 0;
 }
 
-int16_t BuildFixedScreens(Lesson& lesson, const ConnectSettings& s, const std::vector<ConnectSource>& sources) {
+int16_t BuildFixedScreens(const StyleTable& styles, Lesson& lesson, const ConnectSettings& s,
+                          const std::vector<ConnectSource>& sources) {
     lesson.ConLinkCount = 0;
     const int32_t per = std::max<int32_t>(s.Pairs, 1);
     int16_t screen = 0;
     for (int32_t first = 1; first <= lesson.ConItemCount; first += per) {
         std::vector<int32_t> items;
         for (int32_t i = first; i < first + per && i <= lesson.ConItemCount; ++i) items.push_back(i);
-        BuildScreen(lesson, s, sources, items, ++screen, true);
+        BuildScreen(styles, lesson, s, sources, items, ++screen, true);
     }
     return screen;
 }
 
-void BuildScreen(Lesson& lesson, const ConnectSettings& s, const std::vector<ConnectSource>& sources,
-                 const std::vector<int32_t>& items, int16_t screen, bool keepOthers) {
+void BuildScreen(const StyleTable& styles, Lesson& lesson, const ConnectSettings& s,
+                 const std::vector<ConnectSource>& sources, const std::vector<int32_t>& items, int16_t screen,
+                 bool keepOthers) {
     if (!keepOthers) DropOtherScreens(lesson, -1);
     const int32_t count = int32_t(items.size());
     const int32_t wrongL = s.Type == 4 ? s.WrongL : 0;
@@ -327,7 +332,7 @@ void BuildScreen(Lesson& lesson, const ConnectSettings& s, const std::vector<Con
         Shuffle(left);
         Shuffle(right);
     }
-    Filler leftFill{s, sources, {}, {}}, rightFill{s, sources, {}, {}};
+    Filler leftFill{styles, s, sources, {}, {}}, rightFill{styles, s, sources, {}, {}};
     std::vector<std::pair<QString, int16_t>> answers;
     // The given wrong alternatives of the screen's entries: shown sides, answers.
     std::vector<std::pair<QString, int32_t>> givenL, givenR;
@@ -339,7 +344,7 @@ void BuildScreen(Lesson& lesson, const ConnectSettings& s, const std::vector<Con
         c.Longs[kConState] = kConOpen;
         // The answer's plain text, kept in the item since the items were built (made
         // here for an item read from a lesson file that lacks it).
-        const QString answerPlain = c.Texts[2].isEmpty() ? FieldPlain(c.Texts[1]) : c.Texts[2];
+        const QString answerPlain = c.Texts[2].isEmpty() ? FieldPlain(styles, c.Texts[1]) : c.Texts[2];
         rightFill.TakePlain(answerPlain);
         const int32_t row = c.Longs[kConRow];
         const ConnectSource* src = nullptr;
@@ -356,7 +361,7 @@ void BuildScreen(Lesson& lesson, const ConnectSettings& s, const std::vector<Con
         // another text (a lesson file read back after the entry changed).
         const int16_t shown = c.Ints[kConSide];
         if (src && (shown == 1 || shown == 2) && src->Words[size_t(shown)] == c.Texts[0])
-            leftFill.TakePlain(SourcePlain(*src, shown));
+            leftFill.TakePlain(SourcePlain(styles, *src, shown));
         else leftFill.Take(c.Texts[0]);
         answers.push_back({answerPlain, int16_t(3 - c.Ints[kConSide])});
     }
@@ -399,7 +404,7 @@ void BuildScreen(Lesson& lesson, const ConnectSettings& s, const std::vector<Con
     for (size_t k = 0; k < rightMade.size(); ++k)
         AddField(lesson, screen, kConFieldRight, rightMade[k].text, rightPlaces[k], rightMade[k].generated,
                  rightMade[k].given, rightMade[k].vocNr);
-    if (s.SortChoices) SortRightPlaces(lesson, screen, items);
+    if (s.SortChoices) SortRightPlaces(styles, lesson, screen, items);
     if (leftMade.size() < size_t(wrongL)) {
         // Left places close up the same way.
         const int32_t total = count + int32_t(leftMade.size());

@@ -69,6 +69,7 @@
 #include <vector>
 
 struct Lesson;
+struct StyleTable;
 struct SysRec;
 
 // Item field names.
@@ -113,28 +114,30 @@ QString WordsOfSide(const QString& markup);
 // The wrong alternatives given in the additional information of the main word
 // lines of an entry side (its <wro> pages, without separator and media), each
 // once; a gap's own alternatives are not among them.
-QStringList WrongOfSide(const QString& markup);
-// The plain text a field shows, for comparing.
-QString FieldPlain(const QString& markup);
+QStringList WrongOfSide(const StyleTable& styles, const QString& markup);
+// The plain text a field shows, for comparing; its markup names the styles of styles.
+QString FieldPlain(const StyleTable& styles, const QString& markup);
 // Makes the plain texts of a source's words (after its Words are set).
-void MakePlainForms(ConnectSource& source);
+void MakePlainForms(const StyleTable& styles, ConnectSource& source);
 // The plain text of a side of a source: the one made at loading, or made now.
-QString SourcePlain(const ConnectSource& source, int16_t side);
+QString SourcePlain(const StyleTable& styles, const ConnectSource& source, int16_t side);
 
 // Makes one item per lesson row (1..Opt_UnitCount) from the sources (looked up by
 // the row's VocNr; a missing entry gives empty texts). The shown side follows the
-// row's Direction (2 at random).
-void BuildConItems(Lesson& lesson, const std::vector<ConnectSource>& sources);
+// row's Direction (2 at random). The texts name the styles of styles (here and below).
+void BuildConItems(const StyleTable& styles, Lesson& lesson, const std::vector<ConnectSource>& sources);
 
 // Gives items their fixed screens in list order (exam, viewing) and builds the
 // fields of every screen; returns the number of screens.
-int16_t BuildFixedScreens(Lesson& lesson, const ConnectSettings& s, const std::vector<ConnectSource>& sources);
+int16_t BuildFixedScreens(const StyleTable& styles, Lesson& lesson, const ConnectSettings& s,
+                          const std::vector<ConnectSource>& sources);
 
 // Builds screen number `screen` for the given items (indexes of ConItems): places
 // on both sides and the fields without partner. Earlier screens' fields and links
 // are dropped unless keepOthers.
-void BuildScreen(Lesson& lesson, const ConnectSettings& s, const std::vector<ConnectSource>& sources,
-                 const std::vector<int32_t>& items, int16_t screen, bool keepOthers);
+void BuildScreen(const StyleTable& styles, Lesson& lesson, const ConnectSettings& s,
+                 const std::vector<ConnectSource>& sources, const std::vector<int32_t>& items, int16_t screen,
+                 bool keepOthers);
 
 // Learning lesson of types 4 and 6: the next rows from the query queue (drawing
 // from the stock into box 1 when a place is empty), up to `pairs` distinct rows;

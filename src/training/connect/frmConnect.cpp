@@ -34,6 +34,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RunRec.h"
+#include "render/styles/Styles.h"
 #include "training/connect/ConnectArea.h"
 #include "training/connect/ConnectJudge.h"
 #include "training/evaluate/frmExamResult.h"
@@ -112,9 +113,10 @@ frmConnect::~frmConnect() {
 }
 
 frmConnect::frmConnect(Lesson& lesson, Session& session, Selection& selection, MainState& mainState,
-                       SysChartState& chart, OpenVocFile& file, QWidget* parent)
+                       SysChartState& chart, OpenVocFile& file, const StyleTable& styles, QWidget* parent)
     : QWidget(parent), Chart(chart), lesson_(lesson), session_(session), selection_(selection),
-      systems_(session.Systems), sysChange_(session.Systems.Change), mainState_(mainState), file_(file) {
+      systems_(session.Systems), sysChange_(session.Systems.Change), mainState_(mainState), file_(file),
+      styles_(styles) {
     setObjectName(QStringLiteral("frmConnect"));
     setWindowTitle(QStringLiteral("Zuordnen"));
     BuildControls();
@@ -122,7 +124,7 @@ frmConnect::frmConnect(Lesson& lesson, Session& session, Selection& selection, M
 
 void frmConnect::BuildControls() {
     resize(800, 560);
-    picField = new ConnectArea(lesson_, this);
+    picField = new ConnectArea(lesson_, styles_, this);
     picField->setGeometry(8, 8, 560, 540);
     picField->onLink = [this](int32_t l, int32_t r) { Link(l, r); };
     picField->onPick = [this](int32_t p) { Pick(p); };
@@ -281,10 +283,10 @@ void frmConnect::LoadSources() {
         for (int side : {1, 2}) {
             const QString markup = NullToStr(rs.Value(side == 1 ? i1 : i2));
             s.Words[size_t(side)] = WordsOfSide(markup);
-            if (Settings.UseGiven) s.Wrong[size_t(side)] = WrongOfSide(markup);
+            if (Settings.UseGiven) s.Wrong[size_t(side)] = WrongOfSide(styles_, markup);
         }
         for (int c : cats) s.CatKey += NullToStr(rs.Value(c)) + QLatin1Char('/');
-        MakePlainForms(s);
+        MakePlainForms(styles_, s);
         Sources.push_back(std::move(s));
         rs.MoveNext();
     }
@@ -320,8 +322,8 @@ void frmConnect::StartLesson(bool resumed) {
     // matching or multiple choice rebuilds them from the lesson list.
     const bool tablesKept = resumed && (exam || Settings.Type == 1) && lesson_.ConItemCount > 0;
     if (!tablesKept) {
-        BuildConItems(lesson_, Sources);
-        if (FixedScreens()) BuildFixedScreens(lesson_, Settings, Sources);
+        BuildConItems(styles_, lesson_, Sources);
+        if (FixedScreens()) BuildFixedScreens(styles_, lesson_, Settings, Sources);
     }
     if (!resumed && !exam && Settings.Type == 1) {
         // Viewing draws every entry at once; the queue holds those not yet marked.
@@ -380,7 +382,7 @@ void frmConnect::NextLearningScreen() {
     // Only the current screen counts in a learning lesson: its number goes on.
     const int16_t screen = int16_t(LastScreen(lesson_) >= 30000 ? 1 : LastScreen(lesson_) + 1);
     for (int32_t i = 1; i <= lesson_.ConItemCount; ++i) lesson_.ConItems[size_t(i)].Ints[kConScreen] = 0;
-    BuildScreen(lesson_, Settings, Sources, items, screen, false);
+    BuildScreen(styles_, lesson_, Settings, Sources, items, screen, false);
     lesson_.ConItemPos = items[0];
     ShowScreen(screen);
     CheckAutoSave(lesson_, {session_, selection_, file_});

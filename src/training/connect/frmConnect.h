@@ -28,6 +28,7 @@ struct MainState;
 struct OpenVocFile;
 struct Selection;
 struct Session;
+struct StyleTable;
 struct SysChangeFactors;
 struct SysTables;
 
@@ -42,7 +43,7 @@ public:
     // names of selection's chapters. It answers the main window's close and
     // correction requests in mainState and draws the box chart into chart.
     frmConnect(Lesson& lesson, Session& session, Selection& selection, MainState& mainState, SysChartState& chart,
-               OpenVocFile& file, QWidget* parent = nullptr);
+               OpenVocFile& file, const StyleTable& styles, QWidget* parent = nullptr);
     ~frmConnect() override;
 
     // ---- Controls (the info panel services find them by these names)
@@ -119,6 +120,7 @@ private:
     const SysChangeFactors& sysChange_;
     MainState& mainState_;
     OpenVocFile& file_;
+    const StyleTable& styles_;
     bool settingUp_ = false;
     bool unloading_ = false;
 };

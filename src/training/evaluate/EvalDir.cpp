@@ -135,9 +135,9 @@ void FillEvalRows(EvalDirTable& t, const Lesson& lesson, OpenVocFile& file, DbDa
     }
 }
 
-bool LayOutEvalRow(EvalDirRow& r) {
+bool LayOutEvalRow(const StyleTable& styles, EvalDirRow& r) {
     if (r.LaidOut) return false;
-    for (size_t k = 1; k <= 2; ++k) r.Display[k] = EvalEntryShownText(r.Field[k]);
+    for (size_t k = 1; k <= 2; ++k) r.Display[k] = EvalEntryShownText(styles, r.Field[k]);
     r.LaidOut = true;
     return true;
 }
@@ -168,7 +168,7 @@ EvalScrollPlan CalcTableScroll(const EvalDirTable& t, double scaleHeight, int32_
     return plan;
 }
 
-void SortEvalDir(EvalDirTable& t, int16_t column, int16_t cmpMode1, int16_t cmpMode2) {
+void SortEvalDir(const StyleTable& styles, EvalDirTable& t, int16_t column, int16_t cmpMode1, int16_t cmpMode2) {
     if (t.Count < 1) return;
     bool reverse = false;
     if (column == t.LastSortColumn) {
@@ -185,7 +185,7 @@ void SortEvalDir(EvalDirTable& t, int16_t column, int16_t cmpMode1, int16_t cmpM
     QStringList shown;
     if (text) {
         std::vector<EntryLine> lines;
-        for (int32_t r = 1; r <= t.Count; ++r) lines.push_back(EvalEntryShownText(t.Row(r).Field[side]));
+        for (int32_t r = 1; r <= t.Count; ++r) lines.push_back(EvalEntryShownText(styles, t.Row(r).Field[side]));
         shown = ShownSortTexts(lines);
     }
 

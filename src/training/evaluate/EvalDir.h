@@ -18,6 +18,7 @@ class DbDatabase;
 struct ChapterDirectory;
 struct Lesson;
 struct OpenVocFile;
+struct StyleTable;
 
 struct EvalDirRow {
     int32_t VocNr = 0;
@@ -109,8 +110,8 @@ void FillEvalRows(EvalDirTable& table, const Lesson& lesson, OpenVocFile& file, 
 
 // Makes the shown texts of a row (Display) from its fields, once; the window lays a
 // row out when it first draws it, so a long lesson parses only the rows in view.
-// Returns whether it laid the row out now.
-bool LayOutEvalRow(EvalDirRow& row);
+// Returns whether it laid the row out now. The fields name the styles of styles.
+bool LayOutEvalRow(const StyleTable& styles, EvalDirRow& row);
 
 // The vertical offset of every row in display order; shown rows one row height
 // apart, a row not shown has the offset of the next shown row. Sets TableHeight.
@@ -126,8 +127,9 @@ struct EvalScrollPlan {
 EvalScrollPlan CalcTableScroll(const EvalDirTable& table, double scaleHeight, int32_t value);
 
 // Sorts the display order by a column code; the same column as last time
-// reverses the order. Text columns compare exactly or without case by cmpMode1/2.
-void SortEvalDir(EvalDirTable& table, int16_t column, int16_t cmpMode1, int16_t cmpMode2);
+// reverses the order. Text columns compare exactly or without case by cmpMode1/2,
+// a text in a glyph font by what it shows in the styles of styles.
+void SortEvalDir(const StyleTable& styles, EvalDirTable& table, int16_t column, int16_t cmpMode1, int16_t cmpMode2);
 
 // The layout of a drawing for a picture of width sw with n statistics columns.
 struct EvalDirLayout {

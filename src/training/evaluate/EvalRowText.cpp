@@ -6,7 +6,7 @@ namespace {
 constexpr int kSlot = 0;
 }  // namespace
 
-EntryLine EvalEntryShownText(const QString& field) {
+EntryLine EvalEntryShownText(const StyleTable& styles, const QString& field) {
     const qsizetype at = field.indexOf(QLatin1String("\r\n<ent>"));
     if (at < 0) return {};
     const QString markup = field.mid(at + 2);
@@ -15,7 +15,7 @@ EntryLine EvalEntryShownText(const QString& field) {
     const ParsedSlot& p = parsed[size_t(kSlot)];
     for (int32_t i = 1; i <= p.WordLineCount && size_t(i) < p.Lines.size(); ++i) {
         if (p.Lines[size_t(i)].Kind != 0) continue;
-        EntryLine line = MakeEntryLine(RemoveAddTags(RemoveMedTags(p.Lines[size_t(i)].Text)));
+        EntryLine line = MakeEntryLine(styles, RemoveAddTags(RemoveMedTags(p.Lines[size_t(i)].Text)));
         if (!line.codes.trimmed().isEmpty()) return line;
     }
     return {};

@@ -10,10 +10,12 @@
 #include <QString>
 
 class QPainter;
+struct StyleTable;
 
 // The shown text of a language field (key text, line break, entry markup); empty
-// codes when the field holds no entry or its word line shows nothing.
-EntryLine EvalEntryShownText(const QString& field);
+// codes when the field holds no entry or its word line shows nothing. The markup
+// names the styles of styles.
+EntryLine EvalEntryShownText(const StyleTable& styles, const QString& field);
 
 // Width of the first count characters in reading order, and their drawing from
 // topLeft; DrawEvalText returns the advance drawn.

@@ -22,6 +22,7 @@
 #include "core/window/WindowPlacement.h"
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
+#include "render/styles/Styles.h"
 #include "selection/ChapterDirectory.h"
 #include "training/evaluate/EvalValues.h"
 #include "vocdb/OpenVocFile.h"
@@ -100,8 +101,9 @@ frmEvaluate::~frmEvaluate() {
 }
 
 frmEvaluate::frmEvaluate(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file,
-                         ChapterDirectory& chapters, QWidget* parent)
-    : QWidget(parent), lesson_(lesson), session_(session), selection_(selection), file_(file), chapters_(chapters) {
+                         ChapterDirectory& chapters, const StyleTable& styles, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), session_(session), selection_(selection), file_(file), chapters_(chapters),
+      styles_(styles) {
     setObjectName("frmEvaluate");
     setWindowTitle(QStringLiteral("Auswertung des Vokabel-Trainings"));
     resize(kFormWidth, kFormHeight);

@@ -23,6 +23,7 @@ struct Lesson;
 struct OpenVocFile;
 struct Selection;
 struct Session;
+struct StyleTable;
 
 // Clears EvalDone and shows the evaluation window inside the main window with
 // OK alone on the command bar: what a training window does at its lesson end.
@@ -38,7 +39,7 @@ public:
     // books it for the session's user, marking the chapter directory of selection
     // out of date; the table's values take their colours from chapters.
     frmEvaluate(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, ChapterDirectory& chapters,
-                QWidget* parent = nullptr);
+                const StyleTable& styles, QWidget* parent = nullptr);
     ~frmEvaluate() override;
 
     QTabWidget* tabEval = nullptr;
@@ -131,6 +132,7 @@ private:
     Selection& selection_;
     OpenVocFile& file_;
     ChapterDirectory& chapters_;
+    const StyleTable& styles_;
     bool loading_ = true;
     bool tabClickIgnored_ = false;
     bool booked_ = true;  // the current lesson end is booked (nothing to book before the first)

@@ -228,7 +228,7 @@ void frmEvaluate::DrawEvalDir() {
         row.TextX = textX;
         row.Y = row.Offset + 2 - top;
         // Rows that show their entry's own text are as wide as that text in its styles' fonts.
-        if (LayOutEvalRow(row))
+        if (LayOutEvalRow(styles_, row))
             for (size_t k = 1; k <= 2; ++k)
                 if (!row.Display[k].codes.isEmpty())
                     row.Width[k] = Round(EvalTextWidth(row.Display[k], row.Display[k].codes.size(), Table.FontSize));
@@ -293,7 +293,7 @@ void frmEvaluate::DrawEvalDir() {
 
 void frmEvaluate::EvalDirSort(int16_t column) {
     if (Table.Count < 1) return;
-    SortEvalDir(Table, column, GetCmpMode(GetOptInt(Opt_CharSet1)), GetCmpMode(GetOptInt(Opt_CharSet2)));
+    SortEvalDir(styles_, Table, column, GetCmpMode(GetOptInt(Opt_CharSet1)), GetCmpMode(GetOptInt(Opt_CharSet2)));
     CalcRowOffsets();
     DrawEvalDir();
 }

@@ -95,7 +95,7 @@ frmMemory::~frmMemory() {
 }
 
 frmMemory::frmMemory(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, MainState& mainState,
-                     const StyleTable& styles, QWidget* parent)
+                     StyleTable& styles, QWidget* parent)
     : QWidget(parent), lesson_(lesson), session_(session), selection_(selection), file_(file), user_(session.User),
       mainState_(mainState), styles_(styles) {
     setObjectName(QStringLiteral("frmMemory"));

@@ -46,7 +46,7 @@ public:
     // selection's chapters. It answers the main window's close and correction
     // requests in mainState and lays out the card texts in styles.
     frmMemory(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, MainState& mainState,
-              const StyleTable& styles, QWidget* parent = nullptr);
+              StyleTable& styles, QWidget* parent = nullptr);
     ~frmMemory() override;
 
     // The running game (one at a time, like the lesson it belongs to); the lesson
@@ -175,7 +175,7 @@ private:
     OpenVocFile& file_;
     UserRec& user_;
     MainState& mainState_;
-    const StyleTable& styles_;
+    StyleTable& styles_;
     bool settingUp_ = false;
     bool unloading_ = false;
     bool ending_ = false;

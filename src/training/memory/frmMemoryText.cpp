@@ -99,7 +99,7 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     const QString tpl =
         MemoCardTemplate(box.WordMask, phrases, full, box.IsForms, box.WinInt, GetOptBool(Opt_UnitShowPho));
     const int16_t sentButtons = hidden;
-    ComposeVocText(work_, work_.Parsed, work_.Gaps, s, tpl, int16_t(box.IsForms == 0 ? 0 : 1), box.Side,
+    ComposeVocText(styles_, work_, work_.Parsed, work_.Gaps, s, tpl, int16_t(box.IsForms == 0 ? 0 : 1), box.Side,
                    full ? hidden : int16_t(0), box.IsForms);
     int32_t aids = 0;
     const auto& runs = work_.Runs[size_t(s)];
@@ -143,8 +143,8 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
             const MemoCard& c = g.Cards[size_t(g.OpenCards[size_t(k)])];
             ComposeCardText(k, false, true);
             float face = 1.1f;
-            LayoutVocText(work_, work_.Gaps, s, c.Width - 2 * FaceMarginX, c.Height - 2 * FaceMarginY, 2, 2, faceMid_,
-                          faceMin_, faceMax_, false, face, false);
+            LayoutVocText(styles_, work_, work_.Gaps, s, c.Width - 2 * FaceMarginX, c.Height - 2 * FaceMarginY, 2, 2,
+                          faceMid_, faceMin_, faceMax_, false, face, false);
             // Drawn on a card-sized sheet first: nothing (a descender, a long word)
             // reaches past the card, so a card taken off the board leaves no trace.
             QImage sheet(std::max(c.Width, 1), std::max(c.Height, 1), QImage::Format_ARGB32_Premultiplied);
@@ -168,7 +168,7 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
         }
         ComposeCardText(k, true, onCard);
         PictureBox* pic = picText[size_t(i)];
-        LayoutVocText(work_, work_.Gaps, s, int32_t(pic->ScaleWidth()) - 2 * TextMarginX[size_t(i)],
+        LayoutVocText(styles_, work_, work_.Gaps, s, int32_t(pic->ScaleWidth()) - 2 * TextMarginX[size_t(i)],
                       int32_t(pic->ScaleHeight()) - 2 * TextMarginY[size_t(i)], alignHor_[size_t(i)],
                       alignVer_[size_t(i)], fieldMid_, fieldMin_, fieldMax_, false, spacing, false);
         if (scrollMode == -1) SetTextScroll(work_, s, bar, rel);

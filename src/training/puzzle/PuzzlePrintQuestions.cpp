@@ -24,7 +24,7 @@ CrossClueLists GroupCrossClues(const PuzzleState& s, const std::vector<NumberCel
     return out;
 }
 
-std::vector<int32_t> ListSearchClues(const PuzzleState& s, int searchText) {
+std::vector<int32_t> ListSearchClues(const StyleTable& styles, const PuzzleState& s, int searchText) {
     std::vector<int32_t> listed;
     std::vector<EntryLine> lines;
     std::vector<QString> texts;
@@ -35,7 +35,7 @@ std::vector<int32_t> ListSearchClues(const PuzzleState& s, int searchText) {
                            w.MarkStepY != w.StepY || w.MarkLength != w.Length;
         if (searchText == 0 || (searchText == 1 && unmarked) || (searchText == 2 && wrong)) {
             listed.push_back(i);
-            lines.push_back(MakeEntryLine(w.ListText, w.ListStyles, w.ListCharsets, FontSpec()));
+            lines.push_back(MakeEntryLine(styles, w.ListText, w.ListStyles, w.ListCharsets, FontSpec()));
             texts.push_back(w.ListText);
         }
     }

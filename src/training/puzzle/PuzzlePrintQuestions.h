@@ -11,6 +11,7 @@
 #include <vector>
 
 struct PuzzleState;
+struct StyleTable;
 
 struct CrossClueLists {
     // Per direction 0 across, 1 down, 2 and 3 the diagonals: words and their numbers,
@@ -23,8 +24,8 @@ struct CrossClueLists {
 // is left out.
 CrossClueLists GroupCrossClues(const PuzzleState& s, const std::vector<NumberCell>& numbers);
 // The word-search terms to print: 0 all, 1 the unmarked, 2 the unmarked and the
-// wrongly marked; any other value none.
-std::vector<int32_t> ListSearchClues(const PuzzleState& s, int searchText);
+// wrongly marked; any other value none. The words' style numbers are those of styles.
+std::vector<int32_t> ListSearchClues(const StyleTable& styles, const PuzzleState& s, int searchText);
 
 // A clue in entry markup without its media blocks ("<med>" to "</med>"): a printed
 // question shows no speaker or picture marks, which paper cannot play.

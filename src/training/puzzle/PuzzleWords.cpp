@@ -151,7 +151,7 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
     bool special = false;
     QString letters, styles;
     for (const QString& line : lines) {
-        StyledPlainText styled = MakeStyledPlainText(line);
+        StyledPlainText styled = MakeStyledPlainText(table, line);
         QString plain = std::move(styled.text);
         QString plainStyles = std::move(styled.styles), plainSets = std::move(styled.charsets);
         ToReadingOrder(table, plain, plainStyles, plainSets);
@@ -187,7 +187,7 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
 PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma, const StyleTable& table) {
     PuzzleListText out;
     for (const QString& line : WordLines(markup)) {
-        StyledPlainText styled = MakeStyledPlainText(line);
+        StyledPlainText styled = MakeStyledPlainText(table, line);
         QString plain = std::move(styled.text);
         QString styles = std::move(styled.styles), sets = std::move(styled.charsets);
         if (cutComma) {

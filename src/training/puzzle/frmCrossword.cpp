@@ -91,10 +91,10 @@ frmCrossword::~frmCrossword() {
 }
 
 frmCrossword::frmCrossword(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file,
-                           MainState& mainState, const StyleTable& styles, PrinterSource printer, QWidget* parent)
-    : QWidget(parent), State(std::make_unique<PuzzleState>()), Prn(session.Printer), lesson_(lesson),
-      session_(session), selection_(selection), file_(file), user_(session.User), mainState_(mainState),
-      styles_(styles), printer_(std::move(printer)) {
+                           MainState& mainState, StyleTable& styles, PrinterSource printer, QWidget* parent)
+    : QWidget(parent), State(std::make_unique<PuzzleState>()), Prn(session.Printer), lesson_(lesson), session_(session),
+      selection_(selection), file_(file), user_(session.User), mainState_(mainState), styles_(styles),
+      printer_(std::move(printer)) {
     setObjectName(QStringLiteral("frmCrossword"));
     setWindowTitle(QStringLiteral("Kreuzworträtsel"));
     BuildControls();

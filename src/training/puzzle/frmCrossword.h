@@ -60,7 +60,7 @@ public:
     // main window's close and correction requests in mainState and draws letters
     // and clues in the styles of styles.
     frmCrossword(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file, MainState& mainState,
-                 const StyleTable& styles, PrinterSource printer, QWidget* parent = nullptr);
+                 StyleTable& styles, PrinterSource printer, QWidget* parent = nullptr);
     ~frmCrossword() override;
 
     // ---- The puzzle
@@ -287,7 +287,7 @@ private:
     OpenVocFile& file_;
     UserRec& user_;
     MainState& mainState_;
-    const StyleTable& styles_;
+    StyleTable& styles_;
     PrinterSource printer_;
     bool refreshing_ = false;
     bool unloading_ = false;

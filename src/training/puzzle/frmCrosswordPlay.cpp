@@ -656,7 +656,7 @@ EntryLine frmCrossword::ListLine(const PuzzleWord& word) const {
     const StyleTable& styles = styles_;
     fallback.Backwards =
         listStyle_ >= 1 && size_t(listStyle_) < styles.Styles.size() && styles.Styles[size_t(listStyle_)].Backwards;
-    return MakeEntryLine(word.ListText, word.ListStyles, word.ListCharsets, fallback);
+    return MakeEntryLine(styles, word.ListText, word.ListStyles, word.ListCharsets, fallback);
 }
 
 QString frmCrossword::ListItemCodes(const QListWidgetItem* item) {
@@ -908,7 +908,8 @@ void frmCrossword::ComposeClueText(int slot) {
         }
         if (dispSent == 1) sentences.truncate(box.ShowSent);
     }
-    ComposeVocText(Work, Work.Parsed, Work.Gaps, slot, ClueTemplate(box.WordMask, sentences), 0, box.Side, hidden, 0);
+    ComposeVocText(styles_, Work, Work.Parsed, Work.Gaps, slot, ClueTemplate(box.WordMask, sentences), 0, box.Side,
+                   hidden, 0);
 }
 
 void frmCrossword::DrawClue(int clue, int scrollMode) {
@@ -936,7 +937,7 @@ void frmCrossword::DrawClue(int clue, int scrollMode) {
         const int16_t maxStep = int16_t(GetFontSizeIndex(largest) - baseIndex);
         float spacing = 1;
         const int inset = 3;
-        LayoutVocText(Work, Work.Gaps, int16_t(clue),
+        LayoutVocText(styles_, Work, Work.Gaps, int16_t(clue),
                       std::max(1, pic->width() - 2 * inset - vsbText[size_t(clue - 1)]->width()),
                       std::max(1, pic->height() - 2 * inset), GetAlignHor(align), GetAlignVer(align), maxStep, minStep,
                       maxStep, false, spacing, false);

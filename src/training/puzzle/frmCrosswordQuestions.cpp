@@ -51,7 +51,7 @@ std::vector<frmCrossword::QuestionLine> frmCrossword::QuestionLines() {
     std::vector<QuestionLine> out;
     PuzzleState& s = S();
     if (IsSearch()) {
-        for (int32_t w : ListSearchClues(s, cboSearchText->currentIndex())) out.push_back({QString(), w, 0});
+        for (int32_t w : ListSearchClues(styles_, s, cboSearchText->currentIndex())) out.push_back({QString(), w, 0});
         return out;
     }
     NumberCells = ListNumberCells(s);
@@ -198,8 +198,8 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 ComposeClue(slot);
                 float spacing = 1;
                 const int32_t width = std::max<int32_t>(60, flow.ColumnWidth() - numberRoom);
-                LayoutVocText(Work, Work.Gaps, slot, width, area.Bottom - area.Top, 0, 0, step, step, step, true,
-                              spacing, false);
+                LayoutVocText(styles_, Work, Work.Gaps, slot, width, area.Bottom - area.Top, 0, 0, step, step, step,
+                              true, spacing, false);
                 const int32_t numberH = int32_t(TextHeight(numberFont, dev, QStringLiteral("9")));
                 const int32_t h = std::max(Work.SlotLayouts[size_t(slot)].UsedHeight, numberH);
                 spot = flow.Place(h);

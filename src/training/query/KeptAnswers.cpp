@@ -36,13 +36,13 @@ bool AnswerRows(const GapRec& g) { return g.firstAnswer > 0 && g.lastAnswer >= g
 
 }  // namespace
 
-KeptShare GradeKeptGaps(GapTable& gaps, ChoiceTables& choices, int32_t base, int32_t count) {
+KeptShare GradeKeptGaps(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices, int32_t base, int32_t count) {
     int32_t active = 0, answered = 0, sum = 0;
     for (int32_t i = base + 1; i <= base + count; ++i) {
         GapRec* g = GapAt(gaps, i);
         if (!g || GapKind(*g) <= 0) continue;
         GapFirstGrade(*g) = -1;
-        FillInFate(gaps, choices, i, true);
+        FillInFate(styles, gaps, choices, i, true);
         ++active;
         const int16_t grade = GapFirstGrade(*g);
         if (grade >= 0) {
@@ -84,8 +84,8 @@ QString MakeKeptText(const ChoiceTables& choices, const GapRec& g, bool firstGap
     return kept;
 }
 
-void ReadKeptText(ChoiceTables& choices, const GapRec& g, bool firstGap, bool& partsRebuilt, QString& questionMask,
-                  QString& answerMask) {
+void ReadKeptText(const StyleTable& styles, ChoiceTables& choices, const GapRec& g, bool firstGap, bool& partsRebuilt,
+                  QString& questionMask, QString& answerMask) {
     KeptFields fields(g.trainText);
     QString field;
     if (firstGap) {
@@ -113,7 +113,7 @@ void ReadKeptText(ChoiceTables& choices, const GapRec& g, bool firstGap, bool& p
             AnswerItem& item = choices.AnswerItems[size_t(i)];
             if (!fields.Next(field)) return;
             item.text = field;
-            item.compareText = MakePlainText(field);
+            item.compareText = MakePlainText(styles, field);
             if (!fields.Next(field)) return;
             // The kind flag comes from a lesson file: bounded before it becomes a 16-bit number.
             const float kind = ValSng(field, 0);

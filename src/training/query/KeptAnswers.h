@@ -13,6 +13,7 @@
 struct ChoiceTables;
 struct GapRec;
 struct GapTable;
+struct StyleTable;
 
 // Share of the active gaps (Kind above 0) gaps base+1..base+count that have a
 // result, and the mean of the results (101 as 0) over all active gaps, both in
@@ -21,8 +22,9 @@ struct KeptShare {
     int16_t box = 100;
     int32_t errSum = 100;
 };
-// Grades every active gap afresh (an empty gap keeps no result) and counts.
-KeptShare GradeKeptGaps(GapTable& gaps, ChoiceTables& choices, int32_t base, int32_t count);
+// Grades every active gap afresh (an empty gap keeps no result) and counts; the
+// answers name the styles of styles.
+KeptShare GradeKeptGaps(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices, int32_t base, int32_t count);
 
 // The kept text of a gap (its choice rows and accepted answers in the tables).
 QString MakeKeptText(const ChoiceTables& choices, const GapRec& g, bool firstGap, bool partsRebuilt,
@@ -31,6 +33,7 @@ QString MakeKeptText(const ChoiceTables& choices, const GapRec& g, bool firstGap
 // Reads a kept text back: the first gap empties both masks and sets the flag and
 // the masks from its fields; choice rows and accepted answers are written back
 // and their counts raised to the gap's last row. A field without its closing
-// character 0 is not taken; fields beyond those expected are ignored.
-void ReadKeptText(ChoiceTables& choices, const GapRec& g, bool firstGap, bool& partsRebuilt, QString& questionMask,
-                  QString& answerMask);
+// character 0 is not taken; fields beyond those expected are ignored. The texts
+// name the styles of styles.
+void ReadKeptText(const StyleTable& styles, ChoiceTables& choices, const GapRec& g, bool firstGap, bool& partsRebuilt,
+                  QString& questionMask, QString& answerMask);

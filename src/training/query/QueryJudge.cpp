@@ -45,7 +45,7 @@ bool IsGradeAccepted(int32_t grade) {
     return grade != 101 && grade >= limit;
 }
 
-void FillInFate(GapTable& gaps, ChoiceTables& choices, int32_t i, bool rawScore) {
+void FillInFate(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices, int32_t i, bool rawScore) {
     try {
         if (i < 1 || size_t(i) >= gaps.Recs.size()) RaiseError(errSubscriptOutOfRange);
         GapRec& g = gaps.Recs[size_t(i)];
@@ -53,7 +53,8 @@ void FillInFate(GapTable& gaps, ChoiceTables& choices, int32_t i, bool rawScore)
         if (kind == 2 || kind == 3) {
             int16_t grade;
             if (GapChosenItem(g) > 0)
-                grade = CanonicalMarkup(GapTypedText(g).trimmed()) == CanonicalMarkup(GapSolutionText(g).trimmed())
+                grade = CanonicalMarkup(styles, GapTypedText(g).trimmed()) ==
+                                CanonicalMarkup(styles, GapSolutionText(g).trimmed())
                             ? 100
                             : 0;
             else grade = rawScore ? -1 : 101;
@@ -64,7 +65,7 @@ void FillInFate(GapTable& gaps, ChoiceTables& choices, int32_t i, bool rawScore)
             if (GapFinished(g)) GapResult(g) = (grade < 1 || grade == 101) ? -1 : 1;
         } else if (kind == 1 || kind == 4) {
             if (GapFirstGrade(g) < 0) {
-                const float score = SpellCheck(gaps, choices, GapTypedText(g), i, GapSide(g)).score;
+                const float score = SpellCheck(styles, gaps, choices, GapTypedText(g), i, GapSide(g)).score;
                 int16_t grade;
                 if (rawScore) grade = score < 0 ? int16_t(-1) : int16_t(std::nearbyint(score));
                 else grade = score < 0 ? int16_t(101) : int16_t(std::floor(score + 0.5f));

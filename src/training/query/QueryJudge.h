@@ -13,6 +13,7 @@
 
 struct ChoiceTables;
 struct GapTable;
+struct StyleTable;
 
 // The query window's state that judgement and booking read and change.
 struct QueryLesson {
@@ -48,8 +49,9 @@ bool IsGradeAccepted(int32_t grade);
 // Grades gap i: a placed term is 100 when it is the solution, else 0, graded
 // anew at every call; a typed answer is graded by SpellCheck once (its first
 // grade never changes) against the accepted answers in the choice tables. rawScore:
-// the grade is the rounded score, -1 for an empty answer. Sets the result.
-void FillInFate(GapTable& gaps, ChoiceTables& choices, int32_t i, bool rawScore);
+// the grade is the rounded score, -1 for an empty answer. Sets the result. The
+// answers name the styles of styles.
+void FillInFate(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices, int32_t i, bool rawScore);
 
 // Counts the active gaps that are open and that are unjudged.
 void CountUnSolved(QueryLesson& q, const GapTable& gaps);

@@ -237,7 +237,7 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
                 rtfInput->update();
             } else if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
                 ReadRTF(AnswerBuf, rtfInput->TextRTF());
-                const SpellGrade grade = SpellCheck(Gaps, Work.Choices, AnswerBuf.Text, AnswerBuf.StyleStr,
+                const SpellGrade grade = SpellCheck(Styles, Gaps, Work.Choices, AnswerBuf.Text, AnswerBuf.StyleStr,
                                                     AnswerBuf.CharsetStr, Unit.FocusGap, GapSide(*g));
                 ShowRating = true;
                 // A gap without a first grade yet shows the grade just computed.
@@ -303,12 +303,12 @@ void frmAbfrage::ShowSpellCheck() {
             ReadRTF(AnswerBuf, rtfInput->TextRTF());
             if (AnswerBuf.Text != LastCheckedText) {
                 const QString plain = AnswerBuf.Text;
-                const SpellGrade grade = SpellCheck(Gaps, Work.Choices, plain, AnswerBuf.StyleStr, AnswerBuf.CharsetStr,
-                                                    Unit.FocusGap, GapSide(*g));
+                const SpellGrade grade = SpellCheck(Styles, Gaps, Work.Choices, plain, AnswerBuf.StyleStr,
+                                                    AnswerBuf.CharsetStr, Unit.FocusGap, GapSide(*g));
                 if (GapFirstGrade(*g) < 0) {
                     GapFirstGrade(*g) = grade.score < 0 ? int16_t(101) : int16_t(std::floor(grade.score + 0.5f));
                     GapGraded(*g) = 0;
-                    if (GapResult(*g) == 0) ::FillInFate(Gaps, Work.Choices, Unit.FocusGap, false);
+                    if (GapResult(*g) == 0) ::FillInFate(Styles, Gaps, Work.Choices, Unit.FocusGap, false);
                 }
                 UnmarkedRtf = BufferToRtf(AnswerBuf, 0, GapSizeStep(*g), QString(), Styles);
                 rtfInput->setTextRTF(BufferToRtf(AnswerBuf, 0, GapSizeStep(*g), grade.marks, Styles));

@@ -37,10 +37,10 @@ void frmAbfrage::ShowChoice(int32_t gap) {
                 line.OwnGap = 0;
             }
             const bool narrow = field->width() < field->height();
-            ComposeVocText(Work, Parsed, Gaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
+            ComposeVocText(Styles, Work, Parsed, Gaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
             float spacing = 1;
-            LayoutVocText(Work, Gaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4], LayoutStepStart,
-                          LayoutStepMin, LayoutStepMax, false, spacing, !Unit.PartsRebuilt);
+            LayoutVocText(Styles, Work, Gaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4],
+                          LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !Unit.PartsRebuilt);
             // An alternative placed before stays marked.
             Work.CurChoice = ClampInt(GapChosenItem(*g), 0, int16_t(std::min<int32_t>(column.LineCount, 32767)));
             SetTextScroll(Work, 4, vsbText[3], 0);

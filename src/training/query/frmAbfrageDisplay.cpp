@@ -108,7 +108,8 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         // the gap table built first, in dictation too, so its lines stay hidden.
         const bool gaps = forms || dictation;
         const int16_t gapMode = !gaps ? 0 : (side == 1 && first ? 1 : (forms || side == 1 ? 2 : 0));
-        ComposeVocText(Work, Parsed, Gaps, textSlot, tpl, gapMode, box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
+        ComposeVocText(Styles, Work, Parsed, Gaps, textSlot, tpl, gapMode, box.Side, hiddenSentences,
+                       int16_t(forms ? 1 : 0));
 
         if (!gaps && side == 2 && first) {
             Unit.TextBoxes[1].PartMask = MakePartMask(Unit, Parsed, 1, 1);

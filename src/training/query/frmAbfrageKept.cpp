@@ -43,7 +43,7 @@ void frmAbfrage::PreserveData() {
                     GapTypedText(*g) = RtfBufToVocText(AnswerBuf, Styles, false);
                 }
             }
-            share = GradeKeptGaps(Gaps, Work.Choices, Gaps.Base, Gaps.Count);
+            share = GradeKeptGaps(Styles, Gaps, Work.Choices, Gaps.Base, Gaps.Count);
             for (int32_t i = Gaps.Base + 1; i <= Gaps.Base + Gaps.Count; ++i)
                 if (GapRec* g = GapAt(Gaps, i))
                     GapKeptText(*g) = MakeKeptText(Work.Choices, *g, i == Gaps.Base + 1, Unit.PartsRebuilt,
@@ -72,8 +72,8 @@ void frmAbfrage::RestoreData() {
         Work.Choices.AnswerItemCount = 0;
         for (int32_t i = Gaps.Base + 1; i <= Gaps.Base + Gaps.Count; ++i)
             if (const GapRec* g = GapAt(Gaps, i))
-                ReadKeptText(Work.Choices, *g, i == Gaps.Base + 1, Unit.PartsRebuilt, Unit.TextBoxes[1].PartMask,
-                             Unit.TextBoxes[2].PartMask);
+                ReadKeptText(Styles, Work.Choices, *g, i == Gaps.Base + 1, Unit.PartsRebuilt,
+                             Unit.TextBoxes[1].PartMask, Unit.TextBoxes[2].PartMask);
         const bool test = GetOptBool(Opt_UnitIsTest);
         SolutionShown = !test;
         Unit.TextBoxes[1].ShowSent = Unit.CurEntry.ShowSent[1];
@@ -88,7 +88,7 @@ void frmAbfrage::RestoreData() {
         for (int16_t field : {int16_t(1), int16_t(2)}) {
             if (field == 2 && !answerSide) break;
             const int16_t pic = PicOfField(field);
-            LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+            LayoutVocText(Styles, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                           AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                           !Unit.PartsRebuilt);
         }

@@ -291,7 +291,7 @@ void frmAbfrage::RestorePictures() {
         float spacing = 1;
         for (int16_t field : {int16_t(1), int16_t(2)}) {
             const int16_t pic = PicOfField(field);
-            LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+            LayoutVocText(Styles, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                           AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                           !Unit.PartsRebuilt);
         }
@@ -323,7 +323,7 @@ void frmAbfrage::EqualizeScale() {
     for (int16_t field : {int16_t(1), int16_t(2)}) {
         if (field == 2 && examTest) break;
         const int16_t pic = PicOfField(field);
-        LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+        LayoutVocText(Styles, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                       !Unit.PartsRebuilt);
         LayoutStepMax = std::min(LayoutStepMax, Work.LayoutStep);
@@ -342,7 +342,7 @@ void frmAbfrage::CalcPart(int16_t field, bool redraw, int16_t scrollMode, bool p
             rel = float(bar->value()) / float(bar->maximum());
         CallPPP(field, field, field, field, false);
         float spacing = 1;
-        LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+        LayoutVocText(Styles, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                       !Unit.PartsRebuilt);
         if (scrollMode == -1) SetTextScroll(Work, field, bar, rel);

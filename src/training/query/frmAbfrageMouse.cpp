@@ -273,7 +273,7 @@ void frmAbfrage::picText_MouseUp(int16_t index, int16_t /*button*/, int16_t /*sh
         if (Work.SlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || Work.CurChoice <= 0) return;
         const int32_t a = ChoiceTargetGap(Gaps, Unit.FocusGap);
         if (a == 0) return;
-        TakeAlternative(Gaps, Work.Choices, a, Work.CurChoice);
+        TakeAlternative(Styles, Gaps, Work.Choices, a, Work.CurChoice);
         PrintVoc(4, false);
         picText[3]->Refresh();
         // A drop onto a drag gap keeps the focus there; else the next gap gets it.

@@ -255,7 +255,7 @@ void frmAbfrage::DisplayEntry() {
     float spacing = 1;
     for (int16_t field : {int16_t(1), int16_t(2)}) {
         const int16_t pic = PicOfField(field);
-        LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+        LayoutVocText(Styles, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                       !Unit.PartsRebuilt);
     }

@@ -102,8 +102,8 @@ void frmAbfrage::cmdSolve_Click() {
         if (rtfInput->isVisible() && Unit.FocusGap > 0) {
             if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
                 const QString markup = AnswerMarkup();
-                SpellCheck(Gaps, Work.Choices, AnswerBuf.Text, AnswerBuf.StyleStr, AnswerBuf.CharsetStr, Unit.FocusGap,
-                           GapSide(*g));
+                SpellCheck(Styles, Gaps, Work.Choices, AnswerBuf.Text, AnswerBuf.StyleStr, AnswerBuf.CharsetStr,
+                           Unit.FocusGap, GapSide(*g));
                 if (markup != GapTypedText(*g)) {
                     GapTypedText(*g) = markup;
                     if (!AnswerBoxAtHome()) CalcPart(1, true, -1, true);
@@ -116,7 +116,7 @@ void frmAbfrage::cmdSolve_Click() {
             if (!SolutionShown) {
                 const int32_t gap = FirstGap(Gaps);
                 if (GapRec* g = GapAt(Gaps, gap)) GapFinished(*g) = true;
-                if (WindowMode != -1) FillInFate(Gaps, Work.Choices, gap, false);
+                if (WindowMode != -1) FillInFate(Styles, Gaps, Work.Choices, gap, false);
                 CountUnSolved();
                 if (WindowMode == 2 && !GetOptBool(Opt_SuperKeepQu)) {
                     // The question fades out once; the solution after it fades in.
@@ -138,12 +138,12 @@ void frmAbfrage::cmdSolve_Click() {
                     GapTypedText(Gaps.Recs[size_t(gap)]) = GapSolutionText(Gaps.Recs[size_t(gap)]);
                     CalcPart(1, true, -1, true);
                 } else if (WindowMode == 5) {
-                    FillInFate(Gaps, Work.Choices, gap, false);
+                    FillInFate(Styles, Gaps, Work.Choices, gap, false);
                     Unit.FocusGap = 0;
                     CalcPart(1, true, -1, true);
                     CalcPart(2, true, -1, true);
                 } else {
-                    FillInFate(Gaps, Work.Choices, gap, false);
+                    FillInFate(Styles, Gaps, Work.Choices, gap, false);
                     CalcPart(2, true, -1, true);
                 }
                 CountUnSolved();
@@ -189,7 +189,7 @@ void frmAbfrage::cmdSolve2_Click() {
                 if (GapFinished(g)) continue;
                 GapFinished(g) = true;
                 if (writeSolution) GapTypedText(g) = GapSolutionText(g);
-                else FillInFate(Gaps, Work.Choices, i, false);
+                else FillInFate(Styles, Gaps, Work.Choices, i, false);
             }
             SolutionShown = true;
             CalcPart(writeSolution ? 1 : 2, true, -1, true);

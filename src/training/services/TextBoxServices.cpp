@@ -120,7 +120,7 @@ void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, Choice
     for (int32_t k = 0; k <= choices.AnswerItemCount; ++k) {
         AnswerItem& item = choices.AnswerItems[size_t(k)];
         item.text = RemoveGapTags(RemoveMedTags(RemoveLeadSep(item.text)));
-        item.compareText = MakePlainText(item.text);
+        item.compareText = MakePlainText(styles, item.text);
     }
     if (choices.AnswerItemCount > 0 && choices.AnswerItems[size_t(choices.AnswerItemCount)].answerLine == 1)
         for (int32_t k = 1; k <= choices.AnswerItemCount; ++k) choices.AnswerItems[size_t(k)].answerLine = 0;

@@ -33,7 +33,7 @@ protected:
 
     const SlotLayout& Lay(int16_t slot, int32_t width, bool withGaps = false) {
         float spacing = 1;
-        LayoutVocText(work, work.Gaps, slot, width, 10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
+        LayoutVocText(ProgramStyles(), work, work.Gaps, slot, width, 10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
         return work.SlotLayouts[size_t(slot)];
     }
 };
@@ -116,9 +116,9 @@ TEST_F(ComposedLayoutTest, AWindowDrawingItsEntryLeavesAnotherWindowsWorkAlone) 
     EntryWork query;
     query.Parsed.GapCounter = 0;
     ParseVocText(query.Parsed, 1, Entry("<lin>der <gap>Hund</gap><med><aud>d.wav</aud></med></lin>"), false, QString());
-    ComposeVocText(query, query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 0);
+    ComposeVocText(ProgramStyles(), query, query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 0);
     float spacing = 1;
-    LayoutVocText(query, query.Gaps, 1, 300, 200, 0, 0, 0, 0, 0, false, spacing, true);
+    LayoutVocText(ProgramStyles(), query, query.Gaps, 1, 300, 200, 0, 0, 0, 0, 0, false, spacing, true);
     QImage image(300, 200, QImage::Format_RGB32);
     DrawTarget target(image, 0xFFFFFF);
     DrawVocArgs a;
@@ -162,7 +162,7 @@ TEST_F(ComposedLayoutTest, APreviewComposedDuringAQueryLeavesTheQuerysChoicesAlo
     ParseVocText(query.Parsed, 1,
                  Entry("<lin>Der <gap>Hund<add><wro>Katze</wro><wro>Maus</wro><rig>Köter</rig></add></gap></lin>"),
                  false, QString());
-    ComposeVocText(query, query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 1);
+    ComposeVocText(ProgramStyles(), query, query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 1);
     ASSERT_EQ(query.Gaps.Count, 1);
     ASSERT_EQ(query.Gaps.Recs[1].state, 2);
     const QStringList before = ChoicePicture(query);
@@ -175,5 +175,5 @@ TEST_F(ComposedLayoutTest, APreviewComposedDuringAQueryLeavesTheQuerysChoicesAlo
     ASSERT_GT(editor.Choices.TextPieceCount, 0);
 
     EXPECT_EQ(ChoicePicture(query), before);
-    EXPECT_FLOAT_EQ(SpellCheck(query.Gaps, query.Choices, QStringLiteral("Köter"), 1, 1).score, 100);
+    EXPECT_FLOAT_EQ(SpellCheck(ProgramStyles(), query.Gaps, query.Choices, QStringLiteral("Köter"), 1, 1).score, 100);
 }

@@ -138,8 +138,8 @@ protected:
     // One pass at one size step, on the screen unless asked.
     const SlotLayout& Lay(int16_t slot, int32_t width, int32_t height = 10000, int16_t hAlign = 0, int16_t vAlign = 0,
                           float spacing = 1, bool withGaps = false, int16_t step = 0, bool printer = false) {
-        LayoutVocText(work, work.Gaps, slot, width, height, hAlign, vAlign, step, step, step, printer, spacing,
-                      withGaps);
+        LayoutVocText(ProgramStyles(), work, work.Gaps, slot, width, height, hAlign, vAlign, step, step, step, printer,
+                      spacing, withGaps);
         return work.SlotLayouts[size_t(slot)];
     }
     // The runs of a slot of the fixture's work.

@@ -1,5 +1,6 @@
 // Line breaking and placement: where lines break, where fragments go, gaps.
 #include "LayoutFixture.h"
+#include "render/styles/Styles.h"
 
 using namespace layouttest;
 
@@ -136,7 +137,7 @@ TEST_F(LayoutTest, LineSpacingIsLimitedInPlace) {
     SetRuns(1, {{"a"}});
     for (auto [given, used] : {std::pair{12.5f, 10.0f}, {-1.0f, 0.0f}, {1.5f, 1.5f}}) {
         float spacing = given;
-        LayoutVocText(work, work.Gaps, 1, 100, 100, 0, 0, 0, 0, 0, false, spacing, false);
+        LayoutVocText(ProgramStyles(), work, work.Gaps, 1, 100, 100, 0, 0, 0, 0, 0, false, spacing, false);
         EXPECT_EQ(spacing, used);
     }
 }
@@ -269,7 +270,7 @@ TEST_F(LayoutTest, ABrokenGapPlaceholderIsABadBreakWhenNoAnswerHoldsABlank) {
         work.Gaps.Recs[1].solutionLen = 28;
         work.Gaps.Recs[1].solution = answer;
         float spacing = 1;
-        LayoutVocText(work, work.Gaps, 1, width, 10000, 0, 0, 0, -3, 0, false, spacing, true);
+        LayoutVocText(ProgramStyles(), work, work.Gaps, 1, width, 10000, 0, 0, 0, -3, 0, false, spacing, true);
         EXPECT_EQ(work.SlotLayouts[1].SizeStep, expectedStep) << answer;
     }
 }

@@ -13,6 +13,7 @@
 #include "render/PlainText.h"
 #include "training/services/Lesson.h"
 #include "support/TestLesson.h"
+#include "render/styles/Styles.h"
 
 #include <QImage>
 #include <QPainter>
@@ -62,8 +63,8 @@ protected:
             s.Words[2] = pairs[size_t(i) - 1].second;
             sources.push_back(s);
         }
-        BuildConItems(*lesson, sources);
-        BuildFixedScreens(*lesson, ConnectSettings::FromOptions(), sources);
+        BuildConItems(ProgramStyles(), *lesson, sources);
+        BuildFixedScreens(ProgramStyles(), *lesson, ConnectSettings::FromOptions(), sources);
     }
 
     // The left place of the item whose left text is the given one on a screen.
@@ -83,8 +84,8 @@ protected:
 // whatever its neighbours are.
 TEST_F(CardTextTest, SameWordTakesTheSameSizeOnEveryScreenAndAHiddenSentenceDoesNotCount) {
     const QSizeF room(200, 40);
-    const CardTextFit alone = FitCardText(QStringLiteral("Freund"), 2, room);
-    const CardTextFit withSentence = FitCardText(kFreundEntry, 2, room);
+    const CardTextFit alone = FitCardText(ProgramStyles(), QStringLiteral("Freund"), 2, room);
+    const CardTextFit withSentence = FitCardText(ProgramStyles(), kFreundEntry, 2, room);
     EXPECT_DOUBLE_EQ(withSentence.size, alone.size);
     EXPECT_EQ(withSentence.lines.size(), 1u);
     EXPECT_DOUBLE_EQ(alone.size, kCardMaxPoints) << "a short word takes the largest size";
@@ -97,7 +98,7 @@ TEST_F(CardTextTest, SameWordTakesTheSameSizeOnEveryScreenAndAHiddenSentenceDoes
             {"Freund", "amicus"},
             {"Grund; Ursache; Prozess; Angelegenheit; Rechtsstreit", "causa, causae f"}},
            2);
-    ConnectArea area(*lesson);
+    ConnectArea area(*lesson, ProgramStyles());
     area.resize(560, 420);
     area.Type = 1;
     area.ViewMode = 3;
@@ -126,7 +127,7 @@ TEST_F(CardTextTest, LongTextIsShownWholeInsideItsRoom) {
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         SCOPED_TRACE(c.text);
-        const CardTextFit fit = FitCardText(text, 2, c.room);
+        const CardTextFit fit = FitCardText(ProgramStyles(), text, 2, c.room);
         EXPECT_LE(fit.width, c.room.width());
         EXPECT_LE(fit.height, c.room.height());
         EXPECT_EQ(fit.size >= kCardReadablePoints, c.readable) << fit.size;
@@ -141,7 +142,7 @@ TEST_F(CardTextTest, LongTextIsShownWholeInsideItsRoom) {
         {
             QPainter p(&img);
             p.setPen(Qt::black);
-            DrawCardTextFit(p, text, 2, fit, room);
+            DrawCardTextFit(ProgramStyles(), p, text, 2, fit, room);
         }
         int inside = 0, outside = 0;
         const QRectF tolerant = room.adjusted(-1, -1, 1, 1);
@@ -165,7 +166,7 @@ TEST_F(CardTextTest, CardsKeepTheirMarginInViewingAndMatching) {
     for (int16_t type : {int16_t(1), int16_t(4)}) {
         SCOPED_TRACE(type);
         Lesson(type, pairs, 4);
-        ConnectArea area(*lesson);
+        ConnectArea area(*lesson, ProgramStyles());
         area.resize(420, 300);
         area.Type = type;
         area.ViewMode = 3;

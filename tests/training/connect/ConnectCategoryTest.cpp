@@ -11,6 +11,7 @@
 #include "vocdb/VocFileFixture.h"
 #include "training/services/Lesson.h"
 #include "support/TestLesson.h"
+#include "render/styles/Styles.h"
 
 #include <QSet>
 #include <QTest>
@@ -97,7 +98,7 @@ TEST_F(ConnectCategory, AlternativesComeFromTheAskedEntrysChapterForEveryKind) {
             asked.insert(chapter);
             ASSERT_EQ(PlacesOn(*lesson, screen, 2), 4);
             for (int32_t p = 1; p <= 4; ++p) {
-                const QString shown = FieldPlain(FieldAt(*lesson, screen, 2, p).text);
+                const QString shown = FieldPlain(ProgramStyles(), FieldAt(*lesson, screen, 2, p).text);
                 ASSERT_TRUE(shown.startsWith(QLatin1String("deu"))) << shown.toStdString();
                 EXPECT_EQ(ChapterOf(shown.mid(3).toInt()), chapter) << shown.toStdString();
             }

@@ -100,7 +100,7 @@ protected:
         lesson->ConLinks.assign(1, ConLinkRec{});
         lesson->ConLinkCount = 0;
         settings = ConnectSettings::FromOptions();
-        BuildConItems(*lesson, sources);
+        BuildConItems(ProgramStyles(), *lesson, sources);
     }
 
     // Builds the next screen of a learning lesson from the queue.
@@ -108,7 +108,7 @@ protected:
         std::vector<int32_t> items;
         for (int32_t row : NextQueueRows(*lesson, settings.Pairs)) items.push_back(ItemOfRow(*lesson, row));
         const int16_t screen = int16_t(LastScreen(*lesson) + 1);
-        BuildScreen(*lesson, settings, sources, items, screen, false);
+        BuildScreen(ProgramStyles(), *lesson, settings, sources, items, screen, false);
         return screen;
     }
 
@@ -135,7 +135,7 @@ TEST_F(ConnectTest, MatchingScreenHoldsEveryPairOnceAndTheUnpairedFields) {
         for (int p = 1; p <= 20; ++p) {
             const ConField f = FieldAt(*lesson, screen, side, p);
             ASSERT_TRUE(f.exists) << side << "/" << p;
-            texts.insert(FieldPlain(f.text));
+            texts.insert(FieldPlain(ProgramStyles(), f.text));
             if (f.item) ++paired;
         }
         EXPECT_EQ(texts.size(), 20) << "a text twice on side " << side;
@@ -161,7 +161,7 @@ TEST_F(ConnectTest, MultipleChoiceOffersTheAnswerOnceAmongTheWrongAlternatives) 
         for (int p = 1; p <= wrong + 1; ++p) {
             const ConField f = FieldAt(*lesson, screen, 2, p);
             ASSERT_TRUE(f.exists);
-            if (FieldPlain(f.text) == c.Texts[2]) ++answers;
+            if (FieldPlain(ProgramStyles(), f.text) == c.Texts[2]) ++answers;
         }
         EXPECT_EQ(answers, 1) << wrong;
     }
@@ -181,7 +181,7 @@ TEST_F(ConnectTest, PlainTextsMadeAtLoadingGiveTheSameRounds) {
         Randomize(11);
         Lesson(4, 1, kEntries, 4, 2, 3);
         settings.MisGen = false;
-        BuildFixedScreens(*lesson, settings, sources);
+        BuildFixedScreens(ProgramStyles(), *lesson, settings, sources);
         QStringList out;
         for (int16_t screen = 1; screen <= LastScreen(*lesson); ++screen)
             for (int16_t side = 1; side <= 2; ++side)
@@ -190,10 +190,10 @@ TEST_F(ConnectTest, PlainTextsMadeAtLoadingGiveTheSameRounds) {
         return out;
     };
     const QStringList fresh = rounds();
-    for (ConnectSource& src : sources) MakePlainForms(src);
+    for (ConnectSource& src : sources) MakePlainForms(ProgramStyles(), src);
     EXPECT_EQ(rounds(), fresh);
-    EXPECT_EQ(SourcePlain(sources[0], 1), QStringLiteral("lat3"));
-    EXPECT_EQ(SourcePlain(sources[0], 2), QStringLiteral("deu1"));
+    EXPECT_EQ(SourcePlain(ProgramStyles(), sources[0], 1), QStringLiteral("lat3"));
+    EXPECT_EQ(SourcePlain(ProgramStyles(), sources[0], 2), QStringLiteral("deu1"));
 }
 
 // An item read from a lesson file of an older version carries no plain answer: its
@@ -206,7 +206,8 @@ TEST_F(ConnectTest, ItemWithoutItsPlainAnswerStillShowsTheAnswerOnce) {
     const int16_t screen = LearningScreen();
     const ConItemRec& c = lesson->ConItems[size_t(ItemsOfScreen(*lesson, screen)[0])];
     QStringList shown;
-    for (int p = 1; p <= PlacesOn(*lesson, screen, 2); ++p) shown << FieldPlain(FieldAt(*lesson, screen, 2, p).text);
+    for (int p = 1; p <= PlacesOn(*lesson, screen, 2); ++p)
+        shown << FieldPlain(ProgramStyles(), FieldAt(*lesson, screen, 2, p).text);
     EXPECT_EQ(shown.count(c.Texts[1]), 1) << shown.join(' ').toStdString();
     EXPECT_EQ(shown.size(), 3);
 }
@@ -218,7 +219,7 @@ TEST_F(ConnectTest, MultipleChoiceSortedAlphabeticallyWhenTheOptionAsks) {
     auto shownTexts = [this](int16_t screen) {
         QStringList shown;
         for (int p = 1; p <= PlacesOn(*lesson, screen, 2); ++p)
-            shown << FieldPlain(FieldAt(*lesson, screen, 2, p).text);
+            shown << FieldPlain(ProgramStyles(), FieldAt(*lesson, screen, 2, p).text);
         return shown;
     };
     Lesson(6, 0, 12, 1, 0, 5);
@@ -280,7 +281,7 @@ TEST(ConnectMarkupTest, WordsLeaveOutAdditionsAndWrongAlternativesAreReadFromThe
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WordsOfSide(QString::fromUtf8(c.markup)), QString::fromUtf8(c.words)) << c.markup;
-        EXPECT_EQ(WrongOfSide(QString::fromUtf8(c.markup)), c.wrong) << c.markup;
+        EXPECT_EQ(WrongOfSide(ProgramStyles(), QString::fromUtf8(c.markup)), c.wrong) << c.markup;
     }
 }
 
@@ -433,7 +434,7 @@ TEST_F(ConnectTest, ScreenIsDoneWhenEveryPairIsLinkedAndTellingCountsWrong) {
 
 TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
     Lesson(4, 1, 8, 4, 0, 0);
-    ASSERT_EQ(BuildFixedScreens(*lesson, settings, sources), 2);
+    ASSERT_EQ(BuildFixedScreens(ProgramStyles(), *lesson, settings, sources), 2);
     const auto boxes = lesson->BoxCount;
     // Screen 1 all right, screen 2: one wrong first, the rest never linked.
     for (int32_t i : ItemsOfScreen(*lesson, 1))
@@ -457,7 +458,7 @@ TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
 
 TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
     Lesson(1, 0, 5, 3, 0, 0);
-    BuildFixedScreens(*lesson, settings, sources);
+    BuildFixedScreens(ProgramStyles(), *lesson, settings, sources);
     for (int i = 1; i <= 5; ++i) {
         lesson->UnitQueue[size_t(i)] = i;
         lesson->UnitList[size_t(i)].Box = -1;
@@ -484,7 +485,7 @@ TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
 TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     // Viewing: 70 s on the first pair (counted as the query's 60 s at most), 4 s on the next.
     Lesson(1, 0, 5, 3, 0, 0);
-    BuildFixedScreens(*lesson, settings, sources);
+    BuildFixedScreens(ProgramStyles(), *lesson, settings, sources);
     for (int i = 1; i <= 5; ++i) {
         lesson->UnitQueue[size_t(i)] = i;
         lesson->UnitList[size_t(i)].Box = -1;
@@ -513,7 +514,7 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
 
     // Exam: the time goes to the exam time and survives the evaluation.
     Lesson(4, 1, 8, 4, 0, 0);
-    ASSERT_EQ(BuildFixedScreens(*lesson, settings, sources), 2);
+    ASSERT_EQ(BuildFixedScreens(ProgramStyles(), *lesson, settings, sources), 2);
     StartConItemClock(*lesson);
     item = ItemsOfScreen(*lesson, 1)[0];
     MoveLessonClock(6);
@@ -535,7 +536,7 @@ TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
         card.fill(Qt::white);
         QPainter pc(&card);
         pc.setPen(Qt::black);
-        DrawCardText(pc, markup, 1, 16, QPointF(10, 10));
+        DrawCardText(ProgramStyles(), pc, markup, 1, 16, QPointF(10, 10));
         pc.end();
         int ink = 0;
         EXPECT_EQ(InkDifference(
@@ -553,7 +554,7 @@ TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
 TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {
     Lesson(4, 0, 10, 4, 0, 0);
     const int16_t screen = LearningScreen();
-    ConnectArea area(*lesson);
+    ConnectArea area(*lesson, ProgramStyles());
     area.resize(600, 400);
     area.Type = 4;
     area.Screen = screen;
@@ -660,8 +661,8 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     lesson->UnitSys[0].BoxCount = 2;
     auto sources = Sources();
     sources[3].Words[2] = "<sty g>\"quoted\", ÿ\r\nzwei";
-    BuildConItems(*lesson, sources);
-    BuildFixedScreens(*lesson, ConnectSettings::FromOptions(), sources);
+    BuildConItems(ProgramStyles(), *lesson, sources);
+    BuildFixedScreens(ProgramStyles(), *lesson, ConnectSettings::FromOptions(), sources);
     const SysChangeFactors change;
     LinkFields(*lesson, change, 1, 1, 2);
     TellItem(*lesson, change, ItemsOfScreen(*lesson, 2)[0]);
