@@ -295,7 +295,7 @@ TEST_F(SourceGlobals, StateIsFetchedOnlyWhereTheProgramStateIsMadeOrWhereTheList
             found.insert(entry);
             where[entry] = "src/" + file + ":" + std::to_string(call.line);
         }
-    std::cout << "State accessor calls outside the making of a window: " << found.size() << "\n";
+    std::cout << "State accessor calls outside ProgramState::Make(): " << found.size() << "\n";
     const std::string problems = CompareWithBudget("Accessor calls", found, Budget("AccessorCalls.txt"), where);
     EXPECT_TRUE(problems.empty()) << "Take the object as a parameter or a member instead:\n" << problems;
 }
