@@ -29,20 +29,36 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr int32_t kMaxDays = 1098;
+// The calendar page's layout, in pixels.
+constexpr int kPageMargin = 6;
+constexpr int kDateFieldWidth = 110;
+constexpr int kButtonSpacing = 7;
+constexpr int kNoCalendarGap = 14;
+constexpr int kButtonWidth = 108;
+// The calendar's text: a point below the windows' own, so that a week of days with
+// all their marks fits beside the buttons on a screen of 800 x 600.
+constexpr qreal kGridPointSize = 8;
+constexpr int kGridLineAndRounding = 2;
+// The marks of the most intensive day.
+constexpr int16_t kMostMarks = 5;
 
 void ClearDayLists(TutRec& t, int32_t from) {
     for (int32_t i = std::max(from, 0); i <= kMaxDays; ++i) {
@@ -88,15 +104,11 @@ void TutCurveBox::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) SetAt(event->position());
 }
 
-frmCalendar& frmCalendar::Default() {
-    return DefaultWindow<frmCalendar>();
-}
+frmCalendar& frmCalendar::Default() { return DefaultWindow<frmCalendar>(); }
 
 bool frmCalendar::Exists() { return WindowExists<frmCalendar>(); }
 
-frmCalendar::~frmCalendar() {
-    ForgetWindow(this);
-}
+frmCalendar::~frmCalendar() { ForgetWindow(this); }
 
 frmCalendar::frmCalendar(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, Session& session,
                          QWidget* parent)
@@ -119,10 +131,9 @@ frmCalendar::frmCalendar(TutCourse& course, Lesson& lesson, OpenVocFile& file, S
     auto* tab0 = new QWidget;
     lblDateInfo = new QLabel(LocText(QStringLiteral("Angestrebtes &Ende des Tutoriums:")), tab0);
     lblDateInfo->setObjectName("lblDateInfo");
-    lblDateInfo->setGeometry(6, 8, 230, 22);
     txtEndDate = new QLineEdit(tab0);
     txtEndDate->setObjectName("txtEndDate");
-    txtEndDate->setGeometry(240, 8, 110, 22);
+    txtEndDate->setFixedWidth(kDateFieldWidth);
     lblDateInfo->setBuddy(txtEndDate);
     txtEndDate->installEventFilter(this);
     OnKeyDown(txtEndDate, [this](int16_t& keyCode, int16_t shift) {
@@ -135,32 +146,45 @@ frmCalendar::frmCalendar(TutCourse& course, Lesson& lesson, OpenVocFile& file, S
         LocText(QStringLiteral("Wie intensiv möchten Sie an den einzelnen Tagen des Tutoriums lernen?")), tab0);
     lblCalendar->setObjectName("lblCalendar");
     lblCalendar->setWordWrap(true);
-    lblCalendar->setGeometry(6, 34, 436, 36);
     grdCalendar = new QTableWidget(tab0);
     grdCalendar->setObjectName("grdCalendar");
-    grdCalendar->setGeometry(6, 74, 322, 440);
     grdCalendar->setColumnCount(8);
     grdCalendar->horizontalHeader()->hide();
     grdCalendar->verticalHeader()->hide();
     grdCalendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdCalendar->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grdCalendar->installEventFilter(this);
-    // Column 0 names the month, the seven day columns share the rest.
-    const int unit = (grdCalendar->width() - 4) / 18;
-    grdCalendar->setColumnWidth(0, 4 * unit);
-    for (int c = 1; c <= 7; ++c) grdCalendar->setColumnWidth(c, 2 * unit);
     static const char* const kCaptions[] = {"&Gar nicht", "&Sehr wenig", "&Wenig", "&Normal", "&Viel", "Se&hr viel"};
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(kButtonSpacing);
     for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(LocText(QString::fromUtf8(kCaptions[i])), tab0);
         b->setObjectName(QStringLiteral("cmdIntensity%1").arg(i));
-        b->setGeometry(334, 74 + i * 33, 108, 26);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdIntensity_Click(i); });
         cmdIntensity[size_t(i)] = b;
+        b->setFixedWidth(kButtonWidth);
+        buttons->addWidget(b);
     }
     cmdNoCalendar = new QPushButton(LocText(QStringLiteral("Keine &Zeitplanung")), tab0);
     cmdNoCalendar->setObjectName("cmdNoCalendar");
-    cmdNoCalendar->setGeometry(334, 74 + 6 * 33 + 14, 108, 26);
     connect(cmdNoCalendar, &QPushButton::clicked, this, &frmCalendar::cmdNoCalendar_Click);
+    cmdNoCalendar->setFixedWidth(kButtonWidth);
+    buttons->addSpacing(kNoCalendarGap);
+    buttons->addWidget(cmdNoCalendar);
+    buttons->addStretch();
+
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(lblDateInfo);
+    dateRow->addWidget(txtEndDate);
+    dateRow->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addWidget(grdCalendar, 1);
+    body->addLayout(buttons);
+    auto* page0 = new QVBoxLayout(tab0);
+    page0->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    page0->addLayout(dateRow);
+    page0->addWidget(lblCalendar);
+    page0->addLayout(body, 1);
     tabCalendar->addTab(tab0, LocText(QStringLiteral("&Terminkalender")));
 
     auto* tab1 = new QWidget;
@@ -192,6 +216,7 @@ frmCalendar::frmCalendar(TutCourse& course, Lesson& lesson, OpenVocFile& file, S
             "In der Mitte des Tutoriums werden Sie dann in der Lage sein, mehr Lernstoff aufzunehmen.")));
     tabCalendar->addTab(tab1, LocText(QStringLiteral("&Lernstoff")));
     LocForm(this);
+    FitCalendarColumns();
     // At the right edge, from the top, at least 6900 twips high.
     if (MainWindow()) PlaceRightPanel(this, 6900);
     ApplyColors(this);
@@ -202,8 +227,42 @@ void frmCalendar::resizeEvent(QResizeEvent* event) {
     if (isMinimized()) return;
     // The tab strip fills the height below its top, the grid the tab below its own top.
     tabCalendar->resize(tabCalendar->width(), std::max(420, height() - tabCalendar->y()));
-    const int page = tabCalendar->height() - tabCalendar->tabBar()->sizeHint().height() - 4;
-    grdCalendar->resize(grdCalendar->width(), std::max(80, page - grdCalendar->y() - 17));
+}
+
+void frmCalendar::FitCalendarColumns() {
+    // The widest texts of the grid in its own font: a day of two digits (the 28th of
+    // any month) with all its marks, and a month with its year.
+    QFont font = grdCalendar->font();
+    if (font.pointSizeF() > kGridPointSize) font.setPointSizeF(kGridPointSize);
+    grdCalendar->setFont(font);
+    const QFontMetrics fm(font);
+    // A cell draws its text within the focus frame's margin on either side and left
+    // of the grid line, and the text's width may round up by a pixel.
+    const int margin = 2 * (grdCalendar->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdCalendar) + 1) +
+                       kGridLineAndRounding;
+    const QString day = TutCalendarCellText(int32_t(DateToDayNumber(QDate(2000, 1, 28))), 1, 1, 0, kMostMarks);
+    int monthWidth = 0;
+    const QString names = LocText(QStringLiteral("Jan Feb Mrz Apr Mai Jun Jul Aug Sep Okt Nov Dez"));
+    for (const QString& name : names.split(QLatin1Char(' ')))
+        monthWidth = std::max(monthWidth, fm.horizontalAdvance(name + QStringLiteral("  0000")));
+    const int dayColumn = fm.horizontalAdvance(day) + margin;
+    const int monthColumn = monthWidth + margin;
+    grdCalendar->setColumnWidth(0, monthColumn);
+    for (int c = 1; c <= 7; ++c) grdCalendar->setColumnWidth(c, dayColumn);
+    const int frame = 2 * grdCalendar->frameWidth();
+    const int bar = grdCalendar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdCalendar);
+    grdCalendar->setMinimumWidth(monthColumn + 7 * dayColumn + frame + bar);
+    // The window grows to the width its calendar page needs, never below its own.
+    // The page's layouts measure again with the grid's new width.
+    tabCalendar->widget(0)->layout()->invalidate();
+    tabCalendar->widget(0)->layout()->activate();
+    const int tabWidth = std::max(tabCalendar->width(), tabCalendar->minimumSizeHint().width());
+    if (tabWidth > tabCalendar->width()) {
+        const int grow = tabWidth - tabCalendar->width();
+        tabCalendar->resize(tabWidth, tabCalendar->height());
+        lblCalendarCapt->resize(lblCalendarCapt->width() + grow, lblCalendarCapt->height());
+        hintWidth_ += grow;
+    }
 }
 
 void frmCalendar::showEvent(QShowEvent* event) {

@@ -71,7 +71,8 @@ public:
     void FillCalendarGrid();
     void ShowSchedule();
     void ValidateEndDate();
-    QSize sizeHint() const override { return {460, 600}; }
+    // 460 x 600, wider when the calendar page needs more room for its days.
+    QSize sizeHint() const override { return {hintWidth_, kHintHeight}; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -82,6 +83,11 @@ protected:
 
 private:
     void ShowDayCell(int32_t p, int16_t intensity);
+    // Sizes the grid's columns so that every day and month shows whole, and widens
+    // the window when the calendar page needs more room.
+    void FitCalendarColumns();
+    static constexpr int kHintHeight = 600;
+    int hintWidth_ = 460;
     void Unload();
     Lesson& Unit;          // holds the tutor system and its box counts
     OpenVocFile& VocFile;  // whose entries the course holds

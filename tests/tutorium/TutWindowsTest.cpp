@@ -59,6 +59,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -970,6 +971,60 @@ TEST_F(TutSmallScreen, OnlyDaysToComeLookSelectedInTheCalendar) {
         return least;
     };
     EXPECT_GT(darkest(5), darkest(kPast + 2) + 40) << "a past day's text looks like a day to come's";
+}
+
+// Every day of the calendar shows all its marks, the most intensive day too, and
+// every month its name and year; the wider calendar still fits the screen.
+TEST_F(TutSmallScreen, EveryDayShowsAllItsMarksInTheCalendar) {
+    RunningCourse(0);
+    course->CalendarInitPending = true;
+    course->CalendarChangeMode = true;
+    frmCalendar& cal = frmCalendar::Default();
+    MainShowWithCmdGen(&cal, QStringLiteral("frmCalendar"));
+    QApplication::processEvents();
+    ASSERT_TRUE(cal.isVisible());
+    QTableWidget* grid = cal.grdCalendar;
+    // The window opens with the plan's days selected: "Sehr viel" marks them all.
+    QTest::mouseClick(cal.cmdIntensity[5], Qt::LeftButton);
+    QApplication::processEvents();
+    SaveShot(&cal, QStringLiteral("calendar-most-marks"));
+    // A cell's text is cut or wrapped when it is wider than the cell less the margins
+    // the view draws it in and the grid line.
+    const QFontMetrics fm(grid->font());
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
+                        (grid->showGrid() ? 1 : 0);
+    int fullDays = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* item = grid->item(r, c);
+            if (!item || item->text().isEmpty()) continue;
+            EXPECT_LE(fm.horizontalAdvance(item->text()) + margins, grid->columnWidth(c))
+                << "row " << r << ", column " << c << " \"" << item->text().toStdString() << "\"";
+            fullDays += item->text().count(QChar(0x2022)) == 5;
+        }
+    EXPECT_GT(fullDays, 20);
+    // The calendar lies whole in the main window's area, and the grid's columns in sight.
+    const QWidget* placed = cal.parentWidget() ? cal.parentWidget() : &cal;  // its frame in the main window
+    ASSERT_NE(placed->parentWidget(), nullptr);
+    EXPECT_TRUE(QRect(QPoint(0, 0), placed->parentWidget()->size()).contains(placed->geometry()))
+        << "the calendar reaches out of the main window's area";
+    int columns = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) columns += grid->columnWidth(c);
+    EXPECT_LE(columns, grid->viewport()->width());
+    // The grid lies whole on its page, beside the buttons, not under them.
+    const QWidget* page = grid->parentWidget();
+    EXPECT_TRUE(page->rect().contains(grid->geometry())) << "the grid reaches out of its page";
+    // Grid and buttons lie whole in the main window's area, where the learner sees them.
+    const QWidget* area = placed->parentWidget();
+    const auto inArea = [&](const QWidget* w) {
+        return QRect(QPoint(0, 0), area->size()).contains(QRect(w->mapTo(area, QPoint(0, 0)), w->size()));
+    };
+    EXPECT_TRUE(inArea(grid)) << "the grid is cut by the main window's area";
+    for (const QPushButton* b : cal.cmdIntensity) {
+        EXPECT_FALSE(b->geometry().intersects(grid->geometry())) << b->text().toStdString() << " lies on the grid";
+        EXPECT_TRUE(page->rect().contains(b->geometry())) << b->text().toStdString() << " reaches out of its page";
+        EXPECT_TRUE(inArea(b)) << b->text().toStdString() << " is cut by the main window's area";
+    }
 }
 
 }  // namespace
