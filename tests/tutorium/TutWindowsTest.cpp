@@ -821,6 +821,15 @@ protected:
         course->IsNew = course->BeingStarted = false;
         ASSERT_TRUE(SaveTutorium(*course, *lesson, file_));
     }
+    // The calendar of the running course, opened to change its plan.
+    frmCalendar& OpenCalendar() {
+        course->CalendarInitPending = true;
+        course->CalendarChangeMode = true;
+        frmCalendar& cal = frmCalendar::Default();
+        MainShowWithCmdGen(&cal, QStringLiteral("frmCalendar"));
+        QApplication::processEvents();
+        return cal;
+    }
 };
 
 // The progress page: every control lies whole on the page, and the way of
@@ -875,11 +884,7 @@ TEST_F(TutSmallScreen, TheProgressPageShowsEveryControlAndChoiceWhole) {
 TEST_F(TutSmallScreen, OnlyDaysToComeLookSelectedInTheCalendar) {
     constexpr int32_t kPast = 10;
     RunningCourse(kPast);
-    course->CalendarInitPending = true;
-    course->CalendarChangeMode = true;
-    frmCalendar& cal = frmCalendar::Default();
-    MainShowWithCmdGen(&cal, QStringLiteral("frmCalendar"));
-    QApplication::processEvents();
+    frmCalendar& cal = OpenCalendar();
     ASSERT_TRUE(cal.isVisible());
     ASSERT_EQ(cal.Past, kPast);
     QTableWidget* grid = cal.grdCalendar;
@@ -977,11 +982,7 @@ TEST_F(TutSmallScreen, OnlyDaysToComeLookSelectedInTheCalendar) {
 // every month its name and year; the wider calendar still fits the screen.
 TEST_F(TutSmallScreen, EveryDayShowsAllItsMarksInTheCalendar) {
     RunningCourse(0);
-    course->CalendarInitPending = true;
-    course->CalendarChangeMode = true;
-    frmCalendar& cal = frmCalendar::Default();
-    MainShowWithCmdGen(&cal, QStringLiteral("frmCalendar"));
-    QApplication::processEvents();
+    frmCalendar& cal = OpenCalendar();
     ASSERT_TRUE(cal.isVisible());
     QTableWidget* grid = cal.grdCalendar;
     // The window opens with the plan's days selected: "Sehr viel" marks them all.
