@@ -33,45 +33,46 @@ const QString kFieldsAvail456 = QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc
 
 // The file options of a new file. Group 3 is emptied first: a new file takes
 // nothing of the file that was open before (its identity, stamps or folders).
-void SetDefaultFileOptions(const QString& langFolder, const QString& fileId, double day, int32_t hundredths) {
-    SetOptInt(Opt_FileFormat, 20000);
-    SetOptLong(Opt_CreateDate, int32_t(day));
-    SetOptLong(Opt_CreateTime, hundredths);
-    SetOptStr(Opt_HAPILang1, QString());
-    SetOptStr(Opt_HAPILang2, QString());
-    SetOptStr(Opt_StandardFolder, langFolder);
-    SetOptLong(Opt_EntryCount, 0);
-    SetOptStr(Opt_Author, QString());
-    SetOptStr(Opt_Copyright, QString());
-    SetOptBool(Opt_EnterAuthor, false);
-    SetOptStr(Opt_Content, QString());
-    SetOptStr(Opt_Comment, QString());
-    SetOptStr(Opt_Abbrev, QString());
-    for (int32_t key : {35020, 35021, 35022, 35023, 35025}) SetOptStr(key, QString());
-    SetOptStr(Opt_SpecialChars1, QString());
-    SetOptStr(Opt_SpecialChars2, QString());
-    SetOptStr(Opt_TrainTypes, QStringLiteral("11110111100000000000"));
-    SetOptStr(Opt_TrainCont, QStringLiteral("30300000"));
-    for (int i = 0; i < 3; ++i) SetOptInt(Opt_MainSty0 + i, 1);
-    for (int i = 0; i < 3; ++i) SetOptInt(Opt_CharSet0 + i, 0);
-    for (int i = 0; i < 3; ++i) SetOptBool(Opt_IMESupport0 + i, false);
-    for (int i = 0; i < 3; ++i) SetOptBool(Opt_AlignMirror0 + i, false);
-    for (int i = 0; i <= 40; ++i) SetOptStr(Opt_UnitSetup0 + i, QString());
-    SetOptInt(Opt_FilterSort, 0);
-    SetOptStr(Opt_FileId, fileId);
-    SetOptInt(Opt_FileTrainType, -1);
-    SetOptStr(35041, kFieldsAvail12);
-    SetOptStr(35042, kFieldsAvail12);
-    SetOptStr(35043, QString());
-    for (int32_t key : {35044, 35045, 35046}) SetOptStr(key, kFieldsAvail456);
-    SetOptStr(35047, QString());
-    SetOptStr(35048, QString());
-    SetOptStr(Opt_Sort, QStringLiteral("{Voc.[Nr]}"));
-    SetOptStr(Opt_SortTut, QStringLiteral("{Voc.[Nr]}"));
-    for (int32_t key : {35035, 35036, 35037}) SetOptStr(key, QString());
-    SetOptStr(Opt_ViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
-    SetOptStr(Opt_ViewCols2, QString());
-    SetOptStr(Opt_ViewCols3, QString());
+void SetDefaultFileOptions(OptTable& opts, const QString& langFolder, const QString& fileId, double day,
+                           int32_t hundredths) {
+    opts.SetInt(Opt_FileFormat, 20000);
+    opts.SetLong(Opt_CreateDate, int32_t(day));
+    opts.SetLong(Opt_CreateTime, hundredths);
+    opts.SetStr(Opt_HAPILang1, QString());
+    opts.SetStr(Opt_HAPILang2, QString());
+    opts.SetStr(Opt_StandardFolder, langFolder);
+    opts.SetLong(Opt_EntryCount, 0);
+    opts.SetStr(Opt_Author, QString());
+    opts.SetStr(Opt_Copyright, QString());
+    opts.SetBool(Opt_EnterAuthor, false);
+    opts.SetStr(Opt_Content, QString());
+    opts.SetStr(Opt_Comment, QString());
+    opts.SetStr(Opt_Abbrev, QString());
+    for (int32_t key : {35020, 35021, 35022, 35023, 35025}) opts.SetStr(key, QString());
+    opts.SetStr(Opt_SpecialChars1, QString());
+    opts.SetStr(Opt_SpecialChars2, QString());
+    opts.SetStr(Opt_TrainTypes, QStringLiteral("11110111100000000000"));
+    opts.SetStr(Opt_TrainCont, QStringLiteral("30300000"));
+    for (int i = 0; i < 3; ++i) opts.SetInt(Opt_MainSty0 + i, 1);
+    for (int i = 0; i < 3; ++i) opts.SetInt(Opt_CharSet0 + i, 0);
+    for (int i = 0; i < 3; ++i) opts.SetBool(Opt_IMESupport0 + i, false);
+    for (int i = 0; i < 3; ++i) opts.SetBool(Opt_AlignMirror0 + i, false);
+    for (int i = 0; i <= 40; ++i) opts.SetStr(Opt_UnitSetup0 + i, QString());
+    opts.SetInt(Opt_FilterSort, 0);
+    opts.SetStr(Opt_FileId, fileId);
+    opts.SetInt(Opt_FileTrainType, -1);
+    opts.SetStr(35041, kFieldsAvail12);
+    opts.SetStr(35042, kFieldsAvail12);
+    opts.SetStr(35043, QString());
+    for (int32_t key : {35044, 35045, 35046}) opts.SetStr(key, kFieldsAvail456);
+    opts.SetStr(35047, QString());
+    opts.SetStr(35048, QString());
+    opts.SetStr(Opt_Sort, QStringLiteral("{Voc.[Nr]}"));
+    opts.SetStr(Opt_SortTut, QStringLiteral("{Voc.[Nr]}"));
+    for (int32_t key : {35035, 35036, 35037}) opts.SetStr(key, QString());
+    opts.SetStr(Opt_ViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
+    opts.SetStr(Opt_ViewCols2, QString());
+    opts.SetStr(Opt_ViewCols3, QString());
 }
 
 // Gives the finished file its name. A former file of that name is replaced only
@@ -100,8 +101,8 @@ void BuildFile(DbDatabase& db, OptTable& opts, const StyleTable& styles, const Q
         name2 = name2.left(62) + "_2";
     }
     GroupReset(opts, 3);
-    SetOptStr(Opt_LangName1, name1);
-    SetOptStr(Opt_LangName2, name2);
+    opts.SetStr(Opt_LangName1, name1);
+    opts.SetStr(Opt_LangName2, name2);
 
     db.Execute("CREATE TABLE Voc([" + name1 + "] MEMO, [" + name2 + "] MEMO, Filter BYTE, Sort LONG, Edited DATETIME)");
     DbFieldDef nr;
@@ -126,7 +127,7 @@ void BuildFile(DbDatabase& db, OptTable& opts, const StyleTable& styles, const Q
     const QDateTime now = QDateTime::currentDateTime();
     const double day = DateToDayNumber(now.date());
     const double seconds = now.time().msecsSinceStartOfDay() / 1000.0;
-    SetDefaultFileOptions(langFolder, MakeFileId(langFolder, fileName, day, int32_t(seconds)), day,
+    SetDefaultFileOptions(opts, langFolder, MakeFileId(langFolder, fileName, day, int32_t(seconds)), day,
                           CLng(seconds * 100));
     CurrentMainState().CurLangRec.clear();
     UpdateStatusLine();

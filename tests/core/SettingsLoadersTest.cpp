@@ -112,6 +112,25 @@ TEST_F(SettingsLoaders, OptTrainOfVersion20010GetsEveryMigration) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
+// The file, its migrations and the factors go by the table handed in; the
+// session's table stays as it was.
+TEST_F(SettingsLoaders, OptTrainLoadsIntoTheTableItIsGiven) {
+    FillTrainGroupWithMarkers();
+    SetOptInt(Opt_SysChangeGoal, 25);
+    WriteGroupFile("OptTrain-A.dat", 7, 20010);
+    OptStore();
+    const QString session = GroupToStr(CurrentSession().Opts, 7);
+    OptTable own;
+    SysChangeFactors change;
+    LoadOptTrain(own, change, false);
+    EXPECT_TRUE(own.Bool(Opt_AutoSaveUnit));
+    EXPECT_EQ(own.Int(Opt_AutoSaveUnitMin), 2);
+    EXPECT_EQ(own.Int(Opt_AudioPlayMode0 + 8), 2);
+    EXPECT_NEAR(change.Down, 1 / std::pow(1.01, 3.0), 1e-6);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 7), session);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
+
 TEST_F(SettingsLoaders, OptTrainOfVersion20030GetsNoMigrationButTheFactors) {
     FillTrainGroupWithMarkers();
     SetOptInt(Opt_SysChangeGoal, 25);
@@ -235,7 +254,9 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
         SetOptBool(Opt_ConvEvalMisTime2, true);
         SetOptInt(Opt_SysChangeGoal, int16_t(20 + marker));
     };
-    const auto fields = [](int group) { return GroupToStr(CurrentSession().Opts, group).split(QChar(char16_t(gOptSepFlag[group]))); };
+    const auto fields = [](int group) {
+        return GroupToStr(CurrentSession().Opts, group).split(QChar(char16_t(gOptSepFlag[group])));
+    };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         fill(k.group, 1);

@@ -20,37 +20,37 @@ constexpr int kTrainGroup = 7;
 // Before 20030 sounds were deferred as a whole when this option was set.
 constexpr int32_t kOldSoundDeferred = 71030;
 
-void MigrateOptTrain(int32_t version) {
+void MigrateOptTrain(OptTable& opts, int32_t version) {
     if (version < 20011) {
-        SetOptBool(Opt_AutoSaveUnit, true);
-        SetOptInt(Opt_AutoSaveUnitMin, 2);
+        opts.SetBool(Opt_AutoSaveUnit, true);
+        opts.SetInt(Opt_AutoSaveUnitMin, 2);
     }
-    if (version < 20019) SetOptBool(Opt_AnswerLinesShow, true);
-    if (version < 20022) SetOptBool(Opt_MisExtra, false);
-    if (version < 20025) SetOptBool(Opt_TutFillLearned, false);
+    if (version < 20019) opts.SetBool(Opt_AnswerLinesShow, true);
+    if (version < 20022) opts.SetBool(Opt_MisExtra, false);
+    if (version < 20025) opts.SetBool(Opt_TutFillLearned, false);
     if (version < 20030) {
         // One play mode per situation replaced the single sound play mode.
         static const int16_t kPlayModes[12] = {1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 2};
-        for (int j = 0; j < 12; ++j) SetOptInt(Opt_AudioPlayMode0 + j, kPlayModes[j]);
-        SetOptBool(Opt_CrossSkipChars, false);
-        SetOptBool(Opt_FrmMedShowMove, true);
-        SetOptInt(Opt_FrmMedShowPos, 0);
-        SetOptInt(Opt_FrmMedShowSize, 25);
-        SetOptBool(Opt_RateAccents, true);
+        for (int j = 0; j < 12; ++j) opts.SetInt(Opt_AudioPlayMode0 + j, kPlayModes[j]);
+        opts.SetBool(Opt_CrossSkipChars, false);
+        opts.SetBool(Opt_FrmMedShowMove, true);
+        opts.SetInt(Opt_FrmMedShowPos, 0);
+        opts.SetInt(Opt_FrmMedShowSize, 25);
+        opts.SetBool(Opt_RateAccents, true);
         const int32_t superlearning = Opt_AudioPlayMode0 + 1;
         const int32_t training = Opt_AudioPlayMode0 + 2;
-        switch (GetOptInt(Opt_PlayMode0)) {
+        switch (opts.Int(Opt_PlayMode0)) {
             case 0:
-                SetOptInt(superlearning, 1);
-                SetOptInt(training, 1);
+                opts.SetInt(superlearning, 1);
+                opts.SetInt(training, 1);
                 break;
             case 1:
-                SetOptInt(superlearning, 0);
-                SetOptInt(training, 0);
+                opts.SetInt(superlearning, 0);
+                opts.SetInt(training, 0);
                 break;
             case 2:
-                SetOptInt(superlearning, GetOptBool(kOldSoundDeferred) ? 1 : 2);
-                SetOptInt(training, 2);
+                opts.SetInt(superlearning, opts.Bool(kOldSoundDeferred) ? 1 : 2);
+                opts.SetInt(training, 2);
                 break;
             default: break;
         }
@@ -61,9 +61,9 @@ void MigrateOptTrain(int32_t version) {
 
 void LoadOptTrain(OptTable& opts, SysChangeFactors& change, bool useUserCopy, const QString& path) {
     // The factors of the learning system follow the goal read; then the migrations.
-    const auto apply = [&change](int32_t version) {
-        CalcSysChangeFactor(change, GetOptInt(Opt_SysChangeGoal));
-        MigrateOptTrain(version);
+    const auto apply = [&opts, &change](int32_t version) {
+        CalcSysChangeFactor(change, opts.Int(Opt_SysChangeGoal));
+        MigrateOptTrain(opts, version);
     };
     LoadGroupTextFile(opts, useUserCopy, kOptTrainFile, kTrainGroup, "modMain.LoadOptTrain", apply, path);
 }

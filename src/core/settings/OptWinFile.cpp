@@ -21,29 +21,29 @@ constexpr int32_t kOldPersonalColumns = 81085;
 // An option of earlier versions that is switched off for files before 20023.
 constexpr int32_t kOldSwitch81004 = 81004;
 
-void MigrateOptWin(int32_t version) {
-    if (version < 20013) SetOptBool(kOldPersonalColumns, true);
+void MigrateOptWin(OptTable& opts, int32_t version) {
+    if (version < 20013) opts.SetBool(kOldPersonalColumns, true);
     if (version < 20019) {
-        const bool shown = GetOptBool(kOldPersonalColumns);
-        SetOptBool(Opt_FiDBSmiley, shown);
-        SetOptBool(Opt_FiDBAge, shown);
-        SetOptBool(Opt_FiDBBook, shown);
+        const bool shown = opts.Bool(kOldPersonalColumns);
+        opts.SetBool(Opt_FiDBSmiley, shown);
+        opts.SetBool(Opt_FiDBAge, shown);
+        opts.SetBool(Opt_FiDBBook, shown);
     }
     if (version < 20021) {
-        SetOptBool(Opt_DictEnterAdd, true);
-        SetOptBool(Opt_DictEnterMedRef, true);
-        SetOptBool(Opt_DictEnterMedFile, false);
-        SetOptBool(Opt_DictApprox, true);
+        opts.SetBool(Opt_DictEnterAdd, true);
+        opts.SetBool(Opt_DictEnterMedRef, true);
+        opts.SetBool(Opt_DictEnterMedFile, false);
+        opts.SetBool(Opt_DictApprox, true);
     }
     if (version < 20023) {
-        SetOptBool(kOldSwitch81004, false);
-        SetOptStr(Opt_AccountExportFlags, QStringLiteral("11100000"));
-        SetOptStr(Opt_AccountImportFlags, QStringLiteral("11111111"));
-        SetOptStr(Opt_AccountRemote, QString());
+        opts.SetBool(kOldSwitch81004, false);
+        opts.SetStr(Opt_AccountExportFlags, QStringLiteral("11100000"));
+        opts.SetStr(Opt_AccountImportFlags, QStringLiteral("11111111"));
+        opts.SetStr(Opt_AccountRemote, QString());
     }
     if (version < 20025) {
-        SetOptBool(Opt_DictMedSymbol, true);
-        SetOptInt(Opt_DictMedPlay, 0);
+        opts.SetBool(Opt_DictMedSymbol, true);
+        opts.SetInt(Opt_DictMedPlay, 0);
     }
 }
 
@@ -74,7 +74,8 @@ void ConvertEvalShares() {
 }  // namespace
 
 void LoadOptWin(OptTable& opts, bool useUserCopy) {
-    LoadGroupTextFile(opts, useUserCopy, kOptWinFile, kWinGroup, "modMain.LoadOptWin", &MigrateOptWin);
+    LoadGroupTextFile(opts, useUserCopy, kOptWinFile, kWinGroup, "modMain.LoadOptWin",
+                      [&opts](int32_t version) { MigrateOptWin(opts, version); });
 }
 
 void SaveOptWin(bool useUserCopy) {
