@@ -15,6 +15,7 @@ namespace {
 constexpr size_t kMaxOpenTables = 10;
 
 struct OpenTable {
+    QString database;  // the file the table was opened from
     QString name;
     DbRecordset rs;
 };
@@ -36,15 +37,19 @@ void CloseAll() {
     }
 }
 
-// The open table of that name, opened now from db when there is room; nullptr otherwise.
+// The open table of that name, opened now from db when there is room; nullptr
+// otherwise. Tables kept from another file are closed first: the same name there
+// holds other texts.
 DbRecordset* Find(DbDatabase& db, const QString& table) {
     auto& tables = OpenTables();
+    const QString database = db.Name();
+    if (!tables.empty() && tables.front().database != database) CloseAll();
     for (OpenTable& t : tables)
         if (t.name == table) return &t.rs;
     if (tables.size() >= kMaxOpenTables) return nullptr;
     DbRecordset rs = db.OpenTable(table);
     rs.SetIndex(gKeyField);
-    tables.push_back({table, rs});
+    tables.push_back({database, table, rs});
     return &tables.back().rs;
 }
 

@@ -32,7 +32,7 @@ void GrowSortIndex(SelList& list, int32_t n);
 
 // The text of the column in the row with that Nr of the table of db, or "" when
 // there is none, the value is Null or anything fails. Up to ten tables are kept
-// open between calls (by name: the calls up to CloseLinkedTexts read one database).
+// open between calls, as long as the calls read the same database.
 QString GetLinkedText(DbDatabase& db, const QString& table, int32_t nr, const QString& column);
 // Closes the tables GetLinkedText keeps open.
 void CloseLinkedTexts();

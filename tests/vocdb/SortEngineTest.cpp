@@ -4,6 +4,7 @@
 // quietly. The merging network itself is checked against std::stable_sort.
 #include "core/settings/OptStore.h"
 #include "core/text/Random.h"
+#include "platform/db/DbEngine.h"
 #include "platform/db/DbNames.h"
 #include "support/GlyphHalf.h"
 #include "support/GlyphWordLists.h"
@@ -16,6 +17,8 @@
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocList.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -393,6 +396,26 @@ TEST_F(SortEngineTest, LinkedTextReadsUpToTenTablesAndClosesThem) {
     EXPECT_EQ(GetLinkedText(file_.Db, QStringLiteral("Liste10"), 1, QStringLiteral("Liste10")),
               QStringLiteral("Liste10-a"));
     CloseLinkedTexts();
+}
+
+// A table of the same name in another file holds other texts: the tables kept
+// open for one file are not read for the other.
+TEST_F(SortEngineTest, LinkedTextOfAnotherFileIsReadFromThatFile) {
+    const QString other = QFileInfo(file_.Db.Name()).path() + QStringLiteral("/Andere.vt2");
+    DbDatabase copy = DbCreateDatabase(other);
+    copy.Execute(QStringLiteral("CREATE TABLE Wortart (Nr LONG, Wortart TEXT)"));
+    DbIndexDef key;
+    key.name = gKeyField;
+    key.fields << gKeyField;
+    key.primary = key.unique = true;
+    copy.CreateIndex(QStringLiteral("Wortart"), key);
+    copy.Execute(QStringLiteral("INSERT INTO Wortart (Nr, Wortart) VALUES (2, 'Verb')"));
+    EXPECT_EQ(GetLinkedText(file_.Db, QStringLiteral("Wortart"), 2, QStringLiteral("Wortart")), "Nomen");
+    EXPECT_EQ(GetLinkedText(copy, QStringLiteral("Wortart"), 2, QStringLiteral("Wortart")), "Verb");
+    EXPECT_EQ(GetLinkedText(file_.Db, QStringLiteral("Wortart"), 2, QStringLiteral("Wortart")), "Nomen");
+    CloseLinkedTexts();
+    copy.Close();
+    QFile::remove(other);
 }
 
 // The network over random values with many ties, against std::stable_sort by the
