@@ -98,7 +98,8 @@ void frmDict::BuildLayout() {
     fields->setSpacing(0);
     fields->addWidget(rtfSearch, 1);
     fields->addWidget(cboSearch, 1);
-    // The field in the folder's font has the height of the plain field.
+    // The field in the folder's font is at least as high as the plain field;
+    // RtfSearchSetStyle raises it to the line of a larger font.
     rtfSearch->setFixedHeight(cboSearch->sizeHint().height());
     Grid->addLayout(fields, 2, 0);
     SearchRow = Row({cmdSearch});

@@ -18,9 +18,9 @@ constexpr int kSetupTexts = 41;  // numbers 0 to 40
 // shipped defaults 2, 1, 1 lie inside.
 constexpr int kGapPercMax = 10;
 
-// What the selected entries contain (the content scan).
 class ScannedLines;
 
+// What the selected entries contain (the content scan).
 struct ContentFlags {
     bool HasVocLines = false;
     bool HasVocForms = false;

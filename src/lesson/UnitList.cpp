@@ -373,10 +373,6 @@ std::vector<int32_t> SelectedVocNumbers(OpenVocFile& file) {
     return selected;
 }
 
-void ScanSelectedEntries(OpenVocFile& file, const std::function<bool(const DbRowView& row)>& visit) {
-    ScanSelectedEntries(file, SelectedVocNumbers(file), visit);
-}
-
 void ScanSelectedEntries(OpenVocFile& file, const std::vector<int32_t>& selected,
                          const std::function<bool(const DbRowView& row)>& visit) {
     if (selected.empty()) return;

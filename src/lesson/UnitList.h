@@ -43,16 +43,14 @@ void GatherEntryItems(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
 // and 35004, checked against the table; a missing field reads as Null); at most
 // `limit` rows when it is not 0.
 QString EntryTextsQuery(const OpenVocFile& file, int limit = 0);
-// Visits the rows of table Voc of file whose numbers are selected (VocList::Sel,
-// numbers 1 to file.MaxVocNr), in key order, with EntryTextsQuery's three columns,
-// until visit gives false. Only those rows are read: a few entries of a large file by their keys, a
-// large share of it in passes of blocks, so that a small selection costs the same
-// in a file of any size.
-void ScanSelectedEntries(OpenVocFile& file, const std::function<bool(const DbRowView& row)>& visit);
 // The numbers 1 to file.MaxVocNr selected in its list (VocList::Sel), ascending,
 // read page by page rather than number by number.
 std::vector<int32_t> SelectedVocNumbers(OpenVocFile& file);
-// The same scan over numbers a caller took from SelectedVocNumbers (and needs itself).
+// Visits the rows of table Voc of file whose numbers are selected (as
+// SelectedVocNumbers gave them), in key order, with EntryTextsQuery's three
+// columns, until visit gives false. Only those rows are read: a few entries of a
+// large file by their keys, a large share of it in passes of blocks, so that a
+// small selection costs the same in a file of any size.
 void ScanSelectedEntries(OpenVocFile& file, const std::vector<int32_t>& selected,
                          const std::function<bool(const DbRowView& row)>& visit);
 // Appends one item to the lesson's UnitList.

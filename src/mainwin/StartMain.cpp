@@ -85,7 +85,7 @@ void StartSetTables(const ProgramState& program) {
     Step("SetHelpFile", [] { gHelpFile = Program().Paths.Prg + LocText(QStringLiteral("Marnoxe-V2-A.hlp")); });
 }
 
-void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, PrintRunState& printRun) {
+void StartLoadSettings(const ProgramState& program) {
     Step("LoadStrings", [] { LoadProgramTable(LoadStrings, &ProgramTables::Strings); });
     Step("LoadStylesDat", [&] { LoadStylesDat(false, program.styles); });
     Step("LoadSys 0", [&] { LoadSys(program.session.Systems, false, 0); });
@@ -98,7 +98,7 @@ void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, Pr
     Step("LoadOptTrain", [&] { LoadOptTrain(program.session.Opts, program.session.Systems.Change, false); });
     Step("LoadOptWin", [&] { LoadOptWin(program.session.Opts, false); });
     Step("LoadPrinter", [&] { LoadPrinter(program.session.Printer, false); });
-    Step("LoadDirStyle", [&] { LoadDirStyle(dirStyles); });
+    Step("LoadDirStyle", [&] { LoadDirStyle(program.chapters.Styles); });
     Step("LoadFontInst", [] { LoadProgramTable(LoadFontInst, &ProgramTables::FontInst); });
     Step("LoadLangInfo", [] { LoadProgramTable(LoadLangInfo, &ProgramTables::Langs); });
     Step("LoadTrain", [] { LoadProgramTable(LoadTrain, &ProgramTables::Train); });
@@ -110,7 +110,7 @@ void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, Pr
     // the print system at start would load it for every start.
     Step("SetPrinterOrient", [] { SetPrinterFirstUse([](QPrinter& printer) { SetPrinterOrient(printer, 1); }); });
     Step("EnableDict", [] { EnableDict(); });
-    Step("PrintOrientation", [&] { printRun.Orientation = 1; });
+    Step("PrintOrientation", [&] { program.printRun.Orientation = 1; });
 }
 
 void StartOpenFirstWindow(const ProgramState& program) {
@@ -153,6 +153,6 @@ void Main(const QString& prgPath) {
     RegisterWindowMakers(program);
     StartPrepareFolders(prgPath);
     StartSetTables(program);
-    StartLoadSettings(program, program.chapters.Styles, program.printRun);
+    StartLoadSettings(program);
     StartOpenFirstWindow(program);
 }

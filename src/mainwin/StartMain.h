@@ -6,8 +6,6 @@
 #include <QString>
 
 class QApplication;
-struct DirStyleTable;
-struct PrintRunState;
 struct ProgramState;
 
 // The program's start as main() runs it: Qt's dialogs in German, the random
@@ -24,10 +22,10 @@ void Main(const QString& prgPath);
 // The parts of the start, in their order (Main runs them one after the other).
 // The tables set the signed-in user of the program's session to the template and
 // let the help read the main window's step; the settings are loaded into the
-// program's objects, the chapter directory's styles and the print run.
+// program's objects.
 void StartPrepareFolders(const QString& prgPath);
 void StartSetTables(const ProgramState& program);
-void StartLoadSettings(const ProgramState& program, DirStyleTable& dirStyles, PrintRunState& printRun);
+void StartLoadSettings(const ProgramState& program);
 void StartOpenFirstWindow(const ProgramState& program);
 
 // Removes the work files that killed jobs left in the system's temporary folder. That

@@ -3,7 +3,6 @@
 #include "core/settings/ProgramData.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainState.h"
-#include "core/settings/Session.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -25,11 +24,6 @@
 #include "platform/ImageControl.h"
 #include "platform/ImageFile.h"
 #include "platform/RunTimeError.h"
-#include "render/styles/Styles.h"
-#include "training/services/Lesson.h"
-#include "tutorium/TutRecord.h"
-#include "lesson/SysChart.h"
-#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>

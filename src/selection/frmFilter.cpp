@@ -64,13 +64,7 @@ QString CallerFormName(const QString& word) {
 }
 }  // namespace
 
-frmFilter* frmFilter::Make() {
-    return MakeWindow<frmFilter>();
-}
-
-frmFilter& frmFilter::Default() {
-    return DefaultWindow<frmFilter>([] { return Make(); }, &frmFilter::Form_Load);
-}
+frmFilter& frmFilter::Default() { return DefaultWindow<frmFilter>(&frmFilter::Form_Load); }
 
 bool frmFilter::Exists() { return WindowExists<frmFilter>(); }
 
@@ -81,7 +75,7 @@ frmFilter& frmFilter::Open(const FilterCall& call) {
     }
     return DefaultWindow<frmFilter>(
         [&call] {
-            frmFilter* window = Make();
+            frmFilter* window = MakeWindow<frmFilter>();
             window->call_ = call;
             return window;
         },

@@ -277,9 +277,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // A new window made by the maker the start set (core/window/DefaultWindows.h),
-    // for Default and Open.
-    static frmFilter* Make();
     void Form_Load();
     void BuildDirFrame();
     void BuildOptionsFrame();

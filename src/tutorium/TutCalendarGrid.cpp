@@ -53,6 +53,11 @@ QString TutCalendarCellText(int32_t dayNumber, int32_t p, int32_t D, int32_t pas
     return s + QString(std::clamp<int>(intensity, 0, 5), kIntensityMark);
 }
 
+QString TutCalendarMonthText(int month, int year) {
+    const QString names = LocText(QStringLiteral("Jan Feb Mrz Apr Mai Jun Jul Aug Sep Okt Nov Dez"));
+    return names.mid(4 * month - 4, 3) + QStringLiteral("  ") + QString::number(year);
+}
+
 TutCalendarGrid BuildTutCalendarGrid(int32_t S, int32_t D, int32_t past, const std::vector<int16_t>& marks) {
     TutCalendarGrid g;
     g.CellDay.assign(size_t(kCalendarRows + 1) * 8, 0);
@@ -66,7 +71,6 @@ TutCalendarGrid BuildTutCalendarGrid(int32_t S, int32_t D, int32_t past, const s
     const QDate first = DayNumberToDate(g.FirstShownDay);
     g.FirstMonthIndex = first.year() * 12 + first.month();
     g.FirstWeekday = first.dayOfWeek();
-    const QString names = LocText(QStringLiteral("Jan Feb Mrz Apr Mai Jun Jul Aug Sep Okt Nov Dez"));
     static const char* const kDays[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
     for (int c = 1; c <= 7; ++c) g.Text[size_t(c)] = LocText(QString::fromLatin1(kDays[c - 1]));
     int32_t lastRow = 0;
@@ -79,8 +83,7 @@ TutCalendarGrid BuildTutCalendarGrid(int32_t S, int32_t D, int32_t past, const s
         const QDate d = DayNumberToDate(g.FirstShownDay + k);
         if (d.day() == 1) {
             if (pl.row > 1) g.GapAbove[size_t(pl.row)] = true;
-            const int m = d.month();
-            g.Text[size_t(pl.row) * 8] = names.mid(4 * m - 4, 3) + QStringLiteral("  ") + QString::number(d.year());
+            g.Text[size_t(pl.row) * 8] = TutCalendarMonthText(d.month(), d.year());
         }
         const int16_t intensity = p >= 1 && size_t(p) < marks.size() ? marks[size_t(p)] : 0;
         g.Text[cell] = TutCalendarCellText(g.FirstShownDay + k, p, D, past, intensity);

@@ -33,3 +33,6 @@ TutCalendarGrid BuildTutCalendarGrid(int32_t S, int32_t D, int32_t past, const s
 // blanks before a one-digit day), a blank, and "x" for a past day or one dot per
 // level of intensity.
 QString TutCalendarCellText(int32_t dayNumber, int32_t p, int32_t D, int32_t past, int16_t intensity);
+// The text of the month column where a month begins: its short name (month 1 to
+// 12), two blanks and the year.
+QString TutCalendarMonthText(int month, int year);

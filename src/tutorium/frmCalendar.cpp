@@ -38,7 +38,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -225,7 +224,7 @@ frmCalendar::frmCalendar(TutCourse& course, Lesson& lesson, OpenVocFile& file, S
 void frmCalendar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isMinimized()) return;
-    // The tab strip fills the height below its top, the grid the tab below its own top.
+    // The tab strip fills the height below its top.
     tabCalendar->resize(tabCalendar->width(), std::max(420, height() - tabCalendar->y()));
 }
 
@@ -242,9 +241,9 @@ void frmCalendar::FitCalendarColumns() {
                        kGridLineAndRounding;
     const QString day = TutCalendarCellText(int32_t(DateToDayNumber(QDate(2000, 1, 28))), 1, 1, 0, kMostMarks);
     int monthWidth = 0;
-    const QString names = LocText(QStringLiteral("Jan Feb Mrz Apr Mai Jun Jul Aug Sep Okt Nov Dez"));
-    for (const QString& name : names.split(QLatin1Char(' ')))
-        monthWidth = std::max(monthWidth, fm.horizontalAdvance(name + QStringLiteral("  0000")));
+    constexpr int kAnyYear = 2000;  // the digits of every year are as wide
+    for (int month = 1; month <= 12; ++month)
+        monthWidth = std::max(monthWidth, fm.horizontalAdvance(TutCalendarMonthText(month, kAnyYear)));
     const int dayColumn = fm.horizontalAdvance(day) + margin;
     const int monthColumn = monthWidth + margin;
     grdCalendar->setColumnWidth(0, monthColumn);
@@ -339,8 +338,9 @@ void frmCalendar::FillCalendarGrid() {
             // are greyed. They stay enabled, so that a drag or a Shift+click from
             // one of them still spans the days between.
             const int32_t p = Grid.DayAt(r, c);
-            if (fixed || p <= Past || p > Course.Rec.PlanDays) item->setFlags(Qt::ItemIsEnabled);
-            if (!fixed && (p <= Past || p > Course.Rec.PlanDays)) item->setForeground(faded);
+            const bool notToCome = p <= Past || p > Course.Rec.PlanDays;
+            if (fixed || notToCome) item->setFlags(Qt::ItemIsEnabled);
+            if (!fixed && notToCome) item->setForeground(faded);
             grdCalendar->setItem(r, c, item);
         }
     }

@@ -92,10 +92,9 @@ void WriteChunks(DbDatabase& db, const QString& text) {
 }
 
 // The fix-ups of older files on the options just read into the table, with the keys
-// of group 3 moved by offset (0 for the open file's group 3, kSecondFileOffset for
+// of group 3 moved by b (0 for the open file's group 3, kSecondFileOffset for
 // group 4). True when a media folder was expanded.
-bool FixUpLoaded(OptTable& opts, int32_t offset) {
-    const int32_t b = offset;
+bool FixUpLoaded(OptTable& opts, int32_t b) {
     bool expanded = false;
     for (int32_t key = Opt_MedFolder0; key <= Opt_MedFolder4; ++key)
         opts.SetStr(b + key, ExpandInstPath(opts.Str(b + key), &expanded));

@@ -10,11 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
-struct UnitFileParts;
 #include <functional>
 
 class QWidget;
+struct UnitFileParts;
 
 using FormAccessor = std::function<QWidget*()>;
 

@@ -48,11 +48,6 @@ QSize WrappedCombo::sizeHint() const {
     return {width, heightForWidth(width)};
 }
 
-QSize WrappedCombo::minimumSizeHint() const {
-    // A layout asks heightForWidth for the height at the width it gives: the least is one line.
-    return QComboBox::minimumSizeHint();
-}
-
 void WrappedCombo::paintEvent(QPaintEvent*) {
     // The frame and arrow as the style draws them, the text wrapped in the field.
     QStylePainter painter(this);

@@ -11,7 +11,6 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
     // Where the chosen item's text stands in a box of the given size.
     QRect TextRect(const QRect& box) const;
 
