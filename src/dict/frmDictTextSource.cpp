@@ -29,7 +29,7 @@
 #include "render/RtfInput.h"
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
-#include "training/query/FinalSigma.h"
+#include "training/query/FinalSigmaBox.h"
 #include "render/SpecCharBar.h"
 #include "render/styles/Styles.h"
 #include "training/query/SpecialPalette.h"
@@ -417,16 +417,8 @@ void frmDict::RtfSearchFinalSigmas(QChar key) {
     std::vector<TypedCode> codes;
     codes.reserve(size_t(text.size()));
     for (const QChar c : text) codes.push_back({c, font, charset});
-    for (const int32_t pos : WordEndSigmas(codes)) {
-        if (!key.isNull() && pos != caret - 1) continue;
-        const QChar final = SigmaCodesOf(font, charset).final;
-        const int32_t start = rtfSearch->SelStart(), length = rtfSearch->SelLength();
-        rtfSearch->setSelStart(pos);
-        rtfSearch->setSelLength(1);
-        rtfSearch->setSelText(QString(final));
-        rtfSearch->setSelStart(start);
-        rtfSearch->setSelLength(length);
-    }
+    for (const int32_t pos : WordEndSigmas(codes))
+        if (key.isNull() || pos == caret - 1) WriteFinalSigma(*rtfSearch, codes[size_t(pos)], pos);
 }
 
 QString frmDict::SearchTermFromRtf(QString* shown) {

@@ -29,7 +29,7 @@
 #include "render/SpecCharBar.h"
 #include "render/composer/SpellCheck.h"
 #include "render/styles/Styles.h"
-#include "training/query/FinalSigma.h"
+#include "training/query/FinalSigmaBox.h"
 #include "training/query/QueryLessonOptions.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
@@ -115,19 +115,6 @@ std::vector<TypedCode> AnswerCodes(RichTextBox& box, const StyleTable& styles, R
         codes.push_back({text[i], font, charset});
     }
     return codes;
-}
-
-// Writes the final sigma of its font over the code at pos; the caret and the
-// selection stay where they were.
-void WriteFinalSigma(RichTextBox& box, const TypedCode& sigma, int32_t pos) {
-    const QChar final = SigmaCodesOf(sigma.font, sigma.charset).final;
-    if (final.isNull()) return;
-    const int32_t start = box.SelStart(), length = box.SelLength();
-    box.setSelStart(pos);
-    box.setSelLength(1);
-    box.setSelText(QString(final));
-    box.setSelStart(start);
-    box.setSelLength(length);
 }
 
 // A letter the style at the answer box's caret has no code for (a Hebrew letter in
