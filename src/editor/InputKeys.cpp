@@ -36,7 +36,7 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
     bool locked = view_.EditPart == 0 || view_.CurKind < 0;
     // A letter typed right behind a gap bracket or a mark takes the plain style
     // there, never the mark's code.
-    if (keyAscii >= 32 && box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor);
+    if (keyAscii >= 32 && box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor, styles_);
     // The blank an empty line shows is no text of the learner's: the first
     // character typed replaces it, wherever the click put the caret.
     if (keyAscii >= 32 && box->Text() == QLatin1String(" ")) {
@@ -74,7 +74,7 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
     // its keys are pieces of the composition, not the text.
     const bool ime = GetColIme(view_.EditPart);
     if (ime && key != Qt::Key_Print) return;
-    if (box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor);
+    if (box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor, styles_);
     if (ref.Kind == 0) {
         TrackCaret(ref);
     } else {

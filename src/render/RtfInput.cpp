@@ -61,10 +61,6 @@ QChar BwhebbVowel(QChar c, QChar n, bool& moves) {
     return c;
 }
 
-void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFactor, int16_t sizeDelta) {
-    SetRtfSelStyle(box, style, code, sizeFactor, sizeDelta, ProgramStyles());
-}
-
 void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFactor, int16_t sizeDelta,
                     StyleTable& styles) {
     style = std::clamp<int32_t>(style, 1, 255);

@@ -13,10 +13,9 @@ struct StyleTable;
 
 // Formats the box's selection (or the caret, for what is typed next) in the style
 // (limited to 1-255) of the table; code is a mark code (0 for ordinary text), limited
-// to 1-511. The form without a table formats in the program's styles.
+// to 1-511.
 void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFactor, int16_t sizeDelta,
                     StyleTable& styles);
-void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFactor, int16_t sizeDelta);
 
 // Called with every key pressed in a box; keyAscii becomes 0 when the key was
 // typed here. refuse answers the key with the error signal and empties the box.

@@ -5,11 +5,11 @@
 #include "render/ScriptStyle.h"
 
 int32_t CaretToScriptStyle(RichTextBox& box, QChar letter, int32_t lastStyle, float sizeFactor, int16_t sizeDelta,
-                           const StyleTable& styles) {
+                           StyleTable& styles) {
     const StyleOfScript to = StyleShowingLetter(letter, styles);
     if (to.style < 1 || to.style > lastStyle) return 0;
     int16_t code = 0;
-    SetRtfSelStyle(box, to.style, code, sizeFactor, sizeDelta);
+    SetRtfSelStyle(box, to.style, code, sizeFactor, sizeDelta, styles);
     box.setSelCharset(to.charset);
     return to.style;
 }

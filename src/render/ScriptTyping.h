@@ -13,4 +13,4 @@ struct StyleTable;
 // next goes in that style, right to left in a backwards one. The style the caret
 // took, 0 when it stayed as it was.
 int32_t CaretToScriptStyle(RichTextBox& box, QChar letter, int32_t lastStyle, float sizeFactor, int16_t sizeDelta,
-                           const StyleTable& styles);
+                           StyleTable& styles);

@@ -64,7 +64,7 @@ TEST_F(RtfInputTest, SelectionStyleIsStampedIntoTheColour) {
     box.setSelStart(1);
     box.setSelLength(3);
     int16_t code = 0;
-    SetRtfSelStyle(box, kBold, code, 0, 0);
+    SetRtfSelStyle(box, kBold, code, 0, 0, ProgramStyles());
     const int32_t colour = box.SelColor().value();
     EXPECT_EQ(StyleOfColour(colour), kBold);
     EXPECT_EQ(colour & 0xF8F8F8, RgbColor(0x35, 0x67, 0xA9) & 0xF8F8F8);
@@ -81,7 +81,7 @@ TEST_F(RtfInputTest, StylesBeyondTheOpenFilesTableReadAsTheBaseStyle) {
     box.setSelStart(1);
     box.setSelLength(3);
     int16_t code = 0;
-    SetRtfSelStyle(box, kSysCol, code, 0, 0);
+    SetRtfSelStyle(box, kSysCol, code, 0, 0, ProgramStyles());
     const QString rtf = box.TextRTF();
     ReadRTF(buf, rtf);
     EXPECT_EQ(RtfBufToVocText(buf, ProgramStyles(), parsed, kEditedPart, kEditedLine, false), "h<sty r>ell<sty 0>o");
@@ -108,12 +108,12 @@ TEST_F(RtfInputTest, StyleAndCodeLimits) {
     };
     for (const Case& c : cases) {
         int16_t code = c.code;
-        SetRtfSelStyle(box, c.style, code, 1, 0);
+        SetRtfSelStyle(box, c.style, code, 1, 0, ProgramStyles());
         EXPECT_EQ(box.SelColor().value(), c.colour) << c.style << " " << c.code;
         EXPECT_EQ(code, c.codeAfter);
     }
     int16_t mark = 254;
-    SetRtfSelStyle(box, kBold, mark, 1, 0);
+    SetRtfSelStyle(box, kBold, mark, 1, 0, ProgramStyles());
     EXPECT_EQ(box.SelFontName(), "MS Sans Serif");
     EXPECT_EQ(box.SelBold(), false);
     EXPECT_FLOAT_EQ(box.SelFontSize().value(), 12 * 0.8f);
@@ -122,13 +122,13 @@ TEST_F(RtfInputTest, StyleAndCodeLimits) {
 TEST_F(RtfInputTest, SuperAndSubscriptSizesAndOffsets) {
     RichTextBox box;
     int16_t code = 0;
-    SetRtfSelStyle(box, kSuper, code, 0, 0);
+    SetRtfSelStyle(box, kSuper, code, 0, 0, ProgramStyles());
     EXPECT_FLOAT_EQ(box.SelFontSize().value(), 8);
     EXPECT_EQ(box.SelCharOffset(), 120);
-    SetRtfSelStyle(box, kSub, code, 0, 0);
+    SetRtfSelStyle(box, kSub, code, 0, 0, ProgramStyles());
     EXPECT_FLOAT_EQ(box.SelFontSize().value(), 8);
     EXPECT_EQ(box.SelCharOffset(), -48);
-    SetRtfSelStyle(box, kBase, code, 0, 0);
+    SetRtfSelStyle(box, kBase, code, 0, 0, ProgramStyles());
     EXPECT_FLOAT_EQ(box.SelFontSize().value(), 12);
     EXPECT_EQ(box.SelCharOffset(), 0);
 }

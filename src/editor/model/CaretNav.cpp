@@ -249,12 +249,12 @@ int32_t PlainStyleOfColour(int32_t colour) {
     return std::clamp(style, 1, 255);
 }
 
-void ReapplySelStyle(RichTextBox* box, float sizeFactor) {
+void ReapplySelStyle(RichTextBox* box, float sizeFactor, StyleTable& styles) {
     if (!box) return;
     const std::optional<int32_t> colour = box->SelColor();
     if (!colour) return;
     int16_t code = 0;
-    SetRtfSelStyle(*box, PlainStyleOfColour(*colour), code, sizeFactor, 0);
+    SetRtfSelStyle(*box, PlainStyleOfColour(*colour), code, sizeFactor, 0, styles);
 }
 
 namespace {

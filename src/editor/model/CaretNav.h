@@ -41,7 +41,7 @@ int32_t InfoEntryAt(const ParsedEntry& parsed, int16_t part, int32_t line, int32
 int32_t PlainStyleOfColour(int32_t colour);
 // Gives the selection of the box the plain form of its style (nothing when the
 // selection has mixed colours), so that typing next to a mark carries no code.
-void ReapplySelStyle(RichTextBox* box, float sizeFactor);
+void ReapplySelStyle(RichTextBox* box, float sizeFactor, StyleTable& styles);
 
 // What a step key asks of the key handler that called the rule.
 struct NavResult {
