@@ -5,6 +5,7 @@
 // its own. Code below the windows takes the object or its database as a parameter;
 // the windows that cannot receive it yet reach the program's open file through
 // CurrentVocFile().
+#include "core/settings/OptTable.h"
 #include "platform/db/DbDatabase.h"
 #include "vocdb/VocListStore.h"
 
@@ -47,6 +48,11 @@ struct OpenVocFile {
     // VocListPath while the file is open (VocList.h); it stays in memory after the
     // file closes until the next file's list is loaded.
     VocList List;
+
+    // The file's option groups: 1 (the signed-in user's settings for this file) and
+    // 3 (the file's own options).
+    OptTable& Opts();
+    const OptTable& Opts() const;
 };
 
 // The file the program has open (empty and closed when none is).

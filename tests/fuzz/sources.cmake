@@ -197,6 +197,7 @@ set(FUZZ_LIB_SOURCES
   src/vocdb/FieldNames.cpp
   src/vocdb/FileOptions.cpp
   src/vocdb/KeyText.cpp
+  src/vocdb/OpenVocFile.cpp
   src/vocdb/PersonalData.cpp
   src/vocdb/ResultParts.cpp
   src/vocdb/SelectionGlobals.cpp

@@ -11,6 +11,7 @@
 // windows takes it as a parameter; the places that make a window or start a
 // lesson, and the windows not handed it yet, fetch the program's lesson through
 // CurrentLesson().
+#include "core/settings/OptTable.h"
 #include "core/settings/SysRec.h"
 #include "platform/db/DbRecordset.h"
 #include "render/RunRec.h"
@@ -80,6 +81,11 @@ struct Lesson {
     // How the lesson file writes and reads the parts the game windows and the
     // Tutorium own; the program sets them once at start.
     UnitFileParts FileParts;
+
+    // The lesson's option groups: 2 (the state of the running lesson), 5 and 6 (its
+    // setup) and 10 (the defaults of group 5).
+    OptTable& Opts();
+    const OptTable& Opts() const;
 };
 
 // The lesson of this instance of the program, for the windows that are not yet
