@@ -4,10 +4,6 @@
 
 // The file's groups still lie in the session's table while the callers move to
 // this accessor; the file gets a table of its own once none reads them there.
-OptTable& OpenVocFile::Opts() {
-    return CurrentSession().Opts;
-}
+OptTable& OpenVocFile::Opts() { return CurrentSession().Opts; }
 
-const OptTable& OpenVocFile::Opts() const {
-    return CurrentSession().Opts;
-}
+const OptTable& OpenVocFile::Opts() const { return CurrentSession().Opts; }

@@ -4,8 +4,10 @@
 // so a run-time error escaping an event handler shows its message (a failure of the
 // test that raised it, as an unexpected dialog) rather than ending the test program.
 // The makers of the program's windows are set as the start sets them, so that a
-// window's Default() makes it on the program's objects.
+// window's Default() makes it on the program's objects. An option used in a table
+// that does not hold its group fails the test.
 #include "core/hooks/MainWindow.h"
+#include "core/settings/OptTable.h"
 #include "core/window/GuardedApplication.h"
 #include "mainwin/ProgramState.h"
 #include "mainwin/WindowMakers.h"
@@ -48,6 +50,10 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << "unexpected dialog: title \"" << d.title.toStdString() << "\", text \"" << d.text.toStdString()
                       << "\"";
     });
+    // A key read from or written to a table that does not hold its group names the
+    // wrong owner: the value would be lost or read as nothing in the program.
+    OptTable::SetForeignKeyHandler(
+        [](int32_t key) { ADD_FAILURE() << "option " << key << " used in a table that does not hold its group"; });
     testing::UnitTest::GetInstance()->listeners().Append(new DialogCheck);
     return RUN_ALL_TESTS();
 }

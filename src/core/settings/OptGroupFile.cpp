@@ -42,6 +42,7 @@ void ConvertOldTutSys(OptTable& table) {
 }  // namespace
 
 void GroupSave(const OptTable& table, int group, const QString& path) {
+    table.CheckGroup(group);
     CreateFolderPath(path, true);
     if (group < 1 || group > kOptGroups) return;
     try {
@@ -116,6 +117,7 @@ void FinishGroupRead(OptTable& table, int group, int32_t version) {
 }  // namespace
 
 bool GroupLoadReported(OptTable& table, int group, const QString& path, int16_t reportLevel) {
+    table.CheckGroup(group);
     if (group < 1 || group > kOptGroups) return false;
     try {
         SeqReader in;
@@ -132,6 +134,7 @@ bool GroupLoadReported(OptTable& table, int group, const QString& path, int16_t 
 }
 
 SeqHeader GroupReadWhole(OptTable& table, int group, const QByteArray& bytes) {
+    table.CheckGroup(group);
     if (group < 1 || group > kOptGroups) RaiseError(errSubscriptOutOfRange);
     try {
         SeqReader in;

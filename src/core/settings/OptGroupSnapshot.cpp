@@ -14,6 +14,7 @@ std::vector<T> Slots(const std::vector<T>& values, int group, int type) {
 }  // namespace
 
 OptGroupSnapshot TakeGroupSnapshot(const OptTable& table, int group) {
+    table.CheckGroup(group);
     OptGroupSnapshot s;
     if (group < 1 || group > kOptGroups) return s;
     s.bools = Slots(table.Bools, group, optBool);

@@ -213,6 +213,7 @@ private:
 }  // namespace
 
 QString GroupToStr(const OptTable& table, int group) {
+    table.CheckGroup(group);
     if (group < 1 || group > kOptGroups) return QString();
     const char16_t sep = GroupSeparator(group).unicode();
     const auto& count = gOptCount[group];
@@ -272,6 +273,7 @@ QString GroupToStr(const OptTable& table, int group) {
 }
 
 void StrToGroup(OptTable& table, int group, const QString& text) {
+    table.CheckGroup(group);
     if (group < 1 || group > kOptGroups) return;
     FieldReader in(text, GroupSeparator(group));
     const auto& start = gOptStart[group];

@@ -4,6 +4,7 @@
 #include "core/settings/Session.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -51,9 +52,48 @@ const Table gOptCount = kCounts;
 const Table gOptStart = MakeStarts(kCounts);
 const std::array<int, kOptGroups + 1> gOptSepFlag = {0, 1, 1, 1, 1, 2, 2, 1, 1, 1, 2};
 
+namespace {
+
+constexpr uint32_t kEveryGroup = ((1u << (kOptGroups + 1)) - 1) & ~1u;
+
+OptTable::ForeignKeyHandler gForeignKeyHandler = nullptr;
+
+}  // namespace
+
 OptTable::OptTable()
     : Bools(kCounts[0][optBool] + 1), Ints(kCounts[0][optInt] + 1), Longs(kCounts[0][optLong] + 1),
-      Sngs(kCounts[0][optSng] + 1), Strs(kCounts[0][optStr] + 1) {}
+      Sngs(kCounts[0][optSng] + 1), Strs(kCounts[0][optStr] + 1), groups_(kEveryGroup) {}
+
+OptTable::OptTable(std::initializer_list<int> groups) : OptTable() {
+    groups_ = 0;
+    for (const int g : groups)
+        if (g >= 1 && g <= kOptGroups) groups_ |= 1u << g;
+}
+
+bool OptTable::Holds(int32_t key) const {
+    const int32_t group = key / 10000;
+    return group >= 1 && group <= kOptGroups && (groups_ & (1u << group)) != 0;
+}
+
+void OptTable::Clear() {
+    const uint32_t groups = groups_;
+    *this = OptTable();
+    groups_ = groups;
+}
+
+OptTable::ForeignKeyHandler OptTable::SetForeignKeyHandler(ForeignKeyHandler handler) {
+    return std::exchange(gForeignKeyHandler, handler);
+}
+
+void OptTable::CheckGroup(int group) const {
+    if (group >= 1 && group <= kOptGroups) CheckOwner(group * 10000);
+}
+
+// Only keys of a valid group are checked: an invalid key is harmless anyway.
+void OptTable::CheckOwner(int32_t key) const {
+    const int32_t group = key / 10000;
+    if (gForeignKeyHandler && group >= 1 && group <= kOptGroups && !Holds(key)) gForeignKeyHandler(key);
+}
 
 namespace {
 
@@ -93,17 +133,47 @@ void Write(Column& column, int32_t key, int type, const T& value) {
 
 }  // namespace
 
-bool OptTable::Bool(int32_t key) const { return Read<bool>(Bools, key, optBool); }
-int16_t OptTable::Int(int32_t key) const { return Read<int16_t>(Ints, key, optInt); }
-int32_t OptTable::Long(int32_t key) const { return Read<int32_t>(Longs, key, optLong); }
-float OptTable::Sng(int32_t key) const { return Read<float>(Sngs, key, optSng); }
-QString OptTable::Str(int32_t key) const { return Read<QString>(Strs, key, optStr); }
+bool OptTable::Bool(int32_t key) const {
+    CheckOwner(key);
+    return Read<bool>(Bools, key, optBool);
+}
+int16_t OptTable::Int(int32_t key) const {
+    CheckOwner(key);
+    return Read<int16_t>(Ints, key, optInt);
+}
+int32_t OptTable::Long(int32_t key) const {
+    CheckOwner(key);
+    return Read<int32_t>(Longs, key, optLong);
+}
+float OptTable::Sng(int32_t key) const {
+    CheckOwner(key);
+    return Read<float>(Sngs, key, optSng);
+}
+QString OptTable::Str(int32_t key) const {
+    CheckOwner(key);
+    return Read<QString>(Strs, key, optStr);
+}
 
-void OptTable::SetBool(int32_t key, bool value) { Write(Bools, key, optBool, value); }
-void OptTable::SetInt(int32_t key, int16_t value) { Write(Ints, key, optInt, value); }
-void OptTable::SetLong(int32_t key, int32_t value) { Write(Longs, key, optLong, value); }
-void OptTable::SetSng(int32_t key, float value) { Write(Sngs, key, optSng, value); }
-void OptTable::SetStr(int32_t key, const QString& value) { Write(Strs, key, optStr, value); }
+void OptTable::SetBool(int32_t key, bool value) {
+    CheckOwner(key);
+    Write(Bools, key, optBool, value);
+}
+void OptTable::SetInt(int32_t key, int16_t value) {
+    CheckOwner(key);
+    Write(Ints, key, optInt, value);
+}
+void OptTable::SetLong(int32_t key, int32_t value) {
+    CheckOwner(key);
+    Write(Longs, key, optLong, value);
+}
+void OptTable::SetSng(int32_t key, float value) {
+    CheckOwner(key);
+    Write(Sngs, key, optSng, value);
+}
+void OptTable::SetStr(int32_t key, const QString& value) {
+    CheckOwner(key);
+    Write(Strs, key, optStr, value);
+}
 
 bool GetOptBool(int32_t key) { return Read<bool>(SessionOpts().Bools, key, optBool); }
 int16_t GetOptInt(int32_t key) { return Read<int16_t>(SessionOpts().Ints, key, optInt); }
@@ -118,6 +188,7 @@ void SetOptSng(int32_t key, float value) { Write(SessionOpts().Sngs, key, optSng
 void SetOptStr(int32_t key, const QString& value) { Write(SessionOpts().Strs, key, optStr, value); }
 
 void GroupReset(OptTable& table, int group) {
+    table.CheckGroup(group);
     if (group < 1 || group > kOptGroups) return;
     for (int type = 1; type <= kOptTypes; ++type) ResetOptTail(table, group, type, 1);
 }

@@ -12,13 +12,9 @@ Lesson& CurrentLesson() {
 
 // The lesson's groups still lie in the session's table while the callers move to
 // this accessor; the lesson gets a table of its own once none reads them there.
-OptTable& Lesson::Opts() {
-    return CurrentSession().Opts;
-}
+OptTable& Lesson::Opts() { return CurrentSession().Opts; }
 
-const OptTable& Lesson::Opts() const {
-    return CurrentSession().Opts;
-}
+const OptTable& Lesson::Opts() const { return CurrentSession().Opts; }
 
 namespace {
 
