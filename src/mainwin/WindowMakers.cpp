@@ -37,6 +37,7 @@
 #include "training/memory/frmMemory.h"
 #include "training/puzzle/frmCrossword.h"
 #include "training/query/frmAbfrage.h"
+#include "training/query/frmBreak.h"
 #include "training/userinfo/frmInfoUser.h"
 #include "tutorium/frmCalendar.h"
 #include "tutorium/frmTutEnd.h"
@@ -56,6 +57,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmAbfrage>(
         [p] { return new frmAbfrage(p.lesson, p.session, p.selection, p.file, p.sysChart, p.main, p.styles); });
     SetWindowMaker<frmAccount>([p] { return new frmAccount(p.session); });
+    SetWindowMaker<frmBreak>([p] { return new frmBreak(p.session); });
     SetWindowMaker<frmAskConvert>([p] { return new frmAskConvert(p.session.User); });
     SetWindowMaker<frmAskUser>([p] { return new frmAskUser(p.session, p.main, MainWindow()); });
     SetWindowMaker<frmCalendar>([p] { return new frmCalendar(p.course, p.lesson, p.file, p.sysChart, p.session); });

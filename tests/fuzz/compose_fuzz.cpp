@@ -8,6 +8,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/Random.h"
 #include "platform/Win1252.h"
 #include "render/PlainText.h"
@@ -22,6 +23,7 @@
 #include "vocdb/EntryParser.h"
 
 #include "FuzzProgram.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -127,8 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const GapRec& rec = work.Gaps.Recs[size_t(g)];
             Check(rec.firstPiece <= work.Choices.TextPieceCount && rec.lastPiece <= work.Choices.TextPieceCount,
                   "pieces exist");
-            const float score =
-                SpellCheck(ProgramStyles(), work.Gaps, work.Choices, rec.solution.left(int(size % 40)), g, 1).score;
+            const float score = SpellCheck(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work.Gaps,
+                                           work.Choices, rec.solution.left(int(size % 40)), g, 1)
+                                    .score;
             Check(score == -1 || (score >= 0 && score <= 100), "score in range");
         }
         // Recomposing on the table just built reads it the same way.

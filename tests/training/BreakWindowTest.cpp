@@ -46,7 +46,7 @@ protected:
     BookingResult JudgeRight(frmAbfrage& w) {
         MakeFate(q, lesson->Gaps, 1, true, 0);
         hooks.relax = w.Relax();
-        return ToDo(*lesson, q, lesson->Gaps, SysChangeFactors(), -1, false, false, hooks);
+        return ToDo(*lesson, q, lesson->Gaps, SysChangeFactors(), CurrentSession().Opts, -1, false, false, hooks);
     }
     QueryLesson q;
     BookingHooks hooks;
@@ -58,7 +58,7 @@ TEST_F(BreakWindow, AJudgementAfterTwentyMinutesBooksOnlyAfterTheBreak) {
     w.BookAfterBreak = [&](int16_t target, bool silent) {
         completed << QStringLiteral("%1 %2").arg(target).arg(silent);
         EXPECT_TRUE(w.isVisible()) << "the window is back before the booking completes";
-        ToDo(*lesson, q, lesson->Gaps, SysChangeFactors(), target, silent, true, hooks);
+        ToDo(*lesson, q, lesson->Gaps, SysChangeFactors(), CurrentSession().Opts, target, silent, true, hooks);
     };
     MoveLessonClock(19 * 60);
     EXPECT_FALSE(JudgeRight(w).breakStarted);

@@ -5,6 +5,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "render/PlainText.h"
@@ -19,6 +20,7 @@
 #include "training/puzzle/PuzzleWords.h"
 #include "training/query/QueryJudge.h"
 #include "training/services/GapFields.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +85,8 @@ protected:
         item.text = Markup(p, solution);
         item.compareText = MakePlainText(ProgramStyles(), item.text);
         gaps.Recs[1].firstAnswer = gaps.Recs[1].lastAnswer = 1;
-        graded =
-            SpellCheck(ProgramStyles(), gaps, work.Choices, MakePlainText(ProgramStyles(), Markup(p, answer)), 1, 1);
+        graded = SpellCheck(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, gaps, work.Choices,
+                            MakePlainText(ProgramStyles(), Markup(p, answer)), 1, 1);
     }
     // A typed gap of the given kind (1 typed, 4 answer field) judged as the query,
     // exam and dictation judge it; the grade and whether it counts as right.
@@ -96,7 +98,7 @@ protected:
         GapTypedText(gaps.Recs[1]) = Markup(p, answer);
         GapFirstItem(gaps.Recs[1]) = GapLastItem(gaps.Recs[1]) = 1;
         GapFirstGrade(gaps.Recs[1]) = -1;
-        FillInFate(ProgramStyles(), gaps, work.Choices, 1, false);
+        FillInFate(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, gaps, work.Choices, 1, false);
         return {GapFirstGrade(gaps.Recs[1]), GapResult(gaps.Recs[1]) == 1};
     }
     int16_t ChoiceGrade(const Pair& p, const QString& placed, const QString& solution) {
@@ -105,7 +107,7 @@ protected:
         GapTypedText(gaps.Recs[1]) = Markup(p, placed);
         GapSolutionText(gaps.Recs[1]) = Markup(p, solution);
         GapChosenItem(gaps.Recs[1]) = 1;
-        FillInFate(ProgramStyles(), gaps, work.Choices, 1, false);
+        FillInFate(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, gaps, work.Choices, 1, false);
         return GapFirstGrade(gaps.Recs[1]);
     }
     static QString PuzzleLetters(const Pair& p, const QString& codes) {

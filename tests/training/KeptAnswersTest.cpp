@@ -3,6 +3,7 @@
 // exam offscreen that is left, revisited, saved half-way and continued.
 #include "QueryModeFixture.h"
 
+#include "core/settings/Session.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EntryWork.h"
 #include "render/composer/ChoicePieces.h"
@@ -12,6 +13,7 @@
 #include "training/services/UnitFile.h"
 #include "training/services/Lesson.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -55,7 +57,8 @@ TEST(KeptAnswers, ShareAndMeanOfTheAnsweredGaps) {
     for (const Case& c : cases) {
         gaps.Recs.assign(3, GapRec{});  // two records of an earlier task before this one
         for (const GapRec& g : c.gaps) gaps.Recs.push_back(g);
-        const KeptShare s = GradeKeptGaps(ProgramStyles(), gaps, work.Choices, 2, int32_t(c.gaps.size()));
+        const KeptShare s = GradeKeptGaps(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, gaps,
+                                          work.Choices, 2, int32_t(c.gaps.size()));
         EXPECT_EQ(s.box, c.box) << c.name;
         EXPECT_EQ(s.errSum, c.errSum) << c.name;
     }

@@ -2,6 +2,7 @@
 // box 3 goes right to 4 (delay 8) and wrong to 1 (delay 2), the box chart click,
 // silent booking, grades at the rate limit, two gaps on one line, the mean grade
 // that decides equal counts, and the split of an entry with mixed results.
+#include "core/settings/Session.h"
 #include "training/query/QueryBooking.h"
 
 #include "core/settings/OptKeys.h"
@@ -17,6 +18,7 @@
 #include "support/TestLesson.h"
 #include "support/KeptValue.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +102,7 @@ protected:
     }
     BookingResult Judge(int16_t judgement) {
         MakeFate(q, lesson->Gaps, judgement, true, 0);
-        return ToDo(*lesson, q, lesson->Gaps, change, -1, false, false, hooks);
+        return ToDo(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, -1, false, false, hooks);
     }
     const UnitEntry& Row(int32_t pos = kPos) const { return lesson->UnitList[size_t(pos)]; }
 
@@ -174,7 +176,7 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
 TEST_F(QueryBookingTest, BoxChartClicks) {
     // The stock column puts the entry back: no queueing, its row joins the put-back list.
     SetOptStr(Opt_UnitAddedList, " 4 /");
-    PutIntoBox(*lesson, q, lesson->Gaps, change, 0, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, 0, hooks);
     EXPECT_EQ(Row().Box, 0);
     EXPECT_EQ(GetOptStr(Opt_UnitAddedList), " 4 / 12 /");
     EXPECT_EQ(GetOptLong(Opt_UnitAdded), 1);
@@ -184,7 +186,7 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
 
     // The entry's own box counts as wrong.
     SetUp();
-    PutIntoBox(*lesson, q, lesson->Gaps, change, 3, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, 3, hooks);
     EXPECT_EQ(Row().Box, 3);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), -1);
     EXPECT_EQ(Row().ErrSum, 100);
@@ -193,11 +195,11 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
 
     // A box above counts as right, n + 1 as learned.
     SetUp();
-    PutIntoBox(*lesson, q, lesson->Gaps, change, 5, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, 5, hooks);
     EXPECT_EQ(Row().Box, 5);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 1);
     SetUp();
-    PutIntoBox(*lesson, q, lesson->Gaps, change, 6, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, 6, hooks);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 2);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
 }
@@ -225,7 +227,7 @@ TEST_F(QueryBookingTest, TheSystemAdaptsByTheFactorsHandedIn) {
 
 TEST_F(QueryBookingTest, DeletedEntryIsBookedSilentlyAsLearned) {
     Entry(3, true);
-    const BookingResult r = ToDo(*lesson, q, lesson->Gaps, change, -1, true, false, hooks);
+    const BookingResult r = ToDo(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, -1, true, false, hooks);
     EXPECT_EQ(Row().Box, 6);
     EXPECT_EQ(Row().AskCount, 1);
     EXPECT_EQ(Row().ErrSum, 0);
@@ -248,7 +250,8 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
         SetOptInt(kRateLimit, c.limit);
         Entry(3, false);
         GapFirstGrade(lesson->Gaps.Recs[1]) = c.grade;  // graded already: the first grade stays
-        FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);
+        FillInFate(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, lesson->Gaps, work.Choices, 1,
+                   false);
         EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), c.result) << c.grade;
         EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), c.grade);
     }
@@ -257,9 +260,9 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
     Entry(3, false);
     q.WindowMode = -2;
     GapFirstGrade(lesson->Gaps.Recs[1]) = 80;
-    FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);
+    FillInFate(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, lesson->Gaps, work.Choices, 1, false);
     GapFinished(lesson->Gaps.Recs[1]) = true;
-    ToDo(*lesson, q, lesson->Gaps, change, -1, false, false, hooks);
+    ToDo(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, -1, false, false, hooks);
     EXPECT_EQ(Row().Box, 4);
     EXPECT_EQ(Row().ErrSum, 20);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 10);  // 0.8 x (10 + 3) = 10.4
@@ -272,13 +275,14 @@ TEST_F(QueryBookingTest, ChoiceGapsGradeTheTermPlaced) {
     GapTypedText(lesson->Gaps.Recs[1]) = " amo";
     GapChosenItem(lesson->Gaps.Recs[1]) = 1;
     GapFinished(lesson->Gaps.Recs[1]) = true;
-    FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);
+    FillInFate(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, lesson->Gaps, work.Choices, 1, false);
     EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), 100);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 1);
     Entry(3, false);
     GapKind(lesson->Gaps.Recs[1]) = 3;
     GapFinished(lesson->Gaps.Recs[1]) = true;
-    FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);  // nothing placed: an empty answer
+    FillInFate(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, lesson->Gaps, work.Choices, 1,
+               false);  // nothing placed: an empty answer
     EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), 101);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), -1);
 }
@@ -310,18 +314,21 @@ TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
             // As a click or a key places a term: graded while the gap is unjudged.
             GapTypedText(lesson->Gaps.Recs[1]) = term;
             GapChosenItem(lesson->Gaps.Recs[1]) = item;
-            FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);
+            FillInFate(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, lesson->Gaps, work.Choices, 1,
+                       false);
         }
         GapFinished(lesson->Gaps.Recs[1]) = true;  // "Lösung"
-        FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 1, false);
+        FillInFate(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, lesson->Gaps, work.Choices, 1,
+                   false);
         EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), c.grade);
         EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), c.result);
         GapFirstGrade(lesson->Gaps.Recs[2]) = 70;
         GapFinished(lesson->Gaps.Recs[2]) = true;
-        FillInFate(ProgramStyles(), lesson->Gaps, work.Choices, 2, false);
-        CalcTMFate(q, lesson->Gaps, false);
+        FillInFate(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, lesson->Gaps, work.Choices, 2,
+                   false);
+        CalcTMFate(CurrentSession().Opts, q, lesson->Gaps, false);
         EXPECT_EQ(q.EntryJudgement, c.judgement);
-        ToDo(*lesson, q, lesson->Gaps, change, -1, false, false, hooks);
+        ToDo(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, -1, false, false, hooks);
         EXPECT_EQ(Row().Box, c.toBox);
     }
 }
@@ -337,7 +344,7 @@ TEST_F(QueryBookingTest, GapsOnOneLineShareTheirJudgement) {
     EXPECT_EQ(q.OpenGaps, 1);
     EXPECT_EQ(q.UnjudgedGaps, 1);
     EXPECT_EQ(MakeFate(q, lesson->Gaps, 1, false, 3), 0);  // nothing left: no focus
-    CalcTMFate(q, lesson->Gaps, false);
+    CalcTMFate(CurrentSession().Opts, q, lesson->Gaps, false);
     EXPECT_EQ(q.Fate, "wr");
 }
 
@@ -355,12 +362,12 @@ TEST_F(QueryBookingTest, EqualCountsAreDecidedByTheMeanGrade) {
         GapFirstGrade(lesson->Gaps.Recs[1]) = c.grade1;
         GapResult(lesson->Gaps.Recs[2]) = -1;
         GapFirstGrade(lesson->Gaps.Recs[2]) = c.grade2;
-        CalcTMFate(q, lesson->Gaps, false);
+        CalcTMFate(CurrentSession().Opts, q, lesson->Gaps, false);
         EXPECT_EQ(q.Fate, "rw");
         EXPECT_EQ(q.EntryJudgement, c.judgement) << c.grade1 << " " << c.grade2;
     }
     Entry(3, false, {});
-    CalcTMFate(q, lesson->Gaps, false);
+    CalcTMFate(CurrentSession().Opts, q, lesson->Gaps, false);
     EXPECT_EQ(q.EntryJudgement, 1);  // no gap counted: right
     // More learned than right lines make a right entry learned; unjudged lines
     // are blanks only when asked for.
@@ -370,10 +377,10 @@ TEST_F(QueryBookingTest, EqualCountsAreDecidedByTheMeanGrade) {
     GapResult(lesson->Gaps.Recs[1]) = 2;
     GapResult(lesson->Gaps.Recs[2]) = 2;
     GapResult(lesson->Gaps.Recs[3]) = 0;
-    CalcTMFate(q, lesson->Gaps, true);
+    CalcTMFate(CurrentSession().Opts, q, lesson->Gaps, true);
     EXPECT_EQ(q.Fate, "ll  ");
     EXPECT_EQ(q.EntryJudgement, 2);
-    CalcTMFate(q, lesson->Gaps, false);
+    CalcTMFate(CurrentSession().Opts, q, lesson->Gaps, false);
     EXPECT_EQ(q.Fate, "llw ");
 }
 
@@ -386,7 +393,7 @@ TEST_F(QueryBookingTest, SplitEntryKeepsTheRightWordsAndRequeuesTheWrongSentence
     GapFinished(lesson->Gaps.Recs[1]) = GapFinished(lesson->Gaps.Recs[2]) = true;
     GapResult(lesson->Gaps.Recs[1]) = 1;
     GapResult(lesson->Gaps.Recs[2]) = -1;
-    const BookingResult r = ToDo(*lesson, q, lesson->Gaps, change, -1, false, false, hooks);
+    const BookingResult r = ToDo(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, -1, false, false, hooks);
     EXPECT_EQ(requeued, QStringList{"w:r|w"});
     const int32_t wrongRow = kPos + 1;
     EXPECT_EQ(GetOptLong(Opt_UnitCount), wrongRow);

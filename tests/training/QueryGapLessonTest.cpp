@@ -2,6 +2,7 @@
 // Latin sample: typed, multiple-choice and cross-off gaps in one entry, each
 // answered in the query window, judged and booked.
 #include "QueryWindowSetup.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "lesson/LessonFixture.h"
@@ -29,6 +30,7 @@
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -125,15 +127,16 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     for (int32_t i = 1; i <= q.LineCount; ++i) q.LineKinds[size_t(i)] = int16_t(w.Parsed[1].Lines[size_t(i)].Kind);
     for (int32_t g = lesson->Gaps.Base + 1; g <= lesson->Gaps.Base + lesson->Gaps.Count; ++g) {
         GapFinished(lesson->Gaps.Recs[size_t(g)]) = true;
-        FillInFate(ProgramStyles(), lesson->Gaps, w.Work.Choices, g, false);
+        FillInFate(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, lesson->Gaps, w.Work.Choices, g,
+                   false);
         EXPECT_EQ(GapResult(lesson->Gaps.Recs[size_t(g)]), 1)
             << "gap " << g - lesson->Gaps.Base << " kind " << lesson->Gaps.Recs[size_t(g)].state;
         EXPECT_EQ(lesson->Gaps.Recs[size_t(g)].result, 100);
     }
-    CalcTMFate(q, lesson->Gaps, true);
+    CalcTMFate(CurrentSession().Opts, q, lesson->Gaps, true);
     EXPECT_EQ(q.EntryJudgement, 1);
     const int16_t before = lesson->UnitList[1].Box;
-    ToDo(*lesson, q, lesson->Gaps, SysChangeFactors(), -1, false, false, BookingHooks());
+    ToDo(*lesson, q, lesson->Gaps, SysChangeFactors(), CurrentSession().Opts, -1, false, false, BookingHooks());
     EXPECT_GT(lesson->UnitList[1].Box, std::max<int16_t>(before, 0));
     EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
 }

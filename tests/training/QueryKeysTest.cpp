@@ -2,6 +2,7 @@
 // by the key's place (Shift+1 is 49 on a German layout), the command table with
 // its gating, the box keys, Enter, Tab over the active gaps, the recording key,
 // and the judgement button the check suggests.
+#include "core/settings/Session.h"
 #include "training/query/QueryKeys.h"
 
 #include "core/settings/OptStore.h"
@@ -189,11 +190,11 @@ TEST(QueryKeys, CommandKeysComeFromTheTrainingOptions) {
     SetOptInt(72060, 82);
     SetOptInt(72093, 2);
     KeyContext c;
-    LoadCommandKeys(c);
+    LoadCommandKeys(CurrentSession().Opts, c);
     EXPECT_EQ(c.keys[1], 13);
     EXPECT_EQ(c.keys[18], 82);
     EXPECT_EQ(c.shifts[18], 2);
     SetOptBool(Opt_SolveOmit, true);
-    EXPECT_TRUE(JudgeByKey(false, true));
-    EXPECT_FALSE(JudgeByKey(true, false));
+    EXPECT_TRUE(JudgeByKey(CurrentSession().Opts, false, true));
+    EXPECT_FALSE(JudgeByKey(CurrentSession().Opts, true, false));
 }

@@ -201,7 +201,7 @@ TEST_F(QueryTimingTest, EvaluatedExamAndSuperlearningPoints) {
     for (const Case c : {Case{8000, 3, 45}, Case{3000, 3, 30}, Case{250, 3, 2}}) {
         SetOptLong(Opt_UnitGameValue, c.gameValue);
         SetOptLong(Opt_UnitLearned, c.learned);
-        SetSuperPoints();
+        SetSuperPoints(*lesson);
         EXPECT_EQ(GetOptLong(Opt_UnitPoints), c.points) << c.gameValue;
     }
 }

@@ -4,6 +4,7 @@
 #include "MainWindowTeardown.h"
 #include "core/settings/Session.h"
 #include "training/query/RelaxBreak.h"
+#include "training/services/Lesson.h"
 #include "training/query/frmBreak.h"
 
 #include "core/settings/OptStore.h"
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(RelaxBreakTest, DueOnlyAfterTheIntervalWithWorkLeftOutsideSuperlearning) {
-    RelaxBreak b(hooks);
+    RelaxBreak b(CurrentSession().Opts, CurrentLesson().Opts(), hooks);
     EXPECT_FALSE(b.IsDue(false, false, true));
     MoveLessonClock(20 * 60);
     EXPECT_FALSE(b.IsDue(false, false, true)) << "exactly the interval is not more than it";
@@ -72,7 +73,7 @@ TEST_F(RelaxBreakTest, DueOnlyAfterTheIntervalWithWorkLeftOutsideSuperlearning) 
 }
 
 TEST_F(RelaxBreakTest, ABreakHoldsTheBookingBackUntilItsTimeIsOver) {
-    RelaxBreak b(hooks);
+    RelaxBreak b(CurrentSession().Opts, CurrentLesson().Opts(), hooks);
     MoveLessonClock(21 * 60);
     b.Start(3, false);
     frmBreak& w = frmBreak::Default();
@@ -98,7 +99,7 @@ TEST_F(RelaxBreakTest, ABreakHoldsTheBookingBackUntilItsTimeIsOver) {
 TEST_F(RelaxBreakTest, ClosingTheWindowEndsTheBreakAtTheNextTick) {
     SetOptBool(Opt_BreakGong, false);
     SetOptBool(Opt_MusicBreak, true);
-    RelaxBreak b(hooks);
+    RelaxBreak b(CurrentSession().Opts, CurrentLesson().Opts(), hooks);
     b.Start(-1, true);
     EXPECT_TRUE(frmBreak::Default().lblHaveABreak->text().endsWith(QString::fromUtf8("während die Musik spielt.")));
     frmBreak::Default().close();
@@ -111,7 +112,7 @@ TEST_F(RelaxBreakTest, ClosingTheWindowEndsTheBreakAtTheNextTick) {
 TEST_F(RelaxBreakTest, MusicUntilTheTitleEndsWithoutMusicEndsAtItsTime) {
     SetOptBool(Opt_MusicBreak, true);
     SetOptBool(Opt_MusicBreakFinish, true);
-    RelaxBreak b(hooks);
+    RelaxBreak b(CurrentSession().Opts, CurrentLesson().Opts(), hooks);
     b.Start(2, false);
     MoveLessonClock(61);
     b.tmrBreak_Timer();
@@ -119,7 +120,7 @@ TEST_F(RelaxBreakTest, MusicUntilTheTitleEndsWithoutMusicEndsAtItsTime) {
 }
 
 TEST_F(RelaxBreakTest, UntickingFurtherBreaksSwitchesThemOffAndSavesIt) {
-    RelaxBreak b(hooks);
+    RelaxBreak b(CurrentSession().Opts, CurrentLesson().Opts(), hooks);
     b.Start(2, false);
     frmBreak& w = frmBreak::Default();
     w.chkMoreBreaks->click();

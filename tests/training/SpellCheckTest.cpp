@@ -2,6 +2,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "render/PlainText.h"
 #include "render/EntryWork.h"
 #include "render/RunRec.h"
@@ -9,6 +10,7 @@
 #include "render/composer/SpellCheck.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -44,7 +46,8 @@ protected:
         }
         gaps.Recs[1].firstAnswer = alternatives.isEmpty() ? 0 : 1;
         gaps.Recs[1].lastAnswer = int16_t(work.Choices.AnswerItemCount);
-        grade = SpellCheck(ProgramStyles(), gaps, work.Choices, answer, 1, 1);
+        grade = SpellCheck(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, gaps, work.Choices, answer,
+                           1, 1);
     }
     EntryWork work;    // the accepted answers graded against
     SpellGrade grade;  // of the last Grade

@@ -3,6 +3,7 @@
 // test clock with its buttons.
 #include "QueryModeFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
@@ -113,7 +114,7 @@ protected:
             MakeFate(q, lesson->Gaps, judgement, true, 0);
             BookingHooks h;
             h.queueEntry = [&w](int32_t delay, int32_t pos) { w.QueueEntry(delay, pos); };
-            ToDo(*lesson, q, lesson->Gaps, SysChangeFactors(), -1, false, false, h);
+            ToDo(*lesson, q, lesson->Gaps, SysChangeFactors(), CurrentSession().Opts, -1, false, false, h);
         };
     }
     int solutions = 0;

@@ -3,7 +3,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/AnswerFold.h"
 #include "core/window/ErrorReport.h"
 #include "platform/fonts/CanonicalCodes.h"
@@ -65,10 +65,11 @@ void SwitchesOfFont(const QString& font, int charset, bool& keepCase, bool& keep
 
 // The switches of a side: its main style's font and character set, and accents
 // kept for a language that has a character set of its own.
-void DecideSwitches(const StyleTable& table, int16_t side, bool& keepCase, bool& keepAccents) {
-    SwitchesOfFont(SideAnswerFont(table, side).Name, GetOptInt(Opt_CharSet0 + side), keepCase, keepAccents);
+void DecideSwitches(const StyleTable& table, const OptTable& fileOpts, int16_t side, bool& keepCase,
+                    bool& keepAccents) {
+    SwitchesOfFont(SideAnswerFont(table, side).Name, fileOpts.Int(Opt_CharSet0 + side), keepCase, keepAccents);
     if (keepAccents) return;
-    const QString lang = GetOptStr(Opt_LangName1 - 1 + side).toLower();
+    const QString lang = fileOpts.Str(Opt_LangName1 - 1 + side).toLower();
     for (int32_t i = 1; i <= Program().Tables.Langs.Count && size_t(i) < Program().Tables.Langs.Rows.size(); ++i) {
         const LangInfoRec& info = Program().Tables.Langs.Rows[size_t(i)];
         if (info.Charset == 0) continue;
@@ -92,13 +93,13 @@ struct RunRule {
 // style is read in that style's font and character set, so that Hebrew or Greek
 // among German or Latin words keeps its points and accents, and Latin words among
 // Hebrew fold their capitals as Latin.
-RunRule RuleOfRun(const StyleTable& table, int16_t side, int32_t style, int charset) {
+RunRule RuleOfRun(const StyleTable& table, const OptTable& fileOpts, int16_t side, int32_t style, int charset) {
     RunRule r;
-    int32_t main = GetOptInt(Opt_MainSty0 + side);
+    int32_t main = fileOpts.Int(Opt_MainSty0 + side);
     if (main < 1 || main > table.Count) main = 1;
     if (style == main || style < 1 || style > table.Count) {
         r.font = SideAnswerFont(table, side);
-        DecideSwitches(table, side, r.keepCase, r.keepAccents);
+        DecideSwitches(table, fileOpts, side, r.keepCase, r.keepAccents);
         return r;
     }
     r.font = StyleAnswerFont(table, style, charset);
@@ -108,9 +109,10 @@ RunRule RuleOfRun(const StyleTable& table, int16_t side, int32_t style, int char
 
 // Codes of a run in their comparison form: capitals of another code page than
 // Western fold by the letters of that code page, not as Western letters.
-QString FoldRun(const RunRule& rule, const QString& codes) {
+QString FoldRun(const RunRule& rule, const OptTable& sessionOpts, const QString& codes) {
     const int page = CodePageOfCharset(rule.font.Charset);
-    if (HasShownKeys(rule.font.Name) || page == 0 || page == 1252 || rule.keepCase || GetOptBool(Opt_RateCapitals))
+    if (HasShownKeys(rule.font.Name) || page == 0 || page == 1252 || rule.keepCase ||
+        sessionOpts.Bool(Opt_RateCapitals))
         return FoldAnswerCodes(rule.font.Name, codes, rule.keepCase, rule.keepAccents);
     return FoldAnswerCodes(rule.font.Name, CodePageTextToLower(codes, page), true, rule.keepAccents);
 }
@@ -122,8 +124,8 @@ struct PreparedText {
     QString folded;
 };
 
-PreparedText PrepareRuns(const StyleTable& table, const QString& plain, const QString& styles, const QString& charsets,
-                         int16_t side) {
+PreparedText PrepareRuns(const StyleTable& table, const OptTable& fileOpts, const OptTable& sessionOpts,
+                         const QString& plain, const QString& styles, const QString& charsets, int16_t side) {
     PreparedText p;
     int letters = 0;
     const qsizetype n = plain.size();
@@ -132,7 +134,7 @@ PreparedText PrepareRuns(const StyleTable& table, const QString& plain, const QS
     for (qsizetype i = 0; i < n;) {
         qsizetype j = i + 1;
         while (j < n && styleAt(j) == styleAt(i) && charsetAt(j) == charsetAt(i)) ++j;
-        const RunRule rule = RuleOfRun(table, side, styleAt(i), charsetAt(i));
+        const RunRule rule = RuleOfRun(table, fileOpts, side, styleAt(i), charsetAt(i));
         const CanonicalText run = CanonicalCodes(rule.font, plain.mid(i, j - i), CodeOrder::Drawn);
         p.canon.codes += run.codes;
         int count = 0;
@@ -145,7 +147,7 @@ PreparedText PrepareRuns(const StyleTable& table, const QString& plain, const QS
             count = std::max(count, letter + 1);
         }
         letters += count;
-        p.folded += FoldRun(rule, run.codes);
+        p.folded += FoldRun(rule, sessionOpts, run.codes);
         i = j;
     }
     return p;
@@ -154,23 +156,26 @@ PreparedText PrepareRuns(const StyleTable& table, const QString& plain, const QS
 // The plain text of markup with the style and character set of each character; a
 // text without style tags (as an answer box holds it) is written in the side's
 // main style.
-QString PlainOfSide(const StyleTable& table, const QString& markup, int16_t side, QString& styles, QString& charsets) {
+QString PlainOfSide(const StyleTable& table, const OptTable& fileOpts, const QString& markup, int16_t side,
+                    QString& styles, QString& charsets) {
     StyledPlainText styled = MakeStyledPlainText(table, markup);
     const QString plain = styled.text;
     styles = std::move(styled.styles);
     charsets = std::move(styled.charsets);
     if (!markup.contains(MarkupTag::StyOpen))
-        styles = QString(plain.size(), QChar(ushort(std::max<int32_t>(GetOptInt(Opt_MainSty0 + side), 1) % 256)));
+        styles = QString(plain.size(), QChar(ushort(std::max<int32_t>(fileOpts.Int(Opt_MainSty0 + side), 1) % 256)));
     return plain;
 }
 
 // An accepted answer as it is graded, its runs read from its markup.
-PreparedText PrepareItem(const StyleTable& table, const AnswerItem& item, int16_t side) {
+PreparedText PrepareItem(const StyleTable& table, const OptTable& fileOpts, const OptTable& sessionOpts,
+                         const AnswerItem& item, int16_t side) {
     QString styles, charsets;
-    const QString plain = PlainOfSide(table, item.text, side, styles, charsets);
+    const QString plain = PlainOfSide(table, fileOpts, item.text, side, styles, charsets);
     // A compare form made otherwise than from the text is graded as one run.
-    if (plain != item.compareText) return PrepareRuns(table, item.compareText, QString(), QString(), side);
-    return PrepareRuns(table, plain, styles, charsets, side);
+    if (plain != item.compareText)
+        return PrepareRuns(table, fileOpts, sessionOpts, item.compareText, QString(), QString(), side);
+    return PrepareRuns(table, fileOpts, sessionOpts, plain, styles, charsets, side);
 }
 
 struct Grader {
@@ -184,6 +189,8 @@ struct Grader {
     int32_t first = 0, last = 0, M = 0;
     int16_t side = 0;
     const StyleTable* table = nullptr;  // the styles the runs name
+    const OptTable* fileOpts = nullptr;     // the file's options (the sides' fonts and languages)
+    const OptTable* sessionOpts = nullptr;  // the session's options (whether capitals count)
     ChoiceTables* choices = nullptr;    // the accepted answers graded against
     QString marks;                    // the error marks being made
 
@@ -209,7 +216,7 @@ struct Grader {
         for (int n = 1; n <= 3; ++n) matches[n].assign(1, Match{});
         for (int32_t k = first; k <= last; ++k) {
             AnswerItem& it = Item(k);
-            PreparedText prepared = PrepareItem(*table, it, side);
+            PreparedText prepared = PrepareItem(*table, *fileOpts, *sessionOpts, it, side);
             folded.push_back(prepared.folded);
             letters.push_back(prepared.canon.letterOfCode);
             const QString& s = folded.back();
@@ -428,15 +435,16 @@ QString MarksOnTyped(const CanonicalText& canon, const QString& marks) {
 
 }  // namespace
 
-SpellGrade SpellCheck(const StyleTable& table, GapTable& gaps, ChoiceTables& choices, const QString& answer,
-                      int32_t gapIndex, int16_t side) {
+SpellGrade SpellCheck(const StyleTable& table, const OptTable& fileOpts, const OptTable& sessionOpts, GapTable& gaps,
+                      ChoiceTables& choices, const QString& answer, int32_t gapIndex, int16_t side) {
     QString styles, charsets;
-    const QString plain = PlainOfSide(table, answer, side, styles, charsets);
-    return SpellCheck(table, gaps, choices, plain, styles, charsets, gapIndex, side);
+    const QString plain = PlainOfSide(table, fileOpts, answer, side, styles, charsets);
+    return SpellCheck(table, fileOpts, sessionOpts, gaps, choices, plain, styles, charsets, gapIndex, side);
 }
 
-SpellGrade SpellCheck(const StyleTable& table, GapTable& gaps, ChoiceTables& choices, const QString& plain,
-                      const QString& styles, const QString& charsets, int32_t gapIndex, int16_t side) {
+SpellGrade SpellCheck(const StyleTable& table, const OptTable& fileOpts, const OptTable& sessionOpts, GapTable& gaps,
+                      ChoiceTables& choices, const QString& plain, const QString& styles, const QString& charsets,
+                      int32_t gapIndex, int16_t side) {
     SpellGrade grade;
     if (gapIndex < 0 || size_t(gapIndex) >= gaps.Recs.size()) {
         ReportError(0, 9, QStringLiteral("modMain.SpellCheck"), QString());
@@ -446,12 +454,14 @@ SpellGrade SpellCheck(const StyleTable& table, GapTable& gaps, ChoiceTables& cho
     Grader g;
     g.side = side;
     g.table = &table;
+    g.fileOpts = &fileOpts;
+    g.sessionOpts = &sessionOpts;
     g.choices = &choices;
     QString a = plain;
     if (a.endsWith(QLatin1Char(' '))) a.chop(1);
     // Graded in the canonical form of the codes, each run by its own style; the
     // marks go back onto the characters as typed.
-    const PreparedText prepared = PrepareRuns(table, a, styles, charsets, side);
+    const PreparedText prepared = PrepareRuns(table, fileOpts, sessionOpts, a, styles, charsets, side);
     const CanonicalText& canon = prepared.canon;
     g.A = prepared.folded;
     g.N = int32_t(g.A.size());

@@ -7,6 +7,7 @@
 
 struct ChoiceTables;
 struct GapTable;
+struct OptTable;
 struct StyleTable;
 
 // The grade of one typed answer.
@@ -27,10 +28,12 @@ struct SpellGrade {
 // the side's settings, text in another style by its own font and character set.
 // The answer is entry markup; a text without style tags (as an answer box holds
 // it) is taken as written in the side's main style. The answers name the styles of
-// table.
-SpellGrade SpellCheck(const StyleTable& table, GapTable& gaps, ChoiceTables& choices, const QString& answer,
-                      int32_t gapIndex, int16_t side);
+// table. The sides' main styles, character sets and languages come from the file's
+// options (fileOpts), whether capitals count from the session's (sessionOpts).
+SpellGrade SpellCheck(const StyleTable& table, const OptTable& fileOpts, const OptTable& sessionOpts, GapTable& gaps,
+                      ChoiceTables& choices, const QString& answer, int32_t gapIndex, int16_t side);
 // The same for the plain text of an answer box (drawn order) with the style number
 // and the character set of each character, as the box's buffer holds them.
-SpellGrade SpellCheck(const StyleTable& table, GapTable& gaps, ChoiceTables& choices, const QString& plain,
-                      const QString& styles, const QString& charsets, int32_t gapIndex, int16_t side);
+SpellGrade SpellCheck(const StyleTable& table, const OptTable& fileOpts, const OptTable& sessionOpts, GapTable& gaps,
+                      ChoiceTables& choices, const QString& plain, const QString& styles, const QString& charsets,
+                      int32_t gapIndex, int16_t side);

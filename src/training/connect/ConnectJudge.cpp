@@ -59,7 +59,8 @@ void AddItemTime(Lesson& lesson, const ConItemRec& c) {
 
 // The first judgement of an item: its score, and the booking outside an exam
 // (which books the time taken as the query window does).
-void Judge(Lesson& lesson, const SysChangeFactors& change, ConJudgeResult& r, ConItemRec& c, bool right, int32_t newState) {
+void Judge(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts, ConJudgeResult& r,
+           ConItemRec& c, bool right, int32_t newState) {
     c.Longs[kConState] = newState;
     c.Score = right ? 100 : 0;
     r.judgedNow = true;
@@ -68,7 +69,7 @@ void Judge(Lesson& lesson, const SysChangeFactors& change, ConJudgeResult& r, Co
         AddItemTime(lesson, c);
         return;
     }
-    r.booking = BookConItem(lesson, change, r.item, right);
+    r.booking = BookConItem(lesson, change, sessionOpts, r.item, right);
     StartConItemClock(lesson);
 }
 
@@ -83,7 +84,8 @@ int32_t ItemAt(const Lesson& lesson, int16_t screen, int16_t side, int32_t place
 
 void StartConItemClock(Lesson& lesson) { StartLearnClock(lesson.Clock, 0); }
 
-ConJudgeResult LinkFields(Lesson& lesson, const SysChangeFactors& change, int16_t screen, int32_t leftPlace, int32_t rightPlace) {
+ConJudgeResult LinkFields(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts, int16_t screen,
+                          int32_t leftPlace, int32_t rightPlace) {
     ConJudgeResult r;
     if (!FieldAt(lesson, screen, 1, leftPlace).exists || !FieldAt(lesson, screen, 2, rightPlace).exists) return r;
     const int32_t li = ItemAt(lesson, screen, 1, leftPlace);
@@ -98,7 +100,7 @@ ConJudgeResult LinkFields(Lesson& lesson, const SysChangeFactors& change, int16_
     if (li == 0) return r;
     ConItemRec& c = lesson.ConItems[size_t(li)];
     if (c.Longs[kConState] == kConOpen) {
-        Judge(lesson, change, r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
+        Judge(lesson, change, sessionOpts, r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
         return r;
     }
     AddItemTime(lesson, c);
@@ -106,7 +108,8 @@ ConJudgeResult LinkFields(Lesson& lesson, const SysChangeFactors& change, int16_
     return r;
 }
 
-ConJudgeResult PickAlternative(Lesson& lesson, const SysChangeFactors& change, int16_t screen, int32_t place) {
+ConJudgeResult PickAlternative(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts,
+                               int16_t screen, int32_t place) {
     ConJudgeResult r;
     const std::vector<int32_t> items = ItemsOfScreen(lesson, screen);
     if (items.empty() || !FieldAt(lesson, screen, 2, place).exists) return r;
@@ -117,7 +120,7 @@ ConJudgeResult PickAlternative(Lesson& lesson, const SysChangeFactors& change, i
     r.right = c.Ints[kConRight] == place;
     AddLink(lesson, screen, 1, place, r.right);
     if (c.Longs[kConState] == kConOpen) {
-        Judge(lesson, change, r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
+        Judge(lesson, change, sessionOpts, r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
         return r;
     }
     AddItemTime(lesson, c);
@@ -125,7 +128,8 @@ ConJudgeResult PickAlternative(Lesson& lesson, const SysChangeFactors& change, i
     return r;
 }
 
-ConJudgeResult MarkViewed(Lesson& lesson, const SysChangeFactors& change, int32_t item, bool known) {
+ConJudgeResult MarkViewed(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts, int32_t item,
+                          bool known) {
     ConJudgeResult r;
     ConItemRec* c = ItemPtr(lesson, item);
     if (!c || c->Longs[kConState] != kConOpen) return r;
@@ -133,11 +137,11 @@ ConJudgeResult MarkViewed(Lesson& lesson, const SysChangeFactors& change, int32_
     r.item = item;
     r.right = known;
     c->Ints[kConRight] = 3;  // both sides revealed
-    Judge(lesson, change, r, *c, known, known ? kConRight1 : kConWrongLinked);
+    Judge(lesson, change, sessionOpts, r, *c, known, known ? kConRight1 : kConWrongLinked);
     return r;
 }
 
-ConJudgeResult TellItem(Lesson& lesson, const SysChangeFactors& change, int32_t item) {
+ConJudgeResult TellItem(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts, int32_t item) {
     ConJudgeResult r;
     ConItemRec* c = ItemPtr(lesson, item);
     if (!c || IsLinked(*c) || Type() == 1) return r;
@@ -146,7 +150,7 @@ ConJudgeResult TellItem(Lesson& lesson, const SysChangeFactors& change, int32_t 
     const int16_t screen = c->Ints[kConScreen];
     AddLink(lesson, screen, c->Ints[kConLeft], c->Ints[kConRight], true);
     if (c->Longs[kConState] == kConOpen) {
-        Judge(lesson, change, r, *c, false, kConTold);
+        Judge(lesson, change, sessionOpts, r, *c, false, kConTold);
     } else {
         AddItemTime(lesson, *c);
         c->Longs[kConState] = kConWrongLinked;
@@ -178,7 +182,8 @@ int32_t WrongLinkCount(const Lesson& lesson, int16_t screen) {
     return n;
 }
 
-BookingResult BookConItem(Lesson& lesson, const SysChangeFactors& change, int32_t item, bool right) {
+BookingResult BookConItem(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts, int32_t item,
+                          bool right) {
     ConItemRec* c = ItemPtr(lesson, item);
     if (!c || Exam()) return {};
     const int32_t row = c->Longs[kConRow];
@@ -231,7 +236,7 @@ BookingResult BookConItem(Lesson& lesson, const SysChangeFactors& change, int32_
             SetOptLong(Opt_UnitQueueLen, len);
         };
     }
-    BookingResult result = ToDo(lesson, q, gaps, change, -1, false, false, hooks);
+    BookingResult result = ToDo(lesson, q, gaps, change, sessionOpts, -1, false, false, hooks);
     if (Type() != 1) c->Processed = BoxProgress(lesson.UnitSys[0], lesson.UnitList[size_t(row)].Box);
     return result;
 }
@@ -267,5 +272,5 @@ bool ConLessonDone(const Lesson& lesson) {
     bool queued = false;
     for (int32_t k = 1; k <= length && k < int32_t(lesson.UnitQueue.size()); ++k)
         if (lesson.UnitQueue[size_t(k)] != 0) queued = true;
-    return !queued && StockShown() <= 0;
+    return !queued && StockShown(lesson) <= 0;
 }

@@ -32,14 +32,17 @@ void StartConItemClock(Lesson& lesson);
 // Type 4: joins the left field at leftPlace to the right field at rightPlace of the
 // screen. A link to a field already linked right is not accepted; a wrong link
 // is kept as wrong ("w") and counted.
-ConJudgeResult LinkFields(Lesson& lesson, const SysChangeFactors& change, int16_t screen, int32_t leftPlace, int32_t rightPlace);
+ConJudgeResult LinkFields(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts, int16_t screen,
+                          int32_t leftPlace, int32_t rightPlace);
 // Type 6: the learner picks the alternative at place of the screen.
-ConJudgeResult PickAlternative(Lesson& lesson, const SysChangeFactors& change, int16_t screen, int32_t place);
+ConJudgeResult PickAlternative(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts,
+                               int16_t screen, int32_t place);
 // Type 1: the learner marks the pair as known or not known.
-ConJudgeResult MarkViewed(Lesson& lesson, const SysChangeFactors& change, int32_t item, bool known);
+ConJudgeResult MarkViewed(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts, int32_t item,
+                          bool known);
 // "Vorsagen": links the item (type 4) or shows its right answer (type 6); an item
 // not judged before counts as wrong.
-ConJudgeResult TellItem(Lesson& lesson, const SysChangeFactors& change, int32_t item);
+ConJudgeResult TellItem(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts, int32_t item);
 // Type 1: reveals a side (1 left, 2 right) of an item.
 void RevealSide(Lesson& lesson, int32_t item, int16_t side);
 
@@ -54,7 +57,8 @@ int32_t WrongLinkCount(const Lesson& lesson, int16_t screen);
 // Books item's row of the lesson: right or wrong, with change adapting the
 // lesson's learning system as the query window's booking does. In an exam
 // nothing is booked.
-BookingResult BookConItem(Lesson& lesson, const SysChangeFactors& change, int32_t item, bool right);
+BookingResult BookConItem(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts, int32_t item,
+                          bool right);
 
 // Exam evaluation: each row takes its item's result (passed when right at the
 // first try; an item never linked counts as wrong); the lesson's ExamPercent becomes the

@@ -336,7 +336,7 @@ void frmConnect::StartLesson(bool resumed) {
         SetOptLong(Opt_UnitQueueLen, n);
         SetOptLong(Opt_UnitDrawn, GetOptLong(Opt_UnitCount2));
         lesson_.BoxCount[0][1] += n;
-        lesson_.BoxCount[0][0] = StockShown();
+        lesson_.BoxCount[0][0] = StockShown(lesson_);
     }
 
     const bool timeTest = GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest);
@@ -537,10 +537,12 @@ void frmConnect::AfterJudgement(const ConJudgeResult& r) {
 }
 
 void frmConnect::Link(int32_t left, int32_t right) {
-    AfterJudgement(LinkFields(lesson_, sysChange_, CurrentScreen(), left, right));
+    AfterJudgement(LinkFields(lesson_, sysChange_, session_.Opts, CurrentScreen(), left, right));
 }
 
-void frmConnect::Pick(int32_t place) { AfterJudgement(PickAlternative(lesson_, sysChange_, CurrentScreen(), place)); }
+void frmConnect::Pick(int32_t place) {
+    AfterJudgement(PickAlternative(lesson_, sysChange_, session_.Opts, CurrentScreen(), place));
+}
 
 void frmConnect::Reveal(int32_t place, int16_t side) {
     const std::vector<int32_t> items = ItemsOfScreen(lesson_, CurrentScreen());
@@ -554,7 +556,7 @@ void frmConnect::cmdKnown_Click(bool known) {
     if (Settings.Type != 1) return;
     const int32_t item = FirstOpenItem(lesson_, CurrentScreen());
     if (item == 0) return;
-    AfterJudgement(MarkViewed(lesson_, sysChange_, item, known));
+    AfterJudgement(MarkViewed(lesson_, sysChange_, session_.Opts, item, known));
 }
 
 void frmConnect::cmdTell_Click() {
@@ -563,7 +565,7 @@ void frmConnect::cmdTell_Click() {
     if (picField->Selected != 0) item = FieldAt(lesson_, CurrentScreen(), 1, picField->Selected).item;
     if (item == 0) item = FirstOpenItem(lesson_, CurrentScreen());
     picField->Selected = picField->SelectedRight = 0;
-    if (item != 0) AfterJudgement(TellItem(lesson_, sysChange_, item));
+    if (item != 0) AfterJudgement(TellItem(lesson_, sysChange_, session_.Opts, item));
 }
 
 void frmConnect::cmdNext_Click() {
@@ -644,7 +646,7 @@ void frmConnect::mnuCancel_Click() {
         } else {
             KillUnitFile(lesson_);
         }
-        SaveAdaptedSys(lesson_, systems_);
+        SaveAdaptedSys(lesson_, session_.Opts, systems_);
         if (ExamMode() && !GetOptBool(Opt_UnitIsTest)) ConvertExamResults(lesson_);
         unloading_ = true;
         HideFormTracked(this);

@@ -111,7 +111,7 @@ void frmMemory::Form_MouseDown(int button) {
 
 void frmMemory::keyPressEvent(QKeyEvent* event) {
     KeyContext keys;
-    LoadCommandKeys(keys);
+    LoadCommandKeys(session_.Opts, keys);
     const int16_t shift = int16_t(((event->modifiers() & Qt::ShiftModifier) ? 1 : 0) |
                                   ((event->modifiers() & Qt::ControlModifier) ? 2 : 0) |
                                   ((event->modifiers() & Qt::AltModifier) ? 4 : 0));

@@ -44,14 +44,15 @@ int32_t ChoiceTargetGap(GapTable& gaps, int32_t focusGap) {
     return a;
 }
 
-void TakeAlternative(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices, int32_t a, int32_t item) {
+void TakeAlternative(const StyleTable& styles, const OptTable& fileOpts, const OptTable& sessionOpts, GapTable& gaps,
+                     ChoiceTables& choices, int32_t a, int32_t item) {
     GapRec* g = GapAt(gaps, a);
     if (!g) return;
     const int32_t row = GapFirstChoice(*g) + item - 1;
     if (row < 1 || row >= int32_t(choices.TextPieces.size())) return;
     GapTypedText(*g) = choices.TextPieces[size_t(row)].text;
     GapChosenItem(*g) = int16_t(item);
-    if (GapResult(*g) == 0) FillInFate(styles, gaps, choices, a, false);
+    if (GapResult(*g) == 0) FillInFate(styles, fileOpts, sessionOpts, gaps, choices, a, false);
     // An alternative stands in at most one gap of its list.
     const int16_t list = GapFirstChoice(*g);
     for (int32_t k = gaps.Base + 1; k <= gaps.Base + gaps.Count; ++k) {
@@ -59,7 +60,7 @@ void TakeAlternative(const StyleTable& styles, GapTable& gaps, ChoiceTables& cho
         if (k == a || !other || GapFirstChoice(*other) != list || GapChosenItem(*other) != item) continue;
         GapTypedText(*other).clear();
         GapChosenItem(*other) = 0;
-        if (GapResult(*other) == 0) FillInFate(styles, gaps, choices, k, false);
+        if (GapResult(*other) == 0) FillInFate(styles, fileOpts, sessionOpts, gaps, choices, k, false);
     }
 }
 

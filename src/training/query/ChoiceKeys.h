@@ -13,6 +13,7 @@
 
 struct ChoiceTables;
 struct GapTable;
+struct OptTable;
 struct StyleTable;
 struct SlotLayout;
 
@@ -33,8 +34,10 @@ QString ChoiceTemplate(bool narrow);
 // or it takes no alternatives.
 int32_t ChoiceTargetGap(GapTable& gaps, int32_t focusGap);
 // Puts alternative `item` (1..) of the gap's list into gap `a` and takes it out of
-// every other gap of the same list; results not yet given are booked again.
-void TakeAlternative(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices, int32_t a, int32_t item);
+// every other gap of the same list; results not yet given are booked again
+// (FillInFate with the file's and the session's options).
+void TakeAlternative(const StyleTable& styles, const OptTable& fileOpts, const OptTable& sessionOpts, GapTable& gaps,
+                     ChoiceTables& choices, int32_t a, int32_t item);
 // The gap after `a` (after the last comes the first) whose kind is not negative;
 // the search ends at `stop` (the focused gap), which is then returned.
 int32_t NextFocusGap(GapTable& gaps, int32_t a, int32_t stop);

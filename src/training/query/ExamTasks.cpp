@@ -1,6 +1,6 @@
 #include "training/query/ExamTasks.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
@@ -15,13 +15,13 @@ namespace {
 bool Stops(const Lesson& lesson, int32_t i) {
     if (i < 0 || size_t(i) >= lesson.UnitList.size()) return true;
     const UnitEntry& e = lesson.UnitList[size_t(i)];
-    return GetOptBool(Opt_UnitIsTest) ? e.Box != 100 : e.ErrSum != 100;
+    return lesson.Opts().Bool(Opt_UnitIsTest) ? e.Box != 100 : e.ErrSum != 100;
 }
 
 }  // namespace
 
 int32_t ExamNavTarget(const Lesson& lesson, ExamNav nav, int32_t current) {
-    const int32_t count = GetOptLong(Opt_UnitCount);
+    const int32_t count = lesson.Opts().Long(Opt_UnitCount);
     switch (nav) {
         case ExamNav::NextOpen:
             for (int32_t i = current + 1; i <= count + 1; ++i)
@@ -50,7 +50,7 @@ int32_t ExamNavTarget(const Lesson& lesson, ExamNav nav, int32_t current) {
 ExamEvaluation EvaluateExam(Lesson& lesson) {
     GapTable& gaps = lesson.Gaps;
     ExamEvaluation r;
-    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(lesson.UnitList.size()) - 1);
+    const int32_t count = std::min<int32_t>(lesson.Opts().Long(Opt_UnitCount), int32_t(lesson.UnitList.size()) - 1);
     for (int32_t i = 1; i <= count; ++i) {
         UnitEntry& e = lesson.UnitList[size_t(i)];
         e.ExamBox = e.Box;
@@ -75,8 +75,8 @@ ExamEvaluation EvaluateExam(Lesson& lesson) {
         }
         if (e.Box > 0) ++r.answered;
     }
-    SetOptLong(Opt_UnitPoints, r.points);
-    const int32_t tasks = GetOptLong(Opt_UnitCount);
+    lesson.Opts().SetLong(Opt_UnitPoints, r.points);
+    const int32_t tasks = lesson.Opts().Long(Opt_UnitCount);
     if (tasks > 0 && r.graded > 0)
         r.percent =
             std::clamp<int32_t>(int32_t(std::floor(double(r.answered) / tasks * r.sum / r.graded + 0.5)), 0, 100);

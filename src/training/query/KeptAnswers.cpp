@@ -36,13 +36,14 @@ bool AnswerRows(const GapRec& g) { return g.firstAnswer > 0 && g.lastAnswer >= g
 
 }  // namespace
 
-KeptShare GradeKeptGaps(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices, int32_t base, int32_t count) {
+KeptShare GradeKeptGaps(const StyleTable& styles, const OptTable& fileOpts, const OptTable& sessionOpts, GapTable& gaps,
+                        ChoiceTables& choices, int32_t base, int32_t count) {
     int32_t active = 0, answered = 0, sum = 0;
     for (int32_t i = base + 1; i <= base + count; ++i) {
         GapRec* g = GapAt(gaps, i);
         if (!g || GapKind(*g) <= 0) continue;
         GapFirstGrade(*g) = -1;
-        FillInFate(styles, gaps, choices, i, true);
+        FillInFate(styles, fileOpts, sessionOpts, gaps, choices, i, true);
         ++active;
         const int16_t grade = GapFirstGrade(*g);
         if (grade >= 0) {

@@ -13,6 +13,7 @@
 struct ChoiceTables;
 struct GapRec;
 struct GapTable;
+struct OptTable;
 struct StyleTable;
 
 // Share of the active gaps (Kind above 0) gaps base+1..base+count that have a
@@ -23,8 +24,10 @@ struct KeptShare {
     int32_t errSum = 100;
 };
 // Grades every active gap afresh (an empty gap keeps no result) and counts; the
-// answers name the styles of styles.
-KeptShare GradeKeptGaps(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices, int32_t base, int32_t count);
+// answers name the styles of styles, the grading reads the file's and the
+// session's options.
+KeptShare GradeKeptGaps(const StyleTable& styles, const OptTable& fileOpts, const OptTable& sessionOpts, GapTable& gaps,
+                        ChoiceTables& choices, int32_t base, int32_t count);
 
 // The kept text of a gap (its choice rows and accepted answers in the tables).
 QString MakeKeptText(const ChoiceTables& choices, const GapRec& g, bool firstGap, bool partsRebuilt,

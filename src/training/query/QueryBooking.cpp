@@ -1,6 +1,6 @@
 #include "training/query/QueryBooking.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -28,12 +28,13 @@ int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 
 struct Booking {
     Booking(Lesson& unit, QueryLesson& judging, GapTable& table, const SysChangeFactors& factors,
-            const BookingHooks& h)
-        : lesson(unit), q(judging), gaps(table), change(factors), hooks(h) {}
+            const OptTable& training, const BookingHooks& h)
+        : lesson(unit), q(judging), gaps(table), change(factors), sessionOpts(training), hooks(h) {}
     Lesson& lesson;
     QueryLesson& q;
     GapTable& gaps;  // the gap records of the entry
     const SysChangeFactors& change;
+    const OptTable& sessionOpts;  // the session's training options
     const BookingHooks& hooks;
     SysRec& sys = lesson.UnitSys[0];
     int32_t n = 0;       // query boxes
@@ -47,13 +48,15 @@ struct Booking {
     QString all, words, sentences;
     BookingResult result;
 
-    int32_t WrongBox() const { return GetOptBool(kOptMisThrowBack) ? GetSysFallBox(sys, f) : sys.WrongTarget[size_t(f)]; }
+    int32_t WrongBox() const {
+        return sessionOpts.Bool(kOptMisThrowBack) ? GetSysFallBox(sys, f) : sys.WrongTarget[size_t(f)];
+    }
     void AddPoints(float delta) {
-        SetOptLong(Opt_UnitPoints, Round(double(GetOptLong(Opt_UnitPoints)) + double(delta)));
+        lesson.Opts().SetLong(Opt_UnitPoints, Round(double(lesson.Opts().Long(Opt_UnitPoints)) + double(delta)));
     }
     // The delays of the arrows that lead into box f grow or shrink by the factor.
     void Adapt(float factor) {
-        if (!GetOptBool(kOptSysChange)) return;
+        if (!sessionOpts.Bool(kOptSysChange)) return;
         const float lo = kSysDelayMin[0], hi = kSysDelayMax[0];
         for (int32_t k = 1; k <= n; ++k) {
             const size_t i = size_t(k);
@@ -126,8 +129,8 @@ struct Booking {
             lesson.CurEntry.AskCount += 1;
             return;
         }
-        const int16_t mode = GetOptInt(kOptAbfMisMode);
-        const int16_t countFirst = GetOptInt(kOptMisCountFirst);
+        const int16_t mode = sessionOpts.Int(kOptAbfMisMode);
+        const int16_t countFirst = sessionOpts.Int(kOptMisCountFirst);
         for (int32_t i = gaps.Base + 1; i <= gaps.Base + gaps.Count && size_t(i) < gaps.Recs.size(); ++i) {
             GapRec& g = gaps.Recs[size_t(i)];
             if (GapKind(g) <= 0) continue;
@@ -171,7 +174,7 @@ struct Booking {
                         const int32_t to = t >= 0 ? t : WrongBox();
                         e = to < f ? (f - to) * 100 : 100;
                     }
-                    if (f > 1 && GetOptBool(Opt_MisExtra)) e += 100;
+                    if (f > 1 && sessionOpts.Bool(Opt_MisExtra)) e += 100;
                     if (first && countFirst == 2) {
                         w /= 2.0f;
                         e = Round(e / 2.0);
@@ -193,15 +196,15 @@ struct Booking {
         Move(int16_t(f), int16_t(t));
         lesson.BoxCount[0][size_t(f)] -= 1;
         if (t == 0) {
-            SetOptStr(Opt_UnitAddedList,
-                      GetOptStr(Opt_UnitAddedList) + QLatin1Char(' ') + QString::number(pos) + QStringLiteral(" /"));
-            SetOptLong(Opt_UnitAdded, GetOptLong(Opt_UnitAdded) + 1);
+            lesson.Opts().SetStr(Opt_UnitAddedList, lesson.Opts().Str(Opt_UnitAddedList) + QLatin1Char(' ') +
+                                                        QString::number(pos) + QStringLiteral(" /"));
+            lesson.Opts().SetLong(Opt_UnitAdded, lesson.Opts().Long(Opt_UnitAdded) + 1);
         } else if (t == n + 1) {
-            SetOptLong(Opt_UnitLearned, GetOptLong(Opt_UnitLearned) + 1);
+            lesson.Opts().SetLong(Opt_UnitLearned, lesson.Opts().Long(Opt_UnitLearned) + 1);
         } else {
             lesson.BoxCount[0][size_t(t)] += 1;
         }
-        if (GetOptInt(Opt_TrainingType) != kTrainingSuper) AddPoints(R + L - W);
+        if (lesson.Opts().Int(Opt_TrainingType) != kTrainingSuper) AddPoints(R + L - W);
         if (d > 0 && hooks.queueEntry) hooks.queueEntry(d, pos);
         lesson.UnitList[size_t(pos)].Box = int16_t(t);
     }
@@ -241,7 +244,7 @@ struct Booking {
         }
         if (hasLearned) {
             lesson.UnitList[size_t(pos)].Box = int16_t(n + 1);
-            SetOptLong(Opt_UnitLearned, GetOptLong(Opt_UnitLearned) + 1);
+            lesson.Opts().SetLong(Opt_UnitLearned, lesson.Opts().Long(Opt_UnitLearned) + 1);
             learned = {true, n + 1, learnedPoints};
         }
         bool fReached = false;
@@ -258,14 +261,14 @@ struct Booking {
     }
 
     void SetChartEnds() {
-        lesson.BoxCount[0][0] = StockShown();
-        lesson.BoxCount[0][size_t(n) + 1] = GetOptLong(Opt_UnitLearned);
+        lesson.BoxCount[0][0] = StockShown(lesson);
+        lesson.BoxCount[0][size_t(n) + 1] = lesson.Opts().Long(Opt_UnitLearned);
     }
 
     // The queue moves on by one slot; the filled slots are counted for the next
     // break check.
     void MoveQueueOn() {
-        const int32_t len = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
+        const int32_t len = std::max<int32_t>(lesson.Opts().Long(Opt_UnitQueueLen), 0);
         GrowUnitQueue(lesson, len + 1);
         q.FilledSlots = 0;
         for (int32_t i = 1; i <= len; ++i) {
@@ -273,7 +276,7 @@ struct Booking {
             if (lesson.UnitQueue[size_t(i)] != 0) ++q.FilledSlots;
         }
         lesson.UnitQueue[size_t(len) + 1] = 0;
-        SetOptLong(Opt_UnitQueueLen, std::max<int32_t>(len - 1, 0));
+        lesson.Opts().SetLong(Opt_UnitQueueLen, std::max<int32_t>(len - 1, 0));
     }
 
     void Run(int32_t target, bool isSilent, bool resumed) {
@@ -281,7 +284,7 @@ struct Booking {
         t = target;
         if (!resumed) {
             TimeAdd(lesson, q.Keys.time);
-            const bool workLeft = StockShown() > 0 || q.FilledSlots > 5;
+            const bool workLeft = StockShown(lesson) > 0 || q.FilledSlots > 5;
             if (hooks.relax && hooks.relax->IsDue(q.WindowMode == 2, silent, workLeft)) {
                 hooks.relax->Start(int16_t(t), silent);
                 result.breakStarted = true;
@@ -300,8 +303,8 @@ struct Booking {
         } else {
             ExplicitDelay();
         }
-        CalcTMFate(q, gaps, t == 0);
-        if (!GetOptBool(kOptSplitFate) && t < 0) TargetFromJudgement();
+        CalcTMFate(sessionOpts, q, gaps, t == 0);
+        if (!sessionOpts.Bool(kOptSplitFate) && t < 0) TargetFromJudgement();
         if (t < 0) SplitLetters();
         CountGaps();
         const int32_t pos = lesson.UnitQueue.size() > 1 ? lesson.UnitQueue[1] : 0;
@@ -319,14 +322,14 @@ struct Booking {
 
 }  // namespace
 
-int32_t StockShown() {
-    return GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) - GetOptLong(Opt_UnitDrawn) -
-           GetOptLong(Opt_UnitRemoved);
+int32_t StockShown(const Lesson& lesson) {
+    return lesson.Opts().Long(Opt_UnitAdded) + lesson.Opts().Long(Opt_UnitCount) - lesson.Opts().Long(Opt_UnitDrawn) -
+           lesson.Opts().Long(Opt_UnitRemoved);
 }
 
-BookingResult ToDo(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change, int32_t target,
-                   bool silent, bool resumed, const BookingHooks& hooks) {
-    Booking booking(lesson, q, gaps, change, hooks);
+BookingResult ToDo(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change,
+                   const OptTable& sessionOpts, int32_t target, bool silent, bool resumed, const BookingHooks& hooks) {
+    Booking booking(lesson, q, gaps, change, sessionOpts, hooks);
     try {
         booking.Run(target, silent, resumed);
     } catch (const RunTimeError& e) {
@@ -335,8 +338,8 @@ BookingResult ToDo(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChan
     return booking.result;
 }
 
-BookingResult PutIntoBox(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change, int32_t box,
-                         const BookingHooks& hooks) {
+BookingResult PutIntoBox(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change,
+                         const OptTable& sessionOpts, int32_t box, const BookingHooks& hooks) {
     try {
         const int32_t n = lesson.UnitSys[0].BoxCount;
         if (box < 0 || box > n + 1) RaiseError(errSubscriptOutOfRange);
@@ -350,5 +353,5 @@ BookingResult PutIntoBox(Lesson& lesson, QueryLesson& q, GapTable& gaps, const S
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.PutIntoBox"), QString());
         return {};
     }
-    return ToDo(lesson, q, gaps, change, box, false, false, hooks);
+    return ToDo(lesson, q, gaps, change, sessionOpts, box, false, false, hooks);
 }

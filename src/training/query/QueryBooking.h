@@ -15,6 +15,7 @@
 
 class RelaxBreak;
 struct Lesson;
+struct OptTable;
 struct SysChangeFactors;
 
 struct BookingHooks {
@@ -39,21 +40,21 @@ struct BookingResult {
     std::vector<BoxMove> moves;  // animate unless the booking was silent
 };
 
-// The stock as the box chart shows it: rows put back plus rows not drawn yet.
-int32_t StockShown();
+// The stock of the lesson as the box chart shows it: rows put back plus rows not
+// drawn yet.
+int32_t StockShown(const Lesson& lesson);
 
 // Books the lesson's CurEntry (its row is slot 1 of the queue) by its gap records
-// in gaps; with the training option set, change adapts the lesson's learning
-// system. target: -1 take it from the entry judgement, 0 .. n + 1 this box.
-// silent: booked as learned without points (an entry deleted from the file).
-// resumed: a break ended, the answer time and the break check are skipped. After
-// the booking the queue has moved on by one slot; the window redraws the chart and
-// the points, clears the entry and asks the next one (not in Superlearning).
-BookingResult ToDo(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change, int32_t target,
-                   bool silent, bool resumed, const BookingHooks& hooks);
+// in gaps; with the training option set (sessionOpts: the session's training
+// options), change adapts the lesson's learning system. target: -1 take it from the entry judgement, 0 .. n + 1 this
+// box. silent: booked as learned without points (an entry deleted from the file). resumed: a break ended, the answer
+// time and the break check are skipped. After the booking the queue has moved on by one slot; the window redraws the
+// chart and the points, clears the entry and asks the next one (not in Superlearning).
+BookingResult ToDo(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change,
+                   const OptTable& sessionOpts, int32_t target, bool silent, bool resumed, const BookingHooks& hooks);
 
 // A click on box `box` of the chart (or Shift with a digit): every gap gets the
 // judgement of that box (learned for n + 1, right above the entry's box, else
 // wrong; unjudged for the stock) and the entry is booked into it.
-BookingResult PutIntoBox(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change, int32_t box,
-                         const BookingHooks& hooks);
+BookingResult PutIntoBox(Lesson& lesson, QueryLesson& q, GapTable& gaps, const SysChangeFactors& change,
+                         const OptTable& sessionOpts, int32_t box, const BookingHooks& hooks);

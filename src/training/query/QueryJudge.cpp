@@ -1,6 +1,6 @@
 #include "training/query/QueryJudge.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
 #include "render/AnswerCanon.h"
@@ -40,12 +40,13 @@ QChar FateLetter(int32_t j, bool blankUnjudged) {
 
 }  // namespace
 
-bool IsGradeAccepted(int32_t grade) {
-    const int32_t limit = GetOptBool(kOptRateLimitUse) ? GetOptInt(kOptRateLimit) : 80;
+bool IsGradeAccepted(const OptTable& sessionOpts, int32_t grade) {
+    const int32_t limit = sessionOpts.Bool(kOptRateLimitUse) ? sessionOpts.Int(kOptRateLimit) : 80;
     return grade != 101 && grade >= limit;
 }
 
-void FillInFate(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices, int32_t i, bool rawScore) {
+void FillInFate(const StyleTable& styles, const OptTable& fileOpts, const OptTable& sessionOpts, GapTable& gaps,
+                ChoiceTables& choices, int32_t i, bool rawScore) {
     try {
         if (i < 1 || size_t(i) >= gaps.Recs.size()) RaiseError(errSubscriptOutOfRange);
         GapRec& g = gaps.Recs[size_t(i)];
@@ -65,7 +66,8 @@ void FillInFate(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices,
             if (GapFinished(g)) GapResult(g) = (grade < 1 || grade == 101) ? -1 : 1;
         } else if (kind == 1 || kind == 4) {
             if (GapFirstGrade(g) < 0) {
-                const float score = SpellCheck(styles, gaps, choices, GapTypedText(g), i, GapSide(g)).score;
+                const float score =
+                    SpellCheck(styles, fileOpts, sessionOpts, gaps, choices, GapTypedText(g), i, GapSide(g)).score;
                 int16_t grade;
                 if (rawScore) grade = score < 0 ? int16_t(-1) : int16_t(std::nearbyint(score));
                 else grade = score < 0 ? int16_t(101) : int16_t(std::floor(score + 0.5f));
@@ -73,7 +75,7 @@ void FillInFate(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices,
                 GapGraded(g) = 0;
             }
             const int16_t grade = GapFirstGrade(g);
-            GapResult(g) = grade >= 0 && IsGradeAccepted(grade) ? 1 : -1;
+            GapResult(g) = grade >= 0 && IsGradeAccepted(sessionOpts, grade) ? 1 : -1;
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.FillInFate"), QString());
@@ -133,7 +135,7 @@ int32_t MakeFate(QueryLesson& q, GapTable& gaps, int16_t judgement, bool allGaps
     }
 }
 
-void CalcTMFate(QueryLesson& q, GapTable& gaps, bool blankUnjudged) {
+void CalcTMFate(const OptTable& sessionOpts, QueryLesson& q, GapTable& gaps, bool blankUnjudged) {
     const int32_t lines = std::max<int32_t>(q.LineCount, 0);
     q.Fate = QString(lines, QLatin1Char(' '));
     int64_t sum = 0;
@@ -162,6 +164,6 @@ void CalcTMFate(QueryLesson& q, GapTable& gaps, bool blankUnjudged) {
     if (r + l < w) q.EntryJudgement = -1;
     else if (r + l > w) q.EntryJudgement = 1;
     else if (active == 0) q.EntryJudgement = 1;
-    else q.EntryJudgement = IsGradeAccepted(int32_t(sum / active)) ? 1 : -1;
+    else q.EntryJudgement = IsGradeAccepted(sessionOpts, int32_t(sum / active)) ? 1 : -1;
     if (q.EntryJudgement == 1 && l > r) q.EntryJudgement = 2;
 }

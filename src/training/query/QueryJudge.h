@@ -13,6 +13,7 @@
 
 struct ChoiceTables;
 struct GapTable;
+struct OptTable;
 struct StyleTable;
 
 // The query window's state that judgement and booking read and change.
@@ -43,15 +44,17 @@ struct QueryLesson {
 };
 
 // A grade (0..100, 101 nothing answered) that counts as right: it reaches the
-// rate limit (Opt_RateLimit when Opt_RateLimitUse is on, else 80).
-bool IsGradeAccepted(int32_t grade);
+// rate limit (the session's Opt_RateLimit when Opt_RateLimitUse is on, else 80).
+bool IsGradeAccepted(const OptTable& sessionOpts, int32_t grade);
 
 // Grades gap i: a placed term is 100 when it is the solution, else 0, graded
 // anew at every call; a typed answer is graded by SpellCheck once (its first
 // grade never changes) against the accepted answers in the choice tables. rawScore:
 // the grade is the rounded score, -1 for an empty answer. Sets the result. The
-// answers name the styles of styles.
-void FillInFate(const StyleTable& styles, GapTable& gaps, ChoiceTables& choices, int32_t i, bool rawScore);
+// answers name the styles of styles; SpellCheck reads the file's and the
+// session's options, the rate limit is the session's.
+void FillInFate(const StyleTable& styles, const OptTable& fileOpts, const OptTable& sessionOpts, GapTable& gaps,
+                ChoiceTables& choices, int32_t i, bool rawScore);
 
 // Counts the active gaps that are open and that are unjudged.
 void CountUnSolved(QueryLesson& q, const GapTable& gaps);
@@ -62,5 +65,6 @@ void CountUnSolved(QueryLesson& q, const GapTable& gaps);
 int32_t MakeFate(QueryLesson& q, GapTable& gaps, int16_t judgement, bool allGaps, int32_t gapIndex);
 
 // The fate string and the entry judgement from the gaps' results; blankUnjudged
-// writes unjudged lines as blanks instead of "w".
-void CalcTMFate(QueryLesson& q, GapTable& gaps, bool blankUnjudged);
+// writes unjudged lines as blanks instead of "w"; the rate limit is the
+// session's (sessionOpts).
+void CalcTMFate(const OptTable& sessionOpts, QueryLesson& q, GapTable& gaps, bool blankUnjudged);

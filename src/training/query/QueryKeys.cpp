@@ -1,6 +1,6 @@
 #include "training/query/QueryKeys.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "platform/KeyDown.h"
 #include "render/RunRec.h"
 #include "training/services/GapFields.h"
@@ -60,15 +60,15 @@ int16_t QueryKeyCode(const QKeyEvent& event) {
     return KeyCodeOf(event);
 }
 
-void LoadCommandKeys(KeyContext& context) {
+void LoadCommandKeys(const OptTable& sessionOpts, KeyContext& context) {
     for (int n = 1; n <= kQueryCommandKeys; ++n) {
-        context.keys[size_t(n)] = GetOptInt(kOptCmdKey0 + n);
-        context.shifts[size_t(n)] = GetOptInt(kOptCmdShift0 + n);
+        context.keys[size_t(n)] = sessionOpts.Int(kOptCmdKey0 + n);
+        context.shifts[size_t(n)] = sessionOpts.Int(kOptCmdShift0 + n);
     }
 }
 
-bool JudgeByKey(bool solutionShown, bool focusOnText) {
-    return (GetOptBool(kOptSolveOmit) || solutionShown) && focusOnText;
+bool JudgeByKey(const OptTable& sessionOpts, bool solutionShown, bool focusOnText) {
+    return (sessionOpts.Bool(kOptSolveOmit) || solutionShown) && focusOnText;
 }
 
 KeyOutcome KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown, const KeyContext& c, bool& recordKeyHeld,

@@ -9,6 +9,7 @@
 
 class QKeyEvent;
 struct GapTable;
+struct OptTable;
 
 constexpr int kQueryCommandKeys = 18;
 
@@ -27,11 +28,12 @@ struct KeyContext {
     std::array<int16_t, kQueryCommandKeys + 1> shifts{};
 };
 
-// The command keys of the training options.
-void LoadCommandKeys(KeyContext& context);
-// Judging by key is allowed: the solution may be skipped or is shown, and the
-// focus is on the entry text rather than in the answer box.
-bool JudgeByKey(bool solutionShown, bool focusOnText);
+// The command keys of the session's training options.
+void LoadCommandKeys(const OptTable& sessionOpts, KeyContext& context);
+// Judging by key is allowed: the solution may be skipped (a session's training
+// option) or is shown, and the focus is on the entry text rather than in the
+// answer box.
+bool JudgeByKey(const OptTable& sessionOpts, bool solutionShown, bool focusOnText);
 
 struct KeyOutcome {
     int16_t record = 0;   // 1 start the recording, -1 stop it

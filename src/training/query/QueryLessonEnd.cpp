@@ -1,7 +1,7 @@
 #include "training/query/QueryLessonEnd.h"
 
 #include "core/hooks/MainGlobals.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -20,11 +20,11 @@ constexpr int32_t kOptSysChangeSave = 71044;  // Boolean: keep the adapted syste
 std::function<void()> gShowEvaluation;
 
 KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main, const OpenVocFile& file) {
-    const bool examOpen = GetOptInt(Opt_UnitMode) == 1 && GetOptBool(Opt_UnitIsTest);
+    const bool examOpen = lesson.Opts().Int(Opt_UnitMode) == 1 && lesson.Opts().Bool(Opt_UnitIsTest);
     bool keep = false;
     if (main.NavRequest == QLatin1String("CorrectEntry")) {
         keep = true;
-    } else if (examOpen || (GetOptInt(Opt_UnitMode) == 0 && GetOptLong(Opt_UnitQueueLen) > 0)) {
+    } else if (examOpen || (lesson.Opts().Int(Opt_UnitMode) == 0 && lesson.Opts().Long(Opt_UnitQueueLen) > 0)) {
         const int answer = AskSaveUnit();
         if (answer == vbCancel) return KeepUnit::GoOn;
         keep = answer == vbYes;
@@ -36,14 +36,14 @@ KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main, const OpenVocFile
     }
     if (main.NavRequest == QLatin1String("CorrectEntry")) {
         main.CorrectUnitPath = lesson.UnitFile;
-        main.CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
+        main.CorrectUnitIsTut = lesson.Opts().Bool(Opt_UnitIsTut);
     }
     return KeepUnit::Keep;
 }
 
-void SaveAdaptedSys(const Lesson& lesson, SysTables& systems) {
-    if (!GetOptBool(kOptSysChange) || !GetOptBool(kOptSysChangeSave)) return;
-    const int32_t no = GetOptInt(Opt_UnitLearnSys);
+void SaveAdaptedSys(const Lesson& lesson, const OptTable& sessionOpts, SysTables& systems) {
+    if (!sessionOpts.Bool(kOptSysChange) || !sessionOpts.Bool(kOptSysChangeSave)) return;
+    const int32_t no = lesson.Opts().Int(Opt_UnitLearnSys);
     if (no >= 1 && no <= systems.Count[0] && size_t(no) < systems.Rows[0].size()) {
         SysRec& stored = systems.Rows[0][size_t(no)];
         const SysRec& adapted = lesson.UnitSys[0];
@@ -57,7 +57,7 @@ void SaveAdaptedSys(const Lesson& lesson, SysTables& systems) {
 }
 
 void ConvertExamResults(Lesson& lesson) {
-    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity(lesson));
+    const int32_t n = std::min<int32_t>(lesson.Opts().Long(Opt_UnitCount), UnitListCapacity(lesson));
     int32_t passed = 0;
     for (int32_t i = 1; i <= n; ++i) {
         UnitEntry& e = lesson.UnitList[size_t(i)];
@@ -73,11 +73,10 @@ void ConvertExamResults(Lesson& lesson) {
             e.Box = 0;
         }
     }
-    SetOptLong(Opt_UnitLearned, passed);
+    lesson.Opts().SetLong(Opt_UnitLearned, passed);
 }
 
-
-void SetSuperPoints() {
-    const int32_t seconds = int32_t(std::nearbyint(GetOptLong(Opt_UnitGameValue) / 100.0));
-    SetOptLong(Opt_UnitPoints, std::clamp<int32_t>(seconds, 0, 15 * GetOptLong(Opt_UnitLearned)));
+void SetSuperPoints(Lesson& lesson) {
+    const int32_t seconds = int32_t(std::nearbyint(lesson.Opts().Long(Opt_UnitGameValue) / 100.0));
+    lesson.Opts().SetLong(Opt_UnitPoints, std::clamp<int32_t>(seconds, 0, 15 * lesson.Opts().Long(Opt_UnitLearned)));
 }

@@ -8,6 +8,7 @@
 
 struct Lesson;
 struct MainState;
+struct OptTable;
 struct OpenVocFile;
 struct SysTables;
 
@@ -28,17 +29,17 @@ KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main, const OpenVocFile
 
 // The adapted delays go into the lesson's stored learning system of systems (the
 // session's) and the systems are saved, when adapted systems are to be saved
-// (options 71042, 71044).
-void SaveAdaptedSys(const Lesson& lesson, SysTables& systems);
+// (the session's options 71042, 71044 in sessionOpts).
+void SaveAdaptedSys(const Lesson& lesson, const OptTable& sessionOpts, SysTables& systems);
 
 // An evaluated exam: every row gets its exam values back, its error percent, and
 // counts as passed (Box 100, AskCount 1) when it was answered with a share above
 // 0; Opt_UnitLearned becomes the number passed.
 void ConvertExamResults(Lesson& lesson);
 
-// Superlearning: the points are the answer time in whole seconds, at most 15 per
-// learned entry.
-void SetSuperPoints();
+// Superlearning: the lesson's points are its answer time in whole seconds, at most
+// 15 per learned entry.
+void SetSuperPoints(Lesson& lesson);
 
 // Opens the evaluation window at the end of a lesson. The evaluation window sets
 // it when it is registered; while it is unset the lesson end goes back to the

@@ -1,7 +1,8 @@
 #include "training/query/QueryTiming.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/TimeStamps.h"
 #include "core/window/ErrorReport.h"
@@ -27,7 +28,7 @@ void TimeAdd(Lesson& lesson, float keyTime) {
     float t = GetLearnTime(lesson.Clock, 0);
     if (t > keyTime) t -= keyTime;
     t = std::clamp(t, 0.0f, 60.0f);
-    SetOptLong(Opt_UnitGameValue, Round(double(t) * 100.0 + GetOptLong(Opt_UnitGameValue)));
+    lesson.Opts().SetLong(Opt_UnitGameValue, Round(double(t) * 100.0 + lesson.Opts().Long(Opt_UnitGameValue)));
     lesson.CurEntry.TimeSum = Round(double(t) * 100.0 + lesson.CurEntry.TimeSum);
 }
 
@@ -62,18 +63,18 @@ void ResumeTimers(QueryPause& p, LearnClock& clock, RelaxBreak* relax, KeyClock*
 bool AutoSave(Lesson& lesson, const UnitFileState& state) {
     if (lesson.UnitFile.isEmpty()) return false;
     const bool saved = SaveUnit(lesson, lesson.UnitFile, state);
-    if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+    if (lesson.Opts().Bool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi(state.file);
     GetStampNow(lesson.AutoSaveDay, lesson.AutoSaveSeconds);
     return saved;
 }
 
 void CheckAutoSave(Lesson& lesson, const UnitFileState& state) {
-    if (!GetOptBool(Opt_AutoSaveUnit)) return;
+    if (!state.session.Opts.Bool(Opt_AutoSaveUnit)) return;
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
     // The interval is reckoned in 16-bit seconds: at most 546 minutes.
-    const int32_t interval = std::clamp<int32_t>(GetOptInt(Opt_AutoSaveUnitMin), 1, 546) * 60;
+    const int32_t interval = std::clamp<int32_t>(state.session.Opts.Int(Opt_AutoSaveUnitMin), 1, 546) * 60;
     if (CalcStampDiff(day, seconds, lesson.AutoSaveDay, lesson.AutoSaveSeconds) >= float(interval)) AutoSave(lesson, state);
 }

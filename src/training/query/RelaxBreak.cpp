@@ -2,7 +2,7 @@
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
 #include "core/window/FormTracking.h"
@@ -23,7 +23,8 @@ bool MusicPlaying() {
 bool BreakCancelled() { return frmBreak::Exists() && frmBreak::Default().Cancelled; }
 }  // namespace
 
-RelaxBreak::RelaxBreak(BreakHooks hooks, QObject* parent) : QObject(parent), hooks_(std::move(hooks)) {
+RelaxBreak::RelaxBreak(const OptTable& sessionOpts, const OptTable& lessonOpts, BreakHooks hooks, QObject* parent)
+    : QObject(parent), sessionOpts_(sessionOpts), lessonOpts_(lessonOpts), hooks_(std::move(hooks)) {
     tmrBreak.setInterval(100);
     connect(&tmrBreak, &QTimer::timeout, this, &RelaxBreak::tmrBreak_Timer);
     MarkBreakEnd();
@@ -32,8 +33,8 @@ RelaxBreak::RelaxBreak(BreakHooks hooks, QObject* parent) : QObject(parent), hoo
 void RelaxBreak::MarkBreakEnd() { lastBreakMono_ = LessonClockNow().mono; }
 
 bool RelaxBreak::IsDue(bool superlearning, bool silent, bool workLeft) const {
-    if (superlearning || silent || !workLeft || !GetOptBool(Opt_BreakOn)) return false;
-    return LessonClockNow().mono - lastBreakMono_ > double(GetOptSng(Opt_BreakMin)) * 60.0;
+    if (superlearning || silent || !workLeft || !sessionOpts_.Bool(Opt_BreakOn)) return false;
+    return LessonClockNow().mono - lastBreakMono_ > double(sessionOpts_.Sng(Opt_BreakMin)) * 60.0;
 }
 
 void RelaxBreak::Start(int16_t target, bool silent) {
@@ -56,11 +57,11 @@ void RelaxBreak::Start(int16_t target, bool silent) {
 void RelaxBreak::tmrBreak_Timer() {
     if (!running_) return;
     if (!BreakCancelled()) {
-        if (GetOptSng(Opt_BreakSec) >= LessonClockNow().mono - startMono_) return;
+        if (sessionOpts_.Sng(Opt_BreakSec) >= LessonClockNow().mono - startMono_) return;
         // "Until the title ends" waits only for a title that is really playing:
         // without music (or without a device) the break ends at its time.
-        if (GetOptBool(Opt_MusicBreak) && GetOptBool(Opt_MusicBreakFinish) && !ProgramMusic().TrackEnded &&
-            MusicPlaying())
+        if (sessionOpts_.Bool(Opt_MusicBreak) && sessionOpts_.Bool(Opt_MusicBreakFinish) &&
+            !ProgramMusic().TrackEnded && MusicPlaying())
             return;
     }
     End();
@@ -69,8 +70,8 @@ void RelaxBreak::tmrBreak_Timer() {
 void RelaxBreak::End() {
     running_ = false;
     tmrBreak.stop();
-    PlayMusic(static_cast<int16_t>(GetOptInt(Opt_TrainingType)));
-    if (GetOptBool(Opt_BreakGong) && !BreakCancelled() && frmTest::Exists() && frmTest::Default().mmcMed)
+    PlayMusic(static_cast<int16_t>(lessonOpts_.Int(Opt_TrainingType)));
+    if (sessionOpts_.Bool(Opt_BreakGong) && !BreakCancelled() && frmTest::Exists() && frmTest::Default().mmcMed)
         PlayGong(*frmTest::Default().mmcMed);
     if (frmBreak::Exists()) {
         if (MainWindow()) MainHideTracked(&frmBreak::Default());

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 
+struct OptTable;
+
 constexpr int32_t Opt_BreakOn = 71040;
 constexpr int32_t Opt_BreakGong = 71041;
 constexpr int32_t Opt_MusicBreak = 71061;
@@ -31,7 +33,9 @@ struct BreakHooks {
 class RelaxBreak : public QObject {
     Q_OBJECT
 public:
-    explicit RelaxBreak(BreakHooks hooks, QObject* parent = nullptr);
+    // The break's interval, length, gong and music are the session's training
+    // options (sessionOpts); the music after the break is the lesson's (lessonOpts).
+    RelaxBreak(const OptTable& sessionOpts, const OptTable& lessonOpts, BreakHooks hooks, QObject* parent = nullptr);
 
     // The window opened or a break ended: the interval counts from now.
     void MarkBreakEnd();
@@ -50,6 +54,8 @@ public:
 
 private:
     void End();
+    const OptTable& sessionOpts_;
+    const OptTable& lessonOpts_;
     BreakHooks hooks_;
     bool running_ = false;
     double startMono_ = 0;

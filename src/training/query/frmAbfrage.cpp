@@ -3,7 +3,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainState.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
@@ -323,7 +323,7 @@ void frmAbfrage::Form_Activate() {
             mnuSelStyle->actions()[i]->setVisible(false);
         StyleItems = int32_t(mnuSelStyle->actions().size());
 
-        const bool exam = GetOptInt(Opt_UnitMode) == 1;
+        const bool exam = Unit.Opts().Int(Opt_UnitMode) == 1;
         FontSpec chartFont;
         chartFont.Name = QStringLiteral("Arial");
         chartFont.Size = exam ? 8 : 9.5;
@@ -334,7 +334,7 @@ void frmAbfrage::Form_Activate() {
             SetModeCaptions(false);
             InitTrainButtons();
             // A dialog over the window may have covered the exam's grid.
-            if (exam) DrawProgressGrid(Unit, picBox, Grid, GetOptLong(Opt_UnitCount), 0, true);
+            if (exam) DrawProgressGrid(Unit, picBox, Grid, Unit.Opts().Long(Opt_UnitCount), 0, true);
             SetMouseNormal();
             return;
         }
@@ -358,18 +358,19 @@ void frmAbfrage::Form_Activate() {
 
         if (Unit.UnitResumed) {
             Unit.UnitResumed = false;
-            SetOptInt(Opt_UnitSaved, 0);
-            SetOptLong(Opt_UnitLastPos, 0);
-            SetOptLong(Opt_UnitExamPos, ClampLong(GetOptLong(Opt_UnitExamPos), 1, GetOptLong(Opt_UnitCount)));
+            Unit.Opts().SetInt(Opt_UnitSaved, 0);
+            Unit.Opts().SetLong(Opt_UnitLastPos, 0);
+            Unit.Opts().SetLong(Opt_UnitExamPos,
+                                ClampLong(Unit.Opts().Long(Opt_UnitExamPos), 1, Unit.Opts().Long(Opt_UnitCount)));
         } else {
             Gaps.Base = Unit.GapUsed = 0;
             for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue, Opt_UnitQueueLen,
                                 Opt_UnitLastPos, Opt_UnitAdded})
-                SetOptLong(key, 0);
-            SetOptSng(Opt_UnitRating, 0);
-            SetOptStr(Opt_UnitAddedList, QString());
+                Unit.Opts().SetLong(key, 0);
+            Unit.Opts().SetSng(Opt_UnitRating, 0);
+            Unit.Opts().SetStr(Opt_UnitAddedList, QString());
             std::fill(Unit.UnitQueue.begin(), Unit.UnitQueue.end(), 0);
-            if (exam) SetOptLong(Opt_UnitExamPos, 1);
+            if (exam) Unit.Opts().SetLong(Opt_UnitExamPos, 1);
         }
         Unit.UnitNew = false;
 
@@ -377,15 +378,15 @@ void frmAbfrage::Form_Activate() {
             DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, true);
             DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
         }
-        cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
+        cmdExamEval->setVisible(exam && Unit.Opts().Bool(Opt_UnitIsTest));
         Relax()->MarkBreakEnd();
         // The session starts on the lesson clock, which the time limit reads.
         const LessonInstant opened = LessonClockNow();
-        SetOptLong(Opt_UnitSessionDate, opened.day);
-        SetOptLong(Opt_UnitSessionTime, int32_t(opened.secondsOfDay));
+        Unit.Opts().SetLong(Opt_UnitSessionDate, opened.day);
+        Unit.Opts().SetLong(Opt_UnitSessionTime, int32_t(opened.secondsOfDay));
         tmrExam->setInterval(100);
-        const bool clock = GetOptInt(Opt_TrainingType) == kTrainingSuper ||
-                           (GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest));
+        const bool clock = Unit.Opts().Int(Opt_TrainingType) == kTrainingSuper ||
+                           (Unit.Opts().Bool(Opt_UnitTimeUse) && Unit.Opts().Bool(Opt_UnitIsTest));
         if (clock) tmrExam->start();
         else tmrExam->stop();
         Work.DrawBusy = false;
@@ -402,8 +403,8 @@ void frmAbfrage::Form_Activate() {
             return;
         }
         // The tester's path: results made up without asking anything.
-        const int32_t count = GetOptLong(Opt_UnitCount);
-        SetOptLong(Opt_UnitDrawn, count);
+        const int32_t count = Unit.Opts().Long(Opt_UnitCount);
+        Unit.Opts().SetLong(Opt_UnitDrawn, count);
         Randomize();
         const int32_t c = int32_t(std::floor(10 * Rnd())) + 2;
         const int32_t d = int32_t(std::floor(400 * Rnd())) + 120;
@@ -414,14 +415,14 @@ void frmAbfrage::Form_Activate() {
                 e.Box = 1;
                 continue;
             }
-            SetOptLong(Opt_UnitLearned, GetOptLong(Opt_UnitLearned) + 1);
+            Unit.Opts().SetLong(Opt_UnitLearned, Unit.Opts().Long(Opt_UnitLearned) + 1);
             e.Box = int16_t(n + 1);
             e.ErrSum = int32_t(std::floor(c * Rnd())) * 75;
             e.AskCount = int32_t(std::floor(c * Rnd())) * 3 + CLng(e.ErrSum / 100.0);
             e.TimeSum = int32_t(std::floor(Rnd() * e.AskCount * d));
-            SetOptLong(Opt_UnitGameValue, GetOptLong(Opt_UnitGameValue) + e.TimeSum);
+            Unit.Opts().SetLong(Opt_UnitGameValue, Unit.Opts().Long(Opt_UnitGameValue) + e.TimeSum);
         }
-        SetOptLong(Opt_UnitPoints, 7 * GetOptLong(Opt_UnitLearned));
+        Unit.Opts().SetLong(Opt_UnitPoints, 7 * Unit.Opts().Long(Opt_UnitLearned));
         mnuCancel_Click();
     } catch (const RunTimeError& e) {
         settingUp_ = false;
@@ -462,8 +463,8 @@ void frmAbfrage::mnuCancel_Click() {
 void frmAbfrage::SetCmdBarAndMode() {
     if (picBox->isVisible()) picBox->raise();
     if (f3dControls->isVisible()) f3dControls->raise();
-    const int16_t type = GetOptInt(Opt_TrainingType);
-    const bool typed = GetOptBool(Opt_InputOn);
+    const int16_t type = Unit.Opts().Int(Opt_TrainingType);
+    const bool typed = Sess.Opts.Bool(Opt_InputOn);
     if (type == kTrainingQuery && MainWindow()) {
         MainShowCmdGen(typed ? QStringLiteral("BZSIWT MX") : QStringLiteral("BZSI MX"));
         // A new bar code hides the bookmark and correction buttons; the entry on
@@ -477,11 +478,11 @@ void frmAbfrage::SetCmdBarAndMode() {
     const StyleTable& styles = Styles;
     float base = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     const int16_t baseIndex = GetFontSizeIndex(base);
-    float smallest = GetOptSng(Opt_ExpMinAbf), largest = GetOptSng(Opt_ExpMaxAbf);
+    float smallest = Sess.Opts.Sng(Opt_ExpMinAbf), largest = Sess.Opts.Sng(Opt_ExpMaxAbf);
     SizeStepMin = int16_t(GetFontSizeIndex(smallest) - baseIndex);
     SizeStepMax = int16_t(GetFontSizeIndex(largest) - baseIndex);
     SizeStepStart = int16_t(std::nearbyint((SizeStepMin + SizeStepMax) / 2.0));
-    const int16_t question = GetOptInt(Opt_AlignQuestionAbf), answer = GetOptInt(Opt_AlignAnswerAbf);
+    const int16_t question = Sess.Opts.Int(Opt_AlignQuestionAbf), answer = Sess.Opts.Int(Opt_AlignAnswerAbf);
     AlignHor = {0, GetAlignHor(question), GetAlignHor(answer), GetAlignHor(question), 0};
     AlignVer = {0, GetAlignVer(question), GetAlignVer(answer), GetAlignVer(question), 0};
 
@@ -492,9 +493,9 @@ void frmAbfrage::SetCmdBarAndMode() {
 void frmAbfrage::SetModeCaptions(bool refresh) {
     for (int i = 1; i <= 5; ++i) lblInfo[size_t(i)]->setToolTip(QString());
     InfoRowDone = InfoRowPoints = InfoRowRating = ClockRows.rest = ClockRows.tempo = InfoRowTotal = 0;
-    const bool timeTest = GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest);
+    const bool timeTest = Unit.Opts().Bool(Opt_UnitTimeUse) && Unit.Opts().Bool(Opt_UnitIsTest);
     const QString solve = QStringLiteral("&Lösung");
-    if (GetOptInt(Opt_UnitMode) == 0) {
+    if (Unit.Opts().Int(Opt_UnitMode) == 0) {
         int16_t row = 1;
         InfoRowDone = 1;
         if (WindowMode != 2) InfoRowPoints = ++row;
@@ -504,14 +505,14 @@ void frmAbfrage::SetModeCaptions(bool refresh) {
             ClockRows.tempo = ++row;
         }
         if (WindowMode == 2) ClockRows.rest = ++row;
-        const bool backFwd = GetOptBool(Opt_ControlsBackFwd);
+        const bool backFwd = Sess.Opts.Bool(Opt_ControlsBackFwd);
         cmdRight->setText(backFwd ? QStringLiteral("&Vor") : QStringLiteral("&Richtig"));
         cmdWrong->setText(backFwd ? QStringLiteral("&Zurück") : QStringLiteral("&Falsch"));
         cmdLearned->setText(QStringLiteral("&Gelernt"));
     } else {
         InfoRowDone = 1;
-        if (GetOptBool(Opt_UnitIsTest)) {
-            if (GetOptBool(Opt_UnitTimeUse)) {
+        if (Unit.Opts().Bool(Opt_UnitIsTest)) {
+            if (Unit.Opts().Bool(Opt_UnitTimeUse)) {
                 ClockRows.tempo = 2;
                 ClockRows.rest = 3;
             }
@@ -533,7 +534,7 @@ void frmAbfrage::SetModeCaptions(bool refresh) {
     if (ClockRows.stop != 0) ClockRows.stop = ClockRows.rest;
     if (!refresh) return;
     if (InfoRowDone > 0) ShowUnitProgress(Unit, 0, lblInfo[size_t(InfoRowDone)]);
-    if (InfoRowPoints > 0) ShowCountLabel(lblInfo[size_t(InfoRowPoints)], GetOptLong(Opt_UnitPoints));
+    if (InfoRowPoints > 0) ShowCountLabel(lblInfo[size_t(InfoRowPoints)], Unit.Opts().Long(Opt_UnitPoints));
     if (InfoRowRating > 0 && Hooks.showPercent) Hooks.showPercent(false, -1, -1);
     if (InfoRowTotal > 0) ShowInfoPercent(lblInfo[size_t(InfoRowTotal)], Unit.ExamPercent);
 }
@@ -542,7 +543,7 @@ void frmAbfrage::SetModeCaptions(bool refresh) {
 void frmAbfrage::ShowRows() {
     const std::array<int16_t, 6> rows = {InfoRowDone,    InfoRowPoints,   InfoRowRating,
                                          ClockRows.rest, ClockRows.tempo, InfoRowTotal};
-    const bool symbols = GetOptBool(Opt_InfoSymbols);
+    const bool symbols = Sess.Opts.Bool(Opt_InfoSymbols);
     std::array<QString, 6> texts;
     std::array<int, 6> kinds{};
     for (QLabel* l : lblInfo) l->clear();
@@ -558,7 +559,7 @@ void frmAbfrage::ShowRows() {
 }
 
 void frmAbfrage::InitTrainButtons() {
-    const int16_t type = GetOptInt(Opt_TrainingType);
+    const int16_t type = Unit.Opts().Int(Opt_TrainingType);
     if (type != kTrainingQuery && type != kTrainingDictation) return;
     for (QPushButton* b : {cmdRecord, cmdSolve2, cmdRight2, cmdWrong2, cmdLearned2}) b->setEnabled(true);
     SetTrainButtons(this, AidVisible, 2, true);

@@ -7,7 +7,7 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
@@ -123,7 +123,7 @@ void frmAbfrage::ShowLessonMenus(bool on) {
                                  mnuTut->menuAction(), mnuHelp->menuAction()};
     if (on) {
         mainMenus_.Show(bar, own);
-        mnuTut->menuAction()->setVisible(GetOptBool(Opt_UnitIsTut));
+        mnuTut->menuAction()->setVisible(Unit.Opts().Bool(Opt_UnitIsTut));
         // The information items follow the main window's: shown when the file has them.
         const std::pair<QAction*, QAction*> mirrors[] = {{mnuInfoFile, MainMenuItem(QStringLiteral("mnuInfoFile"))},
                                                          {mnuInfoAbbrev, MainMenuItem(QStringLiteral("mnuInfoAbbrev"))},
@@ -197,7 +197,7 @@ void frmAbfrage::cmdReplay_Click() {
 void frmAbfrage::imgBitmap_Click() {
     HaltSuperlearning(Hooks);
     imgBitmap->hide();
-    picBox->setVisible(GetOptBool(Opt_ShowBox));
+    picBox->setVisible(Sess.Opts.Bool(Opt_ShowBox));
     if (picBox->isVisible()) picBox->raise();
 }
 
@@ -213,7 +213,7 @@ void frmAbfrage::mnuTutRemove_Click() {
         return;
     File.List.SetSysPos(Unit.CurEntry.VocNr, 0);
     if (WindowMode == 2) SuperJudgement = 2;
-    else if (GetOptInt(Opt_UnitMode) == 0) cmdLearned2_Click();
+    else if (Unit.Opts().Int(Opt_UnitMode) == 0) cmdLearned2_Click();
 }
 
 void frmAbfrage::mnuFontMap_Click(int index) {

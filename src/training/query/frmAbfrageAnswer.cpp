@@ -3,7 +3,8 @@
 // text, the keyboard focus and the typing time.
 #include "training/query/frmAbfrage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LocText.h"
 #include "core/text/TimeStamps.h"
@@ -34,6 +35,7 @@
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QLabel>
 #include <QTextCursor>
@@ -46,7 +48,7 @@ namespace {
 constexpr int32_t kRatingGreen = 0 + 192 * 256;  // fixed text colour of an accepted rating
 constexpr int32_t kRatingRed = 192;              // ... and of one not accepted
 
-bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
+bool ExamMode(const Lesson& lesson) { return lesson.Opts().Int(Opt_UnitMode) == 1; }
 
 // The rating of grade g (101 counts as 0) in the rating row, in the style the
 // options choose; the Tag says whether it is accepted.
@@ -54,17 +56,19 @@ void ShowRatingOf(frmAbfrage& w, int32_t g) {
     QLabel* label = w.lblInfo[size_t(std::clamp<int16_t>(w.InfoRowRating, 0, 5))];
     QLabel* picture = w.imgInfoCapt[size_t(std::clamp<int16_t>(w.InfoRowRating, 0, 5))];
     if (g == 101 || g < 0) g = 0;
-    const bool accepted = IsGradeAccepted(g);
+    const bool accepted = IsGradeAccepted(w.Sess.Opts, g);
     const QString title = picture->toolTip();
     const QString percent = QString::number(g) + QLatin1Char('%');
-    const int32_t textColour = ExamMode() ? MapSysColor(kSysButtonText, false) : accepted ? kRatingGreen : kRatingRed;
+    const int32_t textColour = ExamMode(w.Unit) ? MapSysColor(kSysButtonText, false)
+                               : accepted       ? kRatingGreen
+                                                : kRatingRed;
     // Colour and word, tried in this order.
     int32_t slot = clrRateWrong;
     QString word = QStringLiteral("falsch");
     if (g == 100) {
         slot = clrRateExact;
         word = QStringLiteral("richtig");
-    } else if ((!GetOptBool(Opt_RateLimitUse) && g >= 80) || accepted) {
+    } else if ((!w.Sess.Opts.Bool(Opt_RateLimitUse) && g >= 80) || accepted) {
         slot = clrRateRight;
         word = QStringLiteral("fast richtig");
     } else if (g >= 50) {
@@ -72,7 +76,7 @@ void ShowRatingOf(frmAbfrage& w, int32_t g) {
         word = QStringLiteral("fehlerhaft");
     }
     label->setAutoFillBackground(true);
-    switch (GetOptInt(Opt_RateStyle)) {
+    switch (w.Sess.Opts.Int(Opt_RateStyle)) {
         case 0:
             SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
             label->setText(percent);
@@ -181,15 +185,16 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
         if (keyCode < vbKeyShift || keyCode > vbKeyMenu) AddKeyTime();
         const bool moves = keyCode >= vbKeyPageUp && keyCode <= vbKeyDown;
         if ((keyCode < vbKeyShift || keyCode > vbKeyMenu) && !moves) UnmarkAnswerBox();
-        const bool exam = ExamMode();
+        const bool exam = ExamMode(Unit);
         if (Gaps.Count <= 1 && shift == 0) {
-            if (keyCode == vbKeyDown && GetOptInt(Opt_CmdKey1) == vbKeyDown && GetOptInt(Opt_CmdShift1) == 0) {
+            if (keyCode == vbKeyDown && Sess.Opts.Int(Opt_CmdKey1) == vbKeyDown && Sess.Opts.Int(Opt_CmdShift1) == 0) {
                 cmdSolve_Click();
                 SetInputFocus(!exam);
                 keyCode = 0;
                 return;
             }
-            if (exam && keyCode == vbKeyUp && GetOptInt(Opt_CmdKey4) == vbKeyUp && GetOptInt(Opt_CmdShift4) == 0) {
+            if (exam && keyCode == vbKeyUp && Sess.Opts.Int(Opt_CmdKey4) == vbKeyUp &&
+                Sess.Opts.Int(Opt_CmdShift4) == 0) {
                 cmdLearned_Click();
                 SetInputFocus(false);
                 keyCode = 0;
@@ -208,7 +213,7 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
             return;
         }
         if (keyCode == vbKeyReturn && shift == vbShiftMask) {
-            if (GetOptBool(Opt_InputMarkShEnter)) {
+            if (Sess.Opts.Bool(Opt_InputMarkShEnter)) {
                 LastCheckedText.clear();
                 ShowSpellCheck();
                 // The marks of the focused gap, as the marking step just made them.
@@ -224,8 +229,9 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
                 rtfInput->update();
             } else if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
                 ReadRTF(AnswerBuf, rtfInput->TextRTF());
-                const SpellGrade grade = SpellCheck(Styles, Gaps, Work.Choices, AnswerBuf.Text, AnswerBuf.StyleStr,
-                                                    AnswerBuf.CharsetStr, Unit.FocusGap, GapSide(*g));
+                const SpellGrade grade =
+                    SpellCheck(Styles, File.Opts(), Sess.Opts, Gaps, Work.Choices, AnswerBuf.Text, AnswerBuf.StyleStr,
+                               AnswerBuf.CharsetStr, Unit.FocusGap, GapSide(*g));
                 ShowRating = true;
                 // A gap without a first grade yet shows the grade just computed.
                 if (GapFirstGrade(*g) < 0 && GapKind(*g) > 0)
@@ -260,9 +266,9 @@ void frmAbfrage::rtfInput_KeyUp(int16_t keyCode, int16_t shift) {
     if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
         if (GetColIme(GapSide(*g)) && keyCode != 44) return;
         const QLabel* rating = lblInfo[size_t(std::clamp<int16_t>(InfoRowRating, 0, 5))];
-        const bool a = (!rating->text().isEmpty() || !GetOptBool(Opt_InputMarkShEnter)) &&
-                       GetOptBool(Opt_InputMarkPerm) && GapFinished(*g);
-        const bool b = ExamMode() && !GetOptBool(Opt_UnitIsTest);
+        const bool a = (!rating->text().isEmpty() || !Sess.Opts.Bool(Opt_InputMarkShEnter)) &&
+                       Sess.Opts.Bool(Opt_InputMarkPerm) && GapFinished(*g);
+        const bool b = ExamMode(Unit) && !Unit.Opts().Bool(Opt_UnitIsTest);
         if (a || b) ShowSpellCheck();
     }
     ShowStyle();
@@ -290,12 +296,14 @@ void frmAbfrage::ShowSpellCheck() {
             ReadRTF(AnswerBuf, rtfInput->TextRTF());
             if (AnswerBuf.Text != LastCheckedText) {
                 const QString plain = AnswerBuf.Text;
-                const SpellGrade grade = SpellCheck(Styles, Gaps, Work.Choices, plain, AnswerBuf.StyleStr,
-                                                    AnswerBuf.CharsetStr, Unit.FocusGap, GapSide(*g));
+                const SpellGrade grade =
+                    SpellCheck(Styles, File.Opts(), Sess.Opts, Gaps, Work.Choices, plain, AnswerBuf.StyleStr,
+                               AnswerBuf.CharsetStr, Unit.FocusGap, GapSide(*g));
                 if (GapFirstGrade(*g) < 0) {
                     GapFirstGrade(*g) = grade.score < 0 ? int16_t(101) : int16_t(std::floor(grade.score + 0.5f));
                     GapGraded(*g) = 0;
-                    if (GapResult(*g) == 0) ::FillInFate(Styles, Gaps, Work.Choices, Unit.FocusGap, false);
+                    if (GapResult(*g) == 0)
+                        ::FillInFate(Styles, File.Opts(), Sess.Opts, Gaps, Work.Choices, Unit.FocusGap, false);
                 }
                 UnmarkedRtf = BufferToRtf(AnswerBuf, 0, GapSizeStep(*g), QString(), Styles);
                 rtfInput->setTextRTF(BufferToRtf(AnswerBuf, 0, GapSizeStep(*g), grade.marks, Styles));

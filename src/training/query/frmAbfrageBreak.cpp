@@ -6,7 +6,8 @@
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/FormTracking.h"
 #include "lesson/InfoPanel.h"
@@ -35,13 +36,13 @@ RelaxBreak* frmAbfrage::Relax() {
     };
     hooks.resumeTimers = [this] { ::ResumeTimers(BreakPause, Unit.Clock, BreakState, &Lesson.Keys, SuperStampRefs()); };
     hooks.redrawBoxes = [this] {
-        if (GetOptInt(Opt_UnitMode) == 1) return;
+        if (Unit.Opts().Int(Opt_UnitMode) == 1) return;
         DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, false);
         DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
     };
     hooks.completeBooking = [this](int16_t target, bool silent) {
         if (!Ending && BookAfterBreak) BookAfterBreak(target, silent);
     };
-    BreakState = new RelaxBreak(std::move(hooks), this);
+    BreakState = new RelaxBreak(Sess.Opts, Unit.Opts(), std::move(hooks), this);
     return BreakState;
 }

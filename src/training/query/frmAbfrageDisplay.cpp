@@ -1,7 +1,8 @@
 // Composing, drawing and focusing the texts of the entry on display.
 #include "training/query/frmAbfrage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
@@ -32,6 +33,7 @@
 #include "training/services/Lesson.h"
 #include "training/services/PartMedia.h"
 #include "training/services/TextBoxServices.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -43,13 +45,15 @@
 namespace {
 
 // The template of one side: words and sentences by their masks, three sections of
-// learning aids, the media symbols, the trailer and the flags.
-QString SideTemplate(const QString& words, const QString& sentences, bool forms, bool dictation, int16_t side) {
+// learning aids, the media symbols (phonetics when the lesson shows them), the
+// trailer and the flags.
+QString SideTemplate(const OptTable& lessonOpts, const QString& words, const QString& sentences, bool forms,
+                     bool dictation, int16_t side) {
     QString t = QStringLiteral("0<a><b><c><p>01<a><=><b><=><c><e><wrd>Mx") + words +
                 QStringLiteral("<p>01<a><=><b><=><c><e><phr>Mx") + sentences;
     for (int i = 0; i < 3; ++i) t += QStringLiteral("<+><a> (<b><c>)<p>01<a><=><b><=><c><e><inf>Mx");
     t += QStringLiteral("<+><a><b><c><p>01<a><c><e><pic><p>01<a><c><e><vid><p>01<a><c><e><txt>");
-    if (GetOptBool(Opt_UnitShowPho)) t += QStringLiteral("<p>01<a><c><e><pho>");
+    if (lessonOpts.Bool(Opt_UnitShowPho)) t += QStringLiteral("<p>01<a><c><e><pho>");
     t += QStringLiteral("<p>01<a><c><e><aud>");
     if (!forms && !dictation) t += QStringLiteral("<+>0103<a><b>");
     else t += side == 1 ? QStringLiteral("<+>1113<a><b>") : QStringLiteral("<+>1123<a><b>");
@@ -78,7 +82,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         const size_t sideIndex = field == 1 ? 1 : 2;
         FirstHiddenSent[sideIndex] = 1000000;
 
-        const int16_t dispSent = GetOptInt(Opt_DispSentAbf);
+        const int16_t dispSent = Sess.Opts.Int(Opt_DispSentAbf);
         int16_t hiddenSentences = 0;
         if (box.PartKind == 1 && box.ShowSent >= 0) {
             for (qsizetype i = box.ShowSent; i < sentences.size(); ++i) {
@@ -99,7 +103,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
 
         const bool forms = box.IsForms != 0;
         const bool dictation = WindowMode == 5;
-        const QString tpl = SideTemplate(words, sentences, forms, dictation, side);
+        const QString tpl = SideTemplate(Unit.Opts(), words, sentences, forms, dictation, side);
         // In dictation the learner writes what is heard: each asked line of a
         // translation entry becomes a gap of its own, hidden until solved, typed
         // where it stands and carrying the line's sound, as forms gaps do.
@@ -128,7 +132,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
             cmdAddInfo[1]->setEnabled(hiddenAids > 0 && SolutionShown);
             cmdAddInfo[3]->setEnabled(hiddenAids > 1 && SolutionShown);
         }
-        const int16_t type = GetOptInt(Opt_TrainingType);
+        const int16_t type = Unit.Opts().Int(Opt_TrainingType);
         if (type == kTrainingQuery || type == kTrainingDictation) SetTrainButtons(this, AidVisible, 2, true);
         if (side == 1 && first) {
             Unit.FocusGap = 0;
@@ -146,10 +150,10 @@ void frmAbfrage::PrintVoc(int16_t field, bool noFade) {
         if (!box) return;
         float fade = 0;
         if (WindowMode == 2) {
-            fade = GetOptSng(Opt_SuperTime4);
+            fade = Unit.Opts().Sng(Opt_SuperTime4);
             if (SuperFadeOut) {
                 fade = -fade;
-                if (GetOptBool(Opt_SuperKeepQu) && Unit.PartsRebuilt) fade /= 2;
+                if (Unit.Opts().Bool(Opt_SuperKeepQu) && Unit.PartsRebuilt) fade /= 2;
             }
         }
         if (noFade) fade = 0;
@@ -261,7 +265,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
 
         // Smooth scroll to the targets; it runs to its end without yielding.
         const double start = SecondsOfDay();
-        const float duration = GetOptSng(Opt_SlowScrollTime);
+        const float duration = Sess.Opts.Sng(Opt_SlowScrollTime);
         const bool anyScroll = ScrollNeeded[1] || ScrollNeeded[2] || ScrollNeeded[4];
         for (;;) {
             const double now = SecondsOfDay();
@@ -291,7 +295,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
             const QString t = g ? BoxText(GapTypedText(*g)) : QString();
             const int16_t side = g ? GapSide(*g) : int16_t(1);
             // An answer in a right-to-left language stands at the box's right edge.
-            SetMirroredAlignment(rtfInput, GetOptBool(side == 2 ? Opt_AlignMirror2 : Opt_AlignMirror1));
+            SetMirroredAlignment(rtfInput, File.Opts().Bool(side == 2 ? Opt_AlignMirror2 : Opt_AlignMirror1));
             VocTextToRtf(t, nullptr, rtfInput, 0, g ? GapSizeStep(*g) : int16_t(0), true, side, 0, false, Styles);
             if (g && GapFinished(*g)) {
                 if (Hooks.showSpellCheck) Hooks.showSpellCheck(gap);

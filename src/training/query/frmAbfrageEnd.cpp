@@ -8,7 +8,8 @@
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -33,6 +34,7 @@
 #include "training/query/frmBreak.h"
 #include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 
 #include <QApplication>
@@ -78,13 +80,13 @@ void frmAbfrage::RegisterLessonHooks() {
 
 void frmAbfrage::LessonEnd() {
     if (Ending && !EntryShown && isHidden()) return;
-    const bool exam = GetOptInt(Opt_UnitMode) == 1;
-    const bool examOpen = exam && GetOptBool(Opt_UnitIsTest);
+    const bool exam = Unit.Opts().Int(Opt_UnitMode) == 1;
+    const bool examOpen = exam && Unit.Opts().Bool(Opt_UnitIsTest);
     // 1. An exam keeps the answers of the entry on display.
     if (examOpen) {
         Step([&] {
             if (Hooks.preserveData) Hooks.preserveData();
-            const int32_t pos = GetOptLong(Opt_UnitLastPos);
+            const int32_t pos = Unit.Opts().Long(Opt_UnitLastPos);
             if (pos >= 1 && size_t(pos) < Unit.UnitList.size()) Unit.UnitList[size_t(pos)] = Unit.CurEntry;
         });
     }
@@ -98,7 +100,7 @@ void frmAbfrage::LessonEnd() {
     }
     const bool kept = keep == KeepUnit::Keep;
     // 3. The adapted learning system.
-    Step([this] { SaveAdaptedSys(Unit, Systems); });
+    Step([this] { SaveAdaptedSys(Unit, Sess.Opts, Systems); });
     // 4. Everything stops.
     Step([&] {
         SetMouseBusy();
@@ -133,7 +135,7 @@ void frmAbfrage::LessonEnd() {
     if (kept) {
         Step([this] {
             AutoSave(Unit, {Sess, Sel, File});
-            SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) & ~2));
+            File.Opts().SetInt(Opt_FiVal, int16_t(File.Opts().Int(Opt_FiVal) & ~2));
         });
     } else {
         Step([this] { KillUnitFile(Unit); });
@@ -165,19 +167,19 @@ void frmAbfrage::LessonEnd() {
         return;
     }
     // 10. An evaluated exam: the exam values become the results.
-    if (exam && !GetOptBool(Opt_UnitIsTest)) Step([this] { ConvertExamResults(Unit); });
+    if (exam && !Unit.Opts().Bool(Opt_UnitIsTest)) Step([this] { ConvertExamResults(Unit); });
     // 11. Nothing learned: nothing to evaluate.
-    if (GetOptLong(Opt_UnitLearned) == 0 || !gShowEvaluation) {
+    if (Unit.Opts().Long(Opt_UnitLearned) == 0 || !gShowEvaluation) {
         Step([this] {
-            SetOptLong(Opt_UnitGameValue, 0);
-            if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+            Unit.Opts().SetLong(Opt_UnitGameValue, 0);
+            if (Unit.Opts().Bool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
             else SaveFi(File);
         });
         Step([] { BackToSelection(); });
         return;
     }
     // 12. Superlearning counts its points from the answer time.
-    if (GetOptInt(Opt_TrainingType) == kTrainingSuper) Step([] { SetSuperPoints(); });
+    if (Unit.Opts().Int(Opt_TrainingType) == kTrainingSuper) Step([this] { SetSuperPoints(Unit); });
     // 13. The evaluation books the lesson.
     Step([] { gShowEvaluation(); });
 }
@@ -204,7 +206,7 @@ void frmAbfrage::ResumeTimers() {
 
 void frmAbfrage::SwitchInputOn() {
     if (Work.DrawBusy || Ending) return;
-    SetOptBool(Opt_InputOn, !GetOptBool(Opt_InputOn));
+    Sess.Opts.SetBool(Opt_InputOn, !Sess.Opts.Bool(Opt_InputOn));
     SaveOptTrain(true);
     SetCmdBarAndMode();
     RestorePictures();
@@ -212,9 +214,9 @@ void frmAbfrage::SwitchInputOn() {
 
 void frmAbfrage::SwitchBoxStat() {
     if (Work.DrawBusy || Ending) return;
-    const bool v = !(GetOptBool(Opt_ShowBox) || GetOptBool(Opt_ShowStat));
-    SetOptBool(Opt_ShowBox, v);
-    SetOptBool(Opt_ShowStat, v);
+    const bool v = !(Sess.Opts.Bool(Opt_ShowBox) || Sess.Opts.Bool(Opt_ShowStat));
+    Sess.Opts.SetBool(Opt_ShowBox, v);
+    Sess.Opts.SetBool(Opt_ShowStat, v);
     SaveOptTrain(true);
     RestorePictures();
 }

@@ -2,7 +2,7 @@
 // "Auswerten" or when the time limit runs out, and the progress grid.
 #include "training/query/frmAbfrage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 #include "render/RunRec.h"
 #include "core/window/ControlHelpers.h"
@@ -28,18 +28,18 @@
 #include <cmath>
 
 namespace {
-bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
+bool ExamMode(const Lesson& lesson) { return lesson.Opts().Int(Opt_UnitMode) == 1; }
 }  // namespace
 
 void frmAbfrage::cmdExamEval_Click() {
-    if (!ExamMode()) return;
-    if (GetOptBool(Opt_UnitIsTest)) {
+    if (!ExamMode(Unit)) return;
+    if (Unit.Opts().Bool(Opt_UnitIsTest)) {
         const int answer = MsgBox(QStringLiteral("Sind Sie sicher, dass Sie mit dem Ausfüllen des Tests fertig sind "
                                                  "und den Test auswerten lassen möchten?"),
                                   vbYesNoCancel + vbDefaultButton2, QString());
         if (answer != vbYes) return;
     }
-    int32_t task = GetOptLong(Opt_UnitLastPos);
+    int32_t task = Unit.Opts().Long(Opt_UnitLastPos);
     ToDoExam(task, true);
 }
 
@@ -56,20 +56,20 @@ void frmAbfrage::tmrExam_Timer() {
 void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
     if (Ending) return;
     try {
-        if (GetOptBool(Opt_UnitIsTest)) TimeAdd(Unit, Lesson.Keys.time);
-        const int32_t count = GetOptLong(Opt_UnitCount);
+        if (Unit.Opts().Bool(Opt_UnitIsTest)) TimeAdd(Unit, Lesson.Keys.time);
+        const int32_t count = Unit.Opts().Long(Opt_UnitCount);
         if (task < 1 || task > count || task >= int32_t(Unit.UnitList.size())) {
             Sound(1);
             SetFocusSafe(rtfInput);
             return;
         }
         PreserveData();
-        const int32_t current = GetOptLong(Opt_UnitLastPos);
+        const int32_t current = Unit.Opts().Long(Opt_UnitLastPos);
         if (current >= 1 && current < int32_t(Unit.UnitList.size())) Unit.UnitList[size_t(current)] = Unit.CurEntry;
         ShowUnitProgress(Unit, 0, lblInfo[size_t(InfoRowDone)]);
 
         if (evaluate) {
-            SetOptBool(Opt_UnitIsTest, false);
+            Unit.Opts().SetBool(Opt_UnitIsTest, false);
             DrawProgressGrid(Unit, picBox, Grid, count, current, true);
             ShowUnitProgress(Unit, 0, lblInfo[size_t(InfoRowDone)]);
             cmdExamEval->hide();
@@ -100,7 +100,7 @@ void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
         ClearMedShow();
         if (Hooks.showPercent) Hooks.showPercent(false, -1, -1);
 
-        SetOptLong(Opt_UnitExamPos, task);
+        Unit.Opts().SetLong(Opt_UnitExamPos, task);
         AskNextVoc();
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.ToDoExam"), QString());
@@ -108,13 +108,13 @@ void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
 }
 
 void frmAbfrage::ExamNavigate(ExamNav nav) {
-    if (!ExamMode()) return;
-    int32_t task = ExamNavTarget(Unit, nav, GetOptLong(Opt_UnitLastPos));
+    if (!ExamMode(Unit)) return;
+    int32_t task = ExamNavTarget(Unit, nav, Unit.Opts().Long(Opt_UnitLastPos));
     ToDoExam(task, false);
 }
 
 void frmAbfrage::ExamGridClick(double x, double y) {
-    if (!ExamMode()) return;
+    if (!ExamMode(Unit)) return;
     int32_t task = HitProgressGrid(Grid, int32_t(std::nearbyint(x)), int32_t(std::nearbyint(y)));
     ToDoExam(task, false);
 }

@@ -3,7 +3,8 @@
 // unlocking and highlight.
 #include "training/query/frmAbfrage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -37,14 +38,14 @@
 
 namespace {
 
-bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
+bool ExamMode(const Lesson& lesson) { return lesson.Opts().Int(Opt_UnitMode) == 1; }
 
 // Exam tasks the navigation buttons stop at: open while the exam runs (not all
 // gaps answered), wrong once it is evaluated.
 bool StopsAt(const Lesson& lesson, int32_t i) {
     if (i < 0 || size_t(i) >= lesson.UnitList.size()) return true;
     const UnitEntry& e = lesson.UnitList[size_t(i)];
-    return GetOptBool(Opt_UnitIsTest) ? e.Box != 100 : e.ErrSum != 100;
+    return lesson.Opts().Bool(Opt_UnitIsTest) ? e.Box != 100 : e.ErrSum != 100;
 }
 
 int32_t SearchTask(const Lesson& lesson, int32_t from, int32_t to) {
@@ -57,7 +58,7 @@ int32_t SearchTask(const Lesson& lesson, int32_t from, int32_t to) {
 // The exam task that button k (1 Right, 2 Wrong, 3 Learned, 4..6 the second set)
 // moves to.
 int32_t ExamTarget(const Lesson& lesson, int k) {
-    const int32_t cur = GetOptLong(Opt_UnitLastPos), count = GetOptLong(Opt_UnitCount);
+    const int32_t cur = lesson.Opts().Long(Opt_UnitLastPos), count = lesson.Opts().Long(Opt_UnitCount);
     switch (k) {
         case 1: return cur >= count ? 0 : SearchTask(lesson, cur + 1, count + 1);
         case 2: return SearchTask(lesson, cur - 1, 0);
@@ -100,7 +101,7 @@ void frmAbfrage::CountUnSolved() {
 
 void frmAbfrage::CalcTMFate(bool blankUnjudged) {
     SyncLesson();
-    ::CalcTMFate(Lesson, Gaps, blankUnjudged);
+    ::CalcTMFate(Sess.Opts, Lesson, Gaps, blankUnjudged);
 }
 
 void frmAbfrage::MakeFate(int16_t judgement, bool allGaps, int32_t gapIndex) {
@@ -124,7 +125,7 @@ void frmAbfrage::MakeFate(int16_t judgement, bool allGaps, int32_t gapIndex) {
 void frmAbfrage::JudgeGap(int16_t judgement) {
     if (!SolutionShown) EnableJudgeButtons();
     MakeFate(judgement, false, Unit.FocusGap != 0 ? Unit.FocusGap : RememberedGap);
-    if ((!GetOptBool(Opt_JumpImmediately) && Unit.FocusGap != 0) || UnjudgedGaps > 0) MarkJudgeButtons(true);
+    if ((!Sess.Opts.Bool(Opt_JumpImmediately) && Unit.FocusGap != 0) || UnjudgedGaps > 0) MarkJudgeButtons(true);
     else ToDo(-1, false, false);
 }
 
@@ -135,44 +136,44 @@ void frmAbfrage::JudgeEntry(int16_t judgement) {
 }
 
 void frmAbfrage::cmdRight_Click() {
-    if (ExamMode()) return ToExamTask(Unit, Hooks, 1);
+    if (ExamMode(Unit)) return ToExamTask(Unit, Hooks, 1);
     JudgeGap(1);
 }
 
 void frmAbfrage::cmdWrong_Click() {
-    if (ExamMode()) return ToExamTask(Unit, Hooks, 2);
+    if (ExamMode(Unit)) return ToExamTask(Unit, Hooks, 2);
     JudgeGap(-1);
 }
 
 void frmAbfrage::cmdLearned_Click() {
-    if (ExamMode()) return ToExamTask(Unit, Hooks, 3);
+    if (ExamMode(Unit)) return ToExamTask(Unit, Hooks, 3);
     JudgeGap(2);
 }
 
 void frmAbfrage::cmdRight2_Click() {
-    if (ExamMode()) return ToExamTask(Unit, Hooks, 4);
+    if (ExamMode(Unit)) return ToExamTask(Unit, Hooks, 4);
     JudgeEntry(1);
 }
 
 void frmAbfrage::cmdWrong2_Click() {
-    if (ExamMode()) return ToExamTask(Unit, Hooks, 5);
+    if (ExamMode(Unit)) return ToExamTask(Unit, Hooks, 5);
     JudgeEntry(-1);
 }
 
 void frmAbfrage::cmdLearned2_Click() {
-    if (ExamMode()) return ToExamTask(Unit, Hooks, 6);
+    if (ExamMode(Unit)) return ToExamTask(Unit, Hooks, 6);
     JudgeEntry(2);
 }
 
 void frmAbfrage::picBox_MouseDown(int16_t button, int16_t shift, double x, double y) {
     Q_UNUSED(button);
     Q_UNUSED(shift);
-    if (ExamMode()) {
+    if (ExamMode(Unit)) {
         const int32_t task = HitProgressGrid(Grid, int32_t(std::nearbyint(x)), int32_t(std::nearbyint(y)));
         if (Hooks.toDoExam) Hooks.toDoExam(task, false);
         return;
     }
-    if (!GetOptBool(Opt_SolveOmit) && !SolutionShown) return;
+    if (!Sess.Opts.Bool(Opt_SolveOmit) && !SolutionShown) return;
     if (!EntryShown || Chart.Layout.Spacing <= 0) return;
     const int32_t n = Unit.UnitSys[0].BoxCount;
     const int32_t box = int32_t(std::floor((x - Chart.Layout.Left) / Chart.Layout.Spacing));
@@ -184,7 +185,7 @@ static BookingHooks BookingHooksOf(frmAbfrage& w) {
     hooks.queueEntry = [&w](int32_t delay, int32_t pos) { w.QueueEntry(delay, pos); };
     hooks.requeueEntry = [&w](int32_t pos, const QString& words, const QString& sentences, QChar letter) {
         w.RequeueEntry(pos, words, sentences, QString(letter));
-        return GetOptLong(Opt_UnitCount);
+        return w.Unit.Opts().Long(Opt_UnitCount);
     };
     hooks.relax = w.Hooks.relaxBreak ? w.Hooks.relaxBreak() : nullptr;
     return hooks;
@@ -194,7 +195,7 @@ void frmAbfrage::PutIntoBox(int32_t box) {
     if (!EntryShown || Ending) return;
     SyncLesson();
     FillInFocus(0);
-    const BookingResult result = ::PutIntoBox(Unit, Lesson, Gaps, SysChange, box, BookingHooksOf(*this));
+    const BookingResult result = ::PutIntoBox(Unit, Lesson, Gaps, SysChange, Sess.Opts, box, BookingHooksOf(*this));
     TakeLesson();
     AfterBooking(result, false);
 }
@@ -202,7 +203,8 @@ void frmAbfrage::PutIntoBox(int32_t box) {
 void frmAbfrage::ToDo(int32_t target, bool silent, bool resumed) {
     if (Ending) return;
     SyncLesson();
-    const BookingResult result = ::ToDo(Unit, Lesson, Gaps, SysChange, target, silent, resumed, BookingHooksOf(*this));
+    const BookingResult result =
+        ::ToDo(Unit, Lesson, Gaps, SysChange, Sess.Opts, target, silent, resumed, BookingHooksOf(*this));
     TakeLesson();
     AfterBooking(result, silent);
 }
@@ -218,14 +220,14 @@ void frmAbfrage::AfterBooking(const BookingResult& result, bool silent) {
         if (m.from != m.to) AnimateCardMove(Chart, Unit.BoxCount[0], 0, picBox, m.from, m.to, 1, false);
     }
     DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
-    if (GetOptInt(Opt_TrainingType) != kTrainingSuper)
-        ShowCountLabel(lblInfo[size_t(InfoRowPoints)], GetOptLong(Opt_UnitPoints));
+    if (Unit.Opts().Int(Opt_TrainingType) != kTrainingSuper)
+        ShowCountLabel(lblInfo[size_t(InfoRowPoints)], Unit.Opts().Long(Opt_UnitPoints));
     MarkJudgeButtons(true);
-    const bool omit = GetOptBool(Opt_SolveOmit);
+    const bool omit = Sess.Opts.Bool(Opt_SolveOmit);
     for (QPushButton* b : {cmdWrong, cmdRight, cmdLearned}) b->setEnabled(omit);
-    if (WindowMode == 2 && GetOptSng(Opt_SuperTime4) > 0 && !silent) {
+    if (WindowMode == 2 && Unit.Opts().Sng(Opt_SuperTime4) > 0 && !silent) {
         SuperFadeOut = true;
-        if (GetOptBool(Opt_SuperKeepQu)) PrintVoc(1, false);
+        if (Unit.Opts().Bool(Opt_SuperKeepQu)) PrintVoc(1, false);
         if (Unit.PartsRebuilt) PrintVoc(2, false);
     }
     ClearEntryDisplay();

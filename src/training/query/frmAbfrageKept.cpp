@@ -3,7 +3,8 @@
 // on the return.
 #include "training/query/frmAbfrage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/ErrorReport.h"
@@ -19,6 +20,7 @@
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
 #include "training/services/TextBoxServices.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QScrollBar>
 
@@ -43,7 +45,7 @@ void frmAbfrage::PreserveData() {
                     GapTypedText(*g) = RtfBufToVocText(AnswerBuf, Styles, false);
                 }
             }
-            share = GradeKeptGaps(Styles, Gaps, Work.Choices, Gaps.Base, Gaps.Count);
+            share = GradeKeptGaps(Styles, File.Opts(), Sess.Opts, Gaps, Work.Choices, Gaps.Base, Gaps.Count);
             for (int32_t i = Gaps.Base + 1; i <= Gaps.Base + Gaps.Count; ++i)
                 if (GapRec* g = GapAt(Gaps, i))
                     GapKeptText(*g) = MakeKeptText(Work.Choices, *g, i == Gaps.Base + 1, Unit.PartsRebuilt,
@@ -74,13 +76,13 @@ void frmAbfrage::RestoreData() {
             if (const GapRec* g = GapAt(Gaps, i))
                 ReadKeptText(Styles, Work.Choices, *g, i == Gaps.Base + 1, Unit.PartsRebuilt,
                              Unit.TextBoxes[1].PartMask, Unit.TextBoxes[2].PartMask);
-        const bool test = GetOptBool(Opt_UnitIsTest);
+        const bool test = Unit.Opts().Bool(Opt_UnitIsTest);
         SolutionShown = !test;
         Unit.TextBoxes[1].ShowSent = Unit.CurEntry.ShowSent[1];
         Unit.TextBoxes[2].ShowSent = Unit.CurEntry.ShowSent[2];
 
         // During the test the solution side stays uncomposed.
-        const bool answerSide = !(test && GetOptInt(Opt_UnitMode) == 1);
+        const bool answerSide = !(test && Unit.Opts().Int(Opt_UnitMode) == 1);
         CallPPP(1, 1, 1, 1, false);
         if (answerSide) CallPPP(2, 2, 2, 2, false);
         EqualizeScale();

@@ -5,6 +5,7 @@
 // the controls reach their handlers here too.
 #include "training/query/frmAbfrage.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/ErrorReport.h"
@@ -172,9 +173,9 @@ void frmAbfrage::KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown) {
     try {
         if (Ending || !EntryShown) return;
         KeyContext c;
-        LoadCommandKeys(c);
+        LoadCommandKeys(Sess.Opts, c);
         c.superlearning = WindowMode == 2;
-        c.judgeByKey = JudgeByKey(SolutionShown, FocusOnText);
+        c.judgeByKey = JudgeByKey(Sess.Opts, SolutionShown, FocusOnText);
         c.boxCount = Unit.UnitSys[0].BoxCount;
         c.recordUsable = IsButtonActive(cmdRecord);
         const KeyOutcome o = ::KeyCommand(keyCode, shift, keyDown, c, RecordKeyHeld, Gaps.Count > 0);

@@ -4,7 +4,8 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Units.h"
 #include "core/text/ValueHelpers.h"
@@ -35,6 +36,7 @@
 #include "training/services/ProgressGrid.h"
 #include "training/services/TextBoxServices.h"
 #include "training/services/TrainCaption.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -80,13 +82,13 @@ int32_t AnswerLineHeight(StyleTable& styles) {
 // must show a typed answer and its error marks, whatever else shares its row. The
 // average is taken over the lower-case letters in the widest of the base style and
 // the two languages' main styles at the answer size.
-int32_t AnswerBoxMinWidth(StyleTable& styles) {
+int32_t AnswerBoxMinWidth(StyleTable& styles, const OptTable& fileOpts) {
     static const QString kLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
     float big = 14;
     float base = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     const int16_t shift = int16_t(GetFontSizeIndex(big) - GetFontSizeIndex(base));
     double widest = 0;
-    for (int32_t s : {int32_t(1), int32_t(GetOptInt(Opt_MainSty0 + 1)), int32_t(GetOptInt(Opt_MainSty0 + 2))}) {
+    for (int32_t s : {int32_t(1), int32_t(fileOpts.Int(Opt_MainSty0 + 1)), int32_t(fileOpts.Int(Opt_MainSty0 + 2))}) {
         if (s < 1 || s > styles.Count || s >= int32_t(styles.Styles.size())) continue;
         FontSpec font;
         font.Name = styles.Styles[size_t(s)].FontName;
@@ -100,7 +102,7 @@ int32_t AnswerBoxMinWidth(StyleTable& styles) {
 bool AnyTranslation(const Lesson& lesson, bool& anyForms) {
     bool translation = false;
     anyForms = false;
-    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(lesson.UnitList.size()) - 1);
+    const int32_t count = std::min<int32_t>(lesson.Opts().Long(Opt_UnitCount), int32_t(lesson.UnitList.size()) - 1);
     for (int32_t i = 1; i <= count; ++i) {
         if (lesson.UnitList[size_t(i)].IsForms == 0) translation = true;
         if (lesson.UnitList[size_t(i)].IsForms == 1) anyForms = true;
@@ -143,9 +145,9 @@ void frmAbfrage::Positions() {
         in.anyTranslation = anyTranslation;
         in.anyForms = anyForms;
         const PaletteSets sets = ShownPaletteSets();
-        in.specialChars = !(sets.first + sets.second).isEmpty() && GetOptBool(Opt_ShowSpecialChar);
-        in.examTest = GetOptBool(Opt_UnitIsTest) && GetOptInt(Opt_UnitMode) == 1;
-        in.gapChoices = GetOptInt(Opt_GapPercCross) > 0 || GetOptInt(Opt_GapPercMC) > 0;
+        in.specialChars = !(sets.first + sets.second).isEmpty() && Sess.Opts.Bool(Opt_ShowSpecialChar);
+        in.examTest = Unit.Opts().Bool(Opt_UnitIsTest) && Unit.Opts().Int(Opt_UnitMode) == 1;
+        in.gapChoices = Unit.Opts().Int(Opt_GapPercCross) > 0 || Unit.Opts().Int(Opt_GapPercMC) > 0;
         areas = DecideAreas(in);
 
         const int32_t innerW = PixToTwipsX(width()), innerH = PixToTwipsY(height());
@@ -158,19 +160,20 @@ void frmAbfrage::Positions() {
         const int32_t lineHeight = PixToTwipsY(AnswerLineHeight(Styles) + boxChrome);
         const int32_t inputHeight = std::max(lineHeight, TwipsHeight(picSpecialChar));
 
-        const int16_t qa = EffectiveQA(GetOptInt(Opt_PosQA), WindowMode == 5, GetOptBool(Opt_PosQADict));
-        const int16_t posMC = GetOptInt(Opt_PosMC);
+        const int16_t qa = EffectiveQA(Sess.Opts.Int(Opt_PosQA), WindowMode == 5, Sess.Opts.Bool(Opt_PosQADict));
+        const int16_t posMC = Sess.Opts.Int(Opt_PosMC);
         const LeastArea least = LeastTextArea(areas, qa, posMC, inputHeight);
 
         int32_t L = 0, T = 0, W = 0, H = 0;
-        PlaceInfoPanel(this, GetOptInt(Opt_PosControlAbf), innerW, innerH, PixToTwipsX(GetOptInt(Opt_DeskSizeXAbf)),
-                       PixToTwipsY(GetOptInt(Opt_DeskSizeYAbf)), margin, margin, margin, PixToTwipsY(1), margin,
-                       least.width, least.height, GetOptInt(Opt_PosBoxAbf), GetOptInt(Opt_PosStatAbf), L, T, W, H);
+        PlaceInfoPanel(this, Sess.Opts.Int(Opt_PosControlAbf), innerW, innerH,
+                       PixToTwipsX(Sess.Opts.Int(Opt_DeskSizeXAbf)), PixToTwipsY(Sess.Opts.Int(Opt_DeskSizeYAbf)),
+                       margin, margin, margin, PixToTwipsY(1), margin, least.width, least.height,
+                       Sess.Opts.Int(Opt_PosBoxAbf), Sess.Opts.Int(Opt_PosStatAbf), L, T, W, H);
 
         // The palette moves below the box when the box would keep less than its least room.
         const int32_t paletteNatural = areas.inputShown ? MeasureSpecialChars() : 0;
-        const int32_t boxMin =
-            PixToTwipsX(AnswerBoxMinWidth(Styles)) + (GetOptBool(Opt_AnswerLinesShow) ? TwipsWidth(lblAnswerLines) : 0);
+        const int32_t boxMin = PixToTwipsX(AnswerBoxMinWidth(Styles, File.Opts())) +
+                               (Sess.Opts.Bool(Opt_AnswerLinesShow) ? TwipsWidth(lblAnswerLines) : 0);
         PaletteBelow = PaletteBelowBox(paletteNatural, W, boxMin, gapX, anyTranslation);
         const int32_t rowHeight =
             PaletteBelow ? lineHeight + PixToTwipsY(2) + TwipsHeight(picSpecialChar) : inputHeight;
@@ -187,7 +190,7 @@ void frmAbfrage::Positions() {
         }
         f3dControls->setVisible(!super);
 
-        const int16_t posRTF = GetOptInt(Opt_PosRTF);
+        const int16_t posRTF = Sess.Opts.Int(Opt_PosRTF);
         int32_t paletteWidth = 0;
         if (areas.inputShown && (posRTF == 0 || posRTF == 1 || !areas.solutionShown || qa == 2 || qa == 3)) {
             const int32_t offset = posRTF == 0 ? 0 : H - rowHeight;
@@ -198,7 +201,7 @@ void frmAbfrage::Positions() {
 
         PanelRect area{L, T, W, H};
         if (areas.choiceShown) {
-            const PanelRect mc = PlaceChoiceField(area, posMC, GetOptInt(Opt_MCSizeH), GetOptInt(Opt_MCSizeV));
+            const PanelRect mc = PlaceChoiceField(area, posMC, Sess.Opts.Int(Opt_MCSizeH), Sess.Opts.Int(Opt_MCSizeV));
             MoveTwips(picText[3], mc.Left, mc.Top, std::max(mc.Width, gapX), std::max(mc.Height, gapY));
             MoveTwips(picText[4], mc.Left, mc.Top, std::max(mc.Width, gapX), std::max(mc.Height, gapY));
         }
@@ -228,7 +231,7 @@ void frmAbfrage::Positions() {
                      {1, Opt_StyleAnswerAbf, Opt_ColQACon},
                      {3, Opt_StyleMC, Opt_ColMC}};
         for (const auto& look : looks)
-            StyleField(picText[size_t(look.pic)], GetOptInt(look.style), GetOptLong(look.colour));
+            StyleField(picText[size_t(look.pic)], Sess.Opts.Int(look.style), Sess.Opts.Long(look.colour));
         for (int i : {0, 1}) {
             BoxMarginX[size_t(i)] = FieldMargin(picText[size_t(i)]->ScaleWidth());
             BoxMarginY[size_t(i)] = FieldMargin(picText[size_t(i)]->ScaleHeight());
@@ -241,7 +244,7 @@ void frmAbfrage::Positions() {
             MoveTwips(bar, TwipsLeft(f) + TwipsWidth(f) - barWidth, TwipsTop(f), barWidth, TwipsHeight(f));
             bar->raise();
         }
-        picBox->setVisible(GetOptBool(Opt_ShowBox));
+        picBox->setVisible(Sess.Opts.Bool(Opt_ShowBox));
         SetAnswerBoxColor();
     } catch (const RunTimeError& e) {
         ReportError(2, e.number(), QStringLiteral("frmAbfrage.Positions"), QString());
@@ -258,7 +261,7 @@ void frmAbfrage::Positions() {
         picText[3]->setVisible(areas.choiceShown);
         if (!areas.choiceShown) vsbText[3]->hide();
         picText[4]->hide();
-        f3dInfo->setVisible(GetOptBool(Opt_ShowStat));
+        f3dInfo->setVisible(Sess.Opts.Bool(Opt_ShowStat));
 
         SetModeCaptions(true);
         InitTrainButtons();
@@ -270,13 +273,14 @@ void frmAbfrage::Positions() {
         Unit.FocusGap = int16_t(keptFocus);
         RememberedGap = keptRemembered;
         FillInFocus(Unit.FocusGap);
-        const int16_t unitMode = GetOptInt(Opt_UnitMode);
+        const int16_t unitMode = Unit.Opts().Int(Opt_UnitMode);
         if (unitMode == 0) {
             DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, false);
             DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
         } else if (unitMode == 1) {
             // The resized chart area is blank: the exam's grid is drawn whole again.
-            DrawProgressGrid(Unit, picBox, Grid, GetOptLong(Opt_UnitCount), GetOptLong(Opt_UnitLastPos), true);
+            DrawProgressGrid(Unit, picBox, Grid, Unit.Opts().Long(Opt_UnitCount), Unit.Opts().Long(Opt_UnitLastPos),
+                             true);
         }
         picBox->Refresh();
     } catch (const RunTimeError& e) {
@@ -316,10 +320,10 @@ void frmAbfrage::EqualizeScale() {
     LayoutStepMin = SizeStepMin;
     LayoutStepMax = SizeStepMax;
     LayoutStepStart = SizeStepStart;
-    const int16_t mode = GetOptInt(Opt_EqualizeScale);
+    const int16_t mode = Sess.Opts.Int(Opt_EqualizeScale);
     if (mode == 0) return;
     float spacing = 1;
-    const bool examTest = GetOptBool(Opt_UnitIsTest) && GetOptInt(Opt_UnitMode) == 1;
+    const bool examTest = Unit.Opts().Bool(Opt_UnitIsTest) && Unit.Opts().Int(Opt_UnitMode) == 1;
     for (int16_t field : {int16_t(1), int16_t(2)}) {
         if (field == 2 && examTest) break;
         const int16_t pic = PicOfField(field);
@@ -447,8 +451,8 @@ void frmAbfrage::vsbText_Change(int index) {
 void frmAbfrage::SetSolveCaption() {
     const bool sent = cmdAddSent[0]->isEnabled() || cmdAddSent[1]->isEnabled();
     const bool aid = cmdAddInfo[0]->isEnabled() || cmdAddInfo[1]->isEnabled();
-    switch (DecideSolveCaption(UnsolvedGaps, UnjudgedGaps, WindowMode, GetOptBool(Opt_SolveShowsSent), sent,
-                               GetOptBool(Opt_SolveShowsInfo), aid)) {
+    switch (DecideSolveCaption(UnsolvedGaps, UnjudgedGaps, WindowMode, Sess.Opts.Bool(Opt_SolveShowsSent), sent,
+                               Sess.Opts.Bool(Opt_SolveShowsInfo), aid)) {
         case SolveCaption::Unchanged: break;
         case SolveCaption::Sentence: cmdSolve->setText(QStringLiteral("&Beispielsatz")); break;
         case SolveCaption::Aid: cmdSolve->setText(QStringLiteral("&Lernhilfe")); break;
@@ -458,9 +462,9 @@ void frmAbfrage::SetSolveCaption() {
 }
 
 void frmAbfrage::SetAnswerBoxColor() {
-    const int16_t style = GetOptInt(Opt_StyleRTF);
+    const int16_t style = Sess.Opts.Int(Opt_StyleRTF);
     int32_t colour = SchemeColors()[clrGapCurrent];
     if (style == 0) colour = MapSysColor(kSysButtonFace, false);
-    else if (style == 1) colour = GetOptLong(Opt_ColRTF);
+    else if (style == 1) colour = Sess.Opts.Long(Opt_ColRTF);
     SetColorProp(rtfInput, ColorProp::BackColor, colour);
 }

@@ -2,7 +2,7 @@
 // the query window: their controls' events and the window's hooks.
 #include "training/query/frmAbfrage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 #include "training/query/RelaxBreak.h"
 #include "training/services/ProgressGrid.h"
@@ -55,7 +55,7 @@ void frmAbfrage::InstallSuperExamHooks() {
     Hooks.progressGrid = [](int32_t task) {
         if (frmAbfrage::Exists()) {
             frmAbfrage& w = frmAbfrage::Default();
-            DrawProgressGrid(w.Unit, w.picBox, w.Grid, GetOptLong(Opt_UnitCount), task, true);
+            DrawProgressGrid(w.Unit, w.picBox, w.Grid, w.Unit.Opts().Long(Opt_UnitCount), task, true);
         }
     };
 }

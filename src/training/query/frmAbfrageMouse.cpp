@@ -3,9 +3,10 @@
 // field by a click or by dragging it onto a gap, taking it back by a double
 // click, and the pointer over the parts that play something.
 #include "training/query/ChoiceKeys.h"
+#include "core/settings/Session.h"
 #include "training/query/frmAbfrage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Units.h"
@@ -23,6 +24,7 @@
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
 #include "training/services/TextBoxServices.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -186,7 +188,7 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
             const int32_t py = Round(y + layout.ScrollPos - BoxMarginY[size_t(index)]);
             bool media = false;
             if (j == 1 || SolutionShown) {
-                const bool showPho = GetOptBool(Opt_UnitShowPho);
+                const bool showPho = Unit.Opts().Bool(Opt_UnitShowPho);
                 for (const FragmentRec& f : layout.Fragments) {
                     if (f.ShowSymbol == 0 || px < f.X || px > f.Right || py < f.Y || py > f.Bottom) continue;
                     if ((f.Kind >= 3 && f.Kind <= 5) ||
@@ -273,7 +275,7 @@ void frmAbfrage::picText_MouseUp(int16_t index, int16_t /*button*/, int16_t /*sh
         if (Work.SlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || Work.CurChoice <= 0) return;
         const int32_t a = ChoiceTargetGap(Gaps, Unit.FocusGap);
         if (a == 0) return;
-        TakeAlternative(Styles, Gaps, Work.Choices, a, Work.CurChoice);
+        TakeAlternative(Styles, File.Opts(), Sess.Opts, Gaps, Work.Choices, a, Work.CurChoice);
         PrintVoc(4, false);
         picText[3]->Refresh();
         // A drop onto a drag gap keeps the focus there; else the next gap gets it.

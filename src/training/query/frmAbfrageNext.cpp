@@ -1,7 +1,8 @@
 // The next entry of the lesson and the query queue.
 #include "training/query/frmAbfrage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -30,6 +31,7 @@
 #include "training/services/TextBoxServices.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -47,7 +49,10 @@ bool EntryExists(DbRecordset& voc, int32_t vocNr) {
     return !voc.NoMatch();
 }
 
-QString FieldText(DbRecordset& voc, int32_t optKey) { return NullToStr(voc.Value(GetOptStr(optKey))); }
+// The field of the entry named by a file option (optKey) of fileOpts.
+QString FieldText(DbRecordset& voc, const OptTable& fileOpts, int32_t optKey) {
+    return NullToStr(voc.Value(fileOpts.Str(optKey)));
+}
 
 int32_t CountThrees(const QString& text) { return int32_t(text.count(QLatin1Char('3'))); }
 }  // namespace
@@ -93,53 +98,53 @@ void frmAbfrage::PickNextEntry(bool& stop) {
     frmTest::Default().tmrMedia->stop();
     if (WindowMode != 2) f3dControls->show();
 
-    if (GetOptInt(Opt_UnitMode) == 1) {
-        const int32_t pos = ClampLong(GetOptLong(Opt_UnitExamPos), 1, int32_t(Unit.UnitList.size()) - 1);
+    if (Unit.Opts().Int(Opt_UnitMode) == 1) {
+        const int32_t pos = ClampLong(Unit.Opts().Long(Opt_UnitExamPos), 1, int32_t(Unit.UnitList.size()) - 1);
         if (Hooks.progressGrid) Hooks.progressGrid(pos);
         Unit.CurEntry = Unit.UnitList[size_t(pos)];
-        SetOptLong(Opt_UnitLastPos, pos);
+        Unit.Opts().SetLong(Opt_UnitLastPos, pos);
         return;
     }
 
-    int32_t length = GetOptLong(Opt_UnitQueueLen);
+    int32_t length = Unit.Opts().Long(Opt_UnitQueueLen);
     if (Unit.UnitQueue.size() < 2) GrowUnitQueue(Unit, 50);
     const bool slotOneTaken = length > 0 && Unit.UnitQueue[1] != 0;
     if (!slotOneTaken) {
-        const int32_t drawn = GetOptLong(Opt_UnitDrawn);
-        int32_t added = GetOptLong(Opt_UnitAdded);
-        if (drawn < GetOptLong(Opt_UnitCount2) || added > 0) {
+        const int32_t drawn = Unit.Opts().Long(Opt_UnitDrawn);
+        int32_t added = Unit.Opts().Long(Opt_UnitAdded);
+        if (drawn < Unit.Opts().Long(Opt_UnitCount2) || added > 0) {
             int32_t row;
-            if (drawn < GetOptLong(Opt_UnitCount2)) {
+            if (drawn < Unit.Opts().Long(Opt_UnitCount2)) {
                 row = drawn + 1;
-                SetOptLong(Opt_UnitDrawn, row);
+                Unit.Opts().SetLong(Opt_UnitDrawn, row);
             } else {
-                QString list = GetOptStr(Opt_UnitAddedList);
+                QString list = Unit.Opts().Str(Opt_UnitAddedList);
                 row = TakePutBack(list, added);
-                SetOptLong(Opt_UnitAdded, added);
-                SetOptStr(Opt_UnitAddedList, list);
+                Unit.Opts().SetLong(Opt_UnitAdded, added);
+                Unit.Opts().SetStr(Opt_UnitAddedList, list);
             }
             Unit.UnitQueue[1] = row;
             if (row >= 1 && row < int32_t(Unit.UnitList.size())) Unit.UnitList[size_t(row)].Box = -1;
             if (length == 0) length = 1;
-            Unit.BoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) - GetOptLong(Opt_UnitDrawn) -
-                                  GetOptLong(Opt_UnitRemoved) + 1;
+            Unit.BoxCount[0][0] = Unit.Opts().Long(Opt_UnitAdded) + Unit.Opts().Long(Opt_UnitCount) -
+                                  Unit.Opts().Long(Opt_UnitDrawn) - Unit.Opts().Long(Opt_UnitRemoved) + 1;
             if (picBox->isVisible()) AnimateCardMove(Chart, Unit.BoxCount[0], 0, picBox, 0, 1, 1, false);
             Unit.BoxCount[0][1] += 1;
         } else {
             if (length < 1 || !CompactQueue(Unit.UnitQueue, length)) {
-                SetOptLong(Opt_UnitQueueLen, length);
+                Unit.Opts().SetLong(Opt_UnitQueueLen, length);
                 stop = true;
                 mnuCancel_Click();
                 return;
             }
         }
     }
-    AvoidRepeat(Unit.UnitQueue, length, GetOptLong(Opt_UnitLastPos));
-    SetOptLong(Opt_UnitQueueLen, length);
+    AvoidRepeat(Unit.UnitQueue, length, Unit.Opts().Long(Opt_UnitLastPos));
+    Unit.Opts().SetLong(Opt_UnitQueueLen, length);
 
     cmdSolve->setText(QStringLiteral("&Lösung"));
     cmdSolve->setEnabled(true);
-    const bool omit = GetOptBool(Opt_SolveOmit);
+    const bool omit = Sess.Opts.Bool(Opt_SolveOmit);
     for (QPushButton* b : {cmdRight, cmdWrong, cmdLearned}) b->setEnabled(omit);
     DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
 
@@ -150,7 +155,7 @@ void frmAbfrage::PickNextEntry(bool& stop) {
         return;
     }
     Unit.CurEntry = Unit.UnitList[size_t(row)];
-    SetOptLong(Opt_UnitLastPos, row);
+    Unit.Opts().SetLong(Opt_UnitLastPos, row);
 }
 
 void frmAbfrage::FillSlots(bool& stop) {
@@ -161,7 +166,7 @@ void frmAbfrage::FillSlots(bool& stop) {
     ShowBookmark(Unit.CurEntry.VocNr);
     ShowCorrectButton(Unit.CurEntry.VocNr);
     const bool exists = EntryExists(Unit.VocRs, Unit.CurEntry.VocNr);
-    if (!exists && GetOptInt(Opt_UnitMode) == 0 && Hooks.bookDeleted) {
+    if (!exists && Unit.Opts().Int(Opt_UnitMode) == 0 && Hooks.bookDeleted) {
         Gaps.Count = 0;
         Hooks.bookDeleted();
         if (WindowMode == 2 && !Ending) {
@@ -174,7 +179,7 @@ void frmAbfrage::FillSlots(bool& stop) {
     if (Unit.CurEntry.IsForms == 0) picText[3]->hide();
     picText[4]->hide();
 
-    const int32_t listPos = GetOptLong(Opt_UnitLastPos);
+    const int32_t listPos = Unit.Opts().Long(Opt_UnitLastPos);
     for (int s : {1, 2}) {
         TextBoxRec& box = Unit.TextBoxes[size_t(s)];
         box = gEmptyTextBox;
@@ -188,7 +193,8 @@ void frmAbfrage::FillSlots(bool& stop) {
     const float r = Rnd();
     const bool reverse = Unit.CurEntry.Direction == 1 || (Unit.CurEntry.Direction == 2 && r < 0.5f);
     if (exists) {
-        const QString first = FieldText(Unit.VocRs, Opt_LangName1), second = FieldText(Unit.VocRs, Opt_LangName2);
+        const QString first = FieldText(Unit.VocRs, File.Opts(), Opt_LangName1),
+                      second = FieldText(Unit.VocRs, File.Opts(), Opt_LangName2);
         question.Text = reverse ? second : first;
         answer.Text = reverse ? first : second;
     } else {
@@ -210,7 +216,7 @@ void frmAbfrage::FillSlots(bool& stop) {
                                 QString::number(CountThrees(Unit.CurEntry.AnWordMask + Unit.CurEntry.AnSentMask)) +
                                 QStringLiteral(")"));
 
-    const QString info = QString::number(ClampInt(GetOptInt(Opt_DispInfoAbf), 0, 3));
+    const QString info = QString::number(ClampInt(Sess.Opts.Int(Opt_DispInfoAbf), 0, 3));
     Parsed.GapCounter = 0;
     ParseVocText(Parsed, 1, question.Text, false, info);
     ParseVocText(Parsed, 2, answer.Text, false, info);
@@ -236,7 +242,7 @@ void frmAbfrage::DisplayEntry() {
     const QString shownBefore = shownChars();
     PaletteSide = Unit.TextBoxes[2].Side == 1 ? 1 : 2;
     if (shownChars() != shownBefore) Positions();
-    const bool exam = GetOptInt(Opt_UnitMode) == 1;
+    const bool exam = Unit.Opts().Int(Opt_UnitMode) == 1;
     if (exam && Unit.CurEntry.AskCount > 0 && Hooks.restoreData) {
         Hooks.restoreData();
         return;
@@ -244,7 +250,7 @@ void frmAbfrage::DisplayEntry() {
     SolutionShown = false;
     Unit.PartsRebuilt = false;
     Gaps.Base = exam ? Unit.GapUsed : 0;
-    const int16_t dispSent = GetOptInt(Opt_DispSentAbf);
+    const int16_t dispSent = Sess.Opts.Int(Opt_DispSentAbf);
     for (int s : {1, 2}) {
         TextBoxRec& box = Unit.TextBoxes[size_t(s)];
         box.ShowSent = (dispSent == 1 || dispSent == 2) && box.PartKind == 1 ? 0 : -1;
@@ -261,7 +267,7 @@ void frmAbfrage::DisplayEntry() {
     }
     Unit.GapUsed = std::max(Unit.GapUsed, Gaps.Count + Gaps.Base);
 
-    if (exam && !GetOptBool(Opt_UnitIsTest)) {
+    if (exam && !Unit.Opts().Bool(Opt_UnitIsTest)) {
         for (int32_t g = Gaps.Base + 1; g <= Gaps.Base + Gaps.Count; ++g)
             if (GapRec* rec = GapAt(Gaps, g); rec && GapKind(*rec) > 0) GapFinished(*rec) = true;
     }
@@ -277,7 +283,7 @@ void frmAbfrage::DisplayEntry() {
     const bool drawNow = WindowMode == 2;
     if (drawNow) PrintVoc(1, false);
     const int16_t boxBefore = rtfInput->isVisible() ? 1 : 0;
-    if (exam && !GetOptBool(Opt_UnitIsTest)) {
+    if (exam && !Unit.Opts().Bool(Opt_UnitIsTest)) {
         SetTextScroll(Work, 2, vsbText[1], 0);
         PrintVoc(2, false);
     }
@@ -313,10 +319,10 @@ void frmAbfrage::AfterDisplay() {
     cmdReplay->setEnabled(false);
     if (Unit.TextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Unit, Work, 1, 1, 1);
     if (!picBox->isVisible() && !picAvi->isVisible() && !imgBitmap->isVisible() && !rtfDisplay->isVisible()) {
-        picBox->setVisible(GetOptBool(Opt_ShowBox));
+        picBox->setVisible(Sess.Opts.Bool(Opt_ShowBox));
         picBox->raise();
     }
-    if (GetOptInt(Opt_UnitMode) != 1 && picBox->isVisible()) {
+    if (Unit.Opts().Int(Opt_UnitMode) != 1 && picBox->isVisible()) {
         int box = std::abs(Unit.CurEntry.Box);
         MarkSysBox(Chart.Layout, box, true, picBox);
     }
@@ -333,21 +339,22 @@ void frmAbfrage::AfterDisplay() {
     int32_t nowDay = 0;
     float nowSeconds = 0;
     GetStampNow(nowDay, nowSeconds);
-    const float question = GetOptSng(Opt_SuperTime1);
+    const float question = Unit.Opts().Sng(Opt_SuperTime1);
     if (SuperStampSeconds[0] < 0 ||
         std::fabs(CalcStampDiff(nowDay, nowSeconds, SuperStampDay[0], SuperStampSeconds[0])) > question) {
         SuperStampDay[0] = nowDay;
         SuperStampSeconds[0] = nowSeconds;
         AddToStamp(SuperStampDay[0], SuperStampSeconds[0], 0, question);
     }
-    AddToStamp(SuperStampDay[0], SuperStampSeconds[0], 0, GetOptSng(Opt_SuperTime5) * Unit.CurEntry.QuReadLen / 100);
+    AddToStamp(SuperStampDay[0], SuperStampSeconds[0], 0,
+               Unit.Opts().Sng(Opt_SuperTime5) * Unit.CurEntry.QuReadLen / 100);
     for (int k = 1; k <= 3; ++k) {
         SuperStampDay[size_t(k)] = SuperStampDay[size_t(k - 1)];
         SuperStampSeconds[size_t(k)] = SuperStampSeconds[size_t(k - 1)];
-        AddToStamp(SuperStampDay[size_t(k)], SuperStampSeconds[size_t(k)], 0, GetOptSng(Opt_SuperTime1 + k % 3));
+        AddToStamp(SuperStampDay[size_t(k)], SuperStampSeconds[size_t(k)], 0, Unit.Opts().Sng(Opt_SuperTime1 + k % 3));
         if (k == 1)
             AddToStamp(SuperStampDay[1], SuperStampSeconds[1], 0,
-                       GetOptSng(Opt_SuperTime5) * Unit.CurEntry.AnReadLen / 100);
+                       Unit.Opts().Sng(Opt_SuperTime5) * Unit.CurEntry.AnReadLen / 100);
     }
     if (Hooks.checkAutoSave) Hooks.checkAutoSave();
     QueryState = 0;
@@ -355,20 +362,20 @@ void frmAbfrage::AfterDisplay() {
 }
 
 void frmAbfrage::QueueEntry(int32_t& delay, int32_t& listPos) {
-    int32_t length = GetOptLong(Opt_UnitQueueLen);
+    int32_t length = Unit.Opts().Long(Opt_UnitQueueLen);
     const int32_t slot =
-        PlaceInQueue(Unit.UnitQueue, length, delay, listPos, GetOptInt(Opt_TrainingType) == kTrainingSuper);
+        PlaceInQueue(Unit.UnitQueue, length, delay, listPos, Unit.Opts().Int(Opt_TrainingType) == kTrainingSuper);
     if (slot > 0) {
-        SetOptLong(Opt_UnitQueueLen, length);
+        Unit.Opts().SetLong(Opt_UnitQueueLen, length);
         delay = slot;
     }
 }
 
 void frmAbfrage::RequeueEntry(int32_t listPos, const QString& wordResults, const QString& sentResults,
                               const QString& letter) {
-    const int32_t count = GetOptLong(Opt_UnitCount) + 1;
-    SetOptLong(Opt_UnitCount, count);
-    SetOptLong(Opt_UnitRemoved, GetOptLong(Opt_UnitRemoved) + 1);
+    const int32_t count = Unit.Opts().Long(Opt_UnitCount) + 1;
+    Unit.Opts().SetLong(Opt_UnitCount, count);
+    Unit.Opts().SetLong(Opt_UnitRemoved, Unit.Opts().Long(Opt_UnitRemoved) + 1);
     if (count >= int32_t(Unit.UnitList.size())) GrowUnitList(Unit, count + 10);
     UnitEntry& split = Unit.UnitList[size_t(listPos)];
     UnitEntry copy = split;
@@ -381,8 +388,8 @@ void frmAbfrage::RequeueEntry(int32_t listPos, const QString& wordResults, const
         }
     };
     divide(split.QuWordMask, copy.QuWordMask, wordResults,
-           GetOptBool(Opt_UnitShowRestForms) ? QLatin1Char('2') : QLatin1Char('1'));
+           Unit.Opts().Bool(Opt_UnitShowRestForms) ? QLatin1Char('2') : QLatin1Char('1'));
     divide(split.QuSentMask, copy.QuSentMask, sentResults,
-           GetOptBool(Opt_UnitShowRestSent) ? QLatin1Char('2') : QLatin1Char('0'));
+           Unit.Opts().Bool(Opt_UnitShowRestSent) ? QLatin1Char('2') : QLatin1Char('0'));
     Unit.UnitList[size_t(count)] = copy;
 }

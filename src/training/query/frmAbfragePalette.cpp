@@ -2,7 +2,8 @@
 // with the number of terms asked for and the special-character palette.
 #include "training/query/frmAbfrage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Units.h"
 #include "core/window/ControlHelpers.h"
@@ -25,6 +26,7 @@
 #include "training/query/SpecialPalette.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QLabel>
 
@@ -42,7 +44,7 @@ bool frmAbfrage::AnswerBoxAtHome() const {
 }
 
 PaletteSets frmAbfrage::ShownPaletteSets() const {
-    return PaletteSetsFor(PaletteSide, GetOptStr(Opt_SpecialChars1), GetOptStr(Opt_SpecialChars2));
+    return PaletteSetsFor(PaletteSide, File.Opts().Str(Opt_SpecialChars1), File.Opts().Str(Opt_SpecialChars2));
 }
 
 SpecCharSets frmAbfrage::AnswerBarSets() const {
@@ -50,17 +52,17 @@ SpecCharSets frmAbfrage::AnswerBarSets() const {
     if (PaletteSide != 1 && PaletteSide != 2)
         return {own.first,
                 own.second,
-                GetOptInt(Opt_MainSty1),
-                GetOptInt(Opt_MainSty2),
-                GetOptInt(Opt_CharSet1),
-                GetOptInt(Opt_CharSet2)};
+                File.Opts().Int(Opt_MainSty1),
+                File.Opts().Int(Opt_MainSty2),
+                File.Opts().Int(Opt_CharSet1),
+                File.Opts().Int(Opt_CharSet2)};
     // The characters of the answer's language come first. An answer in a Hebrew or
     // Greek glyph font is offered after them what the editor's bar offers such a
     // line: the script's letters, dagesh and shin and sin dots, so that every word
     // can be clicked together.
-    const int32_t style = GetOptInt(Opt_MainSty0 + PaletteSide);
-    const SpecCharSets sets{PaletteSide == 1 ? own.first : own.second, QString(), style, 0,
-                            GetOptInt(Opt_CharSet0 + PaletteSide),     0};
+    const int32_t style = File.Opts().Int(Opt_MainSty0 + PaletteSide);
+    const SpecCharSets sets{PaletteSide == 1 ? own.first : own.second,   QString(), style, 0,
+                            File.Opts().Int(Opt_CharSet0 + PaletteSide), 0};
     return WithScriptLetters(sets, style, Styles);
 }
 
@@ -74,7 +76,7 @@ int32_t frmAbfrage::MeasureSpecialChars() {
     arial.Charset = 0;
     if (arial.Size <= 0) arial.Size = 12;
     SetShowFont(picSpecialChar, arial);
-    if (n <= 0 || !GetOptBool(Opt_ShowSpecialChar)) return 0;
+    if (n <= 0 || !Sess.Opts.Bool(Opt_ShowSpecialChar)) return 0;
     // Points and accents are drawn large on a dotted circle; a cell is never
     // narrower than a digit of the bar's own font.
     const QImage& bar = picSpecialChar->Image();
@@ -130,7 +132,7 @@ void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int3
         HomeHeight = height;
     }
 
-    const bool lines = GetOptBool(Opt_AnswerLinesShow);
+    const bool lines = Sess.Opts.Bool(Opt_AnswerLinesShow);
     if (lines) {
         MoveTwips(lblAnswerLines, HomeLeft, HomeTop + (HomeHeight - TwipsHeight(lblAnswerLines)) / 2);
         HomeLeft += TwipsWidth(lblAnswerLines);

@@ -4,7 +4,8 @@
 // open gap; "Tipp" and "Tipps" reveal the next character or word of the answer.
 #include "training/query/frmAbfrage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/MarkupUtils.h"
 #include "core/window/ErrorReport.h"
@@ -25,12 +26,13 @@
 #include "training/services/PartMedia.h"
 #include "training/services/TextBoxServices.h"
 #include "vocdb/EntryMarkup.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QPushButton>
 
 namespace {
 
-bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
+bool ExamMode(const Lesson& lesson) { return lesson.Opts().Int(Opt_UnitMode) == 1; }
 
 int32_t FirstGap(const GapTable& gaps) { return gaps.Base + 1; }
 int32_t LastGap(const GapTable& gaps) {
@@ -72,8 +74,8 @@ QString frmAbfrage::AnswerMarkup() {
 
 void frmAbfrage::cmdSolve_Click() {
     try {
-        if (ExamMode()) {
-            if (Hooks.toDoExam) Hooks.toDoExam(GetOptLong(Opt_UnitLastPos) + 1, false);
+        if (ExamMode(Unit)) {
+            if (Hooks.toDoExam) Hooks.toDoExam(Unit.Opts().Long(Opt_UnitLastPos) + 1, false);
             return;
         }
         if (!EntryShown || Ending) return;
@@ -84,9 +86,9 @@ void frmAbfrage::cmdSolve_Click() {
             // Every gap is finished: the next sentence, the next aid, or the booking.
             const bool sent0 = cmdAddSent[0]->isEnabled(), sent1 = cmdAddSent[1]->isEnabled();
             const bool info0 = cmdAddInfo[0]->isEnabled(), info1 = cmdAddInfo[1]->isEnabled();
-            if (GetOptBool(Opt_SolveShowsSent) && (sent0 || sent1)) {
+            if (Sess.Opts.Bool(Opt_SolveShowsSent) && (sent0 || sent1)) {
                 cmdAddSent_Click(!sent0 ? 1 : !sent1 ? 0 : FirstHiddenSent[2] < FirstHiddenSent[1] ? 1 : 0);
-            } else if (GetOptBool(Opt_SolveShowsInfo) && (info0 || info1)) {
+            } else if (Sess.Opts.Bool(Opt_SolveShowsInfo) && (info0 || info1)) {
                 cmdAddInfo_Click(!info0 ? 1 : !info1 ? 0 : FirstHiddenInfo(Work, 2) < FirstHiddenInfo(Work, 1) ? 1 : 0);
             } else {
                 if (Unit.FocusGap > 0) {
@@ -102,8 +104,8 @@ void frmAbfrage::cmdSolve_Click() {
         if (rtfInput->isVisible() && Unit.FocusGap > 0) {
             if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
                 const QString markup = AnswerMarkup();
-                SpellCheck(Styles, Gaps, Work.Choices, AnswerBuf.Text, AnswerBuf.StyleStr, AnswerBuf.CharsetStr,
-                           Unit.FocusGap, GapSide(*g));
+                SpellCheck(Styles, File.Opts(), Sess.Opts, Gaps, Work.Choices, AnswerBuf.Text, AnswerBuf.StyleStr,
+                           AnswerBuf.CharsetStr, Unit.FocusGap, GapSide(*g));
                 if (markup != GapTypedText(*g)) {
                     GapTypedText(*g) = markup;
                     if (!AnswerBoxAtHome()) CalcPart(1, true, -1, true);
@@ -116,9 +118,9 @@ void frmAbfrage::cmdSolve_Click() {
             if (!SolutionShown) {
                 const int32_t gap = FirstGap(Gaps);
                 if (GapRec* g = GapAt(Gaps, gap)) GapFinished(*g) = true;
-                if (WindowMode != -1) FillInFate(Styles, Gaps, Work.Choices, gap, false);
+                if (WindowMode != -1) FillInFate(Styles, File.Opts(), Sess.Opts, Gaps, Work.Choices, gap, false);
                 CountUnSolved();
-                if (WindowMode == 2 && !GetOptBool(Opt_SuperKeepQu)) {
+                if (WindowMode == 2 && !Unit.Opts().Bool(Opt_SuperKeepQu)) {
                     // The question fades out once; the solution after it fades in.
                     SuperFadeOut = true;
                     PrintVoc(1, false);
@@ -138,12 +140,12 @@ void frmAbfrage::cmdSolve_Click() {
                     GapTypedText(Gaps.Recs[size_t(gap)]) = GapSolutionText(Gaps.Recs[size_t(gap)]);
                     CalcPart(1, true, -1, true);
                 } else if (WindowMode == 5) {
-                    FillInFate(Styles, Gaps, Work.Choices, gap, false);
+                    FillInFate(Styles, File.Opts(), Sess.Opts, Gaps, Work.Choices, gap, false);
                     Unit.FocusGap = 0;
                     CalcPart(1, true, -1, true);
                     CalcPart(2, true, -1, true);
                 } else {
-                    FillInFate(Styles, Gaps, Work.Choices, gap, false);
+                    FillInFate(Styles, File.Opts(), Sess.Opts, Gaps, Work.Choices, gap, false);
                     CalcPart(2, true, -1, true);
                 }
                 CountUnSolved();
@@ -165,8 +167,8 @@ void frmAbfrage::cmdSolve_Click() {
 
 void frmAbfrage::cmdSolve2_Click() {
     try {
-        if (ExamMode()) {
-            if (Hooks.toDoExam) Hooks.toDoExam(GetOptLong(Opt_UnitCount), false);
+        if (ExamMode(Unit)) {
+            if (Hooks.toDoExam) Hooks.toDoExam(Unit.Opts().Long(Opt_UnitCount), false);
             return;
         }
         if (!EntryShown || Ending) return;
@@ -189,12 +191,12 @@ void frmAbfrage::cmdSolve2_Click() {
                 if (GapFinished(g)) continue;
                 GapFinished(g) = true;
                 if (writeSolution) GapTypedText(g) = GapSolutionText(g);
-                else FillInFate(Styles, Gaps, Work.Choices, i, false);
+                else FillInFate(Styles, File.Opts(), Sess.Opts, Gaps, Work.Choices, i, false);
             }
             SolutionShown = true;
             CalcPart(writeSolution ? 1 : 2, true, -1, true);
             CountUnSolved();
-            if (GetOptBool(Opt_SplitFate)) {
+            if (Sess.Opts.Bool(Opt_SplitFate)) {
                 FillInFocus(firstActive);
             } else {
                 FillInFocus(0);

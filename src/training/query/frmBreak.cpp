@@ -2,7 +2,8 @@
 
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
@@ -23,9 +24,7 @@ namespace {
 constexpr int kSpacing = 16;  // pixels between the label, the check box and the info
 }  // namespace
 
-frmBreak& frmBreak::Default() {
-    return DefaultWindow<frmBreak>([] { return new frmBreak(); }, &frmBreak::Form_Load);
-}
+frmBreak& frmBreak::Default() { return DefaultWindow<frmBreak>(&frmBreak::Form_Load); }
 
 bool frmBreak::Exists() { return WindowExists<frmBreak>(); }
 
@@ -33,7 +32,7 @@ frmBreak::~frmBreak() {
     ForgetWindow(this);
 }
 
-frmBreak::frmBreak(QWidget* parent) : QWidget(parent) {
+frmBreak::frmBreak(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setObjectName("frmBreak");
     setWindowTitle(QStringLiteral("Entspannungspause"));
     f3dBreak = new QFrame(this);
@@ -78,15 +77,15 @@ void frmBreak::showEvent(QShowEvent* event) {
 
 void frmBreak::Form_Activate() {
     if (MainWindow()) FitToMdi(this);
-    const int seconds = static_cast<int>(std::floor(GetOptSng(Opt_BreakSec)));
+    const int seconds = static_cast<int>(std::floor(session_.Opts.Sng(Opt_BreakSec)));
     QString text = FormatMsg(
         LocText(QStringLiteral("Der Trainer empfiehlt Ihnen eine Entspannungspause von ~1 Sekunden.§ab1003§")),
         {seconds});
     text += ' ';
-    if (GetOptBool(Opt_BreakGong))
+    if (session_.Opts.Bool(Opt_BreakGong))
         text += LocText(
             QStringLiteral("Schließen Sie Ihre Augen und entspannen Sie sich. Mit dem Gong geht es weiter.§ab1004§"));
-    else if (GetOptBool(Opt_MusicBreak))
+    else if (session_.Opts.Bool(Opt_MusicBreak))
         text += LocText(
             QStringLiteral("Schließen Sie Ihre Augen und entspannen Sie sich, während die Musik spielt.§ab1005§"));
     lblHaveABreak->setText(text);
@@ -115,7 +114,7 @@ void frmBreak::resizeEvent(QResizeEvent* event) {
 
 void frmBreak::chkMoreBreaks_Click() {
     if (settingCheck_) return;
-    SetOptBool(Opt_BreakOn, chkMoreBreaks->isChecked());
+    session_.Opts.SetBool(Opt_BreakOn, chkMoreBreaks->isChecked());
     lblMoreBreaksInfo->setVisible(!chkMoreBreaks->isChecked());
     SaveOptTrain(true);
 }

@@ -7,12 +7,16 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
+struct Session;
 
 class frmBreak : public QWidget {
     Q_OBJECT
 public:
     static frmBreak& Default();
     static bool Exists();
+    // The break's seconds, its gong and music and the switch of further breaks are
+    // the session's training options.
+    explicit frmBreak(Session& session, QWidget* parent = nullptr);
     ~frmBreak() override;
 
     QFrame* f3dBreak = nullptr;
@@ -36,8 +40,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmBreak(QWidget* parent = nullptr);
     void Form_Load();
     void CentreFrame();
     bool settingCheck_ = false;
+    Session& session_;
 };

@@ -1,5 +1,6 @@
 // Entries composed by the composer and laid out: choice alternatives, gaps and
 // right-to-left elements as the training windows show them.
+#include "core/settings/Session.h"
 #include "render/ComposeFixture.h"
 
 #include "core/settings/OptKeys.h"
@@ -12,6 +13,7 @@
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
+#include "vocdb/OpenVocFile.h"
 
 using namespace composetest;
 
@@ -175,5 +177,8 @@ TEST_F(ComposedLayoutTest, APreviewComposedDuringAQueryLeavesTheQuerysChoicesAlo
     ASSERT_GT(editor.Choices.TextPieceCount, 0);
 
     EXPECT_EQ(ChoicePicture(query), before);
-    EXPECT_FLOAT_EQ(SpellCheck(ProgramStyles(), query.Gaps, query.Choices, QStringLiteral("Köter"), 1, 1).score, 100);
+    EXPECT_FLOAT_EQ(SpellCheck(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, query.Gaps,
+                               query.Choices, QStringLiteral("Köter"), 1, 1)
+                        .score,
+                    100);
 }

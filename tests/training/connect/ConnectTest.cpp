@@ -368,10 +368,11 @@ TEST_F(ConnectTest, FirstLinkJudgesAndBooksByTheBoxRules) {
         const int32_t row = lesson->ConItems[size_t(item)].Longs[kConRow];
         const int32_t partner = PartnerOf(screen, 1);
         if (!k.firstRight) {
-            const ConJudgeResult wrong = LinkFields(*lesson, change, screen, 1, partner == 1 ? 2 : 1);
+            const ConJudgeResult wrong =
+                LinkFields(*lesson, change, CurrentSession().Opts, screen, 1, partner == 1 ? 2 : 1);
             EXPECT_TRUE(wrong.judgedNow && !wrong.right) << k.name;
         }
-        LinkFields(*lesson, change, screen, 1, partner);
+        LinkFields(*lesson, change, CurrentSession().Opts, screen, 1, partner);
         const ConItemRec& c = lesson->ConItems[size_t(item)];
         EXPECT_EQ(c.Longs[kConState], k.state) << k.name;
         EXPECT_EQ(c.Score, k.score) << k.name;
@@ -383,7 +384,8 @@ TEST_F(ConnectTest, FirstLinkJudgesAndBooksByTheBoxRules) {
         for (int32_t s = 1; s <= GetOptLong(Opt_UnitQueueLen); ++s) queued |= lesson->UnitQueue[size_t(s)] == row;
         EXPECT_TRUE(queued) << k.name;
         // A linked field takes no further link.
-        EXPECT_FALSE(LinkFields(*lesson, change, screen, 1, partner == 1 ? 2 : 1).accepted) << k.name;
+        EXPECT_FALSE(LinkFields(*lesson, change, CurrentSession().Opts, screen, 1, partner == 1 ? 2 : 1).accepted)
+            << k.name;
     }
 }
 
@@ -397,7 +399,7 @@ TEST_F(ConnectTest, LinkBooksIntoTheLessonItIsHanded) {
     *lesson = ::Lesson{};
     const int32_t item = FieldAt(own, screen, 1, 1).item;
     const int32_t row = own.ConItems[size_t(item)].Longs[kConRow];
-    const ConJudgeResult r = LinkFields(own, change, screen, 1, partner);
+    const ConJudgeResult r = LinkFields(own, change, CurrentSession().Opts, screen, 1, partner);
     EXPECT_TRUE(r.judgedNow && r.right);
     EXPECT_EQ(own.UnitList[size_t(row)].Box, 2);
     EXPECT_EQ(own.UnitList[size_t(row)].AskCount, 1);
@@ -412,17 +414,17 @@ TEST_F(ConnectTest, ScreenIsDoneWhenEveryPairIsLinkedAndTellingCountsWrong) {
     int32_t unpaired = 0;
     for (int p = 1; p <= 4; ++p)
         if (!FieldAt(*lesson, screen, 1, p).item) unpaired = p;
-    const ConJudgeResult stray = LinkFields(*lesson, change, screen, unpaired, 1);
+    const ConJudgeResult stray = LinkFields(*lesson, change, CurrentSession().Opts, screen, unpaired, 1);
     EXPECT_TRUE(stray.accepted && !stray.right && !stray.judgedNow);
     EXPECT_EQ(WrongLinkCount(*lesson, screen), 1);
 
     const std::vector<int32_t> items = ItemsOfScreen(*lesson, screen);
-    LinkFields(*lesson, change, screen, lesson->ConItems[size_t(items[0])].Ints[kConLeft],
+    LinkFields(*lesson, change, CurrentSession().Opts, screen, lesson->ConItems[size_t(items[0])].Ints[kConLeft],
                lesson->ConItems[size_t(items[0])].Ints[kConRight]);
-    LinkFields(*lesson, change, screen, lesson->ConItems[size_t(items[1])].Ints[kConLeft],
+    LinkFields(*lesson, change, CurrentSession().Opts, screen, lesson->ConItems[size_t(items[1])].Ints[kConLeft],
                lesson->ConItems[size_t(items[1])].Ints[kConRight]);
     EXPECT_FALSE(ScreenDone(*lesson, screen));
-    const ConJudgeResult told = TellItem(*lesson, change, items[2]);
+    const ConJudgeResult told = TellItem(*lesson, change, CurrentSession().Opts, items[2]);
     EXPECT_TRUE(told.judgedNow && !told.right);
     const int32_t row = lesson->ConItems[size_t(items[2])].Longs[kConRow];
     EXPECT_EQ(lesson->UnitList[size_t(row)].Box, 1) << "booked to the wrong target";
@@ -438,10 +440,12 @@ TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
     const auto boxes = lesson->BoxCount;
     // Screen 1 all right, screen 2: one wrong first, the rest never linked.
     for (int32_t i : ItemsOfScreen(*lesson, 1))
-        LinkFields(*lesson, change, 1, lesson->ConItems[size_t(i)].Ints[kConLeft], lesson->ConItems[size_t(i)].Ints[kConRight]);
+        LinkFields(*lesson, change, CurrentSession().Opts, 1, lesson->ConItems[size_t(i)].Ints[kConLeft],
+                   lesson->ConItems[size_t(i)].Ints[kConRight]);
     const int32_t first = ItemsOfScreen(*lesson, 2)[0];
     const int32_t r = lesson->ConItems[size_t(first)].Ints[kConRight];
-    LinkFields(*lesson, change, 2, lesson->ConItems[size_t(first)].Ints[kConLeft], r == 1 ? 2 : 1);
+    LinkFields(*lesson, change, CurrentSession().Opts, 2, lesson->ConItems[size_t(first)].Ints[kConLeft],
+               r == 1 ? 2 : 1);
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(lesson->UnitList[size_t(i)].Box, 0);
     EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 0);
     EXPECT_EQ(lesson->BoxCount, boxes);
@@ -464,10 +468,10 @@ TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
         lesson->UnitList[size_t(i)].Box = -1;
     }
     SetOptLong(Opt_UnitQueueLen, 5);
-    const ConJudgeResult known = MarkViewed(*lesson, change, 1, true);
-    const ConJudgeResult unknown = MarkViewed(*lesson, change, 2, false);
+    const ConJudgeResult known = MarkViewed(*lesson, change, CurrentSession().Opts, 1, true);
+    const ConJudgeResult unknown = MarkViewed(*lesson, change, CurrentSession().Opts, 2, false);
     EXPECT_TRUE(known.judgedNow && unknown.judgedNow);
-    EXPECT_FALSE(MarkViewed(*lesson, change, 1, false).accepted) << "the first mark counts";
+    EXPECT_FALSE(MarkViewed(*lesson, change, CurrentSession().Opts, 1, false).accepted) << "the first mark counts";
     EXPECT_EQ(lesson->UnitList[1].Box, 2);
     EXPECT_EQ(lesson->UnitList[2].Box, 1);
     // Viewing passes once: marked rows leave the queue for good.
@@ -493,9 +497,9 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     SetOptLong(Opt_UnitQueueLen, 5);
     StartConItemClock(*lesson);
     MoveLessonClock(70);
-    MarkViewed(*lesson, change, 1, true);
+    MarkViewed(*lesson, change, CurrentSession().Opts, 1, true);
     MoveLessonClock(4);
-    MarkViewed(*lesson, change, 2, false);
+    MarkViewed(*lesson, change, CurrentSession().Opts, 2, false);
     EXPECT_EQ(lesson->UnitList[1].TimeSum, 6000);
     EXPECT_EQ(lesson->UnitList[2].TimeSum, 400);
     EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 6400);
@@ -507,9 +511,9 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     int32_t item = FieldAt(*lesson, screen, 1, 1).item;
     int32_t partner = PartnerOf(screen, 1);
     MoveLessonClock(3);
-    LinkFields(*lesson, change, screen, 1, partner == 1 ? 2 : 1);
+    LinkFields(*lesson, change, CurrentSession().Opts, screen, 1, partner == 1 ? 2 : 1);
     MoveLessonClock(5);
-    LinkFields(*lesson, change, screen, 1, partner);
+    LinkFields(*lesson, change, CurrentSession().Opts, screen, 1, partner);
     EXPECT_EQ(lesson->UnitList[size_t(lesson->ConItems[size_t(item)].Longs[kConRow])].TimeSum, 800);
 
     // Exam: the time goes to the exam time and survives the evaluation.
@@ -518,7 +522,7 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     StartConItemClock(*lesson);
     item = ItemsOfScreen(*lesson, 1)[0];
     MoveLessonClock(6);
-    LinkFields(*lesson, change, 1, lesson->ConItems[size_t(item)].Ints[kConLeft],
+    LinkFields(*lesson, change, CurrentSession().Opts, 1, lesson->ConItems[size_t(item)].Ints[kConLeft],
                lesson->ConItems[size_t(item)].Ints[kConRight]);
     EvaluateConExam(*lesson);
     EXPECT_EQ(lesson->UnitList[size_t(lesson->ConItems[size_t(item)].Longs[kConRow])].ExamTime, 600);
@@ -590,10 +594,10 @@ TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {
     // The pick judges: the right place is right, anything else wrong.
     const int32_t item = ItemsOfScreen(*lesson, mc)[0];
     const int32_t right = lesson->ConItems[size_t(item)].Ints[kConRight];
-    const ConJudgeResult r = PickAlternative(*lesson, change, mc, right == 1 ? 2 : 1);
+    const ConJudgeResult r = PickAlternative(*lesson, change, CurrentSession().Opts, mc, right == 1 ? 2 : 1);
     EXPECT_TRUE(r.judgedNow && !r.right);
     EXPECT_FALSE(ScreenDone(*lesson, mc));
-    PickAlternative(*lesson, change, mc, right);
+    PickAlternative(*lesson, change, CurrentSession().Opts, mc, right);
     EXPECT_TRUE(ScreenDone(*lesson, mc));
     EXPECT_EQ(lesson->ConItems[size_t(item)].Score, 0);
 }
@@ -621,7 +625,8 @@ TEST_F(ConnectTest, LessonRunsToItsEndByTheLearningSystem) {
         ++screens;
         const std::vector<int32_t> items = ItemsOfScreen(*lesson, screen);
         ASSERT_EQ(items.size(), 1u);
-        PickAlternative(*lesson, change, screen, lesson->ConItems[size_t(items[0])].Ints[kConRight]);
+        PickAlternative(*lesson, change, CurrentSession().Opts, screen,
+                        lesson->ConItems[size_t(items[0])].Ints[kConRight]);
     }
     // Always right in a three-box system: three queries per entry.
     EXPECT_EQ(screens, 18);
@@ -664,8 +669,8 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     BuildConItems(ProgramStyles(), *lesson, sources);
     BuildFixedScreens(ProgramStyles(), *lesson, ConnectSettings::FromOptions(), sources);
     const SysChangeFactors change;
-    LinkFields(*lesson, change, 1, 1, 2);
-    TellItem(*lesson, change, ItemsOfScreen(*lesson, 2)[0]);
+    LinkFields(*lesson, change, CurrentSession().Opts, 1, 1, 2);
+    TellItem(*lesson, change, CurrentSession().Opts, ItemsOfScreen(*lesson, 2)[0]);
     lesson->ConItemPos = 7;
     ASSERT_GT(lesson->ConLinkCount, 5);
 
