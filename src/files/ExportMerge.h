@@ -17,9 +17,9 @@ QString MergeText(const QString& target, const QString& source);
 QString MergeRichText(const QString& target, const QString& source);
 
 // Merges the source's file options (group 4 of sourceOpts, as LoadSecondProp read
-// them) into the target's (group 3 of fileOpts, the open file's options): version, special
-// characters, author, rights, content, comment, abbreviations, training types,
-// learning content, media folders; the speech languages are emptied. The target is
+// them) into the target's (group 3 of fileOpts, the open file's options): version,
+// special characters, author, rights, content, comment, abbreviations, training
+// types, learning content, media folders; the speech languages are emptied. The target is
 // stamped as changed and its options are stored into its database target.
 // targetColOf[c] is the target column (1 or 2) that receives source column c + 1.
 // Returns the text of the note where the two files do not fit together ("" when

@@ -63,8 +63,8 @@ void ScanEntryCont(FileContentFlags& flags, const QString& text1, const QString&
 void VocKeysRebuild(OpenVocFile& file, const std::function<void(int64_t, int64_t)>& progress = {});
 
 // Renames language column oldName of the file to newName (made a column name)
-// and sets the file's option optKey (35003 or 35004) to it, both in one transaction of the
-// file opened for writing. Refused with a message when another column or a
+// and sets the file's option optKey (35003 or 35004) to it, both in one
+// transaction of the file opened for writing. Refused with a message when another column or a
 // category's link column has that name. Returns the column's name afterwards.
 QString LangRename(OpenVocFile& file, const QString& oldName, QString newName, int32_t optKey, int16_t column);
 

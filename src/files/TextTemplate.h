@@ -30,11 +30,12 @@ inline int16_t ElemPart(const TemplateElemRec& e) { return int16_t(e.Extra % 10)
 
 // A separator line of the insert list.
 QString SeparatorLine();
-// The open file's language name of side 1 or 2 (from its options fileOpts) followed by ": ".
+// The open file's language name of side 1 or 2 (from its options fileOpts)
+// followed by ": ".
 QString LangPrefix(int side, const OptTable& fileOpts);
-// Empties elems and fills it for the open file (its database and language names) and the direction;
-// returns the insert list's texts in order: "<TAB>", "<ENTER>", then the element
-// names with the separator lines between the groups.
+// Empties elems and fills it for the open file (its database and language names)
+// and the direction; returns the insert list's texts in order: "<TAB>", "<ENTER>",
+// then the element names with the separator lines between the groups.
 QStringList BuildTemplateElems(const OpenVocFile& file, bool import, TemplateElems& elems);
 // The element of that name (case ignored): the first in export order, the last for
 // the import; 0 when none.
