@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
 
         // The export.
         TextExportJob exp;
-        exp.Settings.Cont = BuiltInCont();
+        exp.Settings.Cont = BuiltInCont(CurrentVocFile().Opts());
         for (int32_t n = 1; n <= entries; ++n) exp.Entries.push_back(n);
         int shown = 0;
         exp.Progress = [&](int32_t left) {
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
             return false;
         };
         TemplateElems elems;  // the elements the text window offers, built for each direction
-        BuildTemplateElems(CurrentVocFile().Db, false, elems);
+        BuildTemplateElems(CurrentVocFile(), false, elems);
         const QString tpl = MakeTextTemplate(1, exp.Settings, GetMarks(exp.Settings));
         QByteArray exported;
         {
@@ -162,9 +162,9 @@ int main(int argc, char** argv) {
         const QString vocPath = f.folder + f.name;
         CloseVocDB(true, CurrentVocFile());
         if (OpenVocDB(CurrentVocFile().Db, vocPath, true) != kOpenOk) bench::Fail("open for writing");
-        BuildTemplateElems(CurrentVocFile().Db, true, elems);
+        BuildTemplateElems(CurrentVocFile(), true, elems);
         TextImportJob imp;
-        imp.Settings.Cont = BuiltInCont();
+        imp.Settings.Cont = BuiltInCont(CurrentVocFile().Opts());
         LayoutError err;
         if (!PrepareImportTemplate(elems, imp.Settings.Cont, imp.Items, err)) bench::Fail("the template");
         imp.Path = path;

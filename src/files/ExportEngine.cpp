@@ -1,7 +1,7 @@
 // The export steps 2 to 8 into one target: twins, categories, entries.
 #include "files/ExportEngine.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/ValueHelpers.h"
@@ -689,7 +689,7 @@ void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatab
     auto finish = [&] {
         LoadMaxVocNr(target_);
         target_.Count = before + written_;
-        SetOptLong(Opt_EntryCount, target_.Count);
+        target_.Opts().SetLong(Opt_EntryCount, target_.Count);
         SaveProp(target_.Db);
     };
     if (Cancel) return finish();

@@ -1,7 +1,7 @@
 // The file settings and text styles a target of the export takes over.
 #include "files/ExportMerge.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/ValueHelpers.h"
 #include "platform/db/DbDatabase.h"
@@ -63,40 +63,42 @@ QString MergeTrainCont(const QString& target, const QString& source) {
     return t;
 }
 
-QString MergeTargetSettings(DbDatabase& target, const OptTable& sourceOpts, const QString& sourceName,
-                            const QString& targetName, const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
+QString MergeTargetSettings(DbDatabase& target, OptTable& fileOpts, const OptTable& sourceOpts,
+                            const QString& sourceName, const QString& targetName,
+                            const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
                             const std::array<int16_t, 2>& targetColOf) {
     QString problem;
     if (sourceLangs[0] != targetLangs[0] || sourceLangs[1] != targetLangs[1])
         problem += LocText(QStringLiteral("Die Sprachbezeichnungen stimmen nicht überein.")) + kCrLf;
-    if (sourceOpts.Int(Opt_FileFormat + kSecond) < GetOptInt(Opt_FileFormat))
-        SetOptInt(Opt_FileFormat, sourceOpts.Int(Opt_FileFormat + kSecond));
+    if (sourceOpts.Int(Opt_FileFormat + kSecond) < fileOpts.Int(Opt_FileFormat))
+        fileOpts.SetInt(Opt_FileFormat, sourceOpts.Int(Opt_FileFormat + kSecond));
     for (int c = 1; c <= 2; ++c) {
-        SetOptStr(35005 + c, QString());
+        fileOpts.SetStr(35005 + c, QString());
         const int k = targetColOf[size_t(c - 1)];
         const QString from = sourceOpts.Str(35015 + c + kSecond);
-        QString chars = GetOptStr(35015 + k);
+        QString chars = fileOpts.Str(35015 + k);
         for (const QChar ch : from)
             if (!chars.contains(ch)) chars += ch;
-        if (!from.isEmpty()) SetOptStr(35015 + k, chars);
+        if (!from.isEmpty()) fileOpts.SetStr(35015 + k, chars);
     }
     for (int32_t key = Opt_Author; key <= Opt_Comment; ++key)
-        SetOptStr(key, MergeText(GetOptStr(key), sourceOpts.Str(key + kSecond)));
-    SetOptStr(Opt_Abbrev, MergeRichText(GetOptStr(Opt_Abbrev), sourceOpts.Str(Opt_Abbrev + kSecond)));
+        fileOpts.SetStr(key, MergeText(fileOpts.Str(key), sourceOpts.Str(key + kSecond)));
+    fileOpts.SetStr(Opt_Abbrev, MergeRichText(fileOpts.Str(Opt_Abbrev), sourceOpts.Str(Opt_Abbrev + kSecond)));
     const QString types = sourceOpts.Str(Opt_TrainTypes + kSecond);
-    QString own = GetOptStr(Opt_TrainTypes);
+    QString own = fileOpts.Str(Opt_TrainTypes);
     for (qsizetype p = 0; p < types.size(); ++p)
         if (types[p] == QLatin1Char('1')) {
             if (own.size() <= p) own += QString(p + 1 - own.size(), QLatin1Char('0'));
             own[p] = QLatin1Char('1');
         }
-    SetOptStr(Opt_TrainTypes, own);
-    SetOptStr(Opt_TrainCont, MergeTrainCont(GetOptStr(Opt_TrainCont), sourceOpts.Str(Opt_TrainCont + kSecond)));
+    fileOpts.SetStr(Opt_TrainTypes, own);
+    fileOpts.SetStr(Opt_TrainCont,
+                    MergeTrainCont(fileOpts.Str(Opt_TrainCont), sourceOpts.Str(Opt_TrainCont + kSecond)));
     bool mediaConflict = false;
     for (int32_t m = 0; m <= 5; ++m) {
-        const QString t = GetOptStr(Opt_MedFolder0 + m), s = sourceOpts.Str(Opt_MedFolder0 + m + kSecond);
+        const QString t = fileOpts.Str(Opt_MedFolder0 + m), s = sourceOpts.Str(Opt_MedFolder0 + m + kSecond);
         if (!t.isEmpty() && !s.isEmpty() && t != s) mediaConflict = true;
-        if (!s.isEmpty() && t.isEmpty()) SetOptStr(Opt_MedFolder0 + m, s);
+        if (!s.isEmpty() && t.isEmpty()) fileOpts.SetStr(Opt_MedFolder0 + m, s);
     }
     if (mediaConflict)
         problem +=

@@ -4,7 +4,7 @@
 #include "core/settings/Session.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/window/ErrorReport.h"
 #include "files/ExportMerge.h"
@@ -80,7 +80,7 @@ bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, Style
     const OptTable sourceOpts = LoadSecondProp(source);
     engine.SourceCols = src.Cols;
     engine.TargetCols = {cols[0], cols[1]};
-    const std::array<QString, 2> targetLangs{GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)};
+    const std::array<QString, 2> targetLangs{file.Opts().Str(Opt_LangName1), file.Opts().Str(Opt_LangName2)};
     bool written = false;
     // Thousands of entries in one transaction: written once into the file, not
     // into the log first (a crash still leaves the target as it was). The target is
@@ -93,8 +93,8 @@ bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, Style
         if (!engine.Cancel) engine.CreateTargetCategories(fileName, chapterDone);
         if (!engine.Cancel) engine.ExportCategoriesAndEntries(fileName, source);
         if (!engine.Cancel) {
-            note =
-                MergeTargetSettings(file.Db, sourceOpts, QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
+            note = MergeTargetSettings(file.Db, file.Opts(), sourceOpts, QFileInfo(src.Path).fileName(), fileName,
+                                       src.Langs, targetLangs, {1, 2});
             if (!TransferStyles(styles, engine.Choices.StyleChoice, source, file.Db, file.File.Folder + fileName))
                 throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
         }
@@ -156,7 +156,7 @@ ExportRunResult RunExport(OpenVocFile& file, Session& session, ExportEngine& eng
     const QString keptLangRec = main.CurLangRec;
     SourceInfo src;
     src.Path = keep.Folder + keep.Name + kVocExt;
-    src.Langs = {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)};
+    src.Langs = {file.Opts().Str(Opt_LangName1), file.Opts().Str(Opt_LangName2)};
     engine.Cancel = false;
     engine.ForgetSource();
     engine.SourcePath = src.Path;

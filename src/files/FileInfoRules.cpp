@@ -1,7 +1,7 @@
 #include "files/FileInfoRules.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/StartTables.h"
@@ -189,8 +189,9 @@ void ScanEntryCont(FileContentFlags& flags, const QString& text1, const QString&
     }
 }
 
-void VocKeysRebuild(DbDatabase& db, const std::function<void(int64_t, int64_t)>& progress) {
-    const QString col1 = GetOptStr(Opt_LangName1), col2 = GetOptStr(Opt_LangName2);
+void VocKeysRebuild(OpenVocFile& file, const std::function<void(int64_t, int64_t)>& progress) {
+    DbDatabase& db = file.Db;
+    const QString col1 = file.Opts().Str(Opt_LangName1), col2 = file.Opts().Str(Opt_LangName2);
     bool inTrans = false;
     try {
         DbCheckName(col1);
@@ -204,7 +205,7 @@ void VocKeysRebuild(DbDatabase& db, const std::function<void(int64_t, int64_t)>&
         int64_t total = 0, done = 0;
         // The table's count is bounded like every read, and kept while the file is unchanged.
         total = db.OpenTable(QStringLiteral("Voc")).RecordCount();
-        const int16_t script = GetOptInt(Opt_CharSet0);
+        const int16_t script = file.Opts().Int(Opt_CharSet0);
         db.ReadRows(QStringLiteral("SELECT \"Nr\", %1, %2 FROM \"Voc\"").arg(DbQuoteName(col1), DbQuoteName(col2)), {},
                     [&](const std::vector<DbValue>& row) {
                         for (int k = 1; k <= 2; ++k) {
@@ -244,7 +245,7 @@ void VocKeysRebuild(DbDatabase& db, const std::function<void(int64_t, int64_t)>&
 QString LangRename(OpenVocFile& file, const QString& oldName, QString newName, int32_t optKey, int16_t column) {
     MakeColName(newName, column);
     if (newName.isEmpty() || newName == oldName) return oldName;
-    const QString fields = GetOptStr(Opt_FieldList);
+    const QString fields = file.Opts().Str(Opt_FieldList);
     const bool taken =
         fields.contains(QLatin1Char('[') + newName + kLinkSuffix + QLatin1Char(']'), Qt::CaseInsensitive) ||
         (fields.contains(QLatin1Char('[') + newName + QLatin1Char(']'), Qt::CaseInsensitive) &&
@@ -265,7 +266,7 @@ QString LangRename(OpenVocFile& file, const QString& oldName, QString newName, i
         file.Db.BeginTrans();
         inTrans = true;
         file.Db.RenameField(kVocTable, oldName, newName);
-        SetOptStr(optKey, newName);
+        file.Opts().SetStr(optKey, newName);
         BuildJoinFrom(file.Db);
         SaveProp(file.Db);
         file.Db.CommitTrans();
@@ -273,7 +274,7 @@ QString LangRename(OpenVocFile& file, const QString& oldName, QString newName, i
     } catch (const RunTimeError&) {
         // The name stays what it was in the file and in the option store.
         if (inTrans) file.Db.Rollback();
-        SetOptStr(optKey, oldName);
+        file.Opts().SetStr(optKey, oldName);
         BuildJoinFrom(file.Db);
         return oldName;
     }

@@ -56,15 +56,15 @@ struct FileContentFlags {
 // Sets the flags of the content that the two texts of an entry hold (never clears).
 void ScanEntryCont(FileContentFlags& flags, const QString& text1, const QString& text2);
 
-// Rewrites the key line of both languages of every entry for the current script
-// of the table (option 32004); only changed texts are written, in one transaction.
-// progress(done, total) is called now and then, last with done equal to total.
-// Errors end it quietly.
-void VocKeysRebuild(DbDatabase& db, const std::function<void(int64_t, int64_t)>& progress = {});
+// Rewrites the key line of both languages of every entry of the file for the
+// current script of the table (option 32004); only changed texts are written, in
+// one transaction. progress(done, total) is called now and then, last with done
+// equal to total. Errors end it quietly.
+void VocKeysRebuild(OpenVocFile& file, const std::function<void(int64_t, int64_t)>& progress = {});
 
 // Renames language column oldName of the file to newName (made a column name)
-// and sets option optKey (35003 or 35004) to it, both in one transaction of the
-// file opened for writing. Refused with a message when another column or a
+// and sets the file's option optKey (35003 or 35004) to it, both in one
+// transaction of the file opened for writing. Refused with a message when another column or a
 // category's link column has that name. Returns the column's name afterwards.
 QString LangRename(OpenVocFile& file, const QString& oldName, QString newName, int32_t optKey, int16_t column);
 

@@ -3,7 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/settings/OptKeys.h"
 #include "core/text/TextHelpers.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -68,34 +68,34 @@ bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, co
         return false;
     };
 
-    NewDatabase(session.Opts, styles, r.Folder, workName, r.LangFolder, r.Lang1, r.Lang2);
+    NewDatabase(file.Opts(), styles, r.Folder, workName, r.LangFolder, r.Lang1, r.Lang2);
     if (!QFileInfo::exists(work)) return fail();
     // The identity names the user's files of this file: it is made from the
     // file's own name, not from the work name.
-    SetOptStr(Opt_FileId, MakeFileId(r.LangFolder, r.FileName, double(GetOptLong(Opt_CreateDate)),
-                                     GetOptLong(Opt_CreateTime) / 100));
-    SetTrainFileNames(session.User, GetOptStr(Opt_FileId), file.FiPath, file.VocListPath);
+    file.Opts().SetStr(Opt_FileId, MakeFileId(r.LangFolder, r.FileName, double(file.Opts().Long(Opt_CreateDate)),
+                                              file.Opts().Long(Opt_CreateTime) / 100));
+    SetTrainFileNames(session.User, file.Opts().Str(Opt_FileId), file.FiPath, file.VocListPath);
     file.File.Name = StripSuffix(r.FileName, kVocExt);
     file.File.Folder = r.Folder;
     file.File.LangFolder = r.LangFolder;
     file.File.Private = r.Private;
 
     if (OpenVocDB(file.Db, work, true) != kOpenOk) return fail();
-    SetOptStr(Opt_StandardFolder, r.LangFolder);
-    LoadOrCreateFi(file, selection, session.Opts);
-    SetOptBool(Opt_FiNoTutorium, false);
-    SetOptBool(Opt_FiEditorSwitch, true);
+    file.Opts().SetStr(Opt_StandardFolder, r.LangFolder);
+    LoadOrCreateFi(file, selection, file.Opts());
+    file.Opts().SetBool(Opt_FiNoTutorium, false);
+    file.Opts().SetBool(Opt_FiEditorSwitch, true);
     // The new categories' chapter levels go into the file's chapter list; the user's
     // list follows it unless it ends up empty.
-    const QString keptChapter = GetOptStr(Opt_FiChapter);
-    SetOptStr(Opt_FiChapter, GetOptStr(Opt_Chapter));
+    const QString keptChapter = file.Opts().Str(Opt_FiChapter);
+    file.Opts().SetStr(Opt_FiChapter, file.Opts().Str(Opt_Chapter));
     const auto& rows = ExampleCategories();
     for (int i = 0; i < kExampleCategories; ++i) {
         if (!r.Categories[size_t(i)]) continue;
         NewTable(file.Db, rows[size_t(i)].Name, rows[size_t(i)].Kind, ExampleChapterFlag(i, r.Categories[0]), 2, true);
         NewEntries(file.Db, rows[size_t(i)].Field, rows[size_t(i)].List);
     }
-    if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, keptChapter);
+    if (file.Opts().Str(Opt_FiChapter).isEmpty()) file.Opts().SetStr(Opt_FiChapter, keptChapter);
     if (storeSettings) storeSettings();
     SaveFi(file);
     SavePropCount(file);

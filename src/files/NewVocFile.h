@@ -23,13 +23,13 @@ struct NewFileRequest {
     bool Recent = true;                // the new file goes to the top of the recent files
 };
 
-// Runs the creation in file, the program's open file, with the session's option
-// store and user and the program's selection. storeSettings puts the
-// window's settings into the option store after the defaults of the new file are set
-// and before they are saved into it. On success the new file is the open file, open
-// read-only, and (when the request asks for it) at the top of the recent files; on
-// failure nothing is left under the new name and the open-file record is empty. The
-// file gets the styles.
+// Runs the creation in file, the program's open file, with the session's user and
+// the program's selection; the new file's options go into the file's own groups.
+// storeSettings puts the window's settings into the file's options after the
+// defaults of the new file are set and before they are saved into it. On success
+// the new file is the open file, open read-only, and (when the request asks for it)
+// at the top of the recent files; on failure nothing is left under the new name and
+// the open-file record is empty. The file gets the styles.
 bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, const StyleTable& styles,
                    const NewFileRequest& request, const std::function<void()>& storeSettings);
 

@@ -1,7 +1,7 @@
 #include "files/TextLoad.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
@@ -80,8 +80,8 @@ public:
             rules_.StyleTag[s] = GetColStyleTag(s);
             rules_.Font[s] = GetColFontSpec(s);
         }
-        lang_[1] = GetOptStr(Opt_LangName1);
-        lang_[2] = GetOptStr(Opt_LangName2);
+        lang_[1] = file.Opts().Str(Opt_LangName1);
+        lang_[2] = file.Opts().Str(Opt_LangName2);
         today_ = double(GetNowSng(true));
         for (size_t i = 1; i < items_.size(); ++i) {
             leadsBreak_ = leadsBreak_ || items_[i].Lead.contains(QLatin1Char('\n'));

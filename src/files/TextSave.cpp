@@ -1,7 +1,7 @@
 #include "files/TextSave.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
@@ -92,8 +92,8 @@ struct ExportRun {
             const TemplateElemRec& e = elems[i];
             if (e.Kind == kElemLang && ElemPart(e) == 3) pairName[std::clamp<int>(ElemSide(e), 1, 2)] = e.Caption;
         }
-        lang[1] = GetOptStr(Opt_LangName1);
-        lang[2] = GetOptStr(Opt_LangName2);
+        lang[1] = file.Opts().Str(Opt_LangName1);
+        lang[2] = file.Opts().Str(Opt_LangName2);
         today = std::floor(double(GetNowSng(true)));
         for (int16_t p = 1; p <= 3; ++p) tpl[p] = MakeTextTemplate(p, s, marks);
     }

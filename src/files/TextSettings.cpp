@@ -2,7 +2,7 @@
 
 #include "core/files/SeqFile.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/text/LocText.h"
@@ -12,7 +12,9 @@
 
 
 namespace {
-QString Prefix(int side) { return GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2) + QStringLiteral(": "); }
+QString Prefix(int side, const OptTable& fileOpts) {
+    return fileOpts.Str(side == 1 ? Opt_LangName1 : Opt_LangName2) + QStringLiteral(": ");
+}
 
 // Every occurrence of from, searched on behind each replacement.
 QString ReplaceAllExact(QString text, const QString& from, const QString& to) {
@@ -29,30 +31,33 @@ QString ReplaceAllExact(QString text, const QString& from, const QString& to) {
 int16_t ListIndex(int16_t v, int16_t last) { return std::clamp<int16_t>(v, -1, last); }
 }  // namespace
 
-QString BuiltInCont() {
-    return "[" + Prefix(1) + LocText(QStringLiteral("Stichwörter")) + "]<TAB>[" + Prefix(2) +
+QString BuiltInCont(const OptTable& fileOpts) {
+    return "[" + Prefix(1, fileOpts) + LocText(QStringLiteral("Stichwörter")) + "]<TAB>[" + Prefix(2, fileOpts) +
            LocText(QStringLiteral("Stichwörter")) + "]<ENTER>";
 }
 
-QString ContToNeutral(const QString& cont) {
-    return ReplaceAllExact(ReplaceAllExact(cont, "[" + Prefix(1), QStringLiteral("[[1]:")), "[" + Prefix(2),
-                           QStringLiteral("[[2]:"));
+QString ContToNeutral(const QString& cont, const OptTable& fileOpts) {
+    return ReplaceAllExact(ReplaceAllExact(cont, "[" + Prefix(1, fileOpts), QStringLiteral("[[1]:")),
+                           "[" + Prefix(2, fileOpts), QStringLiteral("[[2]:"));
 }
 
-QString ContFromNeutral(const QString& cont) {
-    return ReplaceAllExact(ReplaceAllExact(cont, QStringLiteral("[[1]:"), "[" + Prefix(1)), QStringLiteral("[[2]:"),
-                           "[" + Prefix(2));
+QString ContFromNeutral(const QString& cont, const OptTable& fileOpts) {
+    return ReplaceAllExact(ReplaceAllExact(cont, QStringLiteral("[[1]:"), "[" + Prefix(1, fileOpts)),
+                           QStringLiteral("[[2]:"), "[" + Prefix(2, fileOpts));
 }
 
-QString ContForOpenLanguages(const QString& cont, const QString& name1, const QString& name2) {
+QString ContForOpenLanguages(const QString& cont, const QString& name1, const QString& name2,
+                             const OptTable& fileOpts) {
     QString neutral = ReplaceAllExact(cont, "[" + name1 + QStringLiteral(": "), QStringLiteral("[[1]:"));
     neutral = ReplaceAllExact(neutral, "[" + name2 + QStringLiteral(": "), QStringLiteral("[[2]:"));
-    return ContFromNeutral(neutral);
+    return ContFromNeutral(neutral, fileOpts);
 }
 
-QStringList OpenLanguageNames() { return {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)}; }
+QStringList OpenLanguageNames(const OptTable& fileOpts) {
+    return {fileOpts.Str(Opt_LangName1), fileOpts.Str(Opt_LangName2)};
+}
 
-void WriteTxFile(const QString& path, const TextTransferSettings& s, bool import) {
+void WriteTxFile(const QString& path, const TextTransferSettings& s, bool import, const OptTable& fileOpts) {
     SeqWriter out;
     out.Open(path);
     out.Header();
@@ -66,7 +71,7 @@ void WriteTxFile(const QString& path, const TextTransferSettings& s, bool import
     };
     text(s.FileDescription);
     text(s.First);
-    text(ContToNeutral(s.Cont));
+    text(ContToNeutral(s.Cont, fileOpts));
     text(s.Last);
     if (import) {
         out.BoolWord(s.Append);
@@ -88,7 +93,7 @@ void WriteTxFile(const QString& path, const TextTransferSettings& s, bool import
     out.Close();
 }
 
-void ReadTxSettings(const QByteArray& bytes, TextTransferSettings& s, bool import) {
+void ReadTxSettings(const QByteArray& bytes, TextTransferSettings& s, bool import, const OptTable& fileOpts) {
     // Read into a copy, taken only when the file was read whole: a damaged file
     // never leaves half its values in the window.
     TextTransferSettings r = s;
@@ -98,7 +103,7 @@ void ReadTxSettings(const QByteArray& bytes, TextTransferSettings& s, bool impor
     in.Header(format, version);
     r.FileDescription = DecodeDatText(in.Str());
     r.First = DecodeDatText(in.Str());
-    r.Cont = ContFromNeutral(DecodeDatText(in.Str()));
+    r.Cont = ContFromNeutral(DecodeDatText(in.Str()), fileOpts);
     r.Last = DecodeDatText(in.Str());
     if (import) {
         r.Append = in.Int() != 0;
@@ -122,9 +127,9 @@ void ReadTxSettings(const QByteArray& bytes, TextTransferSettings& s, bool impor
     s = std::move(r);
 }
 
-bool LoadTxFile(const QString& path, TextTransferSettings& s, bool import) {
+bool LoadTxFile(const QString& path, TextTransferSettings& s, bool import, const OptTable& fileOpts) {
     return ReadUsersFileWhole(
-        path, [&](const QByteArray& bytes, const QString&) { ReadTxSettings(bytes, s, import); },
+        path, [&](const QByteArray& bytes, const QString&) { ReadTxSettings(bytes, s, import, fileOpts); },
         UsersFileWriter::User);
 }
 

@@ -1,9 +1,10 @@
 #include "files/TextTemplate.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "render/EntryWork.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -41,26 +42,29 @@ QString ReplaceSpellings(QString text, std::initializer_list<const char*> spelli
 
 QString SeparatorLine() { return QString(30, QLatin1Char('-')); }
 
-QString LangPrefix(int side) { return GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2) + QStringLiteral(": "); }
+QString LangPrefix(int side, const OptTable& fileOpts) {
+    return fileOpts.Str(side == 1 ? Opt_LangName1 : Opt_LangName2) + QStringLiteral(": ");
+}
 
-QStringList BuildTemplateElems(const DbDatabase& db, bool import, TemplateElems& elems) {
+QStringList BuildTemplateElems(const OpenVocFile& file, bool import, TemplateElems& elems) {
+    const DbDatabase& db = file.Db;
     elems.Count = 0;
     QStringList list = {QStringLiteral("<TAB>"), QStringLiteral("<ENTER>")};
     auto add = [&](const TemplateElemRec& e) { list << e.Caption; };
     if (import) add(AddElem(elems, QStringLiteral("..."), QString(), QString(), kElemSkip));
     list << SeparatorLine();
     for (int16_t side = 1; side <= 2; ++side) {
-        const QString lang = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
-        add(AddElem(elems, LangPrefix(side) + LocText(QStringLiteral("Stichwörter")), kVocTable, lang, kElemLang, side,
-                    1));
+        const QString lang = file.Opts().Str(side == 1 ? Opt_LangName1 : Opt_LangName2);
+        add(AddElem(elems, LangPrefix(side, file.Opts()) + LocText(QStringLiteral("Stichwörter")), kVocTable, lang,
+                    kElemLang, side, 1));
         if (import) {
-            add(AddElem(elems, LangPrefix(side) + LocText(QStringLiteral("Satz")), kVocTable, lang, kElemLang, side,
-                        2));
+            add(AddElem(elems, LangPrefix(side, file.Opts()) + LocText(QStringLiteral("Satz")), kVocTable, lang,
+                        kElemLang, side, 2));
         } else {
-            add(AddElem(elems, LangPrefix(side) + LocText(QStringLiteral("erster Satz")), kVocTable, lang, kElemLang,
-                        side, 2));
-            add(AddElem(elems, LangPrefix(side) + LocText(QStringLiteral("weitere Sätze")), kVocTable, lang, kElemLang,
-                        side, 3));
+            add(AddElem(elems, LangPrefix(side, file.Opts()) + LocText(QStringLiteral("erster Satz")), kVocTable, lang,
+                        kElemLang, side, 2));
+            add(AddElem(elems, LangPrefix(side, file.Opts()) + LocText(QStringLiteral("weitere Sätze")), kVocTable,
+                        lang, kElemLang, side, 3));
         }
     }
     list << SeparatorLine();

@@ -12,6 +12,8 @@
 #include <vector>
 
 struct EntryWork;
+struct OpenVocFile;
+struct OptTable;
 
 // The element list is the TemplateElems of the field names (Caption is the
 // element's name, Column its field); the language side and part of a language
@@ -28,12 +30,13 @@ inline int16_t ElemPart(const TemplateElemRec& e) { return int16_t(e.Extra % 10)
 
 // A separator line of the insert list.
 QString SeparatorLine();
-// The language name of side 1 or 2 followed by ": ".
-QString LangPrefix(int side);
-// Empties elems and fills it for the open file (its database db) and the direction;
-// returns the insert list's texts in order: "<TAB>", "<ENTER>", then the element
-// names with the separator lines between the groups.
-QStringList BuildTemplateElems(const DbDatabase& db, bool import, TemplateElems& elems);
+// The open file's language name of side 1 or 2 (from its options fileOpts)
+// followed by ": ".
+QString LangPrefix(int side, const OptTable& fileOpts);
+// Empties elems and fills it for the open file (its database and language names)
+// and the direction; returns the insert list's texts in order: "<TAB>", "<ENTER>",
+// then the element names with the separator lines between the groups.
+QStringList BuildTemplateElems(const OpenVocFile& file, bool import, TemplateElems& elems);
 // The element of that name (case ignored): the first in export order, the last for
 // the import; 0 when none.
 int32_t FindTemplateElem(const TemplateElems& elems, const QString& name, bool last);

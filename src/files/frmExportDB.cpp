@@ -7,7 +7,7 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -241,7 +241,7 @@ void frmExportDB::showEvent(QShowEvent* event) {
 void frmExportDB::Form_Activate() {
     if (MainWindow()) CenterInMdi(this);
     LoadExportSettings();
-    ShowSortCapt(GetOptStr(Opt_ExpSort), lblSortCapt, true, file_.Db);
+    ShowSortCapt(file_.Opts().Str(Opt_ExpSort), lblSortCapt, true, file_.Db);
     ShowSelCount(selection_, file_, optApplyFilter, lblSelected);
     FillTargetList();
     tabExport->setCurrentIndex(1);
@@ -250,28 +250,28 @@ void frmExportDB::Form_Activate() {
 }
 
 void frmExportDB::LoadExportSettings() {
-    chkNewFile->setChecked(GetOptBool(Opt_ExpNewFile));
-    optPrivate[1]->setChecked(GetOptBool(Opt_ExpPrivate));
-    optPrivate[0]->setChecked(!GetOptBool(Opt_ExpPrivate));
-    chkVFile->setChecked(GetOptBool(Opt_ExpVFile));
-    chkNoDoubleCat->setChecked(GetOptBool(Opt_ExpNoDoubleCat));
-    chkNoDoubleVoc->setChecked(GetOptBool(Opt_ExpNoDoubleVoc));
-    chkExportFi_Tab->setChecked(GetOptBool(Opt_ExpResults));
-    SetComboIndex(cboStyle, std::clamp<int32_t>(GetOptInt(Opt_ExpStyle), -1, cboStyle->count() - 1));
-    SetComboIndex(cboCat, std::clamp<int32_t>(GetOptInt(Opt_ExpCat), -1, cboCat->count() - 1));
+    chkNewFile->setChecked(session_.Opts.Bool(Opt_ExpNewFile));
+    optPrivate[1]->setChecked(session_.Opts.Bool(Opt_ExpPrivate));
+    optPrivate[0]->setChecked(!session_.Opts.Bool(Opt_ExpPrivate));
+    chkVFile->setChecked(session_.Opts.Bool(Opt_ExpVFile));
+    chkNoDoubleCat->setChecked(session_.Opts.Bool(Opt_ExpNoDoubleCat));
+    chkNoDoubleVoc->setChecked(session_.Opts.Bool(Opt_ExpNoDoubleVoc));
+    chkExportFi_Tab->setChecked(session_.Opts.Bool(Opt_ExpResults));
+    SetComboIndex(cboStyle, std::clamp<int32_t>(session_.Opts.Int(Opt_ExpStyle), -1, cboStyle->count() - 1));
+    SetComboIndex(cboCat, std::clamp<int32_t>(session_.Opts.Int(Opt_ExpCat), -1, cboCat->count() - 1));
     ShowNewFileControls();
     ShowFileListControls();
 }
 
 void frmExportDB::SaveExportSettings() {
-    SetOptBool(Opt_ExpNewFile, chkNewFile->isChecked());
-    SetOptBool(Opt_ExpPrivate, optPrivate[1]->isChecked());
-    SetOptBool(Opt_ExpVFile, chkVFile->isChecked());
-    SetOptBool(Opt_ExpNoDoubleCat, chkNoDoubleCat->isChecked());
-    SetOptBool(Opt_ExpNoDoubleVoc, chkNoDoubleVoc->isChecked());
-    SetOptBool(Opt_ExpResults, chkExportFi_Tab->isChecked());
-    SetOptInt(Opt_ExpStyle, int16_t(cboStyle->currentIndex()));
-    SetOptInt(Opt_ExpCat, int16_t(cboCat->currentIndex()));
+    session_.Opts.SetBool(Opt_ExpNewFile, chkNewFile->isChecked());
+    session_.Opts.SetBool(Opt_ExpPrivate, optPrivate[1]->isChecked());
+    session_.Opts.SetBool(Opt_ExpVFile, chkVFile->isChecked());
+    session_.Opts.SetBool(Opt_ExpNoDoubleCat, chkNoDoubleCat->isChecked());
+    session_.Opts.SetBool(Opt_ExpNoDoubleVoc, chkNoDoubleVoc->isChecked());
+    session_.Opts.SetBool(Opt_ExpResults, chkExportFi_Tab->isChecked());
+    session_.Opts.SetInt(Opt_ExpStyle, int16_t(cboStyle->currentIndex()));
+    session_.Opts.SetInt(Opt_ExpCat, int16_t(cboCat->currentIndex()));
 }
 
 void frmExportDB::FillTargetList() {
@@ -338,7 +338,8 @@ void frmExportDB::optAllVocs_Click() {
 
 void frmExportDB::optApplyFilter_Click() {
     if (Busy) return;
-    if (GetOptLong(kLastSelCount) != 0 && selection_.made) ShowSelCount(selection_, file_, optApplyFilter, lblSelected);
+    if (file_.Opts().Long(kLastSelCount) != 0 && selection_.made)
+        ShowSelCount(selection_, file_, optApplyFilter, lblSelected);
     else cmdFilter_Click();
 }
 
@@ -356,8 +357,8 @@ void frmExportDB::cmdFilter_Click() {
 }
 
 void frmExportDB::cmdSort_Click() {
-    SortChangeOp(GetOptStr(Opt_ExpSort), GetOptStr(Opt_Sort), GetOptStr(kOptAvailBase + 1), Opt_ExpSort, lblSortCapt,
-                 true, file_.Db);
+    SortChangeOp(file_.Opts().Str(Opt_ExpSort), file_.Opts().Str(Opt_Sort), file_.Opts().Str(kOptAvailBase + 1),
+                 Opt_ExpSort, lblSortCapt, true, file_.Db);
 }
 
 void frmExportDB::cmdCancelExport_Click() {
@@ -426,9 +427,8 @@ void frmExportDB::cmdStart_Click() {
     };
     Engine.OnProgress = [this](float p) { ShowProgress(p); };
     SetMouseBusy();
-    const ExportRunResult r =
-        RunExport(file_, session_, Engine, styles_, mainState_, targets, optAllVocs->isChecked(),
-                  GetOptStr(Opt_ExpSort));
+    const ExportRunResult r = RunExport(file_, session_, Engine, styles_, mainState_, targets, optAllVocs->isChecked(),
+                                        file_.Opts().Str(Opt_ExpSort));
     for (QWidget* w : std::initializer_list<QWidget*>{lblStatus, picStatus, cmdCancelExport}) w->hide();
     cmdStart->setEnabled(true);
     Busy = false;

@@ -12,7 +12,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/StartTables.h"
@@ -58,36 +58,37 @@ void frmFileInfo::StoreSettings(bool existing) {
     const int lastMain = std::max(1, styles_.Add1 - 1);
     for (int k = 1; k <= 2; ++k) {
         const size_t i = size_t(k);
-        SetOptInt(Opt_MainSty0 + k, int16_t(std::clamp(cboMainSty[i]->currentIndex() + 1, 1, lastMain)));
-        SetOptStr(Opt_SpecialChars1 + k - 1, SpecialChars(k).trimmed());
-        SetOptBool(Opt_IMESupport0 + k, cboIMESupport[i]->currentIndex() == 1);
-        SetOptBool(Opt_AlignMirror0 + k, cboAlignMirror[i]->currentIndex() == 1);
-        SetOptStr(Opt_HAPILang1 + k - 1, QString());
+        file_.Opts().SetInt(Opt_MainSty0 + k, int16_t(std::clamp(cboMainSty[i]->currentIndex() + 1, 1, lastMain)));
+        file_.Opts().SetStr(Opt_SpecialChars1 + k - 1, SpecialChars(k).trimmed());
+        file_.Opts().SetBool(Opt_IMESupport0 + k, cboIMESupport[i]->currentIndex() == 1);
+        file_.Opts().SetBool(Opt_AlignMirror0 + k, cboAlignMirror[i]->currentIndex() == 1);
+        file_.Opts().SetStr(Opt_HAPILang1 + k - 1, QString());
     }
     for (int k = 0; k <= 2; ++k) {
         const int row = std::clamp(cboMainCS[size_t(k)]->currentIndex() + 1, 0, kCharsetCount - 1);
-        SetOptInt(Opt_CharSet0 + k, row == 0 ? 2 : Charsets()[size_t(row)].Number);
+        file_.Opts().SetInt(Opt_CharSet0 + k, row == 0 ? 2 : Charsets()[size_t(row)].Number);
     }
-    SetOptInt(Opt_MainSty0, GetOptInt(Opt_MainSty0 + 1));
-    SetOptInt(Opt_FilterSort, int16_t(std::max(0, cboFilterSort->currentIndex())));
-    SetOptStr(Opt_Author, txtAuthor->text());
-    SetOptStr(Opt_Copyright, txtCopyright->text());
-    SetOptBool(Opt_EnterAuthor, IsChecked(chkEnterAuthor));
-    SetOptStr(Opt_Content, txtContent->text());
-    SetOptStr(Opt_Comment, txtComm->toPlainText());
-    SetOptStr(Opt_Abbrev, rtfAbbrev->Text().isEmpty() ? QString() : rtfAbbrev->TextRTF());
-    for (int i = 0; i < 4; ++i) SetOptStr(Opt_MedFolder0 + i, CleanFolderPath(txtMedFolder[size_t(i)]->text(), true));
-    if (!txtStandardFolder->text().isEmpty()) SetOptStr(Opt_StandardFolder, txtStandardFolder->text());
+    file_.Opts().SetInt(Opt_MainSty0, file_.Opts().Int(Opt_MainSty0 + 1));
+    file_.Opts().SetInt(Opt_FilterSort, int16_t(std::max(0, cboFilterSort->currentIndex())));
+    file_.Opts().SetStr(Opt_Author, txtAuthor->text());
+    file_.Opts().SetStr(Opt_Copyright, txtCopyright->text());
+    file_.Opts().SetBool(Opt_EnterAuthor, IsChecked(chkEnterAuthor));
+    file_.Opts().SetStr(Opt_Content, txtContent->text());
+    file_.Opts().SetStr(Opt_Comment, txtComm->toPlainText());
+    file_.Opts().SetStr(Opt_Abbrev, rtfAbbrev->Text().isEmpty() ? QString() : rtfAbbrev->TextRTF());
+    for (int i = 0; i < 4; ++i)
+        file_.Opts().SetStr(Opt_MedFolder0 + i, CleanFolderPath(txtMedFolder[size_t(i)]->text(), true));
+    if (!txtStandardFolder->text().isEmpty()) file_.Opts().SetStr(Opt_StandardFolder, txtStandardFolder->text());
     std::array<bool, 9> types{};
     for (int i = 0; i < 9; ++i) types[size_t(i)] = lstTrainType->item(i)->isSelected();
-    SetOptStr(Opt_TrainTypes, TrainTypesText(types));
+    file_.Opts().SetStr(Opt_TrainTypes, TrainTypesText(types));
     std::array<int, 8> cont{};
     for (int i = 0; i < 8; ++i) cont[size_t(i)] = cboTrainCont[size_t(i)]->currentIndex();
-    SetOptStr(Opt_TrainCont, TrainContText(cont));
+    file_.Opts().SetStr(Opt_TrainCont, TrainContText(cont));
     if (existing) {
-        SetOptStr(Opt_Sort, EditedSort);
-        SetOptStr(Opt_SortTut, EditedSortTut);
-        SetOptStr(Opt_Chapter, CboChapterRead({cboChapter[0], cboChapter[1], cboChapter[2]}, file_));
+        file_.Opts().SetStr(Opt_Sort, EditedSort);
+        file_.Opts().SetStr(Opt_SortTut, EditedSortTut);
+        file_.Opts().SetStr(Opt_Chapter, CboChapterRead({cboChapter[0], cboChapter[1], cboChapter[2]}, file_));
     }
 }
 
@@ -171,23 +172,24 @@ void frmFileInfo::cmdOK_Click() {
     }
 
     // The open file: the language columns first, then every setting.
-    const QString o1 = GetOptStr(Opt_LangName1), o2 = GetOptStr(Opt_LangName2);
+    const QString o1 = file_.Opts().Str(Opt_LangName1), o2 = file_.Opts().Str(Opt_LangName2);
     if (o1 == l2 && o2 == l1) {
         const QString swap = QStringLiteral("Swap_Voc_Lang");
-        SetOptStr(Opt_LangName1, LangRename(file_, o1, swap, Opt_LangName1, 1));
-        SetOptStr(Opt_LangName2, LangRename(file_, o2, l2, Opt_LangName2, 2));
-        if (GetOptStr(Opt_LangName1) == swap) SetOptStr(Opt_LangName1, LangRename(file_, swap, l1, Opt_LangName1, 1));
+        file_.Opts().SetStr(Opt_LangName1, LangRename(file_, o1, swap, Opt_LangName1, 1));
+        file_.Opts().SetStr(Opt_LangName2, LangRename(file_, o2, l2, Opt_LangName2, 2));
+        if (file_.Opts().Str(Opt_LangName1) == swap)
+            file_.Opts().SetStr(Opt_LangName1, LangRename(file_, swap, l1, Opt_LangName1, 1));
     } else {
-        if (o1 != l1) SetOptStr(Opt_LangName1, LangRename(file_, o1, l1, Opt_LangName1, 1));
-        if (o2 != l2) SetOptStr(Opt_LangName2, LangRename(file_, o2, l2, Opt_LangName2, 2));
+        if (o1 != l1) file_.Opts().SetStr(Opt_LangName1, LangRename(file_, o1, l1, Opt_LangName1, 1));
+        if (o2 != l2) file_.Opts().SetStr(Opt_LangName2, LangRename(file_, o2, l2, Opt_LangName2, 2));
     }
-    const int16_t oldScript = GetOptInt(Opt_CharSet0);
+    const int16_t oldScript = file_.Opts().Int(Opt_CharSet0);
     StoreSettings(true);
     SaveFi(file_);
     const QString path = file_.File.Folder + file_.File.Name + kVocExt;
     CloseVocDB(true, file_);
     if (OpenVocDB(file_.Db, path, true) >= 0 && file_.Mode == 2) {
-        if (GetOptInt(Opt_CharSet0) != oldScript) RebuildKeys();
+        if (file_.Opts().Int(Opt_CharSet0) != oldScript) RebuildKeys();
         SavePropCount(file_);
         CloseVocDB(true, file_);
         OpenVocDB(file_.Db, path, false);
@@ -213,7 +215,7 @@ void frmFileInfo::RebuildKeys() {
     SetTag(picKeyStatus, QString());
     DrawPercentBar(picKeyStatus, percent, true);
     // The bar is painted at once; no other event is handled while the file is written.
-    VocKeysRebuild(file_.Db, [this](int64_t done, int64_t total) {
+    VocKeysRebuild(file_, [this](int64_t done, int64_t total) {
         float p = total > 0 ? float(double(done) / double(total) * 100.0) : 100.0f;
         DrawPercentBar(picKeyStatus, p, true);
     });

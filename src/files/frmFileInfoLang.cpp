@@ -4,7 +4,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "platform/db/DbNames.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
@@ -241,8 +241,9 @@ void frmFileInfo::cmdSuggestion_Click() {
                 LocText(QStringLiteral("Sie können diese Funktion erst verwenden, wenn Sie Vokabeln in die Datei "
                                        "eingegeben haben!§fi101E§")));
         } else {
-            const QString sql = QStringLiteral("SELECT %1, %2 FROM \"Voc\"")
-                                    .arg(DbQuoteName(GetOptStr(Opt_LangName1)), DbQuoteName(GetOptStr(Opt_LangName2)));
+            const QString sql =
+                QStringLiteral("SELECT %1, %2 FROM \"Voc\"")
+                    .arg(DbQuoteName(file_.Opts().Str(Opt_LangName1)), DbQuoteName(file_.Opts().Str(Opt_LangName2)));
             DbRecordset rs = file_.Db.OpenRecordset(sql);
             while (!rs.Eof() && !SuggestStop) {
                 ScanEntryCont(flags, NullToStr(rs.Value(0)), NullToStr(rs.Value(1)));
@@ -295,7 +296,7 @@ void frmFileInfo::CalcStat() {
     ClearStat();
     FillGuard = true;
     try {
-        Stats = ::CalcStat(file_.Db, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2));
+        Stats = ::CalcStat(file_.Db, file_.Opts().Str(Opt_LangName1), file_.Opts().Str(Opt_LangName2));
     } catch (const RunTimeError& e) {
         FillGuard = false;
         SetMouseNormal();

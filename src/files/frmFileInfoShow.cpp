@@ -10,7 +10,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/StartTables.h"
@@ -105,38 +105,40 @@ void frmFileInfo::ShowOpenFile() {
     SetOptionButton(optPrivate[file_.File.Private ? 1 : 0], true);
     for (int k = 1; k <= 2; ++k) {
         const size_t i = size_t(k);
-        txtLang[i]->setText(GetOptStr(Opt_LangName1 + k - 1));
+        txtLang[i]->setText(file_.Opts().Str(Opt_LangName1 + k - 1));
         lblStatLang[i]->setText(txtLang[i]->text() + QLatin1Char(':'));
-        SetComboIndex(cboMainSty[i], std::clamp(GetOptInt(Opt_MainSty0 + k) - 1, -1, cboMainSty[i]->count() - 1));
-        SetSpecialChars(k, GetOptStr(Opt_SpecialChars1 + k - 1));
-        SetComboIndex(cboIMESupport[i], GetOptBool(Opt_IMESupport0 + k) ? 1 : 0);
-        SetComboIndex(cboAlignMirror[i], GetOptBool(Opt_AlignMirror0 + k) ? 1 : 0);
+        SetComboIndex(cboMainSty[i],
+                      std::clamp(file_.Opts().Int(Opt_MainSty0 + k) - 1, -1, cboMainSty[i]->count() - 1));
+        SetSpecialChars(k, file_.Opts().Str(Opt_SpecialChars1 + k - 1));
+        SetComboIndex(cboIMESupport[i], file_.Opts().Bool(Opt_IMESupport0 + k) ? 1 : 0);
+        SetComboIndex(cboAlignMirror[i], file_.Opts().Bool(Opt_AlignMirror0 + k) ? 1 : 0);
     }
-    for (int k = 0; k <= 2; ++k) SetComboIndex(cboMainCS[size_t(k)], FindCharsetRow(GetOptInt(Opt_CharSet0 + k)) - 1);
-    OldScript = GetOptInt(Opt_CharSet0);
-    for (int i = 0; i < 4; ++i) txtMedFolder[size_t(i)]->setText(GetOptStr(Opt_MedFolder0 + i));
-    txtStandardFolder->setText(GetOptStr(Opt_StandardFolder));
+    for (int k = 0; k <= 2; ++k)
+        SetComboIndex(cboMainCS[size_t(k)], FindCharsetRow(file_.Opts().Int(Opt_CharSet0 + k)) - 1);
+    OldScript = file_.Opts().Int(Opt_CharSet0);
+    for (int i = 0; i < 4; ++i) txtMedFolder[size_t(i)]->setText(file_.Opts().Str(Opt_MedFolder0 + i));
+    txtStandardFolder->setText(file_.Opts().Str(Opt_StandardFolder));
     txtPath->setText(file_.File.Folder);
-    const QString types = GetOptStr(Opt_TrainTypes);
+    const QString types = file_.Opts().Str(Opt_TrainTypes);
     for (int i = 0; i < 9; ++i) lstTrainType->item(i)->setSelected(i < types.size() && types[i] == QLatin1Char('1'));
     TrainContFill(txtLang[1]->text(), txtLang[2]->text());
-    const QString cont = GetOptStr(Opt_TrainCont);
+    const QString cont = file_.Opts().Str(Opt_TrainCont);
     for (int i = 0; i < 8; ++i) SetComboIndex(cboTrainCont[size_t(i)], TrainContIndex(cont, i));
-    EditedSort = GetOptStr(Opt_Sort);
-    EditedSortTut = GetOptStr(Opt_SortTut);
+    EditedSort = file_.Opts().Str(Opt_Sort);
+    EditedSortTut = file_.Opts().Str(Opt_SortTut);
     ShowSortCapt(EditedSort, lblSetSort, true, file_.Db);
     ShowSortCapt(EditedSortTut, lblSetSortTut, true, file_.Db);
-    SetComboIndex(cboFilterSort, GetOptInt(Opt_FilterSort));
+    SetComboIndex(cboFilterSort, file_.Opts().Int(Opt_FilterSort));
     const ChapterCombos combos = {cboChapter[0], cboChapter[1], cboChapter[2]};
     CboChapterRefresh(combos, file_);
-    CboChapterSet(combos, file_, GetOptStr(Opt_Chapter));
-    txtAuthor->setText(GetOptStr(Opt_Author));
-    txtCopyright->setText(GetOptStr(Opt_Copyright));
-    SetCheckBox(chkEnterAuthor, GetOptBool(Opt_EnterAuthor));
-    txtContent->setText(GetOptStr(Opt_Content));
-    txtComm->setPlainText(GetOptStr(Opt_Comment));
-    rtfAbbrev->setTextRTF(GetOptStr(Opt_Abbrev));
-    const double when = GetOptLong(Opt_CreateDate) + GetOptLong(Opt_CreateTime) / 8640000.0;
+    CboChapterSet(combos, file_, file_.Opts().Str(Opt_Chapter));
+    txtAuthor->setText(file_.Opts().Str(Opt_Author));
+    txtCopyright->setText(file_.Opts().Str(Opt_Copyright));
+    SetCheckBox(chkEnterAuthor, file_.Opts().Bool(Opt_EnterAuthor));
+    txtContent->setText(file_.Opts().Str(Opt_Content));
+    txtComm->setPlainText(file_.Opts().Str(Opt_Comment));
+    rtfAbbrev->setTextRTF(file_.Opts().Str(Opt_Abbrev));
+    const double when = file_.Opts().Long(Opt_CreateDate) + file_.Opts().Long(Opt_CreateTime) / 8640000.0;
     lblDateTime->setText(FormatMsg(LocText(QStringLiteral("am ~1 Uhr§fi102A§")), {DateToText(when)}));
     CountVocs(file_);
     lblVoc->setText(Grouped(std::clamp<int64_t>(file_.Count, 0, 10000000)) + QLatin1Char(' '));
@@ -241,13 +243,13 @@ void frmFileInfo::cmdMedFolder_Click(int i) {
 }
 
 void frmFileInfo::cmdSort_Click() {
-    SortChangeStr(EditedSort, GetOptStr(Opt_Sort), GetOptStr(kOptAvailBase + 1), EditedSort, lblSetSort, true,
-                  file_.Db);
+    SortChangeStr(EditedSort, file_.Opts().Str(Opt_Sort), file_.Opts().Str(kOptAvailBase + 1), EditedSort, lblSetSort,
+                  true, file_.Db);
 }
 
 void frmFileInfo::cmdSortTut_Click() {
-    SortChangeStr(EditedSortTut, GetOptStr(Opt_Sort), GetOptStr(kOptAvailBase + 1), EditedSortTut, lblSetSortTut,
-                  true, file_.Db);
+    SortChangeStr(EditedSortTut, file_.Opts().Str(Opt_Sort), file_.Opts().Str(kOptAvailBase + 1), EditedSortTut,
+                  lblSetSortTut, true, file_.Db);
 }
 
 void frmFileInfo::IndexStatusShow() {

@@ -3,7 +3,7 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -68,16 +68,17 @@ const QString kImportFilter = QStringLiteral(
 
 // The file dialog of the export or import: text files (of filter), opened in the
 // folder last used for that direction (optLastFolder) while it exists, else in the
-// user's text folder, which is made when missing.
-FileDialogArgs TextFileDialogArgs(const QString& texts, const QString& title, int32_t optLastFolder,
-                                  const QString& filter = kFilter) {
+// user's text folder, which is made when missing. The folder's key is one of the
+// user's settings (userOpts).
+FileDialogArgs TextFileDialogArgs(const QString& texts, const QString& title, const OptTable& userOpts,
+                                  int32_t optLastFolder, const QString& filter = kFilter) {
     QDir().mkpath(ToFsPath(texts));
     FileDialogArgs a;
     a.title = LocText(title);
     a.filter = LocText(filter);
     a.defaultExt = QStringLiteral(".txt");
     a.initDir = texts;
-    const QString last = GetOptStr(optLastFolder);
+    const QString last = userOpts.Str(optLastFolder);
     if (!last.isEmpty() && QFileInfo(ToFsPath(last)).isDir()) a.initDir = last;
     return a;
 }
@@ -303,7 +304,7 @@ void frmTextSave::BuildPages() {
     connect(optAppend, &QRadioButton::toggled, this, [this] { ApplyMode(); });
     connect(optAllVocs, &QRadioButton::clicked, this, [this] { ShowSelCountNow(); });
     connect(optApplyFilter, &QRadioButton::clicked, this, [this] {
-        if (GetOptLong(kOptFiLastSelCount) > 0 && selection_.made) ShowSelCountNow();
+        if (file_.Opts().Long(kOptFiLastSelCount) > 0 && selection_.made) ShowSelCountNow();
         else cmdFilter->click();
     });
     connect(cmdFilter, &QPushButton::clicked, this, [this] {
@@ -315,8 +316,8 @@ void frmTextSave::BuildPages() {
         }
     });
     connect(cmdSort, &QPushButton::clicked, this, [this] {
-        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, lblSortCapt,
-                     true, file_.Db);
+        SortChangeOp(file_.Opts().Str(kOptFiSort), file_.Opts().Str(kOptSort), file_.Opts().Str(kOptFieldTemplate1),
+                     kOptFiSort, lblSortCapt, true, file_.Db);
     });
     connect(cmdTipp, &QPushButton::clicked, this, &frmTextSave::ShowTip);
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
@@ -443,7 +444,7 @@ void frmTextSave::showEvent(QShowEvent* event) {
 
 void frmTextSave::Form_Activate() {
     if (running_) return;
-    const QStringList items = BuildTemplateElems(file_.Db, import_, elems_);
+    const QStringList items = BuildTemplateElems(file_, import_, elems_);
     cboCont->clear();
     cboCont->addItems(items);
     cboCont->setCurrentIndex(-1);
@@ -454,15 +455,15 @@ void frmTextSave::Form_Activate() {
         session_.FirstTextSave = false;
         LoadStandardTx();
     }
-    if (txtCont->toPlainText().isEmpty()) txtCont->setPlainText(BuiltInCont());
+    if (txtCont->toPlainText().isEmpty()) txtCont->setPlainText(BuiltInCont(file_.Opts()));
     // The window outlives the open file: a main part written for another file's
     // languages would name elements this file does not have and export empty columns.
-    const QStringList langs = OpenLanguageNames();
+    const QStringList langs = OpenLanguageNames(file_.Opts());
     if (contLangs_.size() == 2 && contLangs_ != langs)
-        txtCont->setPlainText(ContForOpenLanguages(txtCont->toPlainText(), contLangs_[0], contLangs_[1]));
+        txtCont->setPlainText(ContForOpenLanguages(txtCont->toPlainText(), contLangs_[0], contLangs_[1], file_.Opts()));
     contLangs_ = langs;
     FillPresetList(session_.User, Kind(), lstTx, cmdStandardSet);
-    ShowSortCapt(GetOptStr(kOptFiSort), lblSortCapt, true, file_.Db);
+    ShowSortCapt(file_.Opts().Str(kOptFiSort), lblSortCapt, true, file_.Db);
     ShowSelCountNow();
     tabText->setCurrentIndex(1);
     QApplication::restoreOverrideCursor();
@@ -510,20 +511,20 @@ bool frmTextSave::LoadTx(const QString& name) {
     if (path.isEmpty()) return true;
     TextTransferSettings s = Settings();
     // Nothing of a damaged file is taken (it is named): the window keeps what it shows.
-    if (!LoadTxFile(path, s, import_)) return true;
+    if (!LoadTxFile(path, s, import_, file_.Opts())) return true;
     SetSettings(s);
     return false;
 }
 
 void frmTextSave::LoadStandardTx() {
     const int32_t opt = import_ ? kOptTxlStandard : kOptTxsStandard;
-    const QString standard = GetOptStr(opt);
+    const QString standard = session_.Opts.Str(opt);
     if (!standard.isEmpty()) {
         if (!LoadTx(standard)) return;
-        SetOptStr(opt, QString());
+        session_.Opts.SetStr(opt, QString());
     }
     txtFirst->clear();
-    txtCont->setPlainText(BuiltInCont());
+    txtCont->setPlainText(BuiltInCont(file_.Opts()));
     txtLast->clear();
 }
 
@@ -548,8 +549,8 @@ void frmTextSave::cmdStandardSet_Click() {
                vbExclamation);
         return;
     }
-    SetOptStr(import_ ? kOptTxlStandard : kOptTxsStandard,
-              item->text().endsWith(kStdMark) ? QString() : BaseName(item->text(), Ext()));
+    session_.Opts.SetStr(import_ ? kOptTxlStandard : kOptTxsStandard,
+                         item->text().endsWith(kStdMark) ? QString() : BaseName(item->text(), Ext()));
     FillPresetList(session_.User, Kind(), lstTx, cmdStandardSet);
 }
 
@@ -568,7 +569,7 @@ void frmTextSave::cmdSaveTx_Click() {
         return;
     try {
         QDir().mkpath(ToFsPath(folder));
-        WriteTxFile(ToFsPath(path), Settings(), import_);
+        WriteTxFile(ToFsPath(path), Settings(), import_, file_.Opts());
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmTextSave.cmdSaveTx_Click"), path);
         return;
@@ -613,7 +614,7 @@ bool frmTextSave::Progress(int32_t count) {
 void frmTextSave::TextSaveSub(bool preview) {
     if (running_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), file_.Opts().Str(kOptFiSort));
     QApplication::restoreOverrideCursor();
     if (selection_.count < 1) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbOKOnly);
@@ -632,13 +633,13 @@ void frmTextSave::TextSaveSub(bool preview) {
     }
     QString path;
     if (!preview) {
-        FileDialogArgs args =
-            TextFileDialogArgs(session_.User.TextsPath, QStringLiteral("Textdatei exportieren"), kOptTxsFolder);
+        FileDialogArgs args = TextFileDialogArgs(session_.User.TextsPath, QStringLiteral("Textdatei exportieren"),
+                                                 session_.Opts, kOptTxsFolder);
         // The open file's name is offered, so the learner need not make one up.
         args.fileName = MakeFileNameText(file_.File.Name, 255) + QStringLiteral(".txt");
         path = ShowSaveDialog(args);
         if (path.isEmpty()) return;
-        SetOptStr(kOptTxsFolder, QFileInfo(path).absolutePath());
+        session_.Opts.SetStr(kOptTxsFolder, QFileInfo(path).absolutePath());
     }
     for (int32_t k = 1; k <= selection_.count; ++k) job.Entries.push_back(selection_.list[k]);
     job.Progress = [this](int32_t left) { return Progress(left); };
@@ -692,11 +693,11 @@ void frmTextSave::TextLoadSub() {
         return;
     }
     if (!job.Settings.Append) {
-        SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+        SortSelection(file_, selection_, optAllVocs->isChecked(), file_.Opts().Str(kOptFiSort));
         for (int32_t k = 1; k <= selection_.count; ++k) job.OverwriteList.push_back(selection_.list[k]);
     }
     const FileDialogArgs a = TextFileDialogArgs(session_.User.TextsPath, QStringLiteral("Textdatei importieren"),
-                                                kOptTxlFolder, kImportFilter);
+                                                session_.Opts, kOptTxlFolder, kImportFilter);
     for (;;) {
         job.Path = ShowOpenDialog(a);
         if (job.Path.isEmpty()) return;
@@ -704,10 +705,10 @@ void frmTextSave::TextLoadSub() {
         if (why == FileRefusal::None) break;
         MsgBox(ImportFileRefusalText(why), vbExclamation, LocText(QStringLiteral("Fehler")));
     }
-    SetOptStr(kOptTxlFolder, QFileInfo(job.Path).absolutePath());
+    session_.Opts.SetStr(kOptTxlFolder, QFileInfo(job.Path).absolutePath());
     const QString displayPath = job.Path;
     job.Path = ToFsPath(job.Path);
-    if (GetOptBool(Opt_EnterAuthor)) job.EditorShortName = session_.User.StoredShortName;
+    if (file_.Opts().Bool(Opt_EnterAuthor)) job.EditorShortName = session_.User.StoredShortName;
     job.Progress = [this](int32_t count) { return Progress(count); };
 
     const QString vocPath = file_.File.Folder + file_.File.Name + kVocExt;

@@ -172,7 +172,9 @@ void MainShell::RefreshStatusLine() { ::RefreshStatusLine(); }
 
 void MainShell::RefreshLoadLastMenu() { ::RefreshLoadLastMenu(); }
 
-bool MainShell::AskConvertAtStart(const UserRec& user) { return frmAskConvert::ShowWhenDue(user); }
+bool MainShell::AskConvertAtStart(const UserRec& user, const OptTable& userOpts) {
+    return frmAskConvert::ShowWhenDue(user, userOpts);
+}
 
 QString MainShell::TrainName(int type) {
     return mdiFrame::Exists() ? mdiFrame::Default().Panel().Name(type) : BuiltInTrainName(type);

@@ -30,7 +30,7 @@ public:
 
     void RefreshStatusLine() override;
     void RefreshLoadLastMenu() override;
-    bool AskConvertAtStart(const UserRec& user) override;
+    bool AskConvertAtStart(const UserRec& user, const OptTable& userOpts) override;
 
     QString TrainName(int type) override;
     void SetShpTrain(int type) override;

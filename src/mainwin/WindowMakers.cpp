@@ -79,7 +79,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmFileInfo>([p] { return new frmFileInfo(p.file, p.session, p.selection, p.main, p.styles); });
     SetWindowMaker<frmFilter>([p] { return new frmFilter(p.chapters, p.selection, p.file, p.session, p.styles); });
     SetWindowMaker<frmHint>([p] { return new frmHint(p.session.User, p.session.Opts); });
-    SetWindowMaker<frmImportWeb>([p] { return new frmImportWeb(p.session.User); });
+    SetWindowMaker<frmImportWeb>([p] { return new frmImportWeb(p.session); });
     SetWindowMaker<frmInfoUser>([p] { return new frmInfoUser(p.session, p.file, p.selection); });
     SetWindowMaker<frmMedia>([p] { return new frmMedia(p.session.User, p.styles, MainWindow()); });
     SetWindowMaker<frmMedNotFound>([p] { return new frmMedNotFound(p.file, MainWindow()); });

@@ -303,7 +303,7 @@ void frmAskUser::LoginDone() {
     if (MainWindow()) {
         if (GetOptInt(kOptWindowMaximize) == 2) MainWindow()->showMaximized();
         // The question about version-1 data leads to the next step itself.
-        if (!AskConvertAtStart(session_.User)) MainSetMenuStep(false, 1);
+        if (!AskConvertAtStart(session_.User, session_.Opts)) MainSetMenuStep(false, 1);
     }
     PlayMusic(kMusicRest);
 }

@@ -39,8 +39,8 @@ protected:
         out.write("\xEF\xBB\xBF" + utf8.toUtf8());
         out.close();
         TextTransferSettings s;
-        s.Cont = BuiltInCont();
-        BuildTemplateElems(file_.Db, true, elems_);
+        s.Cont = BuiltInCont(file_.Opts());
+        BuildTemplateElems(file_, true, elems_);
         TextImportJob job;
         job.Settings = s;
         LayoutError err;

@@ -156,7 +156,7 @@ TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
     CurrentVocFile().Db.Execute(
         "INSERT INTO Voc(Latein, Deutsch) VALUES (?, ?)",
         {DbValue(QStringLiteral("alt\r\n<ent><lin>amicus")), DbValue(QStringLiteral("kein Schlüssel"))});
-    VocKeysRebuild(CurrentVocFile().Db);
+    VocKeysRebuild(CurrentVocFile());
     CloseVocDB(true, CurrentVocFile());
     const QStringList rows = Sql(path, "SELECT Latein, Deutsch FROM Voc");
     ASSERT_EQ(rows.size(), 1);
@@ -178,7 +178,7 @@ TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
             {DbValue(QStringLiteral("alt\r\n<ent><lin>amicus %1").arg(i)), DbValue(QStringLiteral("Freund"))});
     CurrentVocFile().Db.CommitTrans();
     std::vector<std::pair<int64_t, int64_t>> steps;
-    VocKeysRebuild(CurrentVocFile().Db, [&](int64_t done, int64_t total) { steps.push_back({done, total}); });
+    VocKeysRebuild(CurrentVocFile(), [&](int64_t done, int64_t total) { steps.push_back({done, total}); });
     CloseVocDB(true, CurrentVocFile());
     // Reading and writing each report along the way, never backwards, and the last
     // report is the whole.

@@ -53,8 +53,8 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         const QStringList side1 = Keys(1);
         ASSERT_GT(side1.size(), 100);
         TextTransferSettings s;
-        s.Cont = BuiltInCont();
-        BuildTemplateElems(file_.Db, false, elems_);
+        s.Cont = BuiltInCont(file_.Opts());
+        BuildTemplateElems(file_, false, elems_);
         TextExportJob job;
         job.Settings = s;
         DbRecordset rs =
@@ -77,7 +77,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + "Leer.vt2", true), kOpenOk);
         SetOptStr(Opt_LangName1, lang1);
         SetOptStr(Opt_LangName2, lang2);
-        BuildTemplateElems(file_.Db, true, elems_);
+        BuildTemplateElems(file_, true, elems_);
         TextImportJob imp;
         imp.Settings = s;
         LayoutError err;
@@ -90,7 +90,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
                       .toStdString());
         // Written out again, the new file gives the same Greek or Hebrew text. (A German
         // " (...)" comes back as additional information, which this layout leaves out.)
-        BuildTemplateElems(file_.Db, false, elems_);
+        BuildTemplateElems(file_, false, elems_);
         TextOut again;
         RunTextExport(CurrentVocFile(), ProgramStyles(), elems_, job, again);
         const QList<QByteArray> lines = out.Bytes().split('\n'), linesAgain = again.Bytes().split('\n');

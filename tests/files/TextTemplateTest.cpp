@@ -23,7 +23,7 @@ protected:
         MakeOpenFile();
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-        BuildTemplateElems(file_.Db, true, elems_);
+        BuildTemplateElems(file_, true, elems_);
     }
     // The main part with K1/K2 for the keyword elements of both sides.
     static QString Cont(QString t) {
@@ -90,14 +90,14 @@ TEST_F(TextTemplateTest, MarkPairs) {
 }
 
 TEST_F(TextTemplateTest, ElementListFollowsTheFileAndTheDirection) {
-    const QStringList exp = BuildTemplateElems(file_.Db, false, elems_);
+    const QStringList exp = BuildTemplateElems(file_, false, elems_);
     ASSERT_GE(exp.size(), 10);
     EXPECT_EQ(exp.mid(0, 9), (QStringList{"<TAB>", "<ENTER>", SeparatorLine(), "Latein: Stichwörter",
                                           "Latein: erster Satz", "Latein: weitere Sätze", "Deutsch: Stichwörter",
                                           "Deutsch: erster Satz", "Deutsch: weitere Sätze"}));
     EXPECT_TRUE(exp.contains(QStringLiteral("Eingabedatum")));
     EXPECT_EQ(exp.last(), QStringLiteral("Letztes Lerndatum"));
-    const QStringList imp = BuildTemplateElems(file_.Db, true, elems_);
+    const QStringList imp = BuildTemplateElems(file_, true, elems_);
     EXPECT_EQ(imp.mid(0, 6),
               (QStringList{"<TAB>", "<ENTER>", "...", SeparatorLine(), "Latein: Stichwörter", "Latein: Satz"}));
     EXPECT_GT(FindTemplateElem(elems_, QStringLiteral("deutsch: stichwörter"), true), 0);
@@ -247,13 +247,13 @@ TEST_F(TextTemplateTest, SettingsFilesKeepLanguagesNeutral) {
     s.GapStyle = 2;
     s.ShowAdd = {true, false, true, false};
     const QString path = prg_.file("a.txs");
-    WriteTxFile(path, s, false);
+    WriteTxFile(path, s, false, file_.Opts());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("[[1]:Stichw\xf6rter]<TAB>[[2]:Satz]"));
     SetOptStr(Opt_LangName1, QStringLiteral("Spanisch"));
     TextTransferSettings back;
-    ASSERT_TRUE(LoadTxFile(path, back, false));
+    ASSERT_TRUE(LoadTxFile(path, back, false, file_.Opts()));
     EXPECT_EQ(back.Cont, QStringLiteral("[Spanisch: Stichwörter]<TAB>[Deutsch: Satz]"));
     EXPECT_EQ(back.First, s.First);
     EXPECT_EQ(back.MedMarkStyle, -1);
@@ -264,8 +264,8 @@ TEST_F(TextTemplateTest, SettingsFilesKeepLanguagesNeutral) {
     // one whose last value lost its line end, fails and leaves every value as it was;
     // it is named at each load and stays as it is.
     s.Append = false;
-    WriteTxFile(path, s, true);
-    ASSERT_TRUE(LoadTxFile(path, back, true));
+    WriteTxFile(path, s, true, file_.Opts());
+    ASSERT_TRUE(LoadTxFile(path, back, true, file_.Opts()));
     EXPECT_FALSE(back.Append);
     QFile whole(path);
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
@@ -281,7 +281,7 @@ TEST_F(TextTemplateTest, SettingsFilesKeepLanguagesNeutral) {
         TextTransferSettings read = kept;
         for (int load = 1; load <= 2; ++load) {
             DialogSeam::QueueButton(vbOK);
-            EXPECT_FALSE(LoadTxFile(path, read, true));
+            EXPECT_FALSE(LoadTxFile(path, read, true, file_.Opts()));
             const QStringList shown = TakeShown();
             ASSERT_EQ(shown.size(), 1) << load;
             EXPECT_TRUE(shown[0].contains(path) && shown[0].contains("bleibt unverändert")) << shown[0].toStdString();
@@ -301,10 +301,10 @@ TEST_F(TextTemplateTest, ShippedPresetsReadAndPassTheirChecks) {
         const QStringList files =
             dir.entryList({import ? QStringLiteral("*.txl") : QStringLiteral("*.txs")}, QDir::Files);
         ASSERT_GE(files.size(), 3);
-        BuildTemplateElems(file_.Db, import, elems_);
+        BuildTemplateElems(file_, import, elems_);
         for (const QString& f : files) {
             TextTransferSettings s;
-            ASSERT_TRUE(LoadTxFile(dir.filePath(f), s, import)) << f.toStdString();
+            ASSERT_TRUE(LoadTxFile(dir.filePath(f), s, import, file_.Opts())) << f.toStdString();
             EXPECT_FALSE(s.FileDescription.isEmpty()) << f.toStdString();
             EXPECT_TRUE(s.Cont.contains(QStringLiteral("[Latein: Stichwörter]"))) << f.toStdString();
             LayoutError err;

@@ -68,7 +68,7 @@ protected:
     }
     QByteArray Export(TextTransferSettings s, int32_t previewLength = 0, QString* preview = nullptr,
                       const std::vector<int32_t>& entries = {1, 2, 3}) {
-        BuildTemplateElems(file_.Db, false, elems_);
+        BuildTemplateElems(file_, false, elems_);
         TextExportJob job;
         job.Settings = s;
         job.Entries = entries;
@@ -79,7 +79,7 @@ protected:
         return out.Bytes();
     }
     TextImportResult Import(const QString& file, TextTransferSettings s, std::function<bool(int32_t)> progress = {}) {
-        BuildTemplateElems(file_.Db, true, elems_);
+        BuildTemplateElems(file_, true, elems_);
         TextImportJob job;
         job.Settings = s;
         LayoutError err;
@@ -106,7 +106,7 @@ protected:
     }
     static TextTransferSettings Defaults() {
         TextTransferSettings s;
-        s.Cont = BuiltInCont();
+        s.Cont = BuiltInCont(CurrentVocFile().Opts());
         return s;
     }
     QString path_;
@@ -160,7 +160,7 @@ TEST_F(TextTransferTest, ExportWritesTheEntriesInTheOrderNamed) {
 TEST_F(TextTransferTest, ExportValuesAndPreview) {
     AddFixture();
     TextTransferSettings s = Defaults();
-    BuildTemplateElems(file_.Db, false, elems_);
+    BuildTemplateElems(file_, false, elems_);
     const struct {
         const char* cont;
         const char* value;
@@ -305,7 +305,7 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
 // two lines, reading goes on at the next line after one left out, so the entry
 // after it is stored.
 TEST_F(TextTransferTest, LinesThatDoNotFitTheLayoutAreLeftOut) {
-    const QString tabs = BuiltInCont();
+    const QString tabs = BuiltInCont(file_.Opts());
     const QString twoLines =
         QStringLiteral("[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>[Latein: Satz]<ENTER>");
     const QString twoPairs = QStringLiteral(
@@ -562,7 +562,7 @@ TEST_F(TextTransferTest, OverwriteWritesIntoListedEntriesThenAppends) {
     TextTransferSettings s;
     s.Cont = QStringLiteral("[Latein: Stichwörter]<ENTER>");
     s.Append = false;
-    BuildTemplateElems(file_.Db, true, elems_);
+    BuildTemplateElems(file_, true, elems_);
     TextImportJob job;
     job.Settings = s;
     LayoutError err;
@@ -723,7 +723,7 @@ TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
     QByteArray lines;
     for (int i = 1; i <= 3000; ++i) lines += "w" + QByteArray::number(i) + "\tv\r\n";
     const QString file = Write(lines);
-    BuildTemplateElems(file_.Db, true, elems_);
+    BuildTemplateElems(file_, true, elems_);
     TextImportJob job;
     job.Settings = Defaults();
     LayoutError err;

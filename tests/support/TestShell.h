@@ -39,7 +39,7 @@ public:
 
     void RefreshStatusLine() override { Note("RefreshStatusLine"); }
     void RefreshLoadLastMenu() override { Note("RefreshLoadLastMenu"); }
-    bool AskConvertAtStart(const UserRec&) override {
+    bool AskConvertAtStart(const UserRec&, const OptTable&) override {
         Note("AskConvertAtStart");
         return false;
     }

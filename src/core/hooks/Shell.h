@@ -14,6 +14,7 @@ class QAction;
 class QMainWindow;
 class QMdiArea;
 class QWidget;
+struct OptTable;
 struct UserRec;
 
 class Shell {
@@ -46,7 +47,8 @@ public:
     // (core/hooks/StatusLine.h, RecentMenu.h, StartQuestion.h).
     virtual void RefreshStatusLine() = 0;
     virtual void RefreshLoadLastMenu() = 0;
-    virtual bool AskConvertAtStart(const UserRec& user) = 0;  // true when the question was shown
+    // True when the question was shown; userOpts are the signed-in user's settings.
+    virtual bool AskConvertAtStart(const UserRec& user, const OptTable& userOpts) = 0;
 
     // The panel of training types (core/hooks/TrainPanel.h).
     virtual QString TrainName(int type) = 0;

@@ -2,7 +2,7 @@
 
 #include "core/hooks/Shell.h"
 
-bool AskConvertAtStart(const UserRec& user) {
+bool AskConvertAtStart(const UserRec& user, const OptTable& userOpts) {
     Shell* shell = InstalledShell();
-    return shell && shell->AskConvertAtStart(user);
+    return shell && shell->AskConvertAtStart(user, userOpts);
 }

@@ -4,7 +4,7 @@
 #include "core/files/SeqFile.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -165,34 +165,34 @@ void FillNewFile(OpenVocFile& file, const V1VocFile& f, const std::vector<std::p
                  Progress& progress) {
     QString comment = f.Comment;
     comment.remove(UpdateNotice());
-    SetOptStr(Opt_Comment, comment);
-    SetOptStr(Opt_HAPILang1, QString());
-    SetOptStr(Opt_HAPILang2, QString());
-    SetOptStr(Opt_StandardFolder, langFolder);
-    SetOptInt(Opt_FileFormat, int16_t(kFileFormat));
-    SetOptLong(Opt_SavedVersion, kFileVersion);
-    SetOptStr(Opt_MedFolder0, f.SoundFolder);
-    SetOptStr(Opt_PatternFolder, f.PatternFolder);
-    SetOptStr(Opt_MedFolder0 + 1, f.PictureFolder);
-    SetOptStr(Opt_MedFolder0 + 2, f.VideoFolder);
-    SetOptInt(Opt_ViewOption, f.ViewOption);
-    SetOptStr(Opt_SpecialChars1, f.Special1.isEmpty() ? LangInfoSpecials(f.Lang1) : f.Special1);
-    SetOptStr(Opt_SpecialChars2, f.Special2.isEmpty() ? LangInfoSpecials(f.Lang2) : f.Special2);
+    file.Opts().SetStr(Opt_Comment, comment);
+    file.Opts().SetStr(Opt_HAPILang1, QString());
+    file.Opts().SetStr(Opt_HAPILang2, QString());
+    file.Opts().SetStr(Opt_StandardFolder, langFolder);
+    file.Opts().SetInt(Opt_FileFormat, int16_t(kFileFormat));
+    file.Opts().SetLong(Opt_SavedVersion, kFileVersion);
+    file.Opts().SetStr(Opt_MedFolder0, f.SoundFolder);
+    file.Opts().SetStr(Opt_PatternFolder, f.PatternFolder);
+    file.Opts().SetStr(Opt_MedFolder0 + 1, f.PictureFolder);
+    file.Opts().SetStr(Opt_MedFolder0 + 2, f.VideoFolder);
+    file.Opts().SetInt(Opt_ViewOption, f.ViewOption);
+    file.Opts().SetStr(Opt_SpecialChars1, f.Special1.isEmpty() ? LangInfoSpecials(f.Lang1) : f.Special1);
+    file.Opts().SetStr(Opt_SpecialChars2, f.Special2.isEmpty() ? LangInfoSpecials(f.Lang2) : f.Special2);
     for (int m = 0; m < 3; ++m) {
-        SetOptInt(Opt_ScriptBase + m, 1);
-        SetOptInt(Opt_CharsetBase + m, f.Charset[size_t(m)]);
-        SetOptBool(Opt_IMESupport0 + m, false);
-        SetOptBool(Opt_AlignMirror0 + m, false);
+        file.Opts().SetInt(Opt_ScriptBase + m, 1);
+        file.Opts().SetInt(Opt_CharsetBase + m, f.Charset[size_t(m)]);
+        file.Opts().SetBool(Opt_IMESupport0 + m, false);
+        file.Opts().SetBool(Opt_AlignMirror0 + m, false);
     }
-    SetOptBool(Opt_EnterAuthor, false);
-    SetOptInt(Opt_FilterSort, 0);
+    file.Opts().SetBool(Opt_EnterAuthor, false);
+    file.Opts().SetInt(Opt_FilterSort, 0);
     std::array<bool, 9> types{};
     types.fill(true);
     if (!hasSound) types[4] = false;
-    SetOptStr(Opt_TrainTypes, TrainTypesText(types));
+    file.Opts().SetStr(Opt_TrainTypes, TrainTypesText(types));
     std::array<int, 8> cont{};
     for (int k = 0; k < 8; ++k) cont[size_t(k)] = content.Suggested(k);
-    SetOptStr(Opt_TrainCont, TrainContText(cont));
+    file.Opts().SetStr(Opt_TrainCont, TrainContText(cont));
 
     const int a = f.EntryRecords;
     bool attributes = false;
@@ -212,12 +212,13 @@ void FillNewFile(OpenVocFile& file, const V1VocFile& f, const std::vector<std::p
             chapter.Run({name.isEmpty() ? QStringLiteral(" ") : name});
         }
         const bool withAttribute = attributes && f.AttributeFlag > 0;
-        const QString sql = QStringLiteral(
-                                "INSERT INTO Voc (%1, %2, Kapitel_Nr, Edited, Filter, Sort%3) VALUES "
-                                "(?, ?, ?, ?, ?, ?%4)")
-                                .arg(DbQuoteName(GetOptStr(Opt_LangName1)), DbQuoteName(GetOptStr(Opt_LangName2)),
-                                     withAttribute ? QStringLiteral(", Attribut") : QString(),
-                                     withAttribute ? QStringLiteral(", ?") : QString());
+        const QString sql =
+            QStringLiteral(
+                "INSERT INTO Voc (%1, %2, Kapitel_Nr, Edited, Filter, Sort%3) VALUES "
+                "(?, ?, ?, ?, ?, ?%4)")
+                .arg(DbQuoteName(file.Opts().Str(Opt_LangName1)), DbQuoteName(file.Opts().Str(Opt_LangName2)),
+                     withAttribute ? QStringLiteral(", Attribut") : QString(),
+                     withAttribute ? QStringLiteral(", ?") : QString());
         DbCommand entry = file.Db.Prepare(sql);
         // The halves go in as the UTF-8 they were kept in (the engine would otherwise
         // translate each text character by character); one row serves every entry.
@@ -243,28 +244,29 @@ void FillNewFile(OpenVocFile& file, const V1VocFile& f, const std::vector<std::p
         throw;
     }
     SetFiChangeTime();
-    SetOptLong(Opt_EntryCount, a - 1);
+    file.Opts().SetLong(Opt_EntryCount, a - 1);
     CountVocs(file);
     SavePropCount(file);
 }
 
-// The user's learning state of the entries, in the user's personal files of the new file.
-void WriteResults(OpenVocFile& file, Selection& selection, OptTable& opts, const V1VocFile& f, double today) {
+// The user's learning state of the entries, in the user's personal files of the new
+// file; userOpts are the user's settings, which give the rating of a learned entry.
+void WriteResults(OpenVocFile& file, Selection& selection, const OptTable& userOpts, const V1VocFile& f, double today) {
     CountVocs(file);
     LoadMaxVocNr(file);
-    LoadOrCreateFi(file, selection, opts);
+    LoadOrCreateFi(file, selection, file.Opts());
     for (int i = 0; i + 1 < f.EntryRecords; ++i) {
         const V1Entry& e = f.Entries[size_t(i)];
         const int32_t n = i + 1;
         if (e.Learned) {
             file.List.SetValue(n, kLearnedValue);
             file.List.SetRateCount(n, 1);
-            file.List.SetRating(n, std::clamp<int32_t>(GetOptInt(Opt_LearnedRating), 0, 255));
+            file.List.SetRating(n, std::clamp<int32_t>(userOpts.Int(Opt_LearnedRating), 0, 255));
             file.List.SetLastLearn(n, int32_t(today) * 8640);
         }
         file.List.SetSel(n, e.Selected ? 1 : 0);
     }
-    for (int k = 0; k < 4; ++k) SetOptStr(Opt_ChapterChoice + k, f.ChapterChoice[size_t(k)]);
+    for (int k = 0; k < 4; ++k) file.Opts().SetStr(Opt_ChapterChoice + k, f.ChapterChoice[size_t(k)]);
     SaveFi(file);
 }
 
@@ -384,15 +386,15 @@ V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& sele
         TakeStyles(styles, f);
         ClearStaleNewFileWork(target);
         work = DbWorkFileName(target, QStringLiteral("new"));
-        NewDatabase(session.Opts, styles, targetFolder, QFileInfo(work).fileName(), langFolder, f.Lang1, f.Lang2);
+        NewDatabase(file.Opts(), styles, targetFolder, QFileInfo(work).fileName(), langFolder, f.Lang1, f.Lang2);
         if (!QFileInfo::exists(work)) {
             work.clear();
             return fail(errPathFileAccess);
         }
         // The identity names the user's files of this file: made from its own name.
-        SetOptStr(Opt_FileId, MakeFileId(langFolder, name + kVocExt, double(GetOptLong(Opt_CreateDate)),
-                                         GetOptLong(Opt_CreateTime) / 100));
-        SetTrainFileNames(session.User, GetOptStr(Opt_FileId), file.FiPath, file.VocListPath);
+        file.Opts().SetStr(Opt_FileId, MakeFileId(langFolder, name + kVocExt, double(file.Opts().Long(Opt_CreateDate)),
+                                                  file.Opts().Long(Opt_CreateTime) / 100));
+        SetTrainFileNames(session.User, file.Opts().Str(Opt_FileId), file.FiPath, file.VocListPath);
         file.File.Name = name;
         file.File.Folder = targetFolder;
         file.File.LangFolder = langFolder;

@@ -37,8 +37,8 @@ struct V1ConvertResult {
 // again at the end. progress(percent) is called as the work goes on (0 .. 100). The
 // questions about an existing target are asked with MsgBox. The file's styles become
 // the style table given (the styles in use), which the new file is made with. The
-// user's results go into the session's option store and the new file into its
-// user's recent files.
+// new file's options and the user's results go into the file's option groups, the
+// new file into the session's user's recent files.
 V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles,
                             const V1ConvertRequest& request,
                             const std::function<void(int)>& progress = {}, V1ConvertResult* result = nullptr);

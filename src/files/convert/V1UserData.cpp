@@ -4,7 +4,7 @@
 #include "core/files/SeqFile.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/PrinterMargins.h"
 #include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
@@ -52,58 +52,58 @@ void CheckCount(const SeqReader& in, int64_t count, int64_t valuesEach, int64_t 
         RaiseError(errInputPastEnd, QStringLiteral("count %1").arg(count));
 }
 
-// The version-1 option values of item 5 and 7 put into the options.
-void ApplyOptions(const std::array<int16_t, 73>& v, const std::array<float, 5>& f) {
+// The version-1 option values of item 5 and 7 put into the user's settings (userOpts).
+void ApplyOptions(OptTable& userOpts, const std::array<int16_t, 73>& v, const std::array<float, 5>& f) {
     auto B = [&](int i) { return v[size_t(i)] != 0; };
-    SetOptBool(Opt_ShowBox, B(2));
-    SetOptBool(Opt_ShowStat, B(4) || B(3));
-    SetOptInt(Opt_StyleQuestionAbf, B(6) ? 2 : 1);
-    SetOptInt(72012, B(6) ? 2 : 1);
-    SetOptInt(Opt_StyleAnswerAbf, B(7) ? 2 : 1);
-    SetOptInt(72013, B(7) ? 2 : 1);
-    SetOptInt(Opt_PosQA, B(19) ? (B(8) ? 3 : 2) : (B(8) ? 1 : 0));
-    SetOptBool(71046, B(21));
-    SetOptBool(71045, B(9));
-    SetOptBool(71042, B(10));
-    SetOptInt(Opt_SysChangeGoal, std::clamp<int16_t>(v[20], 10, 90));
-    SetOptBool(71044, B(11));
-    SetOptBool(Opt_BreakOn, B(12));
-    SetOptSng(Opt_BreakMin, std::clamp(f[1], 1.0f, 999.0f));
-    SetOptSng(Opt_BreakSec, std::clamp(f[2], 1.0f, 999.0f));
-    SetOptBool(Opt_BoxAnim, B(22));
-    SetOptSng(Opt_BoxAnimLen, float(v[23]));
-    SetOptBool(Opt_SysChangeShow, B(24));
-    SetOptInt(Opt_DispInfoAbf, B(26) ? (B(27) ? 1 : 2) : 3);
-    SetOptBool(Opt_EdInsertFont, B(30));
-    SetOptBool(Opt_EdCorrectSGreek, B(31));
-    SetOptBool(Opt_InputOn, B(48));
-    SetOptBool(Opt_InputMarkPerm, B(49));
-    SetOptBool(Opt_InputMarkShEnter, B(50));
-    SetOptBool(Opt_ShowSpecialChar, B(51));
-    SetOptInt(Opt_RateStyle, std::clamp<int16_t>(v[52], 0, 3));
-    SetOptBool(Opt_RateCapitals, B(53));
-    SetOptBool(Opt_RateLimitUse, B(54));
-    SetOptInt(Opt_RateLimit, std::clamp<int16_t>(v[55], 0, 100));
-    SetOptBool(71026, B(56));
-    SetOptInt(72150, std::clamp<int16_t>(v[57], 0, 2));
+    userOpts.SetBool(Opt_ShowBox, B(2));
+    userOpts.SetBool(Opt_ShowStat, B(4) || B(3));
+    userOpts.SetInt(Opt_StyleQuestionAbf, B(6) ? 2 : 1);
+    userOpts.SetInt(72012, B(6) ? 2 : 1);
+    userOpts.SetInt(Opt_StyleAnswerAbf, B(7) ? 2 : 1);
+    userOpts.SetInt(72013, B(7) ? 2 : 1);
+    userOpts.SetInt(Opt_PosQA, B(19) ? (B(8) ? 3 : 2) : (B(8) ? 1 : 0));
+    userOpts.SetBool(71046, B(21));
+    userOpts.SetBool(71045, B(9));
+    userOpts.SetBool(71042, B(10));
+    userOpts.SetInt(Opt_SysChangeGoal, std::clamp<int16_t>(v[20], 10, 90));
+    userOpts.SetBool(71044, B(11));
+    userOpts.SetBool(Opt_BreakOn, B(12));
+    userOpts.SetSng(Opt_BreakMin, std::clamp(f[1], 1.0f, 999.0f));
+    userOpts.SetSng(Opt_BreakSec, std::clamp(f[2], 1.0f, 999.0f));
+    userOpts.SetBool(Opt_BoxAnim, B(22));
+    userOpts.SetSng(Opt_BoxAnimLen, float(v[23]));
+    userOpts.SetBool(Opt_SysChangeShow, B(24));
+    userOpts.SetInt(Opt_DispInfoAbf, B(26) ? (B(27) ? 1 : 2) : 3);
+    userOpts.SetBool(Opt_EdInsertFont, B(30));
+    userOpts.SetBool(Opt_EdCorrectSGreek, B(31));
+    userOpts.SetBool(Opt_InputOn, B(48));
+    userOpts.SetBool(Opt_InputMarkPerm, B(49));
+    userOpts.SetBool(Opt_InputMarkShEnter, B(50));
+    userOpts.SetBool(Opt_ShowSpecialChar, B(51));
+    userOpts.SetInt(Opt_RateStyle, std::clamp<int16_t>(v[52], 0, 3));
+    userOpts.SetBool(Opt_RateCapitals, B(53));
+    userOpts.SetBool(Opt_RateLimitUse, B(54));
+    userOpts.SetInt(Opt_RateLimit, std::clamp<int16_t>(v[55], 0, 100));
+    userOpts.SetBool(71026, B(56));
+    userOpts.SetInt(72150, std::clamp<int16_t>(v[57], 0, 2));
     const int a = v[59] == 0 ? 0 : v[59] == 1 ? 6 : 3;
     const int b = v[58] == 0 ? 0 : v[58] == 1 ? 2 : 1;
-    SetOptInt(Opt_AlignQuestionAbf, int16_t(a + b));
-    SetOptInt(Opt_AlignAnswerAbf, int16_t(a + b));
-    SetOptInt(Opt_PlayMode0, B(60) ? 1 : 0);
-    SetOptInt(72110, B(61) ? 2 : 1);
-    SetOptInt(72109, B(62) ? 2 : 1);
-    SetOptBool(71031, B(63));
-    SetOptBool(Opt_SolveOmit, B(64));
-    SetOptBool(Opt_ControlsBackFwd, B(65));
-    SetOptBool(Opt_AlignSent, B(67));
-    SetOptBool(71049, B(68));
-    SetOptBool(Opt_ShowChapter, B(72));
+    userOpts.SetInt(Opt_AlignQuestionAbf, int16_t(a + b));
+    userOpts.SetInt(Opt_AlignAnswerAbf, int16_t(a + b));
+    userOpts.SetInt(Opt_PlayMode0, B(60) ? 1 : 0);
+    userOpts.SetInt(72110, B(61) ? 2 : 1);
+    userOpts.SetInt(72109, B(62) ? 2 : 1);
+    userOpts.SetBool(71031, B(63));
+    userOpts.SetBool(Opt_SolveOmit, B(64));
+    userOpts.SetBool(Opt_ControlsBackFwd, B(65));
+    userOpts.SetBool(Opt_AlignSent, B(67));
+    userOpts.SetBool(71049, B(68));
+    userOpts.SetBool(Opt_ShowChapter, B(72));
 }
 
-// Reads one option block; takes it over into *user when one is given, the
-// statistics only with addStatistics.
-void ReadBlock(SeqReader& in, UserRec* user, bool addStatistics) {
+// Reads one option block; takes it over into *user and its settings *userOpts when
+// they are given, the statistics only with addStatistics.
+void ReadBlock(SeqReader& in, UserRec* user, OptTable* userOpts, bool addStatistics) {
     const bool apply = user != nullptr;
     const int32_t s1 = in.Long(), s2 = in.Long(), s3 = in.Long();
     const int32_t s4 = in.Long(), s5 = in.Long(), s6 = in.Long();
@@ -123,7 +123,7 @@ void ReadBlock(SeqReader& in, UserRec* user, bool addStatistics) {
     for (int i = 0; i < 5; ++i) in.Str();
     std::array<float, 5> f{};
     for (float& x : f) x = in.Sng();
-    if (apply) ApplyOptions(v, f);
+    if (apply) ApplyOptions(*userOpts, v, f);
     for (int i = 0; i < 13; ++i) in.Str();
     for (int i = 0; i < kItem9Longs; ++i) in.Long();
     for (int i = 0; i < 3; ++i) {
@@ -186,8 +186,10 @@ void RememberTakenOver(const UserRec& user, const QString& mark) {
 
 }  // namespace
 
-void ReadUserOptions(SeqReader& in, UserRec& user, bool addStatistics) { ReadBlock(in, &user, addStatistics); }
-void SkipUserOptions(SeqReader& in) { ReadBlock(in, nullptr, false); }
+void ReadUserOptions(SeqReader& in, UserRec& user, OptTable& userOpts, bool addStatistics) {
+    ReadBlock(in, &user, &userOpts, addStatistics);
+}
+void SkipUserOptions(SeqReader& in) { ReadBlock(in, nullptr, nullptr, false); }
 
 bool ConvertUser(Session& session, const QString& folder) {
     UserRec& user = session.User;
@@ -246,7 +248,7 @@ bool ConvertUser(Session& session, const QString& folder) {
             again.Long();
             again.Str();
             again.Str();
-            ReadUserOptions(again, user, !takenOver);
+            ReadUserOptions(again, user, session.Opts, !takenOver);
             takenOver = true;
             found = true;
             SaveUser(user);

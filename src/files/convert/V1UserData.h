@@ -6,6 +6,7 @@
 // checked before use; a broken file changes nothing and says so.
 #include <QString>
 
+struct OptTable;
 struct PrinterSettings;
 
 class SeqReader;
@@ -20,9 +21,9 @@ struct UserRec;
 // V1UserTakenOver is false; a take-over sets it, so that a second one in the same
 // run takes the options and leaves the statistics alone.
 bool ConvertUser(Session& session, const QString& folder);
-// Reads one option block and takes it over into user: the options, and the
-// statistics when addStatistics is set.
-void ReadUserOptions(SeqReader& in, UserRec& user, bool addStatistics);
+// Reads one option block and takes it over into user: the options into the user's
+// settings userOpts, and the statistics when addStatistics is set.
+void ReadUserOptions(SeqReader& in, UserRec& user, OptTable& userOpts, bool addStatistics);
 // Reads one option block and takes nothing over.
 void SkipUserOptions(SeqReader& in);
 // Takes over the learning systems 1 - 10 (given) and 11 - ... (own) from the file

@@ -5,7 +5,7 @@
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -23,8 +23,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-bool frmAskConvert::ShowWhenDue(const UserRec& user) {
-    if (!IsDue(user)) return false;
+bool frmAskConvert::ShowWhenDue(const UserRec& user, const OptTable& userOpts) {
+    if (!IsDue(user, userOpts)) return false;
     MainShowWithCmdGen(&Default(), QStringLiteral("frmAskConvert"));
     return true;
 }
@@ -39,9 +39,9 @@ frmAskConvert::~frmAskConvert() {
     ForgetWindow(this);
 }
 
-bool frmAskConvert::IsDue(const UserRec& user) {
+bool frmAskConvert::IsDue(const UserRec& user, const OptTable& userOpts) {
     if (user.ShortName.isEmpty() || user.ShortName.startsWith(QLatin1Char('$')) || user.V1Imported) return false;
-    QString folder = GetOptStr(85001);
+    QString folder = userOpts.Str(85001);
     if (folder.isEmpty()) return false;
     AddBackslash(folder);
     return FileExists(folder + QStringLiteral("Data/Strings.dat")) ||

@@ -5,6 +5,7 @@
 // is set up (the folder last chosen in the import window).
 #include <QWidget>
 
+struct OptTable;
 struct UserRec;
 class QLabel;
 class QPushButton;
@@ -20,11 +21,12 @@ public:
     QLabel *Label2 = nullptr, *lblInfo = nullptr;
     QPushButton *cmdConvert = nullptr, *cmdNoOldVersion = nullptr;
 
-    // True when the question is due for the signed-in user.
-    static bool IsDue(const UserRec& user);
+    // True when the question is due for the signed-in user (userOpts: the user's
+    // settings, which hold the version-1 folder).
+    static bool IsDue(const UserRec& user, const OptTable& userOpts);
     // Shows the question through the main window when it is due for the signed-in
     // user (the main window's answer to AskConvertAtStart); true when it was shown.
-    static bool ShowWhenDue(const UserRec& user);
+    static bool ShowWhenDue(const UserRec& user, const OptTable& userOpts);
 
 public slots:
     void cmdConvert_Click();

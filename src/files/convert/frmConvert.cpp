@@ -8,7 +8,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/ConfigTables.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
@@ -278,7 +278,7 @@ void frmConvert::Form_Activate() {
 }
 
 void frmConvert::LoadConvertOpt() {
-    const QString old = GetOptStr(Opt_OldFolder);
+    const QString old = session_.Opts.Str(Opt_OldFolder);
     loading_ = true;
     try {
         if (!old.isEmpty() && !old.startsWith(QLatin1Char('0'))) {
@@ -291,26 +291,26 @@ void frmConvert::LoadConvertOpt() {
     loading_ = false;
     dirMain_Change();
     try {
-        const QString voc = GetOptStr(Opt_VocFolder);
+        const QString voc = session_.Opts.Str(Opt_VocFolder);
         if (!voc.isEmpty() && !oldFolder_.isEmpty()) dirVoc->SetPath(ToFsPath(voc));
     } catch (const RunTimeError&) {
         // As above.
     }
-    SetOptionButton(optPrivate[1], GetOptBool(Opt_Private));
-    SetOptionButton(optPrivate[0], !GetOptBool(Opt_Private));
-    SetCheckBox(chkResults, GetOptBool(Opt_Results));
-    SetCheckBox(chkShowOptions, GetOptBool(Opt_ShowOptions));
-    for (int i = 0; i < 3; ++i) SetCheckBox(chkSepAt[size_t(i)], GetOptBool(Opt_SepAt + i));
-    SetCheckBox(chkNoSepInBrack, GetOptBool(Opt_NoSepInBrack));
-    SetComboIndex(cboLearnHelp, std::clamp<int>(GetOptInt(Opt_LearnHelp), 0, 2));
-    SetCheckBox(chkUser, GetOptBool(Opt_User));
-    SetCheckBox(chkLearnGiven, GetOptBool(Opt_LearnGiven));
-    SetCheckBox(chkLearnOwn, GetOptBool(Opt_LearnOwn));
-    SetCheckBox(chkPrinter, GetOptBool(Opt_Printer));
+    SetOptionButton(optPrivate[1], session_.Opts.Bool(Opt_Private));
+    SetOptionButton(optPrivate[0], !session_.Opts.Bool(Opt_Private));
+    SetCheckBox(chkResults, session_.Opts.Bool(Opt_Results));
+    SetCheckBox(chkShowOptions, session_.Opts.Bool(Opt_ShowOptions));
+    for (int i = 0; i < 3; ++i) SetCheckBox(chkSepAt[size_t(i)], session_.Opts.Bool(Opt_SepAt + i));
+    SetCheckBox(chkNoSepInBrack, session_.Opts.Bool(Opt_NoSepInBrack));
+    SetComboIndex(cboLearnHelp, std::clamp<int>(session_.Opts.Int(Opt_LearnHelp), 0, 2));
+    SetCheckBox(chkUser, session_.Opts.Bool(Opt_User));
+    SetCheckBox(chkLearnGiven, session_.Opts.Bool(Opt_LearnGiven));
+    SetCheckBox(chkLearnOwn, session_.Opts.Bool(Opt_LearnOwn));
+    SetCheckBox(chkPrinter, session_.Opts.Bool(Opt_Printer));
     for (int i = 0; i < 2; ++i) {
-        SetCheckBox(chkFolderConvert[size_t(i)], GetOptBool(Opt_FolderConvert + i));
-        SetOptionButton(optFolderMove[size_t(i)], GetOptBool(Opt_FolderMove + i));
-        SetOptionButton(optFolderCopy[size_t(i)], !GetOptBool(Opt_FolderMove + i));
+        SetCheckBox(chkFolderConvert[size_t(i)], session_.Opts.Bool(Opt_FolderConvert + i));
+        SetOptionButton(optFolderMove[size_t(i)], session_.Opts.Bool(Opt_FolderMove + i));
+        SetOptionButton(optFolderCopy[size_t(i)], !session_.Opts.Bool(Opt_FolderMove + i));
         optFolderMove[size_t(i)]->setEnabled(chkFolderConvert[size_t(i)]->isChecked());
         optFolderCopy[size_t(i)]->setEnabled(chkFolderConvert[size_t(i)]->isChecked());
     }
@@ -319,21 +319,21 @@ void frmConvert::LoadConvertOpt() {
 }
 
 void frmConvert::SaveConvertOpt() {
-    SetOptStr(Opt_OldFolder, oldFolder_.isEmpty() ? GetOptStr(Opt_OldFolder) : dirMain->Path());
-    if (!sourceFolder_.isEmpty()) SetOptStr(Opt_VocFolder, dirVoc->Path());
-    SetOptBool(Opt_Private, optPrivate[1]->isChecked());
-    SetOptBool(Opt_Results, chkResults->isChecked());
-    SetOptBool(Opt_ShowOptions, chkShowOptions->isChecked());
-    for (int i = 0; i < 3; ++i) SetOptBool(Opt_SepAt + i, chkSepAt[size_t(i)]->isChecked());
-    SetOptBool(Opt_NoSepInBrack, chkNoSepInBrack->isChecked());
-    SetOptInt(Opt_LearnHelp, int16_t(std::max(0, cboLearnHelp->currentIndex())));
-    SetOptBool(Opt_User, chkUser->isChecked());
-    SetOptBool(Opt_LearnGiven, chkLearnGiven->isChecked());
-    SetOptBool(Opt_LearnOwn, chkLearnOwn->isChecked());
-    SetOptBool(Opt_Printer, chkPrinter->isChecked());
+    session_.Opts.SetStr(Opt_OldFolder, oldFolder_.isEmpty() ? session_.Opts.Str(Opt_OldFolder) : dirMain->Path());
+    if (!sourceFolder_.isEmpty()) session_.Opts.SetStr(Opt_VocFolder, dirVoc->Path());
+    session_.Opts.SetBool(Opt_Private, optPrivate[1]->isChecked());
+    session_.Opts.SetBool(Opt_Results, chkResults->isChecked());
+    session_.Opts.SetBool(Opt_ShowOptions, chkShowOptions->isChecked());
+    for (int i = 0; i < 3; ++i) session_.Opts.SetBool(Opt_SepAt + i, chkSepAt[size_t(i)]->isChecked());
+    session_.Opts.SetBool(Opt_NoSepInBrack, chkNoSepInBrack->isChecked());
+    session_.Opts.SetInt(Opt_LearnHelp, int16_t(std::max(0, cboLearnHelp->currentIndex())));
+    session_.Opts.SetBool(Opt_User, chkUser->isChecked());
+    session_.Opts.SetBool(Opt_LearnGiven, chkLearnGiven->isChecked());
+    session_.Opts.SetBool(Opt_LearnOwn, chkLearnOwn->isChecked());
+    session_.Opts.SetBool(Opt_Printer, chkPrinter->isChecked());
     for (int i = 0; i < 2; ++i) {
-        SetOptBool(Opt_FolderConvert + i, chkFolderConvert[size_t(i)]->isChecked());
-        SetOptBool(Opt_FolderMove + i, optFolderMove[size_t(i)]->isChecked());
+        session_.Opts.SetBool(Opt_FolderConvert + i, chkFolderConvert[size_t(i)]->isChecked());
+        session_.Opts.SetBool(Opt_FolderMove + i, optFolderMove[size_t(i)]->isChecked());
     }
 }
 

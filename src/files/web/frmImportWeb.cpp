@@ -5,7 +5,8 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -67,8 +68,8 @@ frmImportWeb::~frmImportWeb() {
     ForgetWindow(this);
 }
 
-frmImportWeb::frmImportWeb(const UserRec& user, QWidget* parent)
-    : QWidget(parent), net_(std::make_unique<WebTransfer>()), user_(user) {
+frmImportWeb::frmImportWeb(Session& session, QWidget* parent)
+    : QWidget(parent), net_(std::make_unique<WebTransfer>()), session_(session), user_(session.User) {
     setObjectName("frmImportWeb");
     setWindowTitle(QStringLiteral("Vokabeldateien aus dem Internet§iw0001§"));
     resize(kFormWidth, kFormHeight);
@@ -412,7 +413,7 @@ bool frmImportWeb::WebDirLoadError() {
     }
     if (!list_.Categories.isEmpty()) {
         busy_ = true;
-        const QString stored = GetOptStr(85030);
+        const QString stored = session_.Opts.Str(85030);
         for (const QString& c : list_.Categories) {
             auto* item = new QListWidgetItem(c);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -441,33 +442,33 @@ void frmImportWeb::RefreshLoadedFlags(bool rewriteGrid) {
 
 void frmImportWeb::LoadWebOptions() {
     busy_ = true;
-    SetCheckBox(chkNewsAuto, GetOptBool(81140));
-    SetCheckBox(chkFilterNew, GetOptBool(81141));
-    SetCheckBox(chkFilterDate, GetOptBool(81142));
+    SetCheckBox(chkNewsAuto, session_.Opts.Bool(81140));
+    SetCheckBox(chkFilterNew, session_.Opts.Bool(81141));
+    SetCheckBox(chkFilterDate, session_.Opts.Bool(81142));
     SetCheckBox(chkSubmitAllow, false);
     chkSubmitAllow->hide();
     lblSubmitAllow->hide();
-    SetOptionButton(optPrivate[1], GetOptBool(81143));
-    SetOptionButton(optPrivate[0], !GetOptBool(81143));
-    SetComboIndex(cboSortWeb[1], GetOptInt(82151));
-    SetComboIndex(cboSortWeb[2], GetOptInt(82152));
-    const double day = std::clamp(double(GetOptSng(84020)), double(37257), double(73050));
+    SetOptionButton(optPrivate[1], session_.Opts.Bool(81143));
+    SetOptionButton(optPrivate[0], !session_.Opts.Bool(81143));
+    SetComboIndex(cboSortWeb[1], session_.Opts.Int(82151));
+    SetComboIndex(cboSortWeb[2], session_.Opts.Int(82152));
+    const double day = std::clamp(double(session_.Opts.Sng(84020)), double(37257), double(73050));
     txtDate->setText(DateToText(std::floor(day)));
     // The last call is read before today's date replaces it, so news since the
     // previous call work across program runs as well.
-    lastCall_ = GetOptSng(84021);
-    SetOptSng(84021, GetNowSng(true));
+    lastCall_ = session_.Opts.Sng(84021);
+    session_.Opts.SetSng(84021, GetNowSng(true));
     busy_ = false;
 }
 
 void frmImportWeb::SaveWebOptions() {
-    SetOptBool(81140, IsChecked(chkNewsAuto));
-    SetOptBool(81144, false);
-    SetOptBool(81141, IsChecked(chkFilterNew));
-    SetOptBool(81142, IsChecked(chkFilterDate));
-    SetOptBool(81143, IsOptionOn(optPrivate[1]));
-    SetOptInt(82151, int16_t(cboSortWeb[1]->currentIndex()));
-    SetOptInt(82152, int16_t(cboSortWeb[2]->currentIndex()));
+    session_.Opts.SetBool(81140, IsChecked(chkNewsAuto));
+    session_.Opts.SetBool(81144, false);
+    session_.Opts.SetBool(81141, IsChecked(chkFilterNew));
+    session_.Opts.SetBool(81142, IsChecked(chkFilterDate));
+    session_.Opts.SetBool(81143, IsOptionOn(optPrivate[1]));
+    session_.Opts.SetInt(82151, int16_t(cboSortWeb[1]->currentIndex()));
+    session_.Opts.SetInt(82152, int16_t(cboSortWeb[2]->currentIndex()));
     QStringList ticked;
     for (int i = 0; i < lstGroup->count(); ++i)
         if (lstGroup->item(i)->checkState() == Qt::Checked) ticked << lstGroup->item(i)->text();
@@ -475,9 +476,9 @@ void frmImportWeb::SaveWebOptions() {
     for (const QString& c : ticked) groups += c + '*';
     // Without a list read in this showing the category list is empty: the stored
     // choice stays as it was instead of becoming "all".
-    if (listRead_) SetOptStr(85030, groups);
+    if (listRead_) session_.Opts.SetStr(85030, groups);
     double day = 0;
-    if (TextToDate(txtDate->text(), day)) SetOptSng(84020, float(day));
+    if (TextToDate(txtDate->text(), day)) session_.Opts.SetSng(84020, float(day));
 }
 
 void frmImportWeb::cmdCancel_Click() {

@@ -24,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class WebTransfer;
+struct Session;
 struct UserRec;
 
 class frmImportWeb : public QWidget {
@@ -32,7 +33,7 @@ public:
     static frmImportWeb& Default();
     static bool Exists();
     // The signed-in user: the personal folder files go into and the Temp folder.
-    explicit frmImportWeb(const UserRec& user, QWidget* parent = nullptr);
+    explicit frmImportWeb(Session& session, QWidget* parent = nullptr);
     ~frmImportWeb() override;
 
     QLabel* lblWeb = nullptr;
@@ -126,5 +127,8 @@ private:
     int showing_ = 0;        // counts showings: a fetch knows when the window closed meanwhile
     float openingDate_ = 0;  // today, noted at the showing
     float lastCall_ = 0;     // the stored date of the previous showing, for new news
+    // The session: the signed-in user (the private folders, the temporary folder)
+    // and the user's settings the window keeps between showings.
+    Session& session_;
     const UserRec& user_;
 };

@@ -135,9 +135,9 @@ TEST_F(ConvertWindow, AFolderOfVocFilesAloneShowsOnlyTheVocabularyTab) {
 }
 
 TEST_F(ConvertWindow, TheStartQuestionIsDueOnceForAConfiguredOldFolder) {
-    EXPECT_FALSE(frmAskConvert::IsDue(session_.User()));
+    EXPECT_FALSE(frmAskConvert::IsDue(session_.User(), session_->Opts));
     SetOptStr(85001, QDir::cleanPath(old_));
-    EXPECT_TRUE(frmAskConvert::IsDue(session_.User()));
+    EXPECT_TRUE(frmAskConvert::IsDue(session_.User(), session_->Opts));
     frmAskConvert& q = frmAskConvert::Default();
     q.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&q));
@@ -148,7 +148,7 @@ TEST_F(ConvertWindow, TheStartQuestionIsDueOnceForAConfiguredOldFolder) {
     EXPECT_EQ(TakeShown().size(), 1);
     Click(q.cmdNoOldVersion);
     EXPECT_FALSE(q.isVisible());
-    EXPECT_FALSE(frmAskConvert::IsDue(session_.User()));
+    EXPECT_FALSE(frmAskConvert::IsDue(session_.User(), session_->Opts));
 }
 
 }  // namespace
