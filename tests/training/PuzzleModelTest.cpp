@@ -268,7 +268,7 @@ TEST_F(PuzzlePart, DamagedPartsAreRefused) {
 namespace {
 // A field of 12 x 8 with hand-placed words.
 std::unique_ptr<PuzzleState> HandField(Lesson& lesson, int words) {
-    auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
+    auto s = std::make_unique<PuzzleState>(lesson.Opts());
     SetCellShape(*s, 8);
     ClearGrid(*s);
     s->FieldX0 = 1;
