@@ -17,6 +17,7 @@
 #include "render/composer/Misspelling.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 #include "render/styles/Styles.h"
 
 #include <QCoreApplication>
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
     // The bench builds its own lesson and hands it to the rounds.
     const auto lesson = std::make_unique<Lesson>();
     MakeLesson(*lesson);
-    const ConnectSettings settings = ConnectSettings::FromOptions();
+    const ConnectSettings settings =
+        ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts);
     if (!settings.MisGen || settings.WrongR != kWrongR) {
         std::fprintf(stderr, "lesson settings not taken\n");
         return 1;

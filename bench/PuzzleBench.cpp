@@ -12,6 +12,7 @@
 #include "render/styles/Styles.h"
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzleState.h"
+#include "training/services/Lesson.h"
 
 #include <algorithm>
 #include <climits>
@@ -247,7 +248,7 @@ int main() {
     for (bool search : {false, true}) {
         for (int n : {50, 200, 800}) {
             const std::vector<std::string> words = MakeWords(n);
-            auto state = std::make_unique<PuzzleState>();
+            auto state = std::make_unique<PuzzleState>(CurrentLesson().Opts());
             SetCellShape(*state, 4);
             state->Words.assign(size_t(n) + 1, PuzzleWord());
             for (int i = 1; i <= n; ++i) {

@@ -12,6 +12,7 @@
 #include "training/puzzle/PuzzlePrintGeometry.h"
 #include "training/puzzle/PuzzlePrintGrid.h"
 #include "training/puzzle/PuzzleState.h"
+#include "training/services/Lesson.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,7 +29,7 @@ namespace {
 
 // A field of n x n cells filled by the generator ("fill the field" mode).
 std::unique_ptr<PuzzleState> Field(int shape, int n) {
-    auto s = std::make_unique<PuzzleState>();
+    auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
     SetCellShape(*s, int16_t(shape));
     const int words = n * n / 4;
     s->Words.assign(size_t(words) + 1, PuzzleWord());

@@ -68,7 +68,7 @@ void Bind(const char* form, const char* member, void (W::*call)()) {
 }
 }  // namespace
 
-void RegisterProgramForms(UnitFileParts& parts) {
+void RegisterProgramForms(UnitFileParts& parts, const OptTable& lessonOpts) {
     RegisterForm("frmTitle", [] { return &frmTitle::Default(); });
     RegisterForm("frmAskUser", [] { return &frmAskUser::Default(); });
     RegisterForm("frmNewUser", [] { return &frmNewUser::Default(); });
@@ -109,7 +109,7 @@ void RegisterProgramForms(UnitFileParts& parts) {
     Bind("frmMemory", "cmdWmfOK_Click", &frmMemory::cmdWmfOK_Click);
     Bind("frmMemory", "cmdWmfCancel_Click", &frmMemory::cmdWmfCancel_Click);
     // The lesson's file parts of the games reach the windows' games.
-    RegisterMemoFilePart(parts, []() -> MemoGame& { return frmMemory::Default().Game; });
+    RegisterMemoFilePart(parts, lessonOpts, []() -> MemoGame& { return frmMemory::Default().Game; });
     // The crossword and word search, its command-bar members and its lesson file part.
     RegisterForm("frmCrossword", [] { return &frmCrossword::Default(); });
     Bind("frmCrossword", "mnuCancel_Click", &frmCrossword::mnuCancel_Click);

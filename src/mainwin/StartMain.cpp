@@ -114,7 +114,7 @@ void StartLoadSettings(const ProgramState& program) {
 }
 
 void StartOpenFirstWindow(const ProgramState& program) {
-    Step("RegisterProgramForms", [&] { RegisterProgramForms(program.lesson.FileParts); });
+    Step("RegisterProgramForms", [&] { RegisterProgramForms(program.lesson.FileParts, program.lesson.Opts()); });
     MainSpy(QStringLiteral("MainWindow"));
     mdiFrame& frame = mdiFrame::Default();
     if (!AutoUserName().isEmpty()) {

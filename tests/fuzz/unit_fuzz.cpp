@@ -44,15 +44,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     OptStore();
     DialogSeam::SetTestMode(true);
     // The memory part reads into a game of its own, without the window.
-    RegisterMemoFilePart(fuzz::LessonFileParts(), []() -> MemoGame& {
+    RegisterMemoFilePart(fuzz::LessonFileParts(), CurrentLesson().Opts(), []() -> MemoGame& {
         static MemoGame game;
         return game;
     });
     // The puzzle window reads its part into its state; the reader alone, without the window.
     fuzz::UsePuzzleReader([](SeqReader& in, int32_t maxCount) {
-        static PuzzleState state;
+        static PuzzleState state(CurrentLesson().Opts());
         try {
-            ReadPuzzlePart(in, state, maxCount);
+            ReadPuzzlePart(in, state, CurrentLesson().Opts(), maxCount);
             return true;
         } catch (const RunTimeError&) {
             return false;  // the window reports it; here only the reading counts

@@ -18,6 +18,7 @@
 #include "support/TempProgramFolder.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/puzzle/PuzzleWords.h"
+#include "training/services/Lesson.h"
 #include "training/query/QueryJudge.h"
 #include "training/services/GapFields.h"
 #include "vocdb/OpenVocFile.h"
@@ -111,7 +112,7 @@ protected:
         return GapFirstGrade(gaps.Recs[1]);
     }
     static QString PuzzleLetters(const Pair& p, const QString& codes) {
-        PuzzleState s;
+        PuzzleState s(CurrentLesson().Opts());
         PuzzleWord w;
         MakePuzzleLetters(s, w,
                           QStringLiteral("<ent><wrd><lin>") + Markup(p, codes) + QStringLiteral("</lin></wrd></ent>"),

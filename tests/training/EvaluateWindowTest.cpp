@@ -110,7 +110,7 @@ protected:
     }
     // Opens the window as a lesson end does, inside the main window.
     static frmEvaluate& Open(QSize mainSize = {1100, 860}) {
-        RegisterProgramForms(CurrentLesson().FileParts);
+        RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         mdiFrame& main = mdiFrame::Default();
         main.resize(mainSize);
         main.show();
@@ -251,7 +251,7 @@ TEST_F(EvaluateWindow, EndingTheProgramBooksTheEvaluationOnShow) {
 TEST_F(EvaluateWindow, ShownWithTheMainWindowRunsNoWaitingEventsMidShow) {
     AddTexts({"amicus"});
     Lesson(3, 1, 1);
-    RegisterProgramForms(CurrentLesson().FileParts);
+    RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
     mdiFrame& main = mdiFrame::Default();
     main.resize(1100, 860);
     gShowEvaluation();

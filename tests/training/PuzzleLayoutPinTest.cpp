@@ -8,6 +8,7 @@
 #include "render/styles/Styles.h"
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzleState.h"
+#include "training/services/Lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST(PuzzleGenerator, LayoutsForFixedDrawsStayTheSame) {
     styles.Styles[2].Backwards = true;
     const int32_t countBefore = GetOptLong(Opt_UnitCount);
     for (const LayoutCase& c : kCases) {
-        auto s = std::make_unique<PuzzleState>();
+        auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
         SetCellShape(*s, c.shape);
         s->StyleSens = c.backwards;
         const int16_t style = c.backwards ? LetterStyleIndex(*s, 2, 177) : int16_t(kStyleNone);

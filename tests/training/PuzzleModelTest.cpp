@@ -50,7 +50,7 @@ TEST(PuzzleGenerator, LayoutsAreSoundInEveryShapeAndMode) {
         for (bool search : {false, true}) {
             for (bool useAll : {true, false}) {
                 for (uint64_t seed : {1, 2}) {
-                    auto s = std::make_unique<PuzzleState>();
+                    auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
                     SetCellShape(*s, shape);
                     MakeWords(*s, 40, seed * 7 + uint64_t(shape));
                     PuzzleGenOptions o;
@@ -87,7 +87,7 @@ TEST(PuzzleGenerator, RightToLeftWordsRunBackwardsAcross) {
     styles.Styles.assign(3, StyleRec());
     styles.Count = 2;
     styles.Styles[2].Backwards = true;
-    auto s = std::make_unique<PuzzleState>();
+    auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
     SetCellShape(*s, 8);
     s->StyleSens = true;
     MakeWords(*s, 30, 5);
@@ -121,7 +121,7 @@ TEST(PuzzleGenerator, TwoWordsCrossInTheirMiddlesOnEveryShape) {
     for (int16_t shape : {4, 6, 8}) {
         for (uint64_t seed = 1; seed <= 12; ++seed) {
             const std::string what = "shape " + std::to_string(shape) + " seed " + std::to_string(seed);
-            auto s = std::make_unique<PuzzleState>();
+            auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
             SetCellShape(*s, shape);
             MakeWords(*s, 2, seed);
             const QString letters[2] = {QStringLiteral("ABCDE"), QStringLiteral("FGCHI")};
@@ -181,11 +181,11 @@ protected:
     static void Load(const QByteArray& bytes, PuzzleState& s) {
         SeqReader in;
         in.OpenBytes(bytes);
-        ReadPuzzlePart(in, s, int32_t(bytes.size() / 2));
+        ReadPuzzlePart(in, s, CurrentLesson().Opts(), int32_t(bytes.size() / 2));
     }
     // A crossword with styles whose texts hold the characters that need escapes.
     static std::unique_ptr<PuzzleState> Sample(bool escapes) {
-        auto s = std::make_unique<PuzzleState>();
+        auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
         SetCellShape(*s, 6);
         s->StyleSens = true;
         MakeWords(*s, 20, 3);
@@ -213,7 +213,7 @@ protected:
 TEST_F(PuzzlePart, RoundTripKeepsEveryByte) {
     auto s = Sample(true);
     const QByteArray first = Save(*s);
-    auto t = std::make_unique<PuzzleState>();
+    auto t = std::make_unique<PuzzleState>(CurrentLesson().Opts());
     Load(first, *t);
     EXPECT_EQ(Save(*t), first);
     EXPECT_EQ(t->Words[1].ListText, s->Words[1].ListText);
@@ -258,17 +258,17 @@ TEST_F(PuzzlePart, DamagedPartsAreRefused) {
         const int at = c.fromEnd ? int(lines.size()) - 1 - c.line : c.line;
         ASSERT_GE(at, 0);
         lines[at] = c.value + "\r";
-        auto t = std::make_unique<PuzzleState>();
+        auto t = std::make_unique<PuzzleState>(CurrentLesson().Opts());
         EXPECT_THROW(Load(lines.join('\n'), *t), RunTimeError) << c.what;
     }
-    auto t = std::make_unique<PuzzleState>();
+    auto t = std::make_unique<PuzzleState>(CurrentLesson().Opts());
     EXPECT_THROW(Load(good.left(good.size() / 2), *t), RunTimeError) << "cut short";
 }
 
 namespace {
 // A field of 12 x 8 with hand-placed words.
 std::unique_ptr<PuzzleState> HandField(Lesson& lesson, int words) {
-    auto s = std::make_unique<PuzzleState>();
+    auto s = std::make_unique<PuzzleState>(lesson.Opts());
     SetCellShape(*s, 8);
     ClearGrid(*s);
     s->FieldX0 = 1;
@@ -421,7 +421,7 @@ TEST(PuzzleRules, TakeBackKeepsTheOtherMarking) {
     EXPECT_EQ(s->CursorX, 3);
     EXPECT_EQ(s->MarkEndX, 5);
     EXPECT_EQ(s->Words[1].MarkX, 0);
-    ComputeRating(*s, 8);
+    ComputeRating(*s, lesson->Opts(), 8);
     EXPECT_FLOAT_EQ(GetOptSng(Opt_UnitRating), 50.0f);
 }
 
@@ -430,7 +430,8 @@ TEST(PuzzleRules, TakeBackKeepsTheOtherMarking) {
 TEST(PuzzleGenerator, LaterAttemptsStartFromAnEmptyGrid) {
     for (int16_t shape : {4, 6, 8}) {
         for (bool useAll : {true, false}) {
-            auto a = std::make_unique<PuzzleState>(), b = std::make_unique<PuzzleState>();
+            auto a = std::make_unique<PuzzleState>(CurrentLesson().Opts()),
+                 b = std::make_unique<PuzzleState>(CurrentLesson().Opts());
             for (PuzzleState* s : {a.get(), b.get()}) {
                 SetCellShape(*s, shape);
                 MakeWords(*s, 30, 11 + uint64_t(shape));

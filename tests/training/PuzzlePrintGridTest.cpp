@@ -7,6 +7,7 @@
 #include "render/styles/Styles.h"
 #include "training/puzzle/PuzzlePrintGrid.h"
 #include "training/puzzle/PuzzleState.h"
+#include "training/services/Lesson.h"
 
 #include <QFile>
 #include <QImage>
@@ -34,7 +35,7 @@ PuzzleWord Word(const char* letters, int x, int y, int sx, int sy) {
 
 // A crossword of three words: two share the number cell (1, 1).
 std::unique_ptr<PuzzleState> Crossword(int shape) {
-    auto s = std::make_unique<PuzzleState>();
+    auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
     SetCellShape(*s, int16_t(shape));
     ClearGrid(*s);
     s->Words.assign(1, PuzzleWord());
@@ -71,7 +72,7 @@ int DarkPixels(const QString& pdf, const QString& stem) {
 
 // A field of cols x rows letter cells without words, in the shape's own rows.
 std::unique_ptr<PuzzleState> Field(int shape, int cols, int rows) {
-    auto s = std::make_unique<PuzzleState>();
+    auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
     SetCellShape(*s, int16_t(shape));
     ClearGrid(*s);
     s->Words.assign(1, PuzzleWord());
@@ -255,7 +256,7 @@ TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
     styles.Styles[1].Size = 12;
     styles.Styles[2].FontName = QStringLiteral("Times");
     styles.Styles[2].Italic = true;
-    PuzzleState s;
+    PuzzleState s(CurrentLesson().Opts());
     s.LetterStyleCount = 3;
     s.LetterStyleNr.assign(251, 0);
     s.LetterCharset.assign(251, 0);

@@ -7,6 +7,7 @@
 #include "support/GlyphWordLists.h"
 #include "training/puzzle/PuzzlePrintQuestions.h"
 #include "training/puzzle/PuzzleState.h"
+#include "training/services/Lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ PuzzleWord Placed(const char* text, int x, int y, int sx, int sy, int length) {
 }
 
 PuzzleState WithWords(std::vector<PuzzleWord> words) {
-    PuzzleState s;
+    PuzzleState s(CurrentLesson().Opts());
     s.Words.assign(1, PuzzleWord());
     for (auto& w : words) s.Words.push_back(w);
     s.Unplaced = 0;

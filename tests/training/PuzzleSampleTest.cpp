@@ -75,12 +75,12 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
             for (int16_t shape : {4, 6, 8}) {
                 const std::string what =
                     std::string(rel) + " direction " + std::to_string(dir) + " shape " + std::to_string(shape);
-                auto s = std::make_unique<PuzzleState>();
+                auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
                 SetCellShape(*s, shape);
                 PuzzleWordOptions wo;
                 wo.StyleSens = true;
                 std::array<int32_t, 3> sides{};
-                const bool special = LoadPuzzleWords(*s, *lesson, wo, sides, ProgramStyles());
+                const bool special = LoadPuzzleWords(*s, *lesson, CurrentVocFile().Opts(), wo, sides, ProgramStyles());
                 s->StyleSens = true;
                 // Language 1 of Hebrew and Greek is a legacy font.
                 EXPECT_EQ(special, dir == 1 && !file.startsWith(QStringLiteral("Latein"))) << what;
@@ -181,12 +181,12 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
                     lesson->UnitList[size_t(i)].VocNr = numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
                     lesson->UnitList[size_t(i)].Direction = int16_t(draw % 2);
                 }
-                auto s = std::make_unique<PuzzleState>();
+                auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
                 SetCellShape(*s, shape);
                 PuzzleWordOptions wo;
                 wo.StyleSens = true;
                 std::array<int32_t, 3> sides{};
-                LoadPuzzleWords(*s, *lesson, wo, sides, ProgramStyles());
+                LoadPuzzleWords(*s, *lesson, CurrentVocFile().Opts(), wo, sides, ProgramStyles());
                 s->StyleSens = true;
                 PuzzleGenOptions o;
                 PuzzleGenerator g(*s, o, ProgramStyles());
@@ -252,12 +252,12 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
                             numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
                         lesson->UnitList[size_t(i)].Direction = 1;
                     }
-                    auto s = std::make_unique<PuzzleState>();
+                    auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
                     SetCellShape(*s, shape);
                     PuzzleWordOptions wo;
                     wo.StyleSens = true;
                     std::array<int32_t, 3> sides{};
-                    LoadPuzzleWords(*s, *lesson, wo, sides, ProgramStyles());
+                    LoadPuzzleWords(*s, *lesson, CurrentVocFile().Opts(), wo, sides, ProgramStyles());
                     s->StyleSens = true;
                     PuzzleGenerator g(*s, PuzzleGenOptions(), ProgramStyles());
                     for (int a = 0; a < kAttempts; ++a) g.RunAttempt();
@@ -295,11 +295,11 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
     lesson->UnitList[1].VocNr = nr;
     lesson->UnitList[1].Direction = 1;
     for (bool cut : {true, false}) {
-        auto s = std::make_unique<PuzzleState>();
+        auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
         PuzzleWordOptions wo;
         wo.CutComma = cut;
         std::array<int32_t, 3> sides{};
-        EXPECT_TRUE(LoadPuzzleWords(*s, *lesson, wo, sides, ProgramStyles()));
+        EXPECT_TRUE(LoadPuzzleWords(*s, *lesson, CurrentVocFile().Opts(), wo, sides, ProgramStyles()));
         if (cut) EXPECT_EQ(s->Words[1].Letters, QStringLiteral("logos"));
         else
             EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logosou"))) << s->Words[1].Letters.toStdString();

@@ -101,7 +101,7 @@ protected:
     // services find it so) inside the main window; the first entry is asked.
     frmAbfrage& Show(int width = 1280, int height = 900) {
         ShowMainWindow(QSize(width, height));
-        RegisterProgramForms(CurrentLesson().FileParts);
+        RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         return ShowInMainWindow(*static_cast<frmAbfrage*>(FormByName(QStringLiteral("frmAbfrage"))));
     }
 

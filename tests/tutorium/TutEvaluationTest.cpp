@@ -79,7 +79,7 @@ TEST_F(TutEvaluationTest, TheEvaluationShowsBooksAndSavesTheTutoriumLesson) {
     ASSERT_EQ(first.Title, QStringLiteral("Tutoriums-Lektion 1"));
     TrainedLesson({1, 2, 3, 4, 5});
 
-    RegisterProgramForms(CurrentLesson().FileParts);
+    RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
     mdiFrame& main = mdiFrame::Default();
     main.resize(1100, 860);
     main.show();

@@ -76,7 +76,7 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
     StartLesson();
     SetOptBool(Opt_UnitIsTut, true);
     for (int32_t i = 1; i <= 3; ++i) lesson->UnitList[size_t(i)].SelRow = int16_t(i);
-    RegisterProgramForms(CurrentLesson().FileParts);
+    RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
 
     frmAbfrage& w = Show();
     for (int round = 0; round < 20 && w.EntryShown && !w.Ending; ++round) {

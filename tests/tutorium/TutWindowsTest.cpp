@@ -120,7 +120,7 @@ protected:
         });
         LoadCharacter(*course);
         SetOptInt(Opt_UserLevel, 3);
-        RegisterProgramForms(CurrentLesson().FileParts);
+        RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         mdiFrame& main = mdiFrame::Default();
         main.resize(1100, 860);
         main.show();

@@ -31,7 +31,7 @@ public:
         endProgram_ = gEndProgram;
         gMainSpy = [this](const QString& step) { spy << step; };
         gEndProgram = [this] { ended = true; };
-        RegisterProgramForms(CurrentLesson().FileParts);
+        RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         // A timer of its own: a timer does not fire again while its own handler
         // runs, and a test's steps may run inside another timer's handler.
         QObject::connect(&hintCloser_, &QTimer::timeout, [] {

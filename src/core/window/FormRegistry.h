@@ -13,6 +13,7 @@
 #include <functional>
 
 class QWidget;
+struct OptTable;
 struct UnitFileParts;
 
 using FormAccessor = std::function<QWidget*()>;
@@ -51,6 +52,7 @@ bool CallFormMember(const QString& name, const char* member, const QVariant& arg
 bool IsControlVisible(QWidget* form, const QString& control);
 
 // Lists the windows of this program and gives the lesson's file parts the games'
-// parts of the lesson file (the memory game's, the crossword's). Called once by the
-// start procedure with the program's lesson.
-void RegisterProgramForms(UnitFileParts& lessonParts);
+// parts of the lesson file (the memory game's, the crossword's); the memory game's
+// part reads the lesson's list length from lessonOpts. Called once by the start
+// procedure with the program's lesson.
+void RegisterProgramForms(UnitFileParts& lessonParts, const OptTable& lessonOpts);

@@ -1,6 +1,6 @@
 #include "training/connect/CardText.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "render/draw/EntryLine.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/query/QueryOptions.h"
@@ -28,8 +28,8 @@ struct CardRuns {
     using Key = std::tuple<int, int, double>;
     mutable std::map<Key, double> widths, heights;
 
-    CardRuns(const StyleTable& styles, const QString& markup, int16_t side)
-        : line(MakeEntryLine(styles, markup, GetOptInt(side == 2 ? Opt_MainSty2 : Opt_MainSty1))) {}
+    CardRuns(const StyleTable& styles, const OptTable& fileOpts, const QString& markup, int16_t side)
+        : line(MakeEntryLine(styles, markup, fileOpts.Int(side == 2 ? Opt_MainSty2 : Opt_MainSty1))) {}
 
     double Width(int start, int length, double size) const {
         const Key key{start, length, size};
@@ -139,8 +139,9 @@ QString CardShownText(const QString& markup) {
     return WordsOfSide(markup);
 }
 
-CardTextFit FitCardText(const StyleTable& styles, const QString& markup, int16_t side, QSizeF room, double maxSize) {
-    const CardRuns text(styles, CardShownText(markup), side);
+CardTextFit FitCardText(const StyleTable& styles, const OptTable& fileOpts, const QString& markup, int16_t side,
+                        QSizeF room, double maxSize) {
+    const CardRuns text(styles, fileOpts, CardShownText(markup), side);
     const size_t words = std::max<size_t>(text.Words().size(), 1);
     // The largest size on any number of lines. One line when that gives nearly
     // that size; else two lines when they are readable, so that a short word is
@@ -159,9 +160,9 @@ CardTextFit FitCardText(const StyleTable& styles, const QString& markup, int16_t
     return text.Balanced(best, room);
 }
 
-void DrawCardTextFit(const StyleTable& styles, QPainter& p, const QString& markup, int16_t side, const CardTextFit& fit,
-                     QRectF room) {
-    const CardRuns text(styles, CardShownText(markup), side);
+void DrawCardTextFit(const StyleTable& styles, const OptTable& fileOpts, QPainter& p, const QString& markup,
+                     int16_t side, const CardTextFit& fit, QRectF room) {
+    const CardRuns text(styles, fileOpts, CardShownText(markup), side);
     double y = room.top() + std::max(0.0, (room.height() - fit.height) / 2);
     for (const auto& [s, l] : fit.lines) {
         const double w = text.Width(s, l, fit.size);
@@ -170,8 +171,8 @@ void DrawCardTextFit(const StyleTable& styles, QPainter& p, const QString& marku
     }
 }
 
-double DrawCardText(const StyleTable& styles, QPainter& p, const QString& markup, int16_t side, double size,
-                    QPointF at) {
-    const CardRuns text(styles, markup, side);
+double DrawCardText(const StyleTable& styles, const OptTable& fileOpts, QPainter& p, const QString& markup,
+                    int16_t side, double size, QPointF at) {
+    const CardRuns text(styles, fileOpts, markup, side);
     return text.Draw(p, 0, int(text.line.codes.size()), size, at);
 }

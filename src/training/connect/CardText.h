@@ -15,6 +15,7 @@
 #include <vector>
 
 class QPainter;
+struct OptTable;
 struct StyleTable;
 
 // The largest and the least readable text size of a card, in points; below the
@@ -39,16 +40,17 @@ QString CardShownText(const QString& markup);
 // one line when it is readable and nearly as large as any layout; else two
 // lines, as even as they can be, when they are readable; else as many lines as
 // give the largest size; and when nothing fits at a readable size, smaller
-// sizes until the text fits whole. The markup names the styles of styles (here and
-// below).
-CardTextFit FitCardText(const StyleTable& styles, const QString& markup, int16_t side, QSizeF room,
-                        double maxSize = kCardMaxPoints);
+// sizes until the text fits whole. The markup names the styles of styles, and a
+// side's untagged text takes the main style that the open file's options give the
+// side (here and below).
+CardTextFit FitCardText(const StyleTable& styles, const OptTable& fileOpts, const QString& markup, int16_t side,
+                        QSizeF room, double maxSize = kCardMaxPoints);
 
 // Draws the fitted text centred in room, in the painter's pen colour.
-void DrawCardTextFit(const StyleTable& styles, QPainter& p, const QString& markup, int16_t side, const CardTextFit& fit,
-                     QRectF room);
+void DrawCardTextFit(const StyleTable& styles, const OptTable& fileOpts, QPainter& p, const QString& markup,
+                     int16_t side, const CardTextFit& fit, QRectF room);
 
 // Draws a field's text (entry markup) of a side at a size (points) on one line
 // from its top left corner, in the painter's pen colour; the drawn advance.
-double DrawCardText(const StyleTable& styles, QPainter& p, const QString& markup, int16_t side, double size,
-                    QPointF at);
+double DrawCardText(const StyleTable& styles, const OptTable& fileOpts, QPainter& p, const QString& markup,
+                    int16_t side, double size, QPointF at);

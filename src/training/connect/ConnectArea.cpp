@@ -1,6 +1,6 @@
 #include "training/connect/ConnectArea.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/SysColors.h"
 #include "training/connect/ConnectJudge.h"
@@ -29,8 +29,9 @@ constexpr int kCardMarginY = 3;
 
 }  // namespace
 
-ConnectArea::ConnectArea(const Lesson& lesson, const StyleTable& styles, QWidget* parent)
-    : QWidget(parent), lesson_(lesson), styles_(styles) {
+ConnectArea::ConnectArea(const Lesson& lesson, const OptTable& fileOpts, const OptTable& userOpts,
+                         const StyleTable& styles, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), fileOpts_(fileOpts), userOpts_(userOpts), styles_(styles) {
     setObjectName(QStringLiteral("picField"));
     setMouseTracking(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -179,7 +180,7 @@ CardTextFit ConnectArea::TextFit(int16_t side, int32_t place) const {
                         QLatin1Char('|') + f.text;
     if (const auto it = fitCache_.constFind(key); it != fitCache_.constEnd()) return *it;
     if (fitCache_.size() > 400) fitCache_.clear();
-    const CardTextFit fit = FitCardText(styles_, f.text, f.side, room.size(), maxSize);
+    const CardTextFit fit = FitCardText(styles_, fileOpts_, f.text, f.side, room.size(), maxSize);
     fitCache_.insert(key, fit);
     return fit;
 }
@@ -189,8 +190,8 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
     bool hidden = false;
     const ConField f = FieldShown(side, place, hidden);
     if (!f.exists) return;
-    QColor back = ColourOf(GetOptLong(Opt_ColQACon));
-    if (!GetOptLong(Opt_ColQACon)) back = QColor(Qt::white);
+    QColor back = ColourOf(userOpts_.Long(Opt_ColQACon));
+    if (!userOpts_.Long(Opt_ColQACon)) back = QColor(Qt::white);
     QColor frame = Slot(clrFrameLine);
     int frameWidth = 1;
     if (f.item != 0) {
@@ -250,7 +251,7 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
         return;
     }
     p.setPen(text);
-    DrawCardTextFit(styles_, p, f.text, f.side, TextFit(side, place), TextRoom(side, place));
+    DrawCardTextFit(styles_, fileOpts_, p, f.text, f.side, TextFit(side, place), TextRoom(side, place));
 }
 
 void ConnectArea::paintEvent(QPaintEvent*) {

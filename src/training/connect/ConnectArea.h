@@ -15,13 +15,17 @@
 #include <functional>
 
 struct Lesson;
+struct OptTable;
 struct StyleTable;
 
 class ConnectArea : public QWidget {
     Q_OBJECT
 public:
-    // The area draws the item and link tables of lesson, their texts in the styles of styles.
-    ConnectArea(const Lesson& lesson, const StyleTable& styles, QWidget* parent = nullptr);
+    // The area draws the item and link tables of lesson, their texts in the styles of
+    // styles with the open file's main styles (fileOpts), the fields in the signed-in
+    // user's colour (userOpts).
+    ConnectArea(const Lesson& lesson, const OptTable& fileOpts, const OptTable& userOpts, const StyleTable& styles,
+                QWidget* parent = nullptr);
 
     int16_t Screen = 0;         // the screen shown
     int16_t Type = 4;           // training type 1, 4 or 6
@@ -67,6 +71,8 @@ private:
     int KeyWidth(const QRect& r) const;
     void DrawField(QPainter& p, int16_t side, int32_t place);
     const Lesson& lesson_;
+    const OptTable& fileOpts_;
+    const OptTable& userOpts_;
     const StyleTable& styles_;
     mutable QHash<QString, CardTextFit> fitCache_;
     QPoint dragFrom_;

@@ -1,6 +1,6 @@
 #include "training/connect/ConnectJudge.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 #include "render/RunRec.h"
 #include "render/composer/GrowGapTable.h"
@@ -16,8 +16,8 @@
 
 namespace {
 
-bool Exam() { return GetOptInt(Opt_UnitMode) == 1; }
-int16_t Type() { return GetOptInt(Opt_TrainingType); }
+bool Exam(const Lesson& lesson) { return lesson.Opts().Int(Opt_UnitMode) == 1; }
+int16_t Type(const Lesson& lesson) { return lesson.Opts().Int(Opt_TrainingType); }
 
 ConItemRec* ItemPtr(Lesson& lesson, int32_t i) {
     return i >= 1 && i <= lesson.ConItemCount && i < int32_t(lesson.ConItems.size()) ? &lesson.ConItems[size_t(i)]
@@ -49,11 +49,11 @@ void AddItemTime(Lesson& lesson, const ConItemRec& c) {
     const int32_t row = c.Longs[kConRow];
     if (row < 1 || row >= int32_t(lesson.UnitList.size())) return;
     UnitEntry& e = lesson.UnitList[size_t(row)];
-    if (Exam()) {
+    if (Exam(lesson)) {
         e.ExamTime += t;
     } else {
         e.TimeSum += t;
-        SetOptLong(Opt_UnitGameValue, GetOptLong(Opt_UnitGameValue) + t);
+        lesson.Opts().SetLong(Opt_UnitGameValue, lesson.Opts().Long(Opt_UnitGameValue) + t);
     }
 }
 
@@ -64,8 +64,8 @@ void Judge(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessi
     c.Longs[kConState] = newState;
     c.Score = right ? 100 : 0;
     r.judgedNow = true;
-    if (Exam() || Type() == 1) c.Processed = 100;
-    if (Exam()) {
+    if (Exam(lesson) || Type(lesson) == 1) c.Processed = 100;
+    if (Exam(lesson)) {
         AddItemTime(lesson, c);
         return;
     }
@@ -144,7 +144,7 @@ ConJudgeResult MarkViewed(Lesson& lesson, const SysChangeFactors& change, const 
 ConJudgeResult TellItem(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts, int32_t item) {
     ConJudgeResult r;
     ConItemRec* c = ItemPtr(lesson, item);
-    if (!c || IsLinked(*c) || Type() == 1) return r;
+    if (!c || IsLinked(*c) || Type(lesson) == 1) return r;
     r.accepted = true;
     r.item = item;
     const int16_t screen = c->Ints[kConScreen];
@@ -185,13 +185,13 @@ int32_t WrongLinkCount(const Lesson& lesson, int16_t screen) {
 BookingResult BookConItem(Lesson& lesson, const SysChangeFactors& change, const OptTable& sessionOpts, int32_t item,
                           bool right) {
     ConItemRec* c = ItemPtr(lesson, item);
-    if (!c || Exam()) return {};
+    if (!c || Exam(lesson)) return {};
     const int32_t row = c->Longs[kConRow];
     if (row < 1 || row >= int32_t(lesson.UnitList.size())) return {};
     // The booking takes the row from slot 1 of the query queue: the row moves
     // there (swapped with the row in front), so the other rows keep their order
     // and the queue moves on by one place as after a query.
-    int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
+    int32_t length = std::max<int32_t>(lesson.Opts().Long(Opt_UnitQueueLen), 0);
     GrowUnitQueue(lesson, length + 11);
     int32_t at = 0;
     for (int32_t k = 1; k <= length; ++k)
@@ -204,7 +204,7 @@ BookingResult BookConItem(Lesson& lesson, const SysChangeFactors& change, const 
     } else {
         std::swap(lesson.UnitQueue[1], lesson.UnitQueue[size_t(at)]);
     }
-    SetOptLong(Opt_UnitQueueLen, length);
+    lesson.Opts().SetLong(Opt_UnitQueueLen, length);
 
     // One finished choice gap stands for the item's answer.
     GapTable gaps;
@@ -229,15 +229,15 @@ BookingResult BookConItem(Lesson& lesson, const SysChangeFactors& change, const 
     BookingHooks hooks;
     // Viewing passes once over its items; matching and multiple choice ask a
     // row again after the box's delay.
-    if (Type() != 1) {
+    if (Type(lesson) != 1) {
         hooks.queueEntry = [&lesson](int32_t delay, int32_t pos) {
-            int32_t len = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
+            int32_t len = std::max<int32_t>(lesson.Opts().Long(Opt_UnitQueueLen), 0);
             PlaceInQueue(lesson.UnitQueue, len, delay, pos, false);
-            SetOptLong(Opt_UnitQueueLen, len);
+            lesson.Opts().SetLong(Opt_UnitQueueLen, len);
         };
     }
     BookingResult result = ToDo(lesson, q, gaps, change, sessionOpts, -1, false, false, hooks);
-    if (Type() != 1) c->Processed = BoxProgress(lesson.UnitSys[0], lesson.UnitList[size_t(row)].Box);
+    if (Type(lesson) != 1) c->Processed = BoxProgress(lesson.UnitSys[0], lesson.UnitList[size_t(row)].Box);
     return result;
 }
 
@@ -258,17 +258,17 @@ void EvaluateConExam(Lesson& lesson) {
         e.ExamAskCount = 1;
     }
     lesson.ExamPercent = lesson.ConItemCount > 0 ? int32_t(std::lround(double(sum) / lesson.ConItemCount)) : 0;
-    SetOptLong(Opt_UnitPoints, 10 * right);
-    SetOptBool(Opt_UnitIsTest, false);
+    lesson.Opts().SetLong(Opt_UnitPoints, 10 * right);
+    lesson.Opts().SetBool(Opt_UnitIsTest, false);
 }
 
 bool ConLessonDone(const Lesson& lesson) {
-    if (Exam() || Type() == 1) {
+    if (Exam(lesson) || Type(lesson) == 1) {
         for (int32_t i = 1; i <= lesson.ConItemCount && i < int32_t(lesson.ConItems.size()); ++i)
             if (lesson.ConItems[size_t(i)].Longs[kConState] == kConOpen) return false;
         return lesson.ConItemCount > 0;
     }
-    int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
+    int32_t length = std::max<int32_t>(lesson.Opts().Long(Opt_UnitQueueLen), 0);
     bool queued = false;
     for (int32_t k = 1; k <= length && k < int32_t(lesson.UnitQueue.size()); ++k)
         if (lesson.UnitQueue[size_t(k)] != 0) queued = true;

@@ -1,7 +1,7 @@
 #include "training/connect/ConnectRounds.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -177,21 +177,22 @@ int32_t ClampPairs(int32_t v) { return std::clamp<int32_t>(v, 1, 20); }
 
 }  // namespace
 
-ConnectSettings ConnectSettings::FromOptions() {
+ConnectSettings ConnectSettings::FromOptions(const OptTable& lessonOpts, const OptTable& fileOpts,
+                                             const OptTable& userOpts) {
     ConnectSettings s;
-    s.Type = GetOptInt(Opt_TrainingType);
-    s.Pairs = int16_t(s.Type == 6 ? 1 : ClampPairs(GetOptInt(Opt_ConPairs)));
-    s.WrongL = int16_t(s.Type == 4 ? std::clamp<int32_t>(GetOptInt(Opt_ConWrongL), 0, 20 - s.Pairs) : 0);
-    s.WrongR =
-        int16_t(s.Type == 1 ? 0 : std::clamp<int32_t>(GetOptInt(Opt_ConWrongR), 0, s.Type == 6 ? 19 : 20 - s.Pairs));
-    s.MisGen = GetOptInt(Opt_AltMisGen) != 0;
-    s.UseGiven = s.Type != 1 && GetOptBool(Opt_AltWrong);
-    s.Exam = GetOptInt(Opt_UnitMode) == 1;
-    s.SortChoices = s.Type == 6 && GetOptBool(Opt_MCSort);
-    s.Lang1 = GetOptStr(Opt_LangName1);
-    s.Lang2 = GetOptStr(Opt_LangName2);
-    s.MisMin = GetOptInt(Opt_SpellMisMin);
-    s.MisMax = GetOptInt(Opt_SpellMisMax);
+    s.Type = lessonOpts.Int(Opt_TrainingType);
+    s.Pairs = int16_t(s.Type == 6 ? 1 : ClampPairs(lessonOpts.Int(Opt_ConPairs)));
+    s.WrongL = int16_t(s.Type == 4 ? std::clamp<int32_t>(lessonOpts.Int(Opt_ConWrongL), 0, 20 - s.Pairs) : 0);
+    s.WrongR = int16_t(
+        s.Type == 1 ? 0 : std::clamp<int32_t>(lessonOpts.Int(Opt_ConWrongR), 0, s.Type == 6 ? 19 : 20 - s.Pairs));
+    s.MisGen = lessonOpts.Int(Opt_AltMisGen) != 0;
+    s.UseGiven = s.Type != 1 && lessonOpts.Bool(Opt_AltWrong);
+    s.Exam = lessonOpts.Int(Opt_UnitMode) == 1;
+    s.SortChoices = s.Type == 6 && userOpts.Bool(Opt_MCSort);
+    s.Lang1 = fileOpts.Str(Opt_LangName1);
+    s.Lang2 = fileOpts.Str(Opt_LangName2);
+    s.MisMin = userOpts.Int(Opt_SpellMisMin);
+    s.MisMax = userOpts.Int(Opt_SpellMisMax);
     return s;
 }
 
@@ -276,7 +277,7 @@ QString SourcePlain(const StyleTable& styles, const ConnectSource& source, int16
 }
 
 void BuildConItems(const StyleTable& styles, Lesson& lesson, const std::vector<ConnectSource>& sources) {
-    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
+    const int32_t n = std::clamp<int32_t>(lesson.Opts().Long(Opt_UnitCount), 0, UnitListCapacity(lesson));
     GrowTaskTable(lesson, n);
     QHash<int32_t, const ConnectSource*> byNr;
     for (const ConnectSource& src : sources) byNr.insert(src.VocNr, &src);
@@ -293,7 +294,7 @@ void BuildConItems(const StyleTable& styles, Lesson& lesson, const std::vector<C
         } else {
             c.Texts[2] = FieldPlain(styles, c.Texts[1]);
         }
-        c.Processed = GetOptInt(Opt_UnitMode) == 1 || GetOptInt(Opt_TrainingType) == kTrainingView
+        c.Processed = lesson.Opts().Int(Opt_UnitMode) == 1 || lesson.Opts().Int(Opt_TrainingType) == kTrainingView
                           ? 0
                           : BoxProgress(lesson.UnitSys[0], e.Box);
         lesson.ConItems[size_t(i)] = c;
@@ -423,23 +424,23 @@ void BuildScreen(const StyleTable& styles, Lesson& lesson, const ConnectSettings
 std::vector<int32_t> NextQueueRows(Lesson& lesson, int16_t pairs, const std::function<void()>& drawn,
                                    const std::vector<int32_t>& avoid) {
     std::vector<int32_t> rows, held;
-    int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
+    int32_t length = std::max<int32_t>(lesson.Opts().Long(Opt_UnitQueueLen), 0);
     GrowUnitQueue(lesson, length + pairs + 10);
     CompactQueue(lesson.UnitQueue, length);
     int32_t p = 1;
     while (int32_t(rows.size()) < pairs) {
         if (p > length || lesson.UnitQueue[size_t(p)] == 0) {
-            const int32_t drawnCount = GetOptLong(Opt_UnitDrawn);
-            int32_t added = GetOptLong(Opt_UnitAdded);
+            const int32_t drawnCount = lesson.Opts().Long(Opt_UnitDrawn);
+            int32_t added = lesson.Opts().Long(Opt_UnitAdded);
             int32_t row = 0;
-            if (drawnCount < GetOptLong(Opt_UnitCount2)) {
+            if (drawnCount < lesson.Opts().Long(Opt_UnitCount2)) {
                 row = drawnCount + 1;
-                SetOptLong(Opt_UnitDrawn, row);
+                lesson.Opts().SetLong(Opt_UnitDrawn, row);
             } else if (added > 0) {
-                QString list = GetOptStr(Opt_UnitAddedList);
+                QString list = lesson.Opts().Str(Opt_UnitAddedList);
                 row = TakePutBack(list, added);
-                SetOptLong(Opt_UnitAdded, added);
-                SetOptStr(Opt_UnitAddedList, list);
+                lesson.Opts().SetLong(Opt_UnitAdded, added);
+                lesson.Opts().SetStr(Opt_UnitAddedList, list);
             }
             if (row < 1 || row >= int32_t(lesson.UnitList.size())) {
                 if (p > length) break;
@@ -451,8 +452,8 @@ std::vector<int32_t> NextQueueRows(Lesson& lesson, int16_t pairs, const std::fun
             length = std::max(length, p);
             lesson.UnitList[size_t(row)].Box = -1;
             lesson.BoxCount[0][1] += 1;
-            lesson.BoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) - GetOptLong(Opt_UnitDrawn) -
-                                    GetOptLong(Opt_UnitRemoved);
+            lesson.BoxCount[0][0] = lesson.Opts().Long(Opt_UnitAdded) + lesson.Opts().Long(Opt_UnitCount) -
+                                    lesson.Opts().Long(Opt_UnitDrawn) - lesson.Opts().Long(Opt_UnitRemoved);
             if (drawn) drawn();
         }
         const int32_t row = lesson.UnitQueue[size_t(p)];
@@ -464,7 +465,7 @@ std::vector<int32_t> NextQueueRows(Lesson& lesson, int16_t pairs, const std::fun
     // the screen before come again only when nothing else is left.
     for (int32_t row : held)
         if (int32_t(rows.size()) < pairs) rows.push_back(row);
-    SetOptLong(Opt_UnitQueueLen, length);
+    lesson.Opts().SetLong(Opt_UnitQueueLen, length);
     return rows;
 }
 

@@ -69,6 +69,7 @@
 #include <vector>
 
 struct Lesson;
+struct OptTable;
 struct StyleTable;
 struct SysRec;
 
@@ -104,8 +105,9 @@ struct ConnectSettings {
     bool SortChoices = false;
     QString Lang1, Lang2;  // language names for the misspelling generator
     int16_t MisMin = 1, MisMax = 2;
-    // The settings of the running lesson from its keys.
-    static ConnectSettings FromOptions();
+    // The settings of the running lesson from its keys: the lesson's setup, the
+    // language names of the open file and the signed-in user's training options.
+    static ConnectSettings FromOptions(const OptTable& lessonOpts, const OptTable& fileOpts, const OptTable& userOpts);
 };
 
 // The words part of an entry side in markup: the contents of the main lines of

@@ -7,7 +7,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainState.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
@@ -85,17 +85,19 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return b;
 }
 
-bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
+bool ExamMode(const Lesson& lesson) { return lesson.Opts().Int(Opt_UnitMode) == 1; }
 // Viewing is started in the exam mode (it has no learning system to choose), but
 // it is no exam to the learner: no evaluation button, and it ends when every
 // pair is marked.
-bool ExamLesson() { return ExamMode() && GetOptInt(Opt_TrainingType) != kTrainingView; }
+bool ExamLesson(const Lesson& lesson) {
+    return ExamMode(lesson) && lesson.Opts().Int(Opt_TrainingType) != kTrainingView;
+}
 
 // The columns of Voc of the preferred categories, which the option names as the
 // lesson settings list them ("Kapitel/Wortart/"); a name the file lacks is passed over.
-QStringList CatColumns(const DbDatabase& db) {
+QStringList CatColumns(const DbDatabase& db, const OptTable& lessonOpts) {
     QStringList cols;
-    for (const QString& name : GetOptStr(Opt_CatMatch).split(QLatin1Char('/'), Qt::SkipEmptyParts))
+    for (const QString& name : lessonOpts.Str(Opt_CatMatch).split(QLatin1Char('/'), Qt::SkipEmptyParts))
         if (const QString col = CategoryColumnOfName(db, name); !col.isEmpty()) cols << col;
     return cols;
 }
@@ -124,7 +126,7 @@ frmConnect::frmConnect(Lesson& lesson, Session& session, Selection& selection, M
 
 void frmConnect::BuildControls() {
     resize(800, 560);
-    picField = new ConnectArea(lesson_, styles_, this);
+    picField = new ConnectArea(lesson_, file_.Opts(), session_.Opts, styles_, this);
     picField->setGeometry(8, 8, 560, 540);
     picField->onLink = [this](int32_t l, int32_t r) { Link(l, r); };
     picField->onPick = [this](int32_t p) { Pick(p); };
@@ -205,7 +207,7 @@ void frmConnect::closeEvent(QCloseEvent* event) {
 
 void frmConnect::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (GetOptInt(Opt_TrainingType) == kTrainingView &&
+    if (lesson_.Opts().Int(Opt_TrainingType) == kTrainingView &&
         !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
         if (key == Qt::Key_J || key == Qt::Key_Plus) return cmdKnown_Click(true);
         if (key == Qt::Key_N || key == Qt::Key_Minus) return cmdKnown_Click(false);
@@ -226,7 +228,7 @@ bool frmConnect::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Start of the lesson
 
-bool frmConnect::FixedScreens() const { return ExamMode() || Settings.Type == 1; }
+bool frmConnect::FixedScreens() const { return ExamMode(lesson_) || Settings.Type == 1; }
 
 // The cards of a screen move at the speed of the number of its entries, so that a
 // screen's moves together take the time of one move.
@@ -268,12 +270,12 @@ void frmConnect::LoadSources() {
     if (!file_.Db.IsOpen()) return;
     Sources.clear();
     DbRecordset rs = file_.Db.OpenTable(QStringLiteral("Voc"));
-    const QString f1 = GetOptStr(Opt_LangName1), f2 = GetOptStr(Opt_LangName2);
+    const QString f1 = file_.Opts().Str(Opt_LangName1), f2 = file_.Opts().Str(Opt_LangName2);
     const QString id = GetIdFieldName(QStringLiteral("Voc"));
     const int i1 = rs.FieldIndex(f1), i2 = rs.FieldIndex(f2), iNr = rs.FieldIndex(id);
     if (i1 < 0 || i2 < 0 || iNr < 0) return;
     std::vector<int> cats;
-    for (const QString& c : CatColumns(file_.Db))
+    for (const QString& c : CatColumns(file_.Db, lesson_.Opts()))
         if (const int i = rs.FieldIndex(c); i >= 0) cats.push_back(i);
     if (rs.RecordCount() > 0) rs.MoveFirst();
     while (!rs.Eof()) {
@@ -295,23 +297,23 @@ void frmConnect::LoadSources() {
 
 void frmConnect::StartLesson(bool resumed) {
     Ending = false;
-    Settings = ConnectSettings::FromOptions();
+    Settings = ConnectSettings::FromOptions(lesson_.Opts(), file_.Opts(), session_.Opts);
     picField->Type = Settings.Type;
-    picField->AlphaKeys = GetOptBool(Opt_ConnectAlphaKeys);
+    picField->AlphaKeys = session_.Opts.Bool(Opt_ConnectAlphaKeys);
     LoadSources();
-    const bool exam = ExamMode();
+    const bool exam = ExamMode(lesson_);
     picBox->Cls();
     if (resumed) {
         lesson_.UnitResumed = false;
-        SetOptInt(Opt_UnitSaved, 0);
-        SetOptLong(Opt_UnitLastPos, 0);
+        lesson_.Opts().SetInt(Opt_UnitSaved, 0);
+        lesson_.Opts().SetLong(Opt_UnitLastPos, 0);
     } else {
         lesson_.Gaps.Base = lesson_.GapUsed = 0;
         for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue, Opt_UnitQueueLen,
                             Opt_UnitLastPos, Opt_UnitAdded})
-            SetOptLong(key, 0);
-        SetOptSng(Opt_UnitRating, 0);
-        SetOptStr(Opt_UnitAddedList, QString());
+            lesson_.Opts().SetLong(key, 0);
+        lesson_.Opts().SetSng(Opt_UnitRating, 0);
+        lesson_.Opts().SetStr(Opt_UnitAddedList, QString());
         std::fill(lesson_.UnitQueue.begin(), lesson_.UnitQueue.end(), 0);
         if (Settings.Type == 1) lesson_.ViewShowMode = 3;
     }
@@ -333,20 +335,20 @@ void frmConnect::StartLesson(bool resumed) {
             lesson_.UnitQueue[size_t(i)] = i;
             lesson_.UnitList[size_t(i)].Box = -1;
         }
-        SetOptLong(Opt_UnitQueueLen, n);
-        SetOptLong(Opt_UnitDrawn, GetOptLong(Opt_UnitCount2));
+        lesson_.Opts().SetLong(Opt_UnitQueueLen, n);
+        lesson_.Opts().SetLong(Opt_UnitDrawn, lesson_.Opts().Long(Opt_UnitCount2));
         lesson_.BoxCount[0][1] += n;
         lesson_.BoxCount[0][0] = StockShown(lesson_);
     }
 
-    const bool timeTest = GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest);
+    const bool timeTest = lesson_.Opts().Bool(Opt_UnitTimeUse) && lesson_.Opts().Bool(Opt_UnitIsTest);
     ClockRows.rest = timeTest ? 3 : 0;
     ClockRows.tempo = timeTest ? 4 : 0;
-    SetOptLong(Opt_UnitSessionDate, int32_t(TodayDayNumber()));
-    SetOptLong(Opt_UnitSessionTime, int32_t(SecondsOfDay()));
+    lesson_.Opts().SetLong(Opt_UnitSessionDate, int32_t(TodayDayNumber()));
+    lesson_.Opts().SetLong(Opt_UnitSessionTime, int32_t(SecondsOfDay()));
     if (timeTest) tmrExam->start();
     else tmrExam->stop();
-    cmdExamEval->setVisible(ExamLesson() && GetOptBool(Opt_UnitIsTest));
+    cmdExamEval->setVisible(ExamLesson(lesson_) && lesson_.Opts().Bool(Opt_UnitIsTest));
     Positions();
     if (lesson_.SkipRequest) {
         mnuCancel_Click();
@@ -420,8 +422,8 @@ void frmConnect::DrawPanel() {
 }
 
 void frmConnect::UpdateInfo() {
-    const bool exam = ExamMode();
-    const bool test = GetOptBool(Opt_UnitIsTest);
+    const bool exam = ExamMode(lesson_);
+    const bool test = lesson_.Opts().Bool(Opt_UnitIsTest);
     // Per row its caption and the picture that stands for it when the info lines
     // are captioned by pictures (the query window's pictures of the same rows).
     std::array<QString, 6> captions;
@@ -439,7 +441,7 @@ void frmConnect::UpdateInfo() {
         captions[size_t(ClockRows.tempo)] = QStringLiteral("Arbeitstempo");
         picture[size_t(ClockRows.tempo)] = 4;
     }
-    const bool symbols = GetOptBool(Opt_InfoSymbols);
+    const bool symbols = session_.Opts.Bool(Opt_InfoSymbols);
     for (int row = 1; row <= 5; ++row) {
         const bool on = !captions[size_t(row)].isEmpty();
         const QString text = on ? LocText(captions[size_t(row)]) : QString();
@@ -447,7 +449,7 @@ void frmConnect::UpdateInfo() {
                     symbols);
     }
     ShowUnitProgress(lesson_, 0, lblInfo[1]);
-    if (!captions[2].isEmpty()) ShowCountLabel(lblInfo[2], GetOptLong(Opt_UnitPoints));
+    if (!captions[2].isEmpty()) ShowCountLabel(lblInfo[2], lesson_.Opts().Long(Opt_UnitPoints));
     const int16_t screen = CurrentScreen();
     if (FixedScreens())
         lblScreen->setText(LocText(QStringLiteral("Bildschirm")) +
@@ -459,7 +461,7 @@ void frmConnect::UpdateInfo() {
 
 void frmConnect::UpdateButtons() {
     const int16_t type = Settings.Type;
-    const bool exam = ExamLesson();
+    const bool exam = ExamLesson(lesson_);
     const int16_t screen = CurrentScreen();
     const bool done = ScreenDone(lesson_, screen);
     cmdKnown->setVisible(type == 1);
@@ -477,15 +479,15 @@ void frmConnect::UpdateButtons() {
 void frmConnect::Positions() {
     const int32_t innerW = PixToTwipsX(width()), innerH = PixToTwipsY(height());
     const int32_t margin = int32_t(std::nearbyint((innerW + innerH) * 0.01));
-    int32_t maxW = GetOptInt(Opt_DeskSizeXCon), maxH = GetOptInt(Opt_DeskSizeYCon);
+    int32_t maxW = session_.Opts.Int(Opt_DeskSizeXCon), maxH = session_.Opts.Int(Opt_DeskSizeYCon);
     maxW = maxW > 0 ? PixToTwipsX(maxW) : innerW;
     maxH = maxH > 0 ? PixToTwipsY(maxH) : innerH;
     int32_t L = 0, T = 0, W = 0, H = 0;
     picBox->setVisible(!BoxStatHidden);
     f3dInfo->setVisible(!BoxStatHidden);
-    PlaceInfoPanel(this, GetOptInt(Opt_PosControlCon), innerW, innerH, maxW, maxH, margin, margin, margin,
-                   PixToTwipsY(1), margin, PixToTwipsX(240), PixToTwipsY(160), GetOptInt(Opt_PosBoxCon),
-                   GetOptInt(Opt_PosStatCon), L, T, W, H);
+    PlaceInfoPanel(this, session_.Opts.Int(Opt_PosControlCon), innerW, innerH, maxW, maxH, margin, margin, margin,
+                   PixToTwipsY(1), margin, PixToTwipsX(240), PixToTwipsY(160), session_.Opts.Int(Opt_PosBoxCon),
+                   session_.Opts.Int(Opt_PosStatCon), L, T, W, H);
     if (W <= 0 || H <= 0) {
         picField->setGeometry(8, 8, std::max(width() - 16, 40), std::max(height() - 16, 40));
     } else {
@@ -531,7 +533,7 @@ void frmConnect::AfterJudgement(const ConJudgeResult& r) {
                 if (!Ending && CurrentScreen() == screen && isVisible()) NextLearningScreen();
             });
         }
-    } else if (FixedScreens() && !ExamLesson() && ConLessonDone(lesson_)) {
+    } else if (FixedScreens() && !ExamLesson(lesson_) && ConLessonDone(lesson_)) {
         cmdNext->setEnabled(true);
     }
 }
@@ -575,10 +577,10 @@ void frmConnect::cmdNext_Click() {
         return;
     }
     if (screen < LastScreen(lesson_)) ShowScreen(int16_t(screen + 1));
-    else if (!ExamLesson() && ConLessonDone(lesson_)) {
+    else if (!ExamLesson(lesson_) && ConLessonDone(lesson_)) {
         // Viewing run in the exam mode: its marks become the rows' results, as
         // an evaluated exam's, so the lesson is done and not offered for saving.
-        if (ExamMode() && GetOptBool(Opt_UnitIsTest)) EvaluateConExam(lesson_);
+        if (ExamMode(lesson_) && lesson_.Opts().Bool(Opt_UnitIsTest)) EvaluateConExam(lesson_);
         mnuCancel_Click();
     }
 }
@@ -599,7 +601,7 @@ void frmConnect::picBox_Click(int x, int y) {
 }
 
 void frmConnect::cmdExamEval_Click() {
-    if (!ExamLesson() || !GetOptBool(Opt_UnitIsTest)) return;
+    if (!ExamLesson(lesson_) || !lesson_.Opts().Bool(Opt_UnitIsTest)) return;
     tmrExam->stop();
     EvaluateConExam(lesson_);
     cmdExamEval->hide();
@@ -647,7 +649,7 @@ void frmConnect::mnuCancel_Click() {
             KillUnitFile(lesson_);
         }
         SaveAdaptedSys(lesson_, session_.Opts, systems_);
-        if (ExamMode() && !GetOptBool(Opt_UnitIsTest)) ConvertExamResults(lesson_);
+        if (ExamMode(lesson_) && !lesson_.Opts().Bool(Opt_UnitIsTest)) ConvertExamResults(lesson_);
         unloading_ = true;
         HideFormTracked(this);
         unloading_ = false;

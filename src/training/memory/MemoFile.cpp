@@ -1,7 +1,7 @@
 #include "training/memory/MemoFile.h"
 
 #include "core/files/SeqFile.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/ValueHelpers.h"
@@ -148,9 +148,9 @@ bool LoadUnitMemo(MemoGame& g, SeqReader& in, int32_t pairs, int32_t maxCount) {
     }
 }
 
-void RegisterMemoFilePart(UnitFileParts& parts, const std::function<MemoGame&()>& game) {
+void RegisterMemoFilePart(UnitFileParts& parts, const OptTable& lessonOpts, const std::function<MemoGame&()>& game) {
     parts.saveMemo = [game](SeqWriter& out) { return SaveUnitMemo(game(), out); };
-    parts.loadMemo = [game](SeqReader& in, int32_t maxCount) {
-        return LoadUnitMemo(game(), in, GetOptLong(Opt_UnitCount), maxCount);
+    parts.loadMemo = [game, &lessonOpts](SeqReader& in, int32_t maxCount) {
+        return LoadUnitMemo(game(), in, lessonOpts.Long(Opt_UnitCount), maxCount);
     };
 }

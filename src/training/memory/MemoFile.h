@@ -9,6 +9,7 @@
 class SeqReader;
 class SeqWriter;
 struct MemoGame;
+struct OptTable;
 struct UnitFileParts;
 
 // Writes the part of g; false (reported as "frmMemory.SaveUnitMemo") on failure.
@@ -19,5 +20,7 @@ bool SaveUnitMemo(const MemoGame& g, SeqWriter& out);
 bool LoadUnitMemo(MemoGame& g, SeqReader& in, int32_t pairs, int32_t maxCount);
 
 // Sets the lesson file's memory part (parts, the lesson's) to the two above for
-// the running game, which game() hands out when a lesson file is written or read.
-void RegisterMemoFilePart(UnitFileParts& parts, const std::function<MemoGame&()>& game);
+// the running game, which game() hands out when a lesson file is written or read;
+// the pairs read are bounded by the lesson's list length (option 23003 of
+// lessonOpts, which must outlive parts).
+void RegisterMemoFilePart(UnitFileParts& parts, const OptTable& lessonOpts, const std::function<MemoGame&()>& game);

@@ -12,7 +12,7 @@
 #include "core/settings/Session.h"
 #include "core/window/DefaultWindows.h"
 #include "platform/ImageControl.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -342,7 +342,7 @@ void frmMemory::Form_Activate() {
                     s.Free = true;
                 }
             }
-            g.PairsLeft = GetOptLong(Opt_UnitCount);
+            g.PairsLeft = lesson_.Opts().Long(Opt_UnitCount);
         }
         lblPointsGiven->hide();
         lblPointsGiven->clear();
@@ -358,11 +358,11 @@ void frmMemory::Form_Activate() {
         int32_t day = 0;
         float secs = 0;
         GetStampNow(day, secs);
-        SetOptLong(Opt_UnitSessionDate, day);
-        SetOptLong(Opt_UnitSessionTime, int32_t(std::floor(secs)));
+        lesson_.Opts().SetLong(Opt_UnitSessionDate, day);
+        lesson_.Opts().SetLong(Opt_UnitSessionTime, int32_t(std::floor(secs)));
         ShowBoard();
         MarkCurPlayer(g.CurPlayer);
-        SetOptLong(Opt_UnitGameValue, 0);
+        lesson_.Opts().SetLong(Opt_UnitGameValue, 0);
         StartLearnClock(lesson_.Clock, 0);
         g.AidTurn = false;
         g.SecondOpen = g.PairFound = false;
@@ -418,7 +418,7 @@ void frmMemory::Form_Resize() {
     MemoGame& g = Game;
     // A board that could not be dealt at a smaller size is dealt now.
     if (g.BoardPlaces == 0) {
-        if (settingUp_ || GetOptLong(Opt_UnitCount) <= 0 || !Deal(float(2.0 / 3.0), 1, 1)) return;
+        if (settingUp_ || lesson_.Opts().Long(Opt_UnitCount) <= 0 || !Deal(float(2.0 / 3.0), 1, 1)) return;
     }
     LayoutBoard();
     if (g.OpenCount > 0) DrawCard(g.OpenCards[1], 3);
@@ -515,7 +515,7 @@ void frmMemory::ShowBoard() {
     mnuCards->menuAction()->setVisible(lstWmfs->count() > 0);
     RefreshCardsMenu();
     MainShowSidePanels();
-    if (GetOptInt(Opt_WindowMaximize) > 0 && MainWindow()) MainWindow()->showMaximized();
+    if (session_.Opts.Int(Opt_WindowMaximize) > 0 && MainWindow()) MainWindow()->showMaximized();
     MainShowCmdGen(QStringLiteral("BZ T M"));
     FitToMdi(this);
     picCard->show();
@@ -564,8 +564,8 @@ void frmMemory::ShowBackChoice() {
 // ---- Text field appearance
 
 void frmMemory::StyleTextField(int i) {
-    const int16_t s = GetOptInt(i == 0 ? 72010 : 72011);
-    const int32_t c = GetOptLong(i == 0 ? 73001 : 73002);
+    const int16_t s = session_.Opts.Int(i == 0 ? 72010 : 72011);
+    const int32_t c = session_.Opts.Long(i == 0 ? 73001 : 73002);
     PictureBox* box = picText[size_t(i)];
     box->SetBorderStyle((s & 1) ? 1 : 0);
     box->SetBackColor((s & 2) ? c : MapSysColor(kSysButtonFace, false));

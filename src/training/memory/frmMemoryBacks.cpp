@@ -4,7 +4,8 @@
 #include "training/memory/frmMemory.h"
 
 #include "core/hooks/CommandBar.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "core/window/ControlHelpers.h"
@@ -143,7 +144,7 @@ bool frmMemory::Deal(float ratio, int32_t qCount, int32_t aCount) {
     MemoDealInput in;
     in.width = int32_t(std::lround(picCard->ScaleWidth()));
     in.height = int32_t(std::lround(picCard->ScaleHeight()));
-    in.pairs = GetOptLong(Opt_UnitCount);
+    in.pairs = lesson_.Opts().Long(Opt_UnitCount);
     in.blockSize = int16_t(cboBlocks->currentIndex() >= 0 ? cboBlocks->currentIndex() + 1 : 1);
     in.inBands = optOrder[1]->isChecked();
     in.ratio = ratio;
@@ -312,16 +313,16 @@ void frmMemory::LoadMemoOpts() {
         SaveMemoOpts();
     }
     InitTextLayout();
-    cboBlocks->setCurrentIndex(std::clamp<int>(GetOptInt(Opt_MemoBlocks), -1, cboBlocks->count() - 1));
-    optOrder[size_t(std::clamp<int>(GetOptInt(Opt_MemoOrder), 0, 1))]->setChecked(true);
-    const int size = std::clamp<int>(GetOptInt(Opt_MemoTextSize), 0, 4);
+    cboBlocks->setCurrentIndex(std::clamp<int>(session_.Opts.Int(Opt_MemoBlocks), -1, cboBlocks->count() - 1));
+    optOrder[size_t(std::clamp<int>(session_.Opts.Int(Opt_MemoOrder), 0, 1))]->setChecked(true);
+    const int size = std::clamp<int>(session_.Opts.Int(Opt_MemoTextSize), 0, 4);
     for (int i = 0; i < 5; ++i) mnuTextSize[size_t(i)]->setChecked(i == size);
-    const bool hatched = GetOptInt(Opt_MemoBackKind) == 0;
+    const bool hatched = session_.Opts.Int(Opt_MemoBackKind) == 0;
     mnuCardsHatch->setChecked(hatched);
     mnuCardsWmf->setChecked(!hatched);
     ClearBacks();
     for (int side = 0; side < 2; ++side) {
-        for (int32_t item : MemoBackItemsOf(GetOptStr(side == 0 ? Opt_MemoQBacks : Opt_MemoABacks))) {
+        for (int32_t item : MemoBackItemsOf(session_.Opts.Str(side == 0 ? Opt_MemoQBacks : Opt_MemoABacks))) {
             if (item >= lstWmfs->count()) continue;
             lstWmfs->setCurrentRow(item);
             lstWmfs_Click();
@@ -336,13 +337,13 @@ void frmMemory::LoadMemoOpts() {
 }
 
 void frmMemory::SaveMemoOpts() {
-    SetOptInt(Opt_MemoBlocks, int16_t(cboBlocks->currentIndex()));
-    SetOptInt(Opt_MemoOrder, int16_t(optOrder[0]->isChecked() ? 0 : optOrder[1]->isChecked() ? 1 : -1));
+    session_.Opts.SetInt(Opt_MemoBlocks, int16_t(cboBlocks->currentIndex()));
+    session_.Opts.SetInt(Opt_MemoOrder, int16_t(optOrder[0]->isChecked() ? 0 : optOrder[1]->isChecked() ? 1 : -1));
     int16_t size = 1;
     for (int i = 0; i < 5; ++i)
         if (mnuTextSize[size_t(i)]->isChecked()) size = int16_t(i);
-    SetOptInt(Opt_MemoTextSize, size);
-    SetOptInt(Opt_MemoBackKind, int16_t(mnuCardsHatch->isChecked() ? 0 : 1));
-    SetOptStr(Opt_MemoQBacks, MemoBackItemsText(Game, 0));
-    SetOptStr(Opt_MemoABacks, MemoBackItemsText(Game, 1));
+    session_.Opts.SetInt(Opt_MemoTextSize, size);
+    session_.Opts.SetInt(Opt_MemoBackKind, int16_t(mnuCardsHatch->isChecked() ? 0 : 1));
+    session_.Opts.SetStr(Opt_MemoQBacks, MemoBackItemsText(Game, 0));
+    session_.Opts.SetStr(Opt_MemoABacks, MemoBackItemsText(Game, 1));
 }

@@ -10,7 +10,7 @@
 #include "core/hooks/MainState.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -145,7 +145,7 @@ void frmMemory::picCard_MouseDown(int button, int x, int y) {
 void frmMemory::TurnPlace(int32_t place) {
     MemoGame& g = Game;
     try {
-        const int32_t pairs = GetOptLong(Opt_UnitCount);
+        const int32_t pairs = lesson_.Opts().Long(Opt_UnitCount);
         const MemoTurnResult r = TurnCard(g, place, pairs, [this](int32_t pos) { return EntryExists(lesson_, pos); });
         switch (r.kind) {
             case MemoTurnResult::Ignored: return;
@@ -245,18 +245,18 @@ void frmMemory::EndTurn() {
 }
 
 void frmMemory::CheckAutoSave() {
-    if (!GetOptBool(Opt_AutoSaveUnit)) return;
+    if (!session_.Opts.Bool(Opt_AutoSaveUnit)) return;
     int32_t day = 0;
     float secs = 0;
     GetStampNow(day, secs);
     if (CalcStampDiff(day, secs, lesson_.AutoSaveDay, lesson_.AutoSaveSeconds) >=
-        60.0f * GetOptInt(Opt_AutoSaveUnitMin))
+        60.0f * session_.Opts.Int(Opt_AutoSaveUnitMin))
         AutoSaveMemo();
 }
 
 void frmMemory::CalcProgress() {
-    SetOptSng(Opt_UnitRating, MemoProgress(Game, GetOptLong(Opt_UnitCount)));
-    SetOptLong(Opt_UnitGameValue, MemoTotalTime(Game));
+    lesson_.Opts().SetSng(Opt_UnitRating, MemoProgress(Game, lesson_.Opts().Long(Opt_UnitCount)));
+    lesson_.Opts().SetLong(Opt_UnitGameValue, MemoTotalTime(Game));
 }
 
 void frmMemory::AutoSaveMemo() {
@@ -264,7 +264,7 @@ void frmMemory::AutoSaveMemo() {
     QString path = lesson_.UnitFile;
     SaveUnit(lesson_, path, {session_, selection_, file_});
     lesson_.UnitFile = path;
-    if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+    if (lesson_.Opts().Bool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi(file_);
     GetStampNow(lesson_.AutoSaveDay, lesson_.AutoSaveSeconds);
 }
@@ -324,8 +324,9 @@ void frmMemory::BookPlayerStats(int seat) {
     UserRec& player = signedIn ? user_ : other;
     if (player.ShortName.isEmpty()) return;
     AddTrainStats(player, 1, s.PlayerTime, ValLong(s.Found, 0), 0, ValLong(s.Points, 0), true,
-                  GetOptBool(Opt_UnitIsForms), GetOptInt(Opt_UnitMode) == 1, GetOptBool(Opt_UnitShowPho),
-                  GetOptBool(Opt_UnitIsTut), GetOptInt(Opt_TrainingType));
+                  lesson_.Opts().Bool(Opt_UnitIsForms), lesson_.Opts().Int(Opt_UnitMode) == 1,
+                  lesson_.Opts().Bool(Opt_UnitShowPho), lesson_.Opts().Bool(Opt_UnitIsTut),
+                  lesson_.Opts().Int(Opt_TrainingType));
     SaveUser(player);
 }
 
@@ -348,11 +349,11 @@ void frmMemory::closeEvent(QCloseEvent* event) {
 void frmMemory::RateAndBook() {
     MemoGame& g = Game;
     lesson_.UnitSys[0].BoxCount = 3;
-    SetOptLong(Opt_UnitPoints, MemoNearest(ValSng(g.Seats[0].Points, 0)));
-    SetOptLong(Opt_UnitGameValue, MemoTotalTime(g));
+    lesson_.Opts().SetLong(Opt_UnitPoints, MemoNearest(ValSng(g.Seats[0].Points, 0)));
+    lesson_.Opts().SetLong(Opt_UnitGameValue, MemoTotalTime(g));
     const MemoRating r = RateVocs(g, lesson_);
-    SetOptLong(Opt_UnitDrawn, r.drawn);
-    SetOptLong(Opt_UnitLearned, r.learned);
+    lesson_.Opts().SetLong(Opt_UnitDrawn, r.drawn);
+    lesson_.Opts().SetLong(Opt_UnitLearned, r.learned);
     for (int i = 0; i < kMemoSeats; ++i)
         if (g.Taken(i)) BookPlayerStats(i);
 }
@@ -364,7 +365,7 @@ void frmMemory::mnuCancel_Click() {
     if (mainState_.NavRequest == QLatin1String("CorrectEntry")) {
         keep = true;
         mainState_.CorrectUnitPath = lesson_.UnitFile;
-        mainState_.CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
+        mainState_.CorrectUnitIsTut = lesson_.Opts().Bool(Opt_UnitIsTut);
     } else if (g.PairsLeft > 0) {
         const int answer = AskSaveUnit();
         if (answer == vbCancel) {
@@ -390,7 +391,7 @@ void frmMemory::mnuCancel_Click() {
     if (keep)
         step([&] {
             AutoSaveMemo();
-            SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) & 1));
+            file_.Opts().SetInt(Opt_FiVal, int16_t(file_.Opts().Int(Opt_FiVal) & 1));
         });
     else step([this] { KillUnitFile(lesson_); });
     step([&] {
@@ -416,9 +417,9 @@ void frmMemory::mnuCancel_Click() {
         else MainShowMenu(3, 3);
         return;
     }
-    if (GetOptLong(Opt_UnitLearned) == 0) {
+    if (lesson_.Opts().Long(Opt_UnitLearned) == 0) {
         step([this] {
-            if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+            if (lesson_.Opts().Bool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
             else SaveFi(file_);
         });
         MainShowMenu(3, 3);

@@ -3,8 +3,9 @@
 // and sentence buttons and the clicks into a text field.
 #include "training/memory/frmMemory.h"
 
-#include "core/settings/OptStore.h"
 #include "core/settings/OptKeys.h"
+#include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
@@ -39,12 +40,12 @@ namespace {
 
 // The two halves of the entry at the training recordset's current row, read by
 // the column names of the file's options through the recordset's own field access.
-void ReadHalves(const DbRecordset& rs, QString& half1, QString& half2) {
+void ReadHalves(const DbRecordset& rs, const OptTable& fileOpts, QString& half1, QString& half2) {
     half1.clear();
     half2.clear();
     if (!rs.IsOpen()) return;
-    const int i1 = rs.FieldIndex(GetOptStr(Opt_LangName1));
-    const int i2 = rs.FieldIndex(GetOptStr(Opt_LangName2));
+    const int i1 = rs.FieldIndex(fileOpts.Str(Opt_LangName1));
+    const int i2 = rs.FieldIndex(fileOpts.Str(Opt_LangName2));
     if (i1 >= 0) half1 = NullToStr(rs.Value(i1));
     if (i2 >= 0) half2 = NullToStr(rs.Value(i2));
 }
@@ -57,11 +58,11 @@ void frmMemory::InitTextLayout() {
     const StyleTable& styles = styles_;
     float baseSize = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
     const int16_t base = GetFontSizeIndex(baseSize);
-    fieldMin_ = StepOf(GetOptSng(Opt_ExpMinAbf), base);
-    fieldMax_ = StepOf(GetOptSng(Opt_ExpMaxAbf), base);
+    fieldMin_ = StepOf(session_.Opts.Sng(Opt_ExpMinAbf), base);
+    fieldMax_ = StepOf(session_.Opts.Sng(Opt_ExpMaxAbf), base);
     fieldMid_ = int16_t(MemoNearest((fieldMin_ + fieldMax_) / 2.0));
     for (int i = 0; i < 2; ++i) {
-        const int16_t code = GetOptInt(i == 0 ? Opt_AlignQuestionAbf : Opt_AlignAnswerAbf);
+        const int16_t code = session_.Opts.Int(i == 0 ? Opt_AlignQuestionAbf : Opt_AlignAnswerAbf);
         alignHor_[size_t(i)] = GetAlignHor(code);
         alignVer_[size_t(i)] = GetAlignVer(code);
     }
@@ -80,14 +81,15 @@ void frmMemory::LoadCardText(int32_t place, int16_t k) {
     lesson_.CurEntry = lesson_.UnitList[size_t(card.Entry)];
     lesson_.VocRs.Seek(QStringLiteral("="), DbValue(int64_t(lesson_.CurEntry.VocNr)));
     QString half1, half2;
-    if (!lesson_.VocRs.NoMatch()) ReadHalves(lesson_.VocRs, half1, half2);
+    if (!lesson_.VocRs.NoMatch()) ReadHalves(lesson_.VocRs, file_.Opts(), half1, half2);
     Randomize();
     TextBoxRec& box = lesson_.TextBoxes[size_t(FieldBox[size_t(k)])];
-    MemoFillCardBox(box, lesson_.CurEntry, card.Entry, card.Side, half1, half2, Rnd(), GetOptInt(Opt_DispSentAbf));
+    MemoFillCardBox(box, lesson_.CurEntry, card.Entry, card.Side, half1, half2, Rnd(),
+                    session_.Opts.Int(Opt_DispSentAbf));
     if (box.IsForms == 1 && box.WinInt == 2) MakeSolutionEntry(lesson_, work_.Parsed, FieldBox[size_t(k)]);
     work_.Parsed.GapCounter = 0;
     ParseVocText(work_.Parsed, FieldSlot[size_t(k)], box.Text, false,
-                 QString::number(ClampInt(GetOptInt(Opt_DispInfoAbf), 0, 3)));
+                 QString::number(ClampInt(session_.Opts.Int(Opt_DispInfoAbf), 0, 3)));
     ShowCardText(k, true, -1, true);
 }
 
@@ -95,9 +97,9 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     const int16_t b = FieldBox[size_t(k)], s = FieldSlot[size_t(k)];
     TextBoxRec& box = lesson_.TextBoxes[size_t(b)];
     int16_t hidden = 0;
-    const QString phrases = MemoShownSentences(box, GetOptInt(Opt_DispSentAbf), hidden);
+    const QString phrases = MemoShownSentences(box, session_.Opts.Int(Opt_DispSentAbf), hidden);
     const QString tpl =
-        MemoCardTemplate(box.WordMask, phrases, full, box.IsForms, box.WinInt, GetOptBool(Opt_UnitShowPho));
+        MemoCardTemplate(box.WordMask, phrases, full, box.IsForms, box.WinInt, lesson_.Opts().Bool(Opt_UnitShowPho));
     const int16_t sentButtons = hidden;
     ComposeVocText(styles_, work_, work_.Parsed, work_.Gaps, s, tpl, int16_t(box.IsForms == 0 ? 0 : 1), box.Side,
                    full ? hidden : int16_t(0), box.IsForms);

@@ -1,7 +1,7 @@
 #include "training/puzzle/PuzzleFile.h"
 
 #include "core/files/SeqFile.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/UnitKeys.h"
 #include "platform/RunTimeError.h"
@@ -122,15 +122,15 @@ void WritePuzzlePart(SeqWriter& out, const PuzzleState& s) {
     Rec(out, {s.LastHelpX, s.LastHelpY});
 }
 
-void ReadPuzzlePart(SeqReader& in, PuzzleState& s, int32_t maxCount) {
+void ReadPuzzlePart(SeqReader& in, PuzzleState& s, OptTable& lessonOpts, int32_t maxCount) {
     ClearGrid(s);
     const int32_t unplaced = in.Long();
     const int32_t n = in.Long();
     // One word per row of the lesson list that was read before this part.
-    Check(n >= 0 && n <= maxCount && n == GetOptLong(Opt_UnitCount), "word count");
+    Check(n >= 0 && n <= maxCount && n == lessonOpts.Long(Opt_UnitCount), "word count");
     Check(unplaced >= 0 && unplaced <= n, "unplaced");
     s.Unplaced = unplaced;
-    SetOptLong(Opt_UnitCount, n);
+    lessonOpts.SetLong(Opt_UnitCount, n);
     if (int32_t(s.Words.size()) - 1 < n) s.Words.assign(size_t(n) + 11, PuzzleWord());
     for (int32_t i = 1; i <= n; ++i) {
         PuzzleWord w;

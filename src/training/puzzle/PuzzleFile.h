@@ -8,8 +8,10 @@
 
 class SeqReader;
 class SeqWriter;
+struct OptTable;
 struct PuzzleState;
 
 void WritePuzzlePart(SeqWriter& out, const PuzzleState& s);
-// maxCount bounds the word and highlight counts (the bytes left in the file).
-void ReadPuzzlePart(SeqReader& in, PuzzleState& s, int32_t maxCount);
+// maxCount bounds the word and highlight counts (the bytes left in the file). The
+// word count must match the lesson's list length (option 23003 of lessonOpts).
+void ReadPuzzlePart(SeqReader& in, PuzzleState& s, OptTable& lessonOpts, int32_t maxCount);

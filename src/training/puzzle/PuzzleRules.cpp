@@ -1,6 +1,6 @@
 #include "training/puzzle/PuzzleRules.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
@@ -115,14 +115,14 @@ bool CrosswordUnfinished(const PuzzleState& s) {
     return false;
 }
 
-void ComputeRating(const PuzzleState& s, int16_t type) {
+void ComputeRating(const PuzzleState& s, OptTable& lessonOpts, int16_t type) {
     const int n = s.WordCount();
     if (type == 8) {
         int found = 0;
         for (int i = FirstPlaced(s); i <= n; ++i)
             if (s.Words[size_t(i)].MarkX > 0) ++found;
         const int placed = n - s.Unplaced;
-        SetOptSng(Opt_UnitRating, placed > 0 ? float(found) / float(placed) * 100.0f : 0.0f);
+        lessonOpts.SetSng(Opt_UnitRating, placed > 0 ? float(found) / float(placed) * 100.0f : 0.0f);
     } else if (type == 9) {
         int letters = 0, filled = 0;
         for (int y = s.FieldY0; y <= s.FieldY0 + s.FieldH1; ++y) {
@@ -131,8 +131,8 @@ void ComputeRating(const PuzzleState& s, int16_t type) {
                 if (IsLetter(s.Cell(1, y, x))) ++filled;
             }
         }
-        SetOptSng(Opt_UnitRating,
-                  letters > 0 ? std::clamp(float(filled) / float(letters) * 100.0f, 0.0f, 100.0f) : 0.0f);
+        lessonOpts.SetSng(Opt_UnitRating,
+                          letters > 0 ? std::clamp(float(filled) / float(letters) * 100.0f, 0.0f, 100.0f) : 0.0f);
     }
 }
 
@@ -145,9 +145,9 @@ UnitEntry* EntryOf(Lesson& lesson, const PuzzleWord& w) {
 
 void SearchEndStats(PuzzleState& s, Lesson& lesson, const QStringList& found) {
     const int n = s.WordCount();
-    SetOptLong(Opt_UnitDrawn, n - s.Unplaced);
-    SetOptLong(Opt_UnitLearned, 0);
-    SetOptLong(Opt_UnitPoints, 0);
+    lesson.Opts().SetLong(Opt_UnitDrawn, n - s.Unplaced);
+    lesson.Opts().SetLong(Opt_UnitLearned, 0);
+    lesson.Opts().SetLong(Opt_UnitPoints, 0);
     if (found.isEmpty()) return;
     lesson.UnitSys[0].BoxCount = 3;
     int32_t points = 0, learned = 0;
@@ -183,13 +183,13 @@ void SearchEndStats(PuzzleState& s, Lesson& lesson, const QStringList& found) {
         }
         ++learned;
     }
-    SetOptLong(Opt_UnitPoints, points);
-    SetOptLong(Opt_UnitLearned, learned);
+    lesson.Opts().SetLong(Opt_UnitPoints, points);
+    lesson.Opts().SetLong(Opt_UnitLearned, learned);
 }
 
 void CrossEndStats(PuzzleState& s, Lesson& lesson) {
     const int n = s.WordCount();
-    SetOptLong(Opt_UnitDrawn, n - s.Unplaced);
+    lesson.Opts().SetLong(Opt_UnitDrawn, n - s.Unplaced);
     lesson.UnitSys[0].BoxCount = 3;
     int32_t points = 0, learned = 0;
     for (int i = FirstPlaced(s); i <= n; ++i) {
@@ -223,8 +223,8 @@ void CrossEndStats(PuzzleState& s, Lesson& lesson) {
             u->Box = 0;
         }
     }
-    SetOptLong(Opt_UnitLearned, learned);
-    SetOptLong(Opt_UnitPoints, std::max(points, 0) * 3);
+    lesson.Opts().SetLong(Opt_UnitLearned, learned);
+    lesson.Opts().SetLong(Opt_UnitPoints, std::max(points, 0) * 3);
 }
 
 int32_t FindListedWord(const PuzzleState& s, const QString& text) {

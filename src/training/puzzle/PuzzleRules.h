@@ -9,6 +9,7 @@
 #include <QStringList>
 
 struct Lesson;
+struct OptTable;
 struct StyleTable;
 
 // The Backwards attribute of the style (of the table) behind a letter-style index;
@@ -38,8 +39,8 @@ bool WordHasCell(const PuzzleWord& w, int x, int y);
 // Crossword: a letter cell still blank anywhere in the field.
 bool CrosswordUnfinished(const PuzzleState& s);
 
-// Option 24001 from the found words or the filled cells.
-void ComputeRating(const PuzzleState& s, int16_t type);
+// The lesson's option 24001 from the found words or the filled cells.
+void ComputeRating(const PuzzleState& s, OptTable& lessonOpts, int16_t type);
 // End statistics into options 23001, 23002, 23006 and the lesson list.
 void SearchEndStats(PuzzleState& s, Lesson& lesson, const QStringList& found);
 void CrossEndStats(PuzzleState& s, Lesson& lesson);

@@ -1,13 +1,13 @@
 #include "training/puzzle/PuzzleState.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 
 #include <algorithm>
 
-PuzzleState::PuzzleState()
+PuzzleState::PuzzleState(const OptTable& lessonOpts)
     : Grid(size_t(kGridLayers) * kGridSide * kGridSide, kCellOutside), Words(2), LetterStyleNr(kMaxLetterStyles + 1, 0),
-      LetterCharset(kMaxLetterStyles + 1, 0), LitX(11, 0), LitY(11, 0) {
+      LetterCharset(kMaxLetterStyles + 1, 0), LitX(11, 0), LitY(11, 0), lessonOpts_(&lessonOpts) {
     std::fill(Grid.begin() + ptrdiff_t(4) * kGridSide * kGridSide, Grid.end(), kStyleNone);
     for (int v = 0; v < 4; ++v) {
         RowFirst[size_t(v)].assign(kGridSide, int16_t(ViewCols[size_t(v)] + 1));
@@ -22,7 +22,7 @@ PuzzleState::PuzzleState()
 }
 
 int PuzzleState::WordCount() const {
-    return std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, int32_t(Words.size()) - 1);
+    return std::clamp<int32_t>(lessonOpts_->Long(Opt_UnitCount), 0, int32_t(Words.size()) - 1);
 }
 
 void ViewOfCell(int view, int x, int y, int& row, int& col) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+struct OptTable;
+
 constexpr int kGridBound = 449;  // highest row and column of every layer
 constexpr int kGridSide = kGridBound + 1;
 constexpr int kGridLayers = 8;
@@ -61,7 +63,9 @@ struct PuzzleWord {
 };
 
 struct PuzzleState {
-    PuzzleState();
+    // The state of a puzzle of the lesson whose options are lessonOpts: its word
+    // count is the lesson's list length.
+    explicit PuzzleState(const OptTable& lessonOpts);
 
     std::vector<uint8_t> Grid;  // layer x row x column
     uint8_t& Cell(int layer, int row, int col) {
@@ -103,8 +107,11 @@ struct PuzzleState {
         if (y < FieldY0 || y > FieldY0 + FieldH1 || y < 0 || y > kGridBound) return false;
         return x >= RowFirst[0][size_t(y)] && x <= RowLast[0][size_t(y)];
     }
-    int WordCount() const;  // option 23003, bounded by the list
+    int WordCount() const;  // the lesson's option 23003, bounded by the list
     int32_t Unplaced = 0;   // words at the front of the list that are not in the grid
+
+private:
+    const OptTable* lessonOpts_;
 };
 
 // Cell of a view: view 0 (row y, column x), 1 (x, y), 2 (y - x + 250, x), 3 (x + y - 1, x).

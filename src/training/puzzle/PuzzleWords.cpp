@@ -3,7 +3,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
@@ -236,14 +236,14 @@ PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma, const St
     return out;
 }
 
-bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount,
-                     const StyleTable& table) {
+bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const OptTable& fileOpts, const PuzzleWordOptions& o,
+                     std::array<int32_t, 3>& sideCount, const StyleTable& table) {
     sideCount.fill(0);
-    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
+    const int32_t n = std::clamp<int32_t>(lesson.Opts().Long(Opt_UnitCount), 0, UnitListCapacity(lesson));
     if (int32_t(s.Words.size()) - 1 < n) s.Words.assign(size_t(n) + 11, PuzzleWord());
     s.LetterStyleCount = 0;
     bool special = false;
-    const QString field1 = GetOptStr(Opt_LangName1), field2 = GetOptStr(Opt_LangName2);
+    const QString field1 = fileOpts.Str(Opt_LangName1), field2 = fileOpts.Str(Opt_LangName2);
     for (int32_t i = 1; i <= n; ++i) {
         PuzzleWord w;
         const UnitEntry& u = lesson.UnitList[size_t(i)];
@@ -273,9 +273,9 @@ bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const PuzzleWordOptions& o,
     return special;
 }
 
-void RestoreListStyles(PuzzleState& s, Lesson& lesson, const StyleTable& table) {
+void RestoreListStyles(PuzzleState& s, Lesson& lesson, const OptTable& fileOpts, const StyleTable& table) {
     if (!lesson.VocRs.IsOpen()) return;
-    const QString field1 = GetOptStr(Opt_LangName1), field2 = GetOptStr(Opt_LangName2);
+    const QString field1 = fileOpts.Str(Opt_LangName1), field2 = fileOpts.Str(Opt_LangName2);
     const int n = std::min<int>(s.WordCount(), int(s.Words.size()) - 1);
     for (int i = 1; i <= n; ++i) {
         PuzzleWord& w = s.Words[size_t(i)];

@@ -8,6 +8,7 @@
 #include <array>
 
 struct Lesson;
+struct OptTable;
 struct StyleTable;
 
 struct PuzzleWordOptions {
@@ -46,15 +47,16 @@ struct PuzzleListText {
 };
 PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma, const StyleTable& styles);
 
-// Loads the words of lesson rows 1 to option 23003 through the training
-// recordset (the language fields named by options 35003 and 35004). Counts the
-// list texts per language half in sideCount (1 and 2). Returns whether special
-// fonts were met. The entries name styles of the table.
-bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount,
-                     const StyleTable& styles);
+// Loads the words of lesson rows 1 to the lesson's option 23003 through the
+// training recordset (the language fields named by options 35003 and 35004 of the
+// open file, fileOpts). Counts the list texts per language half in sideCount (1
+// and 2). Returns whether special fonts were met. The entries name styles of the table.
+bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const OptTable& fileOpts, const PuzzleWordOptions& o,
+                     std::array<int32_t, 3>& sideCount, const StyleTable& styles);
 
 // A resumed word search: the lesson file keeps only the codes of the list texts,
 // so each word takes the styles of its list text again from the half of its entry
 // (whole or cut to its first meaning) whose list text is the word's. A word whose
 // entry is gone or now reads otherwise keeps none and is listed in the list's font.
-void RestoreListStyles(PuzzleState& s, Lesson& lesson, const StyleTable& styles);
+// The halves are the language fields named by the open file's options (fileOpts).
+void RestoreListStyles(PuzzleState& s, Lesson& lesson, const OptTable& fileOpts, const StyleTable& styles);

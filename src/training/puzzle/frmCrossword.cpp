@@ -3,7 +3,7 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainState.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LocText.h"
@@ -92,9 +92,9 @@ frmCrossword::~frmCrossword() {
 
 frmCrossword::frmCrossword(Lesson& lesson, Session& session, Selection& selection, OpenVocFile& file,
                            MainState& mainState, StyleTable& styles, PrinterSource printer, QWidget* parent)
-    : QWidget(parent), State(std::make_unique<PuzzleState>()), Prn(session.Printer), lesson_(lesson), session_(session),
-      selection_(selection), file_(file), user_(session.User), mainState_(mainState), styles_(styles),
-      printer_(std::move(printer)) {
+    : QWidget(parent), State(std::make_unique<PuzzleState>(lesson.Opts())), Prn(session.Printer), lesson_(lesson),
+      session_(session), selection_(selection), file_(file), user_(session.User), mainState_(mainState),
+      styles_(styles), printer_(std::move(printer)) {
     setObjectName(QStringLiteral("frmCrossword"));
     setWindowTitle(QStringLiteral("Kreuzworträtsel"));
     BuildControls();
@@ -102,7 +102,7 @@ frmCrossword::frmCrossword(Lesson& lesson, Session& session, Selection& selectio
     BuildPrintPanel();
 }
 
-int16_t frmCrossword::TrainType() const { return GetOptInt(Opt_TrainingType); }
+int16_t frmCrossword::TrainType() const { return lesson_.Opts().Int(Opt_TrainingType); }
 
 void frmCrossword::BuildControls() {
     resize(900, 620);
@@ -372,7 +372,7 @@ void frmCrossword::Form_Resize() {
 void frmCrossword::optType_Click(int index) { ShapeChoice = int16_t(index + 1); }
 
 void frmCrossword::ShowManyWordsWarning() {
-    lblWarning->setVisible(GetOptLong(Opt_UnitCount) >= 76 && optUseAll->isChecked());
+    lblWarning->setVisible(lesson_.Opts().Long(Opt_UnitCount) >= 76 && optUseAll->isChecked());
 }
 
 // ---- Window options
@@ -401,28 +401,28 @@ void frmCrossword::LoadCrwdOptions() {
         lblPlease->setText(LocText(QStringLiteral("Bitte wählen Sie die Form des Kreuzworträtsels:")));
         mnuShowMistakes->setText(LocText(QStringLiteral("&Anzeigen")));
     }
-    const int shape = std::clamp<int>(GetOptInt(Opt_CrossShape + o), 0, 2);
+    const int shape = std::clamp<int>(session_.Opts.Int(Opt_CrossShape + o), 0, 2);
     optType[size_t(shape)]->setChecked(true);
     optType_Click(shape);
-    chkOptionsShow->setChecked(GetOptBool(Opt_CrossOptionsShow + o));
+    chkOptionsShow->setChecked(session_.Opts.Bool(Opt_CrossOptionsShow + o));
     f3dOptions->setVisible(chkOptionsShow->isChecked());
-    optUseAll->setChecked(GetOptBool(Opt_CrossUseAll + o));
-    optFillField->setChecked(GetOptBool(Opt_CrossFillField + o));
-    txtFieldSizeX->setText(NumberBoxText(GetOptInt(Opt_CrossFieldSizeX + o)));
-    txtFieldSizeY->setText(NumberBoxText(GetOptInt(Opt_CrossFieldSizeY + o)));
-    chkCapitals->setChecked(GetOptBool(Opt_CrossCapitals + o));
-    chkReverse->setChecked(GetOptBool(Opt_CrossReverse + o));
-    chkStyleSens->setChecked(GetOptBool(Opt_CrossStyleSens + o));
-    chkAllowTwins->setChecked(GetOptBool(Opt_CrossAllowTwins + o));
-    chkCutComma->setChecked(GetOptBool(Opt_CrossCutComma + o));
-    mnuShowMistakes->setChecked(GetOptBool(Opt_CrossShowMistakes + o));
-    const int pos = std::clamp<int>(GetOptInt(Opt_CrossTextPos + o), 0, 3);
-    const int list = std::clamp<int>(GetOptInt(Opt_CrossListFontSize), 0, 3);
+    optUseAll->setChecked(session_.Opts.Bool(Opt_CrossUseAll + o));
+    optFillField->setChecked(session_.Opts.Bool(Opt_CrossFillField + o));
+    txtFieldSizeX->setText(NumberBoxText(session_.Opts.Int(Opt_CrossFieldSizeX + o)));
+    txtFieldSizeY->setText(NumberBoxText(session_.Opts.Int(Opt_CrossFieldSizeY + o)));
+    chkCapitals->setChecked(session_.Opts.Bool(Opt_CrossCapitals + o));
+    chkReverse->setChecked(session_.Opts.Bool(Opt_CrossReverse + o));
+    chkStyleSens->setChecked(session_.Opts.Bool(Opt_CrossStyleSens + o));
+    chkAllowTwins->setChecked(session_.Opts.Bool(Opt_CrossAllowTwins + o));
+    chkCutComma->setChecked(session_.Opts.Bool(Opt_CrossCutComma + o));
+    mnuShowMistakes->setChecked(session_.Opts.Bool(Opt_CrossShowMistakes + o));
+    const int pos = std::clamp<int>(session_.Opts.Int(Opt_CrossTextPos + o), 0, 3);
+    const int list = std::clamp<int>(session_.Opts.Int(Opt_CrossListFontSize), 0, 3);
     for (int i = 0; i < 4; ++i) {
         mnuTextPos[size_t(i)]->setChecked(i == pos);
         mnuFontSize[size_t(i)]->setChecked(i == list);
     }
-    const int share = std::clamp<int>(GetOptInt(Opt_CrossTextSize + o), 0, 4);
+    const int share = std::clamp<int>(session_.Opts.Int(Opt_CrossTextSize + o), 0, 4);
     for (int i = 0; i < 5; ++i) mnuTextSize[size_t(i)]->setChecked(i == share);
     LoadPrintOptions();
     ShowManyWordsWarning();
@@ -430,22 +430,22 @@ void frmCrossword::LoadCrwdOptions() {
 
 void frmCrossword::SaveCrwdOptions() {
     const int o = TrainType() == kTrainingWordSearch ? 1 : 0;
-    SetOptInt(Opt_CrossShape + o, int16_t(ShapeChoice - 1));
-    SetOptBool(Opt_CrossOptionsShow + o, chkOptionsShow->isChecked());
-    SetOptBool(Opt_CrossUseAll + o, optUseAll->isChecked());
-    SetOptBool(Opt_CrossFillField + o, optFillField->isChecked());
+    session_.Opts.SetInt(Opt_CrossShape + o, int16_t(ShapeChoice - 1));
+    session_.Opts.SetBool(Opt_CrossOptionsShow + o, chkOptionsShow->isChecked());
+    session_.Opts.SetBool(Opt_CrossUseAll + o, optUseAll->isChecked());
+    session_.Opts.SetBool(Opt_CrossFillField + o, optFillField->isChecked());
     // A field size that is no number is stored as the box's value on error and
     // the saving goes on, so the settings after it are never lost.
-    SetOptInt(Opt_CrossFieldSizeX + o, FieldSizeValue(txtFieldSizeX->text()));
-    SetOptInt(Opt_CrossFieldSizeY + o, FieldSizeValue(txtFieldSizeY->text()));
-    SetOptBool(Opt_CrossReverse + o, chkReverse->isChecked());
+    session_.Opts.SetInt(Opt_CrossFieldSizeX + o, FieldSizeValue(txtFieldSizeX->text()));
+    session_.Opts.SetInt(Opt_CrossFieldSizeY + o, FieldSizeValue(txtFieldSizeY->text()));
+    session_.Opts.SetBool(Opt_CrossReverse + o, chkReverse->isChecked());
     if (!SpecialFontWords) {
-        SetOptBool(Opt_CrossCapitals + o, chkCapitals->isChecked());
-        SetOptBool(Opt_CrossStyleSens + o, chkStyleSens->isChecked());
+        session_.Opts.SetBool(Opt_CrossCapitals + o, chkCapitals->isChecked());
+        session_.Opts.SetBool(Opt_CrossStyleSens + o, chkStyleSens->isChecked());
     }
-    SetOptBool(Opt_CrossAllowTwins + o, chkAllowTwins->isChecked());
-    SetOptBool(Opt_CrossCutComma + o, chkCutComma->isChecked());
-    SetOptBool(Opt_CrossShowMistakes + o, mnuShowMistakes->isChecked());
+    session_.Opts.SetBool(Opt_CrossAllowTwins + o, chkAllowTwins->isChecked());
+    session_.Opts.SetBool(Opt_CrossCutComma + o, chkCutComma->isChecked());
+    session_.Opts.SetBool(Opt_CrossShowMistakes + o, mnuShowMistakes->isChecked());
     int pos = 3, share = 1, list = 1;
     for (int i = 0; i < 4; ++i)
         if (mnuTextPos[size_t(i)]->isChecked()) pos = i;
@@ -453,9 +453,9 @@ void frmCrossword::SaveCrwdOptions() {
         if (mnuTextSize[size_t(i)]->isChecked()) share = i;
     for (int i = 0; i < 4; ++i)
         if (mnuFontSize[size_t(i)]->isChecked()) list = i;
-    SetOptInt(Opt_CrossTextPos + o, int16_t(pos));
-    SetOptInt(Opt_CrossTextSize + o, int16_t(share));
-    SetOptInt(Opt_CrossListFontSize, int16_t(list));
+    session_.Opts.SetInt(Opt_CrossTextPos + o, int16_t(pos));
+    session_.Opts.SetInt(Opt_CrossTextSize + o, int16_t(share));
+    session_.Opts.SetInt(Opt_CrossListFontSize, int16_t(list));
     SavePrintOptions();
 }
 
@@ -610,7 +610,7 @@ void frmCrossword::ArrangePlayScreen() {
 // The bar offers the special characters of the languages the words are written
 // in: a Hebrew or Greek puzzle asked from German offers no German umlauts.
 QString frmCrossword::AnswerSpecChars(int lang) const {
-    return PuzzleWrittenIn(SideCount, lang) ? GetOptStr(Opt_SpecialChars1 + lang - 1) : QString();
+    return PuzzleWrittenIn(SideCount, lang) ? file_.Opts().Str(Opt_SpecialChars1 + lang - 1) : QString();
 }
 
 // A narrow strip draws the characters smaller rather than leave some out: from
@@ -622,8 +622,9 @@ void frmCrossword::DrawAnswerSpecChars() {
         font.Name = QStringLiteral("Arial");
         font.Size = points;
         SetShowFont(picSpecialChar, font);
-        DrawSpecChars(*picSpecialChar, chars1, chars2, GetOptInt(Opt_MainSty0 + 1), GetOptInt(Opt_MainSty0 + 2),
-                      GetOptInt(Opt_CharSet0 + 1), GetOptInt(Opt_CharSet0 + 2), specCellWidth_, styles_);
+        DrawSpecChars(*picSpecialChar, chars1, chars2, file_.Opts().Int(Opt_MainSty0 + 1),
+                      file_.Opts().Int(Opt_MainSty0 + 2), file_.Opts().Int(Opt_CharSet0 + 1),
+                      file_.Opts().Int(Opt_CharSet0 + 2), specCellWidth_, styles_);
         if (GetTag(picSpecialChar).size() >= chars1.size() + chars2.size() || !picSpecialChar->isVisible()) break;
     }
 }

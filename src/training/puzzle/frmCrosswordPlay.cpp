@@ -6,7 +6,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/InputKeys.h"
 #include "core/window/WindowPlacement.h"
@@ -97,7 +97,7 @@ void frmCrossword::cmdCalcIt_Click() {
     s.StyleSens = wo.StyleSens;
     SpecialFontWords = false;
     try {
-        SpecialFontWords = LoadPuzzleWords(s, lesson_, wo, SideCount, styles_);
+        SpecialFontWords = LoadPuzzleWords(s, lesson_, file_.Opts(), wo, SideCount, styles_);
         if (SpecialFontWords && (!wo.StyleSens || wo.Capitals)) {
             // Special fonts keep their styles and never become capitals.
             chkStyleSens->setChecked(true);
@@ -105,7 +105,7 @@ void frmCrossword::cmdCalcIt_Click() {
             wo.StyleSens = true;
             wo.Capitals = false;
             s.StyleSens = true;
-            LoadPuzzleWords(s, lesson_, wo, SideCount, styles_);
+            LoadPuzzleWords(s, lesson_, file_.Opts(), wo, SideCount, styles_);
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmCrossword.cmdCalcIt_Click"), QString());
@@ -205,7 +205,7 @@ void frmCrossword::PreparePlayScreen() {
     f3dCreate->hide();
     QApplication::processEvents();
     MainShowSidePanels();
-    if (GetOptInt(Opt_WindowMaximize) > 0 && MainWindow()) MainWindow()->showMaximized();
+    if (session_.Opts.Int(Opt_WindowMaximize) > 0 && MainWindow()) MainWindow()->showMaximized();
     MainShowCmdGen(IsSearch() ? QStringLiteral("B ZWVP MX") : QStringLiteral("B ZWTVP MX"));
     FitToMdi(this);
     Form_Resize();
@@ -241,7 +241,7 @@ void frmCrossword::StartPlay() {
             }
         }
         SetListStyle();
-        RestoreListStyles(s, lesson_, styles_);
+        RestoreListStyles(s, lesson_, file_.Opts(), styles_);
         MakeListTextsUnique(s);
         RankListTexts(s);
         for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {
@@ -267,12 +267,12 @@ void frmCrossword::StartPlay() {
     float seconds = 0;
     GetStampNow(day, seconds);
     if (!lesson_.UnitResumed) {
-        SetOptLong(Opt_UnitGameValue, 0);
-        SetOptLong(Opt_UnitStartDate, day);
-        SetOptLong(Opt_UnitStartTime, int32_t(seconds));
+        lesson_.Opts().SetLong(Opt_UnitGameValue, 0);
+        lesson_.Opts().SetLong(Opt_UnitStartDate, day);
+        lesson_.Opts().SetLong(Opt_UnitStartTime, int32_t(seconds));
     }
-    SetOptLong(Opt_UnitSessionDate, day);
-    SetOptLong(Opt_UnitSessionTime, int32_t(seconds));
+    lesson_.Opts().SetLong(Opt_UnitSessionDate, day);
+    lesson_.Opts().SetLong(Opt_UnitSessionTime, int32_t(seconds));
     Busy = false;
     if (search) {
         s.CursorY = s.FieldY0;
@@ -355,7 +355,7 @@ void frmCrossword::RefreshBoard() {
             if (w == 0 || w == s.PanelWord[size_t(d)]) continue;
             s.PanelWord[size_t(d)] = w;
             DrawClue(d + 1, 0);
-            if (d == s.CursorDir && GetOptInt(Opt_AudioPlayMode10) != 0) {
+            if (d == s.CursorDir && session_.Opts.Int(Opt_AudioPlayMode10) != 0) {
                 ClearMedShow();
                 AutoPlayMed(lesson_, Work, 1, d + 1, d + 1);
             }
@@ -417,7 +417,7 @@ void frmCrossword::StepInWord(int direction) {
     while (k < word.Length && !(word.StartX + k * word.StepX == s.CursorX && word.StartY + k * word.StepY == s.CursorY))
         ++k;
     int next = k + direction;
-    if (direction > 0 && GetOptBool(Opt_CrossSkipChars)) {
+    if (direction > 0 && session_.Opts.Bool(Opt_CrossSkipChars)) {
         while (next < word.Length &&
                IsLetter(s.Cell(1, word.StartY + next * word.StepY, word.StartX + next * word.StepX)))
             ++next;
@@ -614,14 +614,14 @@ void frmCrossword::SetListStyle() {
     int e = 1;
     if (SideCount[2] != 0) e = SideCount[1] == 0 ? 2 : 0;
     const StyleTable& styles = styles_;
-    const int style = std::clamp<int>(GetOptInt(int32_t(32001 + e)), 1, std::max<int32_t>(styles.Count, 1));
+    const int style = std::clamp<int>(file_.Opts().Int(int32_t(32001 + e)), 1, std::max<int32_t>(styles.Count, 1));
     const double size = listFont_.Size;
     listFont_ = FontSpec();
     listFont_.Size = size;
     listStyle_ = style;
     if (size_t(style) < styles.Styles.size()) listFont_.Name = styles.Styles[size_t(style)].FontName;
     if (listFont_.Name.isEmpty()) listFont_.Name = QStringLiteral("Arial");
-    listFont_.Charset = GetOptInt(int32_t(32004 + e));
+    listFont_.Charset = file_.Opts().Int(int32_t(32004 + e));
     for (QListWidget* l : {lstToFind, lstFound}) SetShowFont(l, listFont_);
 }
 
@@ -877,18 +877,18 @@ void frmCrossword::PrepareClueBox(int panel, int32_t word, bool answer) {
     box.WordMask = answer ? u.AnWordMask : u.QuWordMask;
     box.SentMask = answer ? u.AnSentMask : u.QuSentMask;
     box.PartKind = u.PartKind;
-    const int16_t dispSent = GetOptInt(Opt_PuzzleDispSent);
+    const int16_t dispSent = session_.Opts.Int(Opt_PuzzleDispSent);
     box.ShowSent = int16_t((dispSent == 1 || dispSent == 2) && box.PartKind == 1 ? 0 : -1);
     if (lesson_.VocRs.IsOpen()) {
         lesson_.VocRs.Seek(QStringLiteral("="), DbValue(int64_t(u.VocNr)));
         if (!lesson_.VocRs.NoMatch())
-            box.Text = NullToStr(lesson_.VocRs.Value(GetOptStr(box.Side == 1 ? Opt_LangName1 : Opt_LangName2)));
+            box.Text = NullToStr(lesson_.VocRs.Value(file_.Opts().Str(box.Side == 1 ? Opt_LangName1 : Opt_LangName2)));
     }
 }
 
 void frmCrossword::ComposeClue(int slot) {
     const TextBoxRec& box = lesson_.TextBoxes[size_t(slot)];
-    const int info = std::clamp<int>(GetOptInt(Opt_PuzzleDispInfo), 0, 3);
+    const int info = std::clamp<int>(session_.Opts.Int(Opt_PuzzleDispInfo), 0, 3);
     ParseVocText(Work.Parsed, slot, box.Text, false, QString::number(info));
     ComposeClueText(slot);
 }
@@ -898,7 +898,7 @@ void frmCrossword::ComposeClueText(int slot) {
     // Sentences not yet revealed are left out (option 1) or shown as hidden (2);
     // while any is left, the text ends in the marker whose click reveals the next.
     QString sentences = box.SentMask;
-    const int16_t dispSent = GetOptInt(Opt_PuzzleDispSent);
+    const int16_t dispSent = session_.Opts.Int(Opt_PuzzleDispSent);
     int16_t hidden = 0;
     if (box.PartKind == 1 && box.ShowSent >= 0) {
         for (qsizetype i = box.ShowSent; i < sentences.size(); ++i) {
@@ -926,11 +926,11 @@ void frmCrossword::DrawClue(int clue, int scrollMode) {
         if (fresh) ComposeClue(clue);
         else ComposeClueText(clue);
         const float relative = bar->maximum() > 0 ? float(bar->value()) / float(bar->maximum()) : 0.0f;
-        const int16_t align = GetOptInt(Opt_PuzzleAlign);
+        const int16_t align = session_.Opts.Int(Opt_PuzzleAlign);
         const StyleTable& styles = styles_;
         float base = styles.Styles.size() > 1 ? styles.Styles[1].Size : 10;
         const int16_t baseIndex = GetFontSizeIndex(base);
-        float smallest = GetOptSng(Opt_PuzzleExpMin), largest = GetOptSng(Opt_PuzzleExpMax);
+        float smallest = session_.Opts.Sng(Opt_PuzzleExpMin), largest = session_.Opts.Sng(Opt_PuzzleExpMax);
         if (smallest <= 0) smallest = 8;
         if (largest <= 0) largest = 14;
         const int16_t minStep = int16_t(GetFontSizeIndex(smallest) - baseIndex);
@@ -981,7 +981,7 @@ void frmCrossword::picText_MouseMove(int index, double x, double y) {
     const int slot = index + 1;
     const int32_t px = int32_t(std::nearbyint(x - 3));
     const int32_t py = int32_t(std::nearbyint(y + Work.SlotLayouts[size_t(slot)].ScrollPos - 3));
-    const bool hot = ClueHotAt(Work, slot, px, py, GetOptBool(Opt_UnitShowPho));
+    const bool hot = ClueHotAt(Work, slot, px, py, lesson_.Opts().Bool(Opt_UnitShowPho));
     PictureBox* pic = picText[size_t(index)];
     const QPixmap& icon = frmTest::Default().imgMediaCursor;
     if (hot && !icon.isNull()) pic->setCursor(QCursor(icon, 0, 0));
@@ -1011,7 +1011,7 @@ void frmCrossword::RevealNextSent(int textBox) { ShowNextSent(lesson_, 1, textBo
 void frmCrossword::PlayCrossAn() {
     PuzzleState& s = S();
     if (s.CursorWordCount == 0) return;
-    const int mode = GetOptInt(Opt_AudioPlayMode11);
+    const int mode = session_.Opts.Int(Opt_AudioPlayMode11);
     for (int k = 1; k <= s.CursorWordCount; ++k) {
         const int32_t w = s.CursorWords[size_t(k)];
         if (w < 1 || w >= int32_t(s.Words.size())) continue;
@@ -1032,7 +1032,7 @@ void frmCrossword::PlayCrossAn() {
 }
 
 void frmCrossword::PlaySearchWordMed() {
-    if (Busy || GetOptInt(Opt_AudioPlayMode9) != 1) return;
+    if (Busy || session_.Opts.Int(Opt_AudioPlayMode9) != 1) return;
     try {
         const PuzzleState& s = S();
         for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {

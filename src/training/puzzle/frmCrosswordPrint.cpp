@@ -1,7 +1,7 @@
 // The print panel of the puzzle window: the field's and the questions' print
 // settings, the preferences kept per vocabulary file, and printing the field
 // through the print preview.
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/window/WheelFocus.h"
 #include "core/settings/UserRec.h"
@@ -20,6 +20,7 @@
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
 #include "users/UserFile.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -319,12 +320,12 @@ void frmCrossword::LimitPrintSize() {
 
 void frmCrossword::PGetPrefs() {
     const QString text = PrintPrefsText(PanelValues());
-    SetOptStr(Opt_CrossPrintPrefs, text);
+    file_.Opts().SetStr(Opt_CrossPrintPrefs, text);
     LastPrintPrefs = text;
 }
 
 void frmCrossword::PSetPrefs() {
-    QString text = GetOptStr(Opt_CrossPrintPrefs);
+    QString text = file_.Opts().Str(Opt_CrossPrintPrefs);
     if (text.isEmpty()) text = LastPrintPrefs;
     if (text.isEmpty()) return;
     PrefsBusy = true;
@@ -362,12 +363,12 @@ QString SngBox(float v) { return v >= 0 ? QLatin1Char(' ') + SngToText(v) : SngT
 // The window options of the panel; a stored list index the list lacks leaves it.
 void frmCrossword::LoadPrintOptions() {
     PrefsBusy = true;
-    chkMaximum->setChecked(GetOptBool(Opt_CrossPrintMaximum));
-    if (GetOptBool(Opt_CrossPrintLandscape)) optLandscape->setChecked(true);
-    else if (GetOptBool(Opt_CrossPrintPortrait)) optPortrait->setChecked(true);
-    chkLine->setChecked(GetOptBool(Opt_CrossPrintLine));
+    chkMaximum->setChecked(session_.Opts.Bool(Opt_CrossPrintMaximum));
+    if (session_.Opts.Bool(Opt_CrossPrintLandscape)) optLandscape->setChecked(true);
+    else if (session_.Opts.Bool(Opt_CrossPrintPortrait)) optPortrait->setChecked(true);
+    chkLine->setChecked(session_.Opts.Bool(Opt_CrossPrintLine));
     for (int i = 0; i < 8; ++i) {
-        const int16_t v = GetOptInt(Opt_CrossPrintContent + i);
+        const int16_t v = session_.Opts.Int(Opt_CrossPrintContent + i);
         if (i == 6) {
             txtCols->setText(NumberBoxText(v));
             continue;
@@ -377,33 +378,34 @@ void frmCrossword::LoadPrintOptions() {
     }
     QLineEdit* boxes[8] = {txtWidth, txtHeight, txtFontSize, txtRowDist, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown};
     for (int i = 0; i < 8; ++i) {
-        const float v = GetOptSng(Opt_CrossPrintWidth + i);
+        const float v = session_.Opts.Sng(Opt_CrossPrintWidth + i);
         boxes[i]->setText(i == 2 ? SngToText(v) : SngBox(v));
     }
-    cboBorderSolid->setEditText(GetOptStr(Opt_CrossPrintBorderSolid));
-    cboBorderSoft->setEditText(GetOptStr(Opt_CrossPrintBorderSoft));
-    cboHatch->setEditText(GetOptStr(Opt_CrossPrintHatch));
+    cboBorderSolid->setEditText(session_.Opts.Str(Opt_CrossPrintBorderSolid));
+    cboBorderSoft->setEditText(session_.Opts.Str(Opt_CrossPrintBorderSoft));
+    cboHatch->setEditText(session_.Opts.Str(Opt_CrossPrintHatch));
     PrefsBusy = false;
 }
 
 void frmCrossword::SavePrintOptions() {
-    SetOptBool(Opt_CrossPrintMaximum, chkMaximum->isChecked());
-    SetOptBool(Opt_CrossPrintPortrait, optPortrait->isChecked());
-    SetOptBool(Opt_CrossPrintLandscape, optLandscape->isChecked());
-    SetOptBool(Opt_CrossPrintLine, chkLine->isChecked());
+    session_.Opts.SetBool(Opt_CrossPrintMaximum, chkMaximum->isChecked());
+    session_.Opts.SetBool(Opt_CrossPrintPortrait, optPortrait->isChecked());
+    session_.Opts.SetBool(Opt_CrossPrintLandscape, optLandscape->isChecked());
+    session_.Opts.SetBool(Opt_CrossPrintLine, chkLine->isChecked());
     for (int i = 0; i < 8; ++i) {
         if (i == 6) {
-            SetOptInt(Opt_CrossPrintContent + i, int16_t(std::clamp(LeadingNumber(txtCols->text()), 1.0, 4.0)));
+            session_.Opts.SetInt(Opt_CrossPrintContent + i,
+                                 int16_t(std::clamp(LeadingNumber(txtCols->text()), 1.0, 4.0)));
             continue;
         }
-        SetOptInt(Opt_CrossPrintContent + i, int16_t((*ListOf(*this, i))->currentIndex()));
+        session_.Opts.SetInt(Opt_CrossPrintContent + i, int16_t((*ListOf(*this, i))->currentIndex()));
     }
     const QLineEdit* boxes[8] = {txtWidth,   txtHeight,   txtFontSize, txtRowDist,
                                  txtBrdLeft, txtBrdRight, txtBrdUp,    txtBrdDown};
-    for (int i = 0; i < 8; ++i) SetOptSng(Opt_CrossPrintWidth + i, float(LeadingNumber(boxes[i]->text())));
-    SetOptStr(Opt_CrossPrintBorderSolid, cboBorderSolid->currentText());
-    SetOptStr(Opt_CrossPrintBorderSoft, cboBorderSoft->currentText());
-    SetOptStr(Opt_CrossPrintHatch, cboHatch->currentText());
+    for (int i = 0; i < 8; ++i) session_.Opts.SetSng(Opt_CrossPrintWidth + i, float(LeadingNumber(boxes[i]->text())));
+    session_.Opts.SetStr(Opt_CrossPrintBorderSolid, cboBorderSolid->currentText());
+    session_.Opts.SetStr(Opt_CrossPrintBorderSoft, cboBorderSoft->currentText());
+    session_.Opts.SetStr(Opt_CrossPrintHatch, cboHatch->currentText());
 }
 
 void frmCrossword::chkMaximum_Click() {

@@ -8,7 +8,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainState.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/TimeStamps.h"
 #include "core/window/ErrorReport.h"
@@ -35,7 +35,8 @@
 
 void frmCrossword::AddLessonTime() {
     const float seconds = GetLearnTime(lesson_.Clock, 60);
-    SetOptLong(Opt_UnitGameValue, GetOptLong(Opt_UnitGameValue) + int32_t(std::lround(seconds * 100)));
+    lesson_.Opts().SetLong(Opt_UnitGameValue,
+                           lesson_.Opts().Long(Opt_UnitGameValue) + int32_t(std::lround(seconds * 100)));
     StartLearnClock(lesson_.Clock, 0);
 }
 
@@ -60,8 +61,8 @@ void frmCrossword::Pause() {
 }
 
 void frmCrossword::CheckAutoSave() {
-    if (!GetOptBool(Opt_AutoSaveUnit)) return;
-    const int32_t interval = std::max(GetOptInt(Opt_AutoSaveUnitMin) * 60, 30);
+    if (!session_.Opts.Bool(Opt_AutoSaveUnit)) return;
+    const int32_t interval = std::max(session_.Opts.Int(Opt_AutoSaveUnitMin) * 60, 30);
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
@@ -69,11 +70,11 @@ void frmCrossword::CheckAutoSave() {
 }
 
 void frmCrossword::AutoSave() {
-    ComputeRating(S(), TrainType());
+    ComputeRating(S(), lesson_.Opts(), TrainType());
     QString path = lesson_.UnitFile;
     SaveUnit(lesson_, path, {session_, selection_, file_});
     lesson_.UnitFile = path;
-    if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+    if (lesson_.Opts().Bool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi(file_);
     GetStampNow(lesson_.AutoSaveDay, lesson_.AutoSaveSeconds);
 }
@@ -90,7 +91,7 @@ bool frmCrossword::SaveUnitCrwd(SeqWriter& out) {
 
 bool frmCrossword::LoadUnitCrwd(SeqReader& in, int32_t maxCount) {
     try {
-        ReadPuzzlePart(in, S(), maxCount);
+        ReadPuzzlePart(in, S(), lesson_.Opts(), maxCount);
         Generated = true;
         Activated = false;
         SideCount.fill(0);
@@ -145,7 +146,7 @@ void frmCrossword::EndLesson() {
             }
         }
         if (keep) {
-            ComputeRating(S(), TrainType());
+            ComputeRating(S(), lesson_.Opts(), TrainType());
             QString path = lesson_.UnitFile;
             if (!SaveUnit(lesson_, path, {session_, selection_, file_})) {
                 // Not written: the learner is told and the puzzle goes on, so
@@ -156,7 +157,7 @@ void frmCrossword::EndLesson() {
                 return;
             }
             lesson_.UnitFile = path;
-            if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+            if (lesson_.Opts().Bool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
             SaveFi(file_);
             GetStampNow(lesson_.AutoSaveDay, lesson_.AutoSaveSeconds);
         }
@@ -164,7 +165,7 @@ void frmCrossword::EndLesson() {
         if (keep) {
             if (mainState_.NavRequest == QLatin1String("CorrectEntry")) {
                 mainState_.CorrectUnitPath = lesson_.UnitFile;
-                mainState_.CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
+                mainState_.CorrectUnitIsTut = lesson_.Opts().Bool(Opt_UnitIsTut);
             }
         } else {
             QStringList found;
@@ -194,12 +195,12 @@ void frmCrossword::EndLesson() {
             return;
         }
         if (!keep) {
-            if (GetOptLong(Opt_UnitLearned) != 0 && gShowEvaluation) {
+            if (lesson_.Opts().Long(Opt_UnitLearned) != 0 && gShowEvaluation) {
                 gShowEvaluation();
                 return;
             }
-            SetOptLong(Opt_UnitGameValue, 0);
-            if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
+            lesson_.Opts().SetLong(Opt_UnitGameValue, 0);
+            if (lesson_.Opts().Bool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
             else SaveFi(file_);
         }
         MainShowMenu(3, 3);

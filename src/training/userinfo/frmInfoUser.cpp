@@ -3,7 +3,7 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainGlobals.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -264,22 +264,22 @@ void frmInfoUser::Form_Activate() {
 }
 
 void frmInfoUser::OptionsSet() {
-    SetTabIfValid(tabStatistic, GetOptInt(kOptInfoStatTab));
-    const int y = GetOptInt(kOptInfoYAxis);
+    SetTabIfValid(tabStatistic, session_.Opts.Int(kOptInfoStatTab));
+    const int y = session_.Opts.Int(kOptInfoYAxis);
     if (y >= 0 && y <= 5) optYAxis[size_t(y)]->setChecked(true);
-    const int graph = GetOptInt(kOptInfoGraphType), period = GetOptInt(kOptInfoPeriod);
+    const int graph = session_.Opts.Int(kOptInfoGraphType), period = session_.Opts.Int(kOptInfoPeriod);
     if (graph >= 0 && graph < tabGraphType->count()) tabGraphType->setCurrentIndex(graph);
     if (period >= 0 && period < tabPeriod->count()) tabPeriod->setCurrentIndex(period);
     chkWeekly->setVisible(tabGraphType->currentIndex() == 0);
-    SetCheckBox(chkWeekly, GetOptBool(kOptInfoWeekly));
+    SetCheckBox(chkWeekly, session_.Opts.Bool(kOptInfoWeekly));
 }
 
 void frmInfoUser::OptionsGet() {
-    SetOptInt(kOptInfoStatTab, int16_t(tabStatistic->currentIndex()));
-    if (YAxisIndex() >= 0) SetOptInt(kOptInfoYAxis, int16_t(YAxisIndex()));
-    SetOptInt(kOptInfoGraphType, int16_t(tabGraphType->currentIndex()));
-    SetOptInt(kOptInfoPeriod, int16_t(tabPeriod->currentIndex()));
-    SetOptBool(kOptInfoWeekly, IsChecked(chkWeekly));
+    session_.Opts.SetInt(kOptInfoStatTab, int16_t(tabStatistic->currentIndex()));
+    if (YAxisIndex() >= 0) session_.Opts.SetInt(kOptInfoYAxis, int16_t(YAxisIndex()));
+    session_.Opts.SetInt(kOptInfoGraphType, int16_t(tabGraphType->currentIndex()));
+    session_.Opts.SetInt(kOptInfoPeriod, int16_t(tabPeriod->currentIndex()));
+    session_.Opts.SetBool(kOptInfoWeekly, IsChecked(chkWeekly));
 }
 
 int frmInfoUser::YAxisIndex() const {

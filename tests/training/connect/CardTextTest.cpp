@@ -12,6 +12,7 @@
 #include "core/text/Random.h"
 #include "render/PlainText.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 #include "support/TestLesson.h"
 #include "render/styles/Styles.h"
 
@@ -64,7 +65,9 @@ protected:
             sources.push_back(s);
         }
         BuildConItems(ProgramStyles(), *lesson, sources);
-        BuildFixedScreens(ProgramStyles(), *lesson, ConnectSettings::FromOptions(), sources);
+        BuildFixedScreens(ProgramStyles(), *lesson,
+                          ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts),
+                          sources);
     }
 
     // The left place of the item whose left text is the given one on a screen.
@@ -84,8 +87,8 @@ protected:
 // whatever its neighbours are.
 TEST_F(CardTextTest, SameWordTakesTheSameSizeOnEveryScreenAndAHiddenSentenceDoesNotCount) {
     const QSizeF room(200, 40);
-    const CardTextFit alone = FitCardText(ProgramStyles(), QStringLiteral("Freund"), 2, room);
-    const CardTextFit withSentence = FitCardText(ProgramStyles(), kFreundEntry, 2, room);
+    const CardTextFit alone = FitCardText(ProgramStyles(), CurrentVocFile().Opts(), QStringLiteral("Freund"), 2, room);
+    const CardTextFit withSentence = FitCardText(ProgramStyles(), CurrentVocFile().Opts(), kFreundEntry, 2, room);
     EXPECT_DOUBLE_EQ(withSentence.size, alone.size);
     EXPECT_EQ(withSentence.lines.size(), 1u);
     EXPECT_DOUBLE_EQ(alone.size, kCardMaxPoints) << "a short word takes the largest size";
@@ -98,7 +101,7 @@ TEST_F(CardTextTest, SameWordTakesTheSameSizeOnEveryScreenAndAHiddenSentenceDoes
             {"Freund", "amicus"},
             {"Grund; Ursache; Prozess; Angelegenheit; Rechtsstreit", "causa, causae f"}},
            2);
-    ConnectArea area(*lesson, ProgramStyles());
+    ConnectArea area(*lesson, CurrentVocFile().Opts(), CurrentSession().Opts, ProgramStyles());
     area.resize(560, 420);
     area.Type = 1;
     area.ViewMode = 3;
@@ -127,7 +130,7 @@ TEST_F(CardTextTest, LongTextIsShownWholeInsideItsRoom) {
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         SCOPED_TRACE(c.text);
-        const CardTextFit fit = FitCardText(ProgramStyles(), text, 2, c.room);
+        const CardTextFit fit = FitCardText(ProgramStyles(), CurrentVocFile().Opts(), text, 2, c.room);
         EXPECT_LE(fit.width, c.room.width());
         EXPECT_LE(fit.height, c.room.height());
         EXPECT_EQ(fit.size >= kCardReadablePoints, c.readable) << fit.size;
@@ -142,7 +145,7 @@ TEST_F(CardTextTest, LongTextIsShownWholeInsideItsRoom) {
         {
             QPainter p(&img);
             p.setPen(Qt::black);
-            DrawCardTextFit(ProgramStyles(), p, text, 2, fit, room);
+            DrawCardTextFit(ProgramStyles(), CurrentVocFile().Opts(), p, text, 2, fit, room);
         }
         int inside = 0, outside = 0;
         const QRectF tolerant = room.adjusted(-1, -1, 1, 1);
@@ -166,7 +169,7 @@ TEST_F(CardTextTest, CardsKeepTheirMarginInViewingAndMatching) {
     for (int16_t type : {int16_t(1), int16_t(4)}) {
         SCOPED_TRACE(type);
         Lesson(type, pairs, 4);
-        ConnectArea area(*lesson, ProgramStyles());
+        ConnectArea area(*lesson, CurrentVocFile().Opts(), CurrentSession().Opts, ProgramStyles());
         area.resize(420, 300);
         area.Type = type;
         area.ViewMode = 3;

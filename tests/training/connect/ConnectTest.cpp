@@ -33,6 +33,7 @@
 #include "training/services/Lesson.h"
 #include "training/services/ProgressGrid.h"
 #include "training/services/UnitFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "support/TestLesson.h"
 #include "support/TestSession.h"
@@ -99,7 +100,7 @@ protected:
         lesson->ConItems.assign(1, ConItemRec{});
         lesson->ConLinks.assign(1, ConLinkRec{});
         lesson->ConLinkCount = 0;
-        settings = ConnectSettings::FromOptions();
+        settings = ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts);
         BuildConItems(ProgramStyles(), *lesson, sources);
     }
 
@@ -224,7 +225,7 @@ TEST_F(ConnectTest, MultipleChoiceSortedAlphabeticallyWhenTheOptionAsks) {
     };
     Lesson(6, 0, 12, 1, 0, 5);
     SetOptBool(Opt_MCSort, true);
-    settings = ConnectSettings::FromOptions();
+    settings = ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts);
     for (int round = 0; round < 3; ++round) {
         const QStringList shown = shownTexts(LearningScreen());
         QStringList sorted = shown;
@@ -233,7 +234,7 @@ TEST_F(ConnectTest, MultipleChoiceSortedAlphabeticallyWhenTheOptionAsks) {
         EXPECT_EQ(shown, sorted) << round;
     }
     SetOptBool(Opt_MCSort, false);
-    settings = ConnectSettings::FromOptions();
+    settings = ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts);
     int unsorted = 0;
     for (int round = 0; round < 3; ++round) {
         const QStringList shown = shownTexts(LearningScreen());
@@ -308,7 +309,7 @@ TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
         // other entries.
         Lesson(6, 0, 12, 1, 0, 4);
         SetOptBool(Opt_AltWrong, use);
-        settings = ConnectSettings::FromOptions();
+        settings = ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts);
         const int16_t mc = LearningScreen();
         const int32_t vocNr =
             lesson->UnitList[size_t(lesson->ConItems[size_t(ItemsOfScreen(*lesson, mc)[0])].Longs[kConRow])].VocNr;
@@ -332,7 +333,7 @@ TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
         // screen's own entries, on each side the side's alternatives.
         Lesson(4, 0, 30, 5, 2, 3);
         SetOptBool(Opt_AltWrong, use);
-        settings = ConnectSettings::FromOptions();
+        settings = ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts);
         const int16_t screen = LearningScreen();
         QSet<int32_t> onScreen;
         for (int32_t i : ItemsOfScreen(*lesson, screen))
@@ -540,7 +541,7 @@ TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
         card.fill(Qt::white);
         QPainter pc(&card);
         pc.setPen(Qt::black);
-        DrawCardText(ProgramStyles(), pc, markup, 1, 16, QPointF(10, 10));
+        DrawCardText(ProgramStyles(), CurrentVocFile().Opts(), pc, markup, 1, 16, QPointF(10, 10));
         pc.end();
         int ink = 0;
         EXPECT_EQ(InkDifference(
@@ -558,7 +559,7 @@ TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
 TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {
     Lesson(4, 0, 10, 4, 0, 0);
     const int16_t screen = LearningScreen();
-    ConnectArea area(*lesson, ProgramStyles());
+    ConnectArea area(*lesson, CurrentVocFile().Opts(), CurrentSession().Opts, ProgramStyles());
     area.resize(600, 400);
     area.Type = 4;
     area.Screen = screen;
@@ -667,7 +668,9 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     auto sources = Sources();
     sources[3].Words[2] = "<sty g>\"quoted\", ÿ\r\nzwei";
     BuildConItems(ProgramStyles(), *lesson, sources);
-    BuildFixedScreens(ProgramStyles(), *lesson, ConnectSettings::FromOptions(), sources);
+    BuildFixedScreens(ProgramStyles(), *lesson,
+                      ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts),
+                      sources);
     const SysChangeFactors change;
     LinkFields(*lesson, change, CurrentSession().Opts, 1, 1, 2);
     TellItem(*lesson, change, CurrentSession().Opts, ItemsOfScreen(*lesson, 2)[0]);

@@ -353,7 +353,7 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
     Click(w, p4);  // ends the turn of the second pair, then one card open
     const MemoGame before = w.Game;
     UnitFileParts parts;
-    RegisterMemoFilePart(parts, [&w]() -> MemoGame& { return w.Game; });
+    RegisterMemoFilePart(parts, CurrentLesson().Opts(), [&w]() -> MemoGame& { return w.Game; });
     const QString path = QDir::tempPath() + "/memo-part.txt";
     {
         SeqWriter out;
