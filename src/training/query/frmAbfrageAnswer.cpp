@@ -4,6 +4,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LocText.h"
 #include "core/text/TimeStamps.h"
@@ -74,7 +75,7 @@ void ShowRatingOf(frmAbfrage& w, int32_t g) {
     label->setAutoFillBackground(true);
     switch (GetOptInt(Opt_RateStyle)) {
         case 0:
-            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
+            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor(w.Sess.Opts));
             label->setText(percent);
             SetColorProp(label, ColorProp::ForeColor, textColour);
             label->setToolTip(title);
@@ -85,7 +86,7 @@ void ShowRatingOf(frmAbfrage& w, int32_t g) {
             label->setToolTip(title + QStringLiteral(": ") + percent);
             break;
         case 2:
-            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
+            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor(w.Sess.Opts));
             label->setText(LocText(word));
             SetColorProp(label, ColorProp::ForeColor, textColour);
             label->setToolTip(title + QStringLiteral(": ") + percent);
@@ -330,7 +331,7 @@ void frmAbfrage::ShowPercent() {
         const GapRec* g = GapAt(Gaps, Unit.FocusGap);
         if (!ShowRating || !g || GapKind(*g) <= 0) {
             label->setAutoFillBackground(true);
-            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
+            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor(Sess.Opts));
             label->setText(QString());
             label->setToolTip(imgInfoCapt[row]->toolTip());
             return;
