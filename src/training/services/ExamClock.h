@@ -19,7 +19,8 @@ struct ExamClockRows {
 
 // Called by the window's exam timer ("tmrExam") every tick. True only when the
 // time limit of an exam has run out at this call. Superlearning's remaining time
-// is estimated from the lesson's rows.
+// is estimated from the lesson's rows. The rows' background follows the training
+// options (userOpts, see GetTrainBackColor).
 bool ShowExamClock(const Lesson& lesson, const OptTable& userOpts, QWidget* window, ExamClockRows& rows);
 
 // The remaining-time text: hours without a leading zero, minutes and seconds with
