@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
             SaveTutorium(course, lesson, file);  // the composition loads the record
             CountTutBoxes(course, lesson, file, chart);
             CalcTutProgress(course, lesson);
-            ComposeTutUnit(course, lesson, selection, CurrentSession().Systems, file, chart, kTutSubNone);
+            ComposeTutUnit(course, lesson, selection, CurrentSession().Systems, CurrentSession().Opts, file, chart,
+                           kTutSubNone);
             lesson.Results.assign(size_t(kUnitSize) + 1, ResultRec{});
             lesson.ResultCount = 0;
             for (int32_t r = 1; r <= kUnitSize; ++r)

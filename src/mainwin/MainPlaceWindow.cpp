@@ -1,6 +1,6 @@
 #include "mainwin/MainPlaceWindow.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "mainwin/MainPlace.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@ QMargins MeasuredFrame(const QWidget& window) {
 
 }  // namespace
 
-void PlaceInWorkArea(QWidget& window) {
+void PlaceInWorkArea(QWidget& window, const OptTable& userOpts) {
     QScreen* screen = QApplication::primaryScreen();
     if (!screen) {
         window.resize(800, 600);
@@ -35,7 +35,7 @@ void PlaceInWorkArea(QWidget& window) {
                            : FramelessPlatform() ? QMargins()
                                                  : QMargins(4, 30, 4, 4);
     const MainPlace place =
-        PlaceMainWindow(screen->availableGeometry(), kDesignSize, frame, GetOptBool(Opt_MainMaximized));
+        PlaceMainWindow(screen->availableGeometry(), kDesignSize, frame, userOpts.Bool(Opt_MainMaximized));
     window.setGeometry(place.client);
     if (place.maximised) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }

@@ -132,7 +132,7 @@ void SetInfoMenus(const OpenVocFile& file, QAction* separator, QAction* infoItem
             abbrevItem->setText(FormatMsg(LocText(QStringLiteral("~1 - &Abkürzungen§xm5387§")), {file.File.Name}));
     }
     if (abbrevItem) {
-        abbrevItem->setEnabled(open && !GetOptStr(Opt_Abbrev).isEmpty());
+        abbrevItem->setEnabled(open && !file.Opts().Str(Opt_Abbrev).isEmpty());
         abbrevItem->setVisible(open);
     }
     if (infoItem) infoItem->setVisible(open);
@@ -149,8 +149,8 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     in.active = GetActiveFormName();
     in.fileOpen = !file.File.Name.isEmpty();
     if (in.fileOpen) CountVocs(file);
-    in.tutRunning = in.fileOpen && GetOptBool(Opt_FiTutRunning);
-    in.unitSaved = in.fileOpen && UnitSavedFor(frame.State().session.User.TrainingPath, GetOptStr(Opt_FileId));
+    in.tutRunning = in.fileOpen && file.Opts().Bool(Opt_FiTutRunning);
+    in.unitSaved = in.fileOpen && UnitSavedFor(frame.State().session.User.TrainingPath, file.Opts().Str(Opt_FileId));
     in.dictAvailable = frame.DictOffered;
     const QHash<QString, EntryState> states = MenuStates(in);
     const OwnEntries own(frame);

@@ -73,6 +73,11 @@ void StartPrepareFolders(const QString& prgPath) {
     });
 }
 
+void SetHelpOptionReaders(const ProgramState& program) {
+    gHelpStateReaders.lessonOpts = [&lesson = program.lesson]() -> const OptTable& { return lesson.Opts(); };
+    gHelpStateReaders.userOpts = [&opts = program.session.Opts]() -> OptTable& { return opts; };
+}
+
 void StartSetTables(const ProgramState& program) {
     Step("OptStore", [] { OptStore(); });
     Step("LoadColors", [] { LoadProgramTable(LoadColors, &ProgramTables::Colors); });
@@ -81,6 +86,7 @@ void StartSetTables(const ProgramState& program) {
         user = gUserTemplate;
         gHelpStateReaders.menuStep = [&main = program.main] { return int(main.MenuStep); };
         gHelpStateReaders.topicUser = [&user]() -> UserRec& { return user; };
+        SetHelpOptionReaders(program);
     });
     Step("SetHelpFile", [] { gHelpFile = Program().Paths.Prg + LocText(QStringLiteral("Marnoxe-V2-A.hlp")); });
 }

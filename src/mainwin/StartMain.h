@@ -32,3 +32,8 @@ void StartOpenFirstWindow(const ProgramState& program);
 // folder holds every program's files and nothing of the program lists it, so this
 // runs after the first window is shown instead of before it.
 void StartClearSystemTemp();
+
+// Lets the help read the training type of the program's lesson and keep the short
+// information's switch and counters in the session's options (StartSetTables
+// calls it; the tests' main too, as their windows show short information).
+void SetHelpOptionReaders(const ProgramState& program);

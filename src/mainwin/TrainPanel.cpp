@@ -172,7 +172,7 @@ void TrainPanel::SetMarker(int TrainSub) {
 }
 
 void TrainPanel::SetAvail(int type) {
-    const QString flags = file_.File.Name.isEmpty() ? QString() : GetOptStr(Opt_TrainTypes);
+    const QString flags = file_.File.Name.isEmpty() ? QString() : file_.Opts().Str(Opt_TrainTypes);
     // The file's training types, and only those whose windows this build has.
     for (int i = 1; i <= 9; ++i) {
         tags_[size_t(i)] = i <= flags.size() ? QString(flags.at(i - 1)) : QString();

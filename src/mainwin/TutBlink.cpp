@@ -67,7 +67,7 @@ void TutBlink::Tick() {
     phase_ = (phase_ + 1) % 4;
     if (!browser_.Attached()) return;
     const BrowserControls& ctl = browser_.Controls();
-    const bool blink = GetOptBool(Opt_TutBlink);
+    const bool blink = browser_.Sess.Opts.Bool(Opt_TutBlink);
     const int offset = VFileOffset(browser_);
     for (int32_t t = 1; t <= statuses.Count; ++t) {
         const TutStatusEntry& entry = statuses.Rows[size_t(t)];

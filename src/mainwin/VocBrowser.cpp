@@ -371,7 +371,7 @@ void ShowVPathMark(VocBrowser& b) {
 void CreateFileList(VocBrowser& b, const QString& Folder) {
     const BrowserControls& ctl = b.Controls();
     // The due Tutoriums first: their names blink in the list.
-    CheckTuts(b.Tutorium.Statuses, b.Sess.User, b.Sess.Opts);
+    CheckTuts(b.Tutorium.Statuses, b.Sess.User, b.VocFile.Opts());
     if (b.Attached() && ctl.lblLang) {
         const int top = b.Lists.OneLangFolder ? ctl.lblLang->y() : ctl.lblLang->y() + 40;
         if (ctl.f3dVFile->y() != top) {
@@ -573,13 +573,14 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
     // A running Tutorium shows its lesson in step 3; saved lessons are offered
     // only when no Tutorium lesson is pending.
     constexpr int32_t kOptFiVal = 12001;
+    OptTable& fileOpts = b.VocFile.Opts();
     bool offer = true;
-    if (GetOptBool(Opt_FiTutRunning)) {
-        SetOptInt(kOptFiVal, int16_t(GetOptInt(kOptFiVal) | 2));
+    if (fileOpts.Bool(Opt_FiTutRunning)) {
+        fileOpts.SetInt(kOptFiVal, int16_t(fileOpts.Int(kOptFiVal) | 2));
         offer = b.Sess.User.TrainingPath.isEmpty() ||
-                !FileExists(b.Sess.User.TrainingPath + GetOptStr(Opt_FileId) + ".tut");
+                !FileExists(b.Sess.User.TrainingPath + fileOpts.Str(Opt_FileId) + ".tut");
     } else {
-        SetOptInt(kOptFiVal, int16_t(GetOptInt(kOptFiVal) & 1));
+        fileOpts.SetInt(kOptFiVal, int16_t(fileOpts.Int(kOptFiVal) & 1));
     }
     GoStep(b, false, 3);
     if (offer) b.Window().OfferUnitContinue();

@@ -52,15 +52,16 @@ bool SameFolder(const QString& a, const QString& b) {
 
 }  // namespace
 
-void ResolveCopiedMedFolders(const OpenVocFile& file, const QString& sourceFolder) {
+void ResolveCopiedMedFolders(OpenVocFile& file, const QString& sourceFolder) {
     // Relative settings count from the source's folder, so that the copy still
     // finds the media beside the source. A setting of the file's own media folder
     // ("*") stays as it is: it names the copy's own folder wherever the copy lies.
     const OpenFileRec& copy = file.File;
+    OptTable& fileOpts = file.Opts();
     for (int32_t key = kOptMedFolderFirst; key <= kOptMedFolderLast; ++key) {
-        const QString setting = GetOptStr(key);
+        const QString setting = fileOpts.Str(key);
         if (setting.startsWith('*')) continue;
-        SetOptStr(key, ResolveMedFolder(setting, false, sourceFolder, copy.LangFolder, copy.Name, copy.Private));
+        fileOpts.SetStr(key, ResolveMedFolder(setting, false, sourceFolder, copy.LangFolder, copy.Name, copy.Private));
     }
 }
 

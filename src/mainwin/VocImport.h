@@ -24,4 +24,4 @@ void mnuSaveAs_Click(VocBrowser& b);
 // The media-folder settings of the open file (a copy just taken in) become full
 // paths, resolved from the folder the file was copied from.
 constexpr int32_t kOptMedFolderFirst = 35020, kOptMedFolderLast = 35025;
-void ResolveCopiedMedFolders(const OpenVocFile& file, const QString& sourceFolder);
+void ResolveCopiedMedFolders(OpenVocFile& file, const QString& sourceFolder);

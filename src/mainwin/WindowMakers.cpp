@@ -108,7 +108,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmSys>([p] { return new frmSys(p.sysEdit, p.sysChart, p.session, p.lesson); });
     SetWindowMaker<frmTextSave>([p] { return new frmTextSave(p.session, p.file, p.selection, p.styles); });
     SetWindowMaker<frmTutEnd>([p] { return new frmTutEnd(p.course, p.lesson, p.file, p.session); });
-    SetWindowMaker<frmTutRemark>([p] { return new frmTutRemark(p.session.User); });
+    SetWindowMaker<frmTutRemark>([p] { return new frmTutRemark(p.session.User, p.file); });
     SetWindowMaker<frmTutStart>(
         [p] { return new frmTutStart(p.course, p.lesson, p.selection, p.sysEdit, p.sysChart, p.session, p.file); });
     SetWindowMaker<frmTutUnit>(

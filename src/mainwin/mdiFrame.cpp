@@ -4,6 +4,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainState.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ControlHelpers.h"
@@ -234,7 +235,7 @@ void mdiFrame::ShowSidePanels() {
 
 void mdiFrame::MDIForm_Load() {
     inLoad_ = true;
-    PlaceInWorkArea(*this);
+    PlaceInWorkArea(*this, state_.session.Opts);
     LocForm(this);
     ApplyFrameColors();
     LoadLogo();

@@ -27,6 +27,7 @@
 #include "platform/ImageControl.h"
 #include "vocdb/EditorStamp.h"
 #include "vocdb/PersonalData.h"
+#include "training/services/Lesson.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
@@ -122,7 +123,7 @@ bool mdiFrame::PrepareEditorFile() {
     const QString path = state_.file.File.Folder + state_.file.File.Name + kVocExt;
     CloseVocDB(true, state_.file);
     state_.file.UserDataReady = false;
-    if (GetOptBool(Opt_EnterAuthor))
+    if (state_.file.Opts().Bool(Opt_EnterAuthor))
         RegisterEditor(state_.file, state_.session.User.FullName, state_.session.User.ShortName);
     const int16_t r = OpenVocDB(state_.file.Db, path, true);
     if (r == kOpenNoWorkspace || r == kOpenFailed) {
@@ -158,8 +159,8 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
 
     WindowTableContext context;
     context.menuStep = state_.main.MenuStep;
-    context.trainingType = GetOptInt(Opt_TrainingType);
-    context.inputOn = GetOptBool(Opt_InputOn);
+    context.trainingType = state_.lesson.Opts().Int(Opt_TrainingType);
+    context.inputOn = state_.session.Opts.Bool(Opt_InputOn);
     context.panelsSwitchShown = PanelsSwitchShown();
     context.autoUserNamed = !AutoUserName().isEmpty();
     const FilterCall filterCall = FilterWindowCall();
@@ -200,7 +201,7 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
 // area of the main window (with that of the media window when it is shown).
 void mdiFrame::ShowMedShow(QWidget* frm) {
     // Outside a lesson the training type is -1 (0 before any step set it): no training, no arrangement.
-    if (!GetOptBool(Opt_FrmMedShowMove) || GetOptInt(Opt_TrainingType) <= 0) {
+    if (!state_.session.Opts.Bool(Opt_FrmMedShowMove) || state_.lesson.Opts().Int(Opt_TrainingType) <= 0) {
         ShowFormTracked(frm, 0);
         SetDlgHelpTopic(frm);
         return;
@@ -208,7 +209,8 @@ void mdiFrame::ShowMedShow(QWidget* frm) {
     const bool visible = frm->isVisible();
     WinRect area = RectOf(this);
     if (visible) area = UnionRect(area, RectOf(frm));
-    const MedShowTiling t = TileMedShow(area, GetOptInt(Opt_FrmMedShowPos), GetOptInt(Opt_FrmMedShowSize));
+    const OptTable& userOpts = state_.session.Opts;
+    const MedShowTiling t = TileMedShow(area, userOpts.Int(Opt_FrmMedShowPos), userOpts.Int(Opt_FrmMedShowSize));
     // A window that is not shown has no frame yet, so its outer size cannot be set:
     // it is shown first and moved at once, before the screen is drawn again.
     if (!visible) ShowFormTracked(frm, 0);
@@ -259,7 +261,7 @@ void mdiFrame::ShowCmdGen(QString GenVis) {
     imgFullScreen->setVisible(out.fullScreenVisible);
     CentreInBand(*this, imgBook, Px(out.bookLeft));
     CentreInBand(*this, imgCorrect, Px(out.correctLeft));
-    const int16_t level = GetOptInt(Opt_UserLevel);
+    const int16_t level = state_.session.Opts.Int(Opt_UserLevel);
     for (int i = 1; i <= 3; ++i) {
         CentreInBand(*this, imgUserLevel[i], Px(out.levelLeft[i]));
         imgUserLevel[i]->setVisible(out.levelVisible);
@@ -292,7 +294,7 @@ void mdiFrame::imgFullScreen_Click() {
 void mdiFrame::imgUserLevel_Click(int Index) {
     try {
         const int level = std::clamp(Index, 1, 3);
-        SetOptInt(Opt_UserLevel, int16_t(level));
+        state_.session.Opts.SetInt(Opt_UserLevel, int16_t(level));
         for (int i = 1; i <= 3; ++i)
             imgUserLevel[i]->SetPicture(i == level ? BarPictures::Get().imgUserLevelOn[i]
                                                    : BarPictures::Get().imgUserLevelOff[i]);
@@ -306,19 +308,19 @@ void mdiFrame::imgUserLevel_Click(int Index) {
 }
 
 void mdiFrame::OptionsSet() {
-    const bool shown = GetOptBool(Opt_MainPanelsShown);
+    const bool shown = state_.session.Opts.Bool(Opt_MainPanelsShown);
     imgFullScreen->Tag = shown ? "1" : "0";
     imgFullScreen->SetPicture(BarPictures::Get().imgFullScreen[shown ? 1 : 0]);
-    imgUserLevel_Click(std::clamp<int>(GetOptInt(Opt_UserLevel), 1, 3));
-    mnuStatusShow->setChecked(GetOptBool(Opt_MainStatusLine));
+    imgUserLevel_Click(std::clamp<int>(state_.session.Opts.Int(Opt_UserLevel), 1, 3));
+    mnuStatusShow->setChecked(state_.session.Opts.Bool(Opt_MainStatusLine));
     // A user who left the program maximised finds it so again.
-    if (GetOptBool(Opt_MainMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
+    if (state_.session.Opts.Bool(Opt_MainMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void mdiFrame::OptionsGet() {
-    SetOptBool(Opt_MainPanelsShown, imgFullScreen->Tag == "1");
-    SetOptBool(Opt_MainStatusLine, mnuStatusShow->isChecked());
-    SetOptBool(Opt_MainMaximized, isMaximized());
+    state_.session.Opts.SetBool(Opt_MainPanelsShown, imgFullScreen->Tag == "1");
+    state_.session.Opts.SetBool(Opt_MainStatusLine, mnuStatusShow->isChecked());
+    state_.session.Opts.SetBool(Opt_MainMaximized, isMaximized());
 }
 
 void mdiFrame::MoveFrmIfChanging(QWidget* frm, int32_t NewL, int32_t NewT, int32_t NewW, int32_t NewH) {

@@ -11,6 +11,7 @@
 #include "core/window/FormRegistry.h"
 #include "mainwin/NeighbourCalls.h"
 #include "mainwin/mdiFrame.h"
+#include "training/services/Lesson.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
@@ -41,7 +42,7 @@ void mdiFrame::MDIForm_QueryUnload() {
     MainSpy("QueryUnload " + active);
     if (active == "frmBreak") {
         // The relaxation break closes as the lesson's training window would.
-        switch (GetOptInt(Opt_TrainingType)) {
+        switch (state_.lesson.Opts().Int(Opt_TrainingType)) {
             case kTrainingView:
             case kTrainingMatch:
             case kTrainingChoice: active = "frmConnect"; break;

@@ -251,10 +251,11 @@ void mdiFrame::BuildMenus() {
         connect(mnuLoadLast[n], &QAction::triggered, this, [this, n] { mnuLoadLast_Click(n); });
     connect(mnuInfoMusic, &QAction::triggered, this, [] { ShowMusicInfo(); });
     connect(mnuInfoFile, &QAction::triggered, this, [this] {
-        ShowVFileInfo(state_.file.File.Name, state_.file.File.Folder, GetOptStr(Opt_LangName1),
-                      GetOptStr(Opt_LangName2), GetOptLong(Opt_EntryCount), GetOptStr(Opt_Author),
-                      GetOptLong(Opt_CreateDate), GetOptLong(Opt_CreateTime), GetOptStr(Opt_Copyright),
-                      GetOptStr(Opt_Content), GetOptStr(Opt_Comment));
+        const OptTable& fileOpts = state_.file.Opts();
+        ShowVFileInfo(state_.file.File.Name, state_.file.File.Folder, fileOpts.Str(Opt_LangName1),
+                      fileOpts.Str(Opt_LangName2), fileOpts.Long(Opt_EntryCount), fileOpts.Str(Opt_Author),
+                      fileOpts.Long(Opt_CreateDate), fileOpts.Long(Opt_CreateTime), fileOpts.Str(Opt_Copyright),
+                      fileOpts.Str(Opt_Content), fileOpts.Str(Opt_Comment));
     });
 }
 
@@ -376,7 +377,7 @@ void mdiFrame::mnuTutNew_Click() {
                vbOKOnly);
         return;
     }
-    if (GetOptBool(Opt_FiTutRunning)) {
+    if (state_.file.Opts().Bool(Opt_FiTutRunning)) {
         MsgBox(LocText(QStringLiteral("Sie haben bereits ein Tutorium zu dieser Vokabeldatei laufen, das Sie mit "
                                       "der Funktion 'Trainieren / Tutorium fortsetzen' fortsetzen können.§xm5393§")) +
                    " " +
@@ -407,13 +408,13 @@ void mdiFrame::mnuLektion_Click() {
     else if (ActiveIs({"frmUnit"})) CallFormMember(ActiveForm(), "cmdStart_Click");
     // The Tutorium window leaves for choosing entries oneself, in the file's last view.
     else if (ActiveIs({"frmTutUnit"}))
-        CallFormMember(ActiveForm(), (GetOptInt(Opt_FiVal) & 1) ? "cmdCrit_Click" : "cmdChapDir_Click");
+        CallFormMember(ActiveForm(), (state_.file.Opts().Int(Opt_FiVal) & 1) ? "cmdCrit_Click" : "cmdChapDir_Click");
 }
 
 void mdiFrame::mnuTutUnit_Click() {
     if (CheckVocFileReady(state_.file)) return;
     // An unfinished Tutorium lesson is taken up where it was left.
-    const QString saved = GetOptStr(Opt_FileId) + QStringLiteral(".tut");
+    const QString saved = state_.file.Opts().Str(Opt_FileId) + QStringLiteral(".tut");
     TutCourse& course = state_.course;
     if (FileExists(state_.session.User.TrainingPath + saved) &&
         LoadTutorium(course, state_.lesson, state_.file, state_.sysChart) &&
@@ -439,7 +440,7 @@ void mdiFrame::mnuInfoAbbrev_Click() {
     w.picAvi->hide();
     w.txtPreview->hide();
     w.setProperty("Tag", QString());
-    w.rtfDisplay->setTextRTF(GetOptStr(Opt_Abbrev));
+    w.rtfDisplay->setTextRTF(state_.file.Opts().Str(Opt_Abbrev));
     w.rtfDisplay->show();
     ShowFormTracked(&w, 0);
 }
@@ -547,7 +548,7 @@ void mdiFrame::imgCorrect_MouseUp() {
         SoundHook(1);
         return;
     }
-    SetOptLong(Opt_FiEdLastNr, n);
+    state_.file.Opts().SetLong(Opt_FiEdLastNr, n);
     state_.main.NavRequest = "CorrectEntry";
     const QString name = GetActiveFormName().mid(3);
     if (name == "Abfrage" || name == "Connect" || name == "Crossword" || name == "Memory") {

@@ -31,16 +31,16 @@
 namespace {
 
 // The training window of a loaded lesson, "" when this build cannot run it.
-QString ResumeWindow(int16_t type) {
+QString ResumeWindow(const OptTable& lessonOpts, int16_t type) {
     if (!TrainTypeAvailable(type)) return QString();
-    const bool exam = GetOptInt(Opt_UnitMode) == 1 && type >= 3 && type <= 6;
+    const bool exam = lessonOpts.Int(Opt_UnitMode) == 1 && type >= 3 && type <= 6;
     if (exam && !TrainModeAvailable(QLatin1String(kTrainModeExam))) return QString();
     return TrainWindowName(type);
 }
 
 // The number of entries the lesson was built from: the highest result row its items use.
 int32_t LessonSelCount(const Lesson& lesson) {
-    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(lesson.UnitList.size()) - 1);
+    const int32_t n = std::min<int32_t>(lesson.Opts().Long(Opt_UnitCount), int32_t(lesson.UnitList.size()) - 1);
     int32_t most = 0;
     for (int32_t i = 1; i <= n; ++i) most = std::max(most, lesson.UnitList[size_t(i)].SelRow);
     return most;
@@ -50,13 +50,13 @@ int32_t LessonSelCount(const Lesson& lesson) {
 // the open file; returns the training window that continues it, "" when the lesson
 // cannot be loaded or this build cannot run it (the recordset is closed then).
 QString LoadResumedLesson(Lesson& lesson, const UnitFileState& state, const QString& folder, const QString& fileName) {
-    SetOptLong(Opt_UnitCount, 0);
+    lesson.Opts().SetLong(Opt_UnitCount, 0);
     lesson.ResultCount = 0;
     SetMouseBusy();
     QString window;
     try {
         if (LoadUnit(lesson, folder, fileName, state)) {
-            window = ResumeWindow(GetOptInt(Opt_TrainingType));
+            window = ResumeWindow(lesson.Opts(), lesson.Opts().Int(Opt_TrainingType));
             if (!window.isEmpty()) {
                 if (lesson.VocRs.IsOpen()) lesson.VocRs.Close();
                 lesson.VocRs = state.file.Db.OpenTable(QStringLiteral("Voc"));
@@ -97,7 +97,7 @@ void mdiFrame::mnuUnitContinue_Click() {
     // entry, one is resumed at once, more are offered for a choice. One that cannot
     // be loaded but whose head the list can show is offered there, where it can be
     // deleted; else it would fail the same way at every try.
-    const QString pattern = SavedUnitPattern(GetOptStr(Opt_FileId));
+    const QString pattern = SavedUnitPattern(state_.file.Opts().Str(Opt_FileId));
     const QStringList saved = SavedUnitFiles(state_.session.User.TrainingPath, pattern, 2);
     if (saved.isEmpty()) {
         mnuUnitContinue->setEnabled(false);
@@ -114,7 +114,7 @@ void mdiFrame::mnuUnitContinue_Click() {
 void mdiFrame::OfferUnitContinue() {
     if (state_.file.File.Name.isEmpty()) return;
     const QString folder = state_.session.User.TrainingPath;
-    QString chosen = SavedUnitPattern(GetOptStr(Opt_FileId));
+    QString chosen = SavedUnitPattern(state_.file.Opts().Str(Opt_FileId));
     if (!SavedUnitFiles(folder, chosen, 1).isEmpty()) {
         if (FormAvailable("frmContUnit")) {
             frmContUnit& dialog = frmContUnit::Default();
@@ -145,10 +145,10 @@ bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool i
         SetMenuStep(false, 3);
         return false;
     }
-    SetOptBool(Opt_UnitIsTut, isTut);
+    lesson.Opts().SetBool(Opt_UnitIsTut, isTut);
     MarkLessonResumed(lesson, folder + fileName);
     file.MedNotFoundOff = false;
-    const int16_t type = GetOptInt(Opt_TrainingType);
+    const int16_t type = lesson.Opts().Int(Opt_TrainingType);
     Panel().SetAvail(type);
     ShowResumedLesson(state_.selection, state_.main, LessonSelCount(lesson), type, isTut);
     PlayMusic(type);

@@ -25,6 +25,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
 #include "vocdb/LoadFile.h"
+#include "training/services/Lesson.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
@@ -131,7 +132,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     if (s < 5) {
         state_.main.StatusTrain.clear();
         state_.main.StatusTut = false;
-        SetOptInt(Opt_TrainingType, -1);
+        state_.lesson.Opts().SetInt(Opt_TrainingType, -1);
     }
 
     // A file opened from the recent files or the file menu may lie in another
@@ -181,7 +182,8 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         case 3:
             mdiClient_->setBackground(ButtonFaceColor());
             ShowVFileMark(Browser());
-            if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2) && FormAvailable("frmTutUnit")) {
+            if (state_.file.Opts().Bool(Opt_FiTutRunning) && (state_.file.Opts().Int(Opt_FiVal) & 2) &&
+                FormAvailable("frmTutUnit")) {
                 mnuTutUnit_Click();
             } else if (QWidget* filter = FormByName("frmFilter")) {
                 // The selection's OK leads to the lesson settings, its Back closes the file.
@@ -224,14 +226,14 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         case 5: {
             mdiClient_->setBackground(ButtonFaceColor());
             QApplication::processEvents();
-            const int16_t type = GetOptInt(Opt_TrainingType);
+            const int16_t type = state_.lesson.Opts().Int(Opt_TrainingType);
             if (type == kTrainingMemo) {
                 picLeft->hide();
                 picRight->hide();
             } else if (type != kTrainingWordSearch && type != kTrainingCrossword) {
                 picLeft->setVisible(PanelsSwitchShown());
                 picRight->setVisible(PanelsSwitchShown());
-                if (GetOptInt(Opt_WindowMaximize) > 0) showMaximized();
+                if (state_.session.Opts.Int(Opt_WindowMaximize) > 0) showMaximized();
             }
             LayoutDocked();
             break;

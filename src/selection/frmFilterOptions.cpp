@@ -6,6 +6,7 @@
 
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
@@ -36,9 +37,9 @@ QString StrNumber(int32_t value) { return value >= 0 ? " " + QString::number(val
 }  // namespace
 
 void frmFilter::OptionsSet() {
-    auto level = [](int16_t beginner, int16_t normal, int32_t key, bool isBool) {
+    auto level = [this](int16_t beginner, int16_t normal, int32_t key, bool isBool) {
         const int16_t stored = isBool ? int16_t(GetOptBool(key) ? 1 : 0) : GetOptInt(key);
-        return IntByUserLevel(beginner, normal, stored);
+        return IntByUserLevel(session_.Opts, beginner, normal, stored);
     };
     SetCheckBox(chkFilterCount, level(1, 1, FilterOpt::CountAlways, true) != 0);
     SetCheckBox(chkStatsLeft, level(0, 0, FilterOpt::StatsLeft, true) != 0);

@@ -98,27 +98,27 @@ QString DrawRemark(const TutCodeValueTable& values, const std::vector<int16_t>& 
     return cands[size_t(pick - 1)];
 }
 
-// Reads the file into group 1 of the session's options, which the Tutorium's
+// Reads the file into group 1 of the open file's options, which the Tutorium's
 // computations read.
-void CheckFile(OptTable& opts, TutStatusTable& table, const QString& path, int32_t today, const QString& learner) {
-    GroupReset(opts, 1);
-    if (!GroupLoadReported(opts, 1, path, 2)) return;
+void CheckFile(OptTable& fileOpts, TutStatusTable& table, const QString& path, int32_t today, const QString& learner) {
+    GroupReset(fileOpts, 1);
+    if (!GroupLoadReported(fileOpts, 1, path, 2)) return;
     // A plan longer than the day tables is read up to their end.
-    const int32_t days = std::min<int32_t>(GetOptInt(Opt_TutDays), gTutDays - 1);
-    if (!GetOptBool(Opt_FiTutRunning) || days <= 0) return;
+    const int32_t days = std::min<int32_t>(fileOpts.Int(Opt_TutDays), gTutDays - 1);
+    if (!fileOpts.Bool(Opt_FiTutRunning) || days <= 0) return;
     ++table.Count;
     if (size_t(table.Count) >= table.Rows.size()) table.Rows.resize(size_t(table.Count) + 1);
     TutStatusEntry& row = table.Rows[size_t(table.Count)];
-    const QString fileName = GetOptStr(Opt_FiFileName);
-    row = {GetOptStr(Opt_FiLangFolder), WithoutVt2(fileName), 0, QString()};
-    const int32_t due1 = GetOptLong(Opt_TutDue1), due2 = GetOptLong(Opt_TutDue2);
+    const QString fileName = fileOpts.Str(Opt_FiFileName);
+    row = {fileOpts.Str(Opt_FiLangFolder), WithoutVt2(fileName), 0, QString()};
+    const int32_t due1 = fileOpts.Long(Opt_TutDue1), due2 = fileOpts.Long(Opt_TutDue2);
     if (today >= due1 && due1 > 0) row.Status = 1;
     if (today >= due2 && due2 > 0) row.Status = today == due2 ? 2 : 3;
 
-    const int32_t n = GetOptInt(Opt_TutListCount);
+    const int32_t n = fileOpts.Int(Opt_TutListCount);
     const int32_t characters = TutorCharacters().CharacterCount;
     std::vector<int16_t> flags(size_t(characters) + 1, 0);
-    QString list = GetOptStr(Opt_TutList);
+    QString list = fileOpts.Str(Opt_TutList);
     int32_t set = 0;
     for (int32_t i = 1; i <= n && i <= characters; ++i) {
         flags[size_t(i)] = PopListInt(list);
@@ -126,14 +126,14 @@ void CheckFile(OptTable& opts, TutStatusTable& table, const QString& path, int32
     }
     std::vector<int16_t> marks(size_t(days) + 1, 0);
     std::vector<int32_t> targets(size_t(days) + 1, 0);
-    QString markList = GetOptStr(Opt_TutDayMarks);
-    const QString targetList = GetOptStr(Opt_TutDayTargets);
+    QString markList = fileOpts.Str(Opt_TutDayMarks);
+    const QString targetList = fileOpts.Str(Opt_TutDayTargets);
     for (int32_t k = 1; k <= days; ++k) {
         marks[size_t(k)] = PopListInt(markList);
         targets[size_t(k)] = TutDayFieldValue(targetList, k);
     }
     if (set == 0) return;
-    const TutCodeValueTable values = CalcTutCodeValues(today, days, marks, targets);
+    const TutCodeValueTable values = CalcTutCodeValues(fileOpts, today, days, marks, targets);
     const QString remark =
         ExpandTutRemark(values, DrawRemark(values, flags), learner, ForceSuffix(fileName, QStringLiteral(".vt2")));
     row.Message =
@@ -142,16 +142,16 @@ void CheckFile(OptTable& opts, TutStatusTable& table, const QString& path, int32
 
 }  // namespace
 
-TutCodeValueTable CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks,
-                                    const std::vector<int32_t>& targets) {
+TutCodeValueTable CalcTutCodeValues(const OptTable& fileOpts, int32_t d, int32_t days,
+                                    const std::vector<int16_t>& marks, const std::vector<int32_t>& targets) {
     TutCodeValueTable v{};
-    const float SD = float(GetOptLong(Opt_TutStartDate)), ZD = float(GetOptLong(Opt_TutState1));
-    const float RD = float(GetOptLong(Opt_TutDue1)), ND = float(GetOptLong(Opt_TutDue2));
+    const float SD = float(fileOpts.Long(Opt_TutStartDate)), ZD = float(fileOpts.Long(Opt_TutState1));
+    const float RD = float(fileOpts.Long(Opt_TutDue1)), ND = float(fileOpts.Long(Opt_TutDue2));
     v[0] = SD;
     v[1] = ZD;
     v[2] = ZD - SD + 1;
-    v[3] = float(GetOptLong(Opt_TutTargetToday)) / 1000.0f;
-    v[4] = float(GetOptLong(Opt_TutProgressBase)) / 1000.0f;
+    v[3] = float(fileOpts.Long(Opt_TutTargetToday)) / 1000.0f;
+    v[4] = float(fileOpts.Long(Opt_TutProgressBase)) / 1000.0f;
     v[5] = float(d) - ZD;
     v[6] = RD;
     v[7] = float(d) - RD;
@@ -165,7 +165,7 @@ TutCodeValueTable CalcTutCodeValues(int32_t d, int32_t days, const std::vector<i
         return float(targets[size_t(k)]) / 1000.0f;
     };
     v[13] = target(v[11]);
-    v[14] = float(GetOptLong(Opt_TutEndDate));
+    v[14] = float(fileOpts.Long(Opt_TutEndDate));
     v[15] = float(days);
     v[16] = 100;
     v[17] = v[14] - float(d);
@@ -192,16 +192,16 @@ TutCodeValueTable CalcTutCodeValues(int32_t d, int32_t days, const std::vector<i
     return v;
 }
 
-void CheckTuts(TutStatusTable& table, const UserRec& user, OptTable& opts) {
-    CheckTutsOn(table, user, opts, int32_t(TodayDayNumber()));
+void CheckTuts(TutStatusTable& table, const UserRec& user, OptTable& fileOpts) {
+    CheckTutsOn(table, user, fileOpts, int32_t(TodayDayNumber()));
 }
 
-void CheckTutsOn(TutStatusTable& table, const UserRec& user, OptTable& opts, int32_t today) {
+void CheckTutsOn(TutStatusTable& table, const UserRec& user, OptTable& fileOpts, int32_t today) {
     if (user.TrainingPath.isEmpty()) return;
     int32_t startDay = 0;
     float startSec = 0;
     GetStampNow(startDay, startSec);
-    const GroupSnapshot before = TakeGroup1(opts);
+    const GroupSnapshot before = TakeGroup1(fileOpts);
     table.Count = 0;
     const QString learner = LearnerName(user);
     QDir dir(user.TrainingPath);
@@ -218,12 +218,12 @@ void CheckTutsOn(TutStatusTable& table, const UserRec& user, OptTable& opts, int
         const QString path = user.TrainingPath + name;
         // One damaged file is reported silently and skipped; the others are read.
         try {
-            CheckFile(opts, table, path, today, learner);
+            CheckFile(fileOpts, table, path, today, learner);
         } catch (const RunTimeError& e) {
             ReportError(2, e.number(), QStringLiteral("modMain.CheckTuts"), path);
         }
     }
-    RestoreGroup1(opts, before);
+    RestoreGroup1(fileOpts, before);
     if (gTutBlinkHook) gTutBlinkHook(table.Count > 0);
     if (busy) SetMouseNormal();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The check of all Tutoriums of the signed-in user: every personal settings file
 // (".tro") of the user's Training folder is read into option group 1 of the
-// session's options; each running Tutorium gets a row with its urgency and the
+// open file's options; each running Tutorium gets a row with its urgency and the
 // tutor's remark for today. Option group 1 is left as it was found.
 #include "tutorium/TutorCharacters.h"
 
@@ -29,15 +29,15 @@ struct TutStatusTable {
 // is linked in; called with true when the list holds a row.
 extern void (*gTutBlinkHook)(bool on);
 
-// Rebuilds the table for today from the files of the user, read through opts (the
-// session's option store, which the Tutorium's computations read).
-void CheckTuts(TutStatusTable& table, const UserRec& user, OptTable& opts);
+// Rebuilds the table for today from the files of the user, read through fileOpts
+// (the open file's options, which the Tutorium's computations read).
+void CheckTuts(TutStatusTable& table, const UserRec& user, OptTable& fileOpts);
 // The same for a given day number as today (tests).
-void CheckTutsOn(TutStatusTable& table, const UserRec& user, OptTable& opts, int32_t today);
-// The code values of the Tutorium in option group 1 for the day d, with the
-// plan's day marks and targets (rows 1 .. days).
-TutCodeValueTable CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks,
-                                    const std::vector<int32_t>& targets);
+void CheckTutsOn(TutStatusTable& table, const UserRec& user, OptTable& fileOpts, int32_t today);
+// The code values of the Tutorium in option group 1 (fileOpts) for the day d, with
+// the plan's day marks and targets (rows 1 .. days).
+TutCodeValueTable CalcTutCodeValues(const OptTable& fileOpts, int32_t d, int32_t days,
+                                    const std::vector<int16_t>& marks, const std::vector<int32_t>& targets);
 // The row of the open file with a remark, or 0: language folder and name compared
 // without regard to case.
 int32_t FindTutStatus(const TutStatusTable& table, const QString& langFolder, const QString& fileName);

@@ -109,14 +109,14 @@ void MarkUsedPositions(TutCourse& course) {
 
 // One pass of steps 2 to 9; true when the window holds an entry afterwards.
 // leftToAsk: something was found in the stock or the queue.
-bool FillWindow(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, bool& leftToAsk,
-                bool& joined) {
+bool FillWindow(TutCourse& course, Lesson& lesson, const OptTable& userOpts, OpenVocFile& file, SysChartState& chart,
+                bool& leftToAsk, bool& joined) {
     TutRec& t = course.Rec;
     const int32_t n = TutBoxCount(lesson);
     if (course.PosMax < t.UnitSize) GrowTutPosTable(course, t.UnitSize);
     for (auto& row : course.Pos) row = {};
     int32_t end = t.UnitSize;
-    if (GetOptBool(Opt_TutIncludeNew) && TakeInNewEntries(course, lesson, file, chart)) joined = true;
+    if (userOpts.Bool(Opt_TutIncludeNew) && TakeInNewEntries(course, lesson, file, chart)) joined = true;
     MarkUsedPositions(course);
 
     StockCands cands(t.UnitSize);
@@ -162,7 +162,7 @@ bool FillWindow(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartSt
         course.Pos[size_t(r)] = {cands.TakeLowest().Nr, 0};
     }
     if (unfilled) {
-        if (GetOptBool(Opt_TutFillLearned)) {
+        if (userOpts.Bool(Opt_TutFillLearned)) {
             std::vector<int32_t> learned;
             ForEachTutState(file, [&](int32_t nr, int32_t s) {
                 if (s / kTutBoxFactor > n) learned.push_back(nr);
@@ -261,7 +261,7 @@ QString TutUnitDescription(const TutCourse& course, const Lesson& lesson, int16_
 }
 
 TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selection, const SysTables& systems,
-                           OpenVocFile& file, SysChartState& chart, int16_t mode) {
+                           const OptTable& userOpts, OpenVocFile& file, SysChartState& chart, int16_t mode) {
     TutUnitView view;
     if (!LoadTutorium(course, lesson, file, chart)) {
         view.Failed = true;
@@ -274,7 +274,7 @@ TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selecti
     const int32_t n = TutBoxCount(lesson);
     for (;;) {
         bool left = false;
-        if (FillWindow(course, lesson, file, chart, left, view.StockJoined)) break;
+        if (FillWindow(course, lesson, userOpts, file, chart, left, view.StockJoined)) break;
         if (!left) {
             view.Finished = true;
             return view;
@@ -340,7 +340,7 @@ TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selecti
     ClearTutSelection(file);
     for (int32_t r = 1; r <= t.UnitSize; ++r)
         if (course.Pos[size_t(r)].Nr > 0) file.List.SetSel(course.Pos[size_t(r)].Nr, 1);
-    SetOptLong(Opt_SelCount, course.UnitCount);
+    file.Opts().SetLong(Opt_SelCount, course.UnitCount);
     selection.made = true;
     selection.shownCount = course.UnitCount;
     UpdateStatusLine();

@@ -9,6 +9,7 @@
 
 struct Lesson;
 struct OpenVocFile;
+struct OptTable;
 struct Selection;
 struct SysChartState;
 struct SysTables;
@@ -37,9 +38,11 @@ struct TutUnitView {
 // (steps of the lesson window's activation), loading the record first (LoadTutorium,
 // which clears the chart's tutor cards); saves the record each time the window
 // moves on. The lesson gets the learning system (from systems) that the tutor
-// system gives the sub-lesson's boxes, and its entries become the selection.
+// system gives the sub-lesson's boxes, and its entries become the selection. The
+// training options (userOpts) say whether new entries join the stock and whether
+// learned entries fill a window the stock cannot fill.
 TutUnitView ComposeTutUnit(TutCourse& course, Lesson& lesson, Selection& selection, const SysTables& systems,
-                           OpenVocFile& file, SysChartState& chart, int16_t mode);
+                           const OptTable& userOpts, OpenVocFile& file, SysChartState& chart, int16_t mode);
 // The description of the composed window (rows 1 .. UnitSize of the course's Pos),
 // naming the lesson's tutor system.
 QString TutUnitDescription(const TutCourse& course, const Lesson& lesson, int16_t mode, const QString& letter);

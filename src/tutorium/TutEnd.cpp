@@ -39,7 +39,7 @@ void EndTutorium(OpenVocFile& file) {
             ReportError(0, e.number(), QStringLiteral("frmTutEnd.cmdOK_Click"), QString());
         }
     };
-    step([] { SetOptBool(Opt_FiTutRunning, false); });
-    step([] { SetOptInt(Opt_TutDays, 0); });
+    step([&file] { file.Opts().SetBool(Opt_FiTutRunning, false); });
+    step([&file] { file.Opts().SetInt(Opt_TutDays, 0); });
     step([&file] { SaveFi(file); });
 }

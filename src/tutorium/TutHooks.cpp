@@ -24,7 +24,7 @@ constexpr int32_t kTutUnitSizeMax = 250;
 }  // namespace
 
 void BookTutLesson(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChartState& chart, bool repeat) {
-    course.Rec.Points += GetOptLong(Opt_UnitPoints);
+    course.Rec.Points += lesson.Opts().Long(Opt_UnitPoints);
     if (repeat) {
         CountTutBoxes(course, lesson, file, chart);
         CalcTutProgress(course, lesson);

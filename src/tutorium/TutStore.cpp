@@ -12,6 +12,7 @@
 #include "platform/RunTimeError.h"
 #include "training/services/Lesson.h"
 #include "tutorium/TutRecord.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 
@@ -63,25 +64,25 @@ void CheckPlanDays(const TutRec& t) {
     if (t.EndDay < t.StartDay) RaiseError(errOverflow);
 }
 
-void LoadPlan(TutRec& t) {
-    t.NextStudyDay = GetOptLong(Opt_TutDue1);
-    t.DueDay = GetOptLong(Opt_TutDue2);
-    t.StartDay = GetOptLong(Opt_TutStartDate);
-    t.EndDay = GetOptLong(Opt_TutEndDate);
+void LoadPlan(const OptTable& fileOpts, TutRec& t) {
+    t.NextStudyDay = fileOpts.Long(Opt_TutDue1);
+    t.DueDay = fileOpts.Long(Opt_TutDue2);
+    t.StartDay = fileOpts.Long(Opt_TutStartDate);
+    t.EndDay = fileOpts.Long(Opt_TutEndDate);
     CheckPlanDays(t);
-    t.TraitCount = GetOptInt(Opt_TutListCount);
-    t.LastVisitDay = GetOptLong(Opt_TutState1);
-    t.SavedProgress = GetOptLong(Opt_TutProgressBase);
-    t.SavedTarget = GetOptLong(Opt_TutTargetToday);
-    QString list = GetOptStr(Opt_TutList);
+    t.TraitCount = fileOpts.Int(Opt_TutListCount);
+    t.LastVisitDay = fileOpts.Long(Opt_TutState1);
+    t.SavedProgress = fileOpts.Long(Opt_TutProgressBase);
+    t.SavedTarget = fileOpts.Long(Opt_TutTargetToday);
+    QString list = fileOpts.Str(Opt_TutList);
     t.Traits.assign(size_t(kTutorCharCount) + 1, false);
     for (int32_t i = 1; i <= t.TraitCount && i <= kTutorCharCount; ++i)
         t.Traits[size_t(i)] = PopListStr(list) != QLatin1String("0");
     t.TraitCount = kTutorCharCount;
-    t.TutorPic = GetOptStr(Opt_TutPic);
-    t.Curve = {GetOptSng(Opt_TutSng1), GetOptSng(Opt_TutSng2), GetOptSng(Opt_TutSng3)};
-    QString marks = GetOptStr(Opt_TutDayMarks);
-    const QString targets = GetOptStr(Opt_TutDayTargets), progress = GetOptStr(Opt_TutDayTargets2);
+    t.TutorPic = fileOpts.Str(Opt_TutPic);
+    t.Curve = {fileOpts.Sng(Opt_TutSng1), fileOpts.Sng(Opt_TutSng2), fileOpts.Sng(Opt_TutSng3)};
+    QString marks = fileOpts.Str(Opt_TutDayMarks);
+    const QString targets = fileOpts.Str(Opt_TutDayTargets), progress = fileOpts.Str(Opt_TutDayTargets2);
     for (int32_t i = 1; i <= t.PlanDays; ++i) {
         t.DayMarks[size_t(i)] = PopListInt(marks);
         t.DayTargets[size_t(i)] = TutDayFieldValue(targets, i);
@@ -89,8 +90,8 @@ void LoadPlan(TutRec& t) {
     }
 }
 
-void LoadUsedPos(TutRec& t) {
-    const QString list = GetOptStr(Opt_TutPosList);
+void LoadUsedPos(const OptTable& fileOpts, TutRec& t) {
+    const QString list = fileOpts.Str(Opt_TutPosList);
     ListCursor items(list);
     const int32_t stored = items.NextLong();
     // The count comes from a settings file: the list never grows beyond the items it holds.
@@ -107,29 +108,30 @@ bool LoadTutorium(TutCourse& course, Lesson& lesson, OpenVocFile& file, SysChart
     // the record: a damaged file never leaves half its values in the record.
     TutRec t = course.Rec;
     SysRec tutorSys;
+    const OptTable& fileOpts = file.Opts();
     try {
-        t.EntryCount = GetOptLong(Opt_TutVocCount);
-        t.PlanDays = GetOptInt(Opt_TutDays);
+        t.EntryCount = fileOpts.Long(Opt_TutVocCount);
+        t.PlanDays = fileOpts.Int(Opt_TutDays);
         if (t.PlanDays < 0 || t.PlanDays >= gTutDays) RaiseError(errSubscriptOutOfRange);
-        if (t.PlanDays > 0) LoadPlan(t);
-        t.SizePreset = GetOptInt(Opt_TutUnitSizeSel);
-        t.Strictness = GetOptInt(Opt_TutStrict);
-        t.RatingLimit = GetOptInt(Opt_TutAccept);
-        t.RefuseMin[0] = GetOptInt(Opt_TutPairA1);
-        t.RefuseMax[0] = GetOptInt(Opt_TutPairB1);
-        t.RefuseMin[1] = GetOptInt(Opt_TutPairA2);
-        t.RefuseMax[1] = GetOptInt(Opt_TutPairB2);
-        t.BasePos = GetOptLong(Opt_TutPosDone);
+        if (t.PlanDays > 0) LoadPlan(fileOpts, t);
+        t.SizePreset = fileOpts.Int(Opt_TutUnitSizeSel);
+        t.Strictness = fileOpts.Int(Opt_TutStrict);
+        t.RatingLimit = fileOpts.Int(Opt_TutAccept);
+        t.RefuseMin[0] = fileOpts.Int(Opt_TutPairA1);
+        t.RefuseMax[0] = fileOpts.Int(Opt_TutPairB1);
+        t.RefuseMin[1] = fileOpts.Int(Opt_TutPairA2);
+        t.RefuseMax[1] = fileOpts.Int(Opt_TutPairB2);
+        t.BasePos = fileOpts.Long(Opt_TutPosDone);
         // A position lives below the box factor of the entries' states.
         if (t.BasePos < 0 || t.BasePos >= kTutBoxFactor) RaiseError(errOverflow);
         // The lesson size sizes the position table: a settings file cannot make it larger
         // than the creation window allows.
-        t.UnitSize = std::clamp<int32_t>(GetOptLong(Opt_TutUnitSize), 0, 250);
-        t.UnitNo = GetOptLong(Opt_TutUnitNr);
-        t.Points = GetOptLong(Opt_TutPoints);
-        t.SysNo = GetOptLong(Opt_TutSysNr);
-        ParseSys(tutorSys, GetOptStr(Opt_TutSysText));
-        LoadUsedPos(t);
+        t.UnitSize = std::clamp<int32_t>(fileOpts.Long(Opt_TutUnitSize), 0, 250);
+        t.UnitNo = fileOpts.Long(Opt_TutUnitNr);
+        t.Points = fileOpts.Long(Opt_TutPoints);
+        t.SysNo = fileOpts.Long(Opt_TutSysNr);
+        ParseSys(tutorSys, fileOpts.Str(Opt_TutSysText));
+        LoadUsedPos(fileOpts, t);
     } catch (const RunTimeError& e) {
         // Nothing of the damaged course stays in memory, and nothing is saved over it
         // until a course loads again or a new one is begun (LoadFailed).
@@ -184,33 +186,33 @@ void DeriveDays(TutRec& t, int32_t today) {
     }
 }
 
-void StorePlan(const TutRec& t) {
-    SetOptLong(Opt_TutDue1, t.NextStudyDay);
-    SetOptLong(Opt_TutDue2, t.DueDay);
-    SetOptLong(Opt_TutTargetNext, t.DueTarget);
-    SetOptLong(Opt_TutStartDate, t.StartDay);
-    SetOptLong(Opt_TutEndDate, t.EndDay);
-    SetOptInt(Opt_TutListCount, t.TraitCount);
-    SetOptLong(Opt_TutState1, t.LastVisitDay);
-    SetOptLong(Opt_TutProgressBase, t.SavedProgress);
-    SetOptLong(Opt_TutTargetToday, t.SavedTarget);
+void StorePlan(OptTable& fileOpts, const TutRec& t) {
+    fileOpts.SetLong(Opt_TutDue1, t.NextStudyDay);
+    fileOpts.SetLong(Opt_TutDue2, t.DueDay);
+    fileOpts.SetLong(Opt_TutTargetNext, t.DueTarget);
+    fileOpts.SetLong(Opt_TutStartDate, t.StartDay);
+    fileOpts.SetLong(Opt_TutEndDate, t.EndDay);
+    fileOpts.SetInt(Opt_TutListCount, t.TraitCount);
+    fileOpts.SetLong(Opt_TutState1, t.LastVisitDay);
+    fileOpts.SetLong(Opt_TutProgressBase, t.SavedProgress);
+    fileOpts.SetLong(Opt_TutTargetToday, t.SavedTarget);
     QString traits;
     for (int32_t i = 1; i <= t.TraitCount; ++i)
         traits += (size_t(i) < t.Traits.size() && t.Traits[size_t(i)] ? QStringLiteral("-1/") : QStringLiteral("0/"));
-    SetOptStr(Opt_TutList, traits);
-    SetOptStr(Opt_TutPic, t.TutorPic);
-    SetOptSng(Opt_TutSng1, t.Curve[0]);
-    SetOptSng(Opt_TutSng2, t.Curve[1]);
-    SetOptSng(Opt_TutSng3, t.Curve[2]);
+    fileOpts.SetStr(Opt_TutList, traits);
+    fileOpts.SetStr(Opt_TutPic, t.TutorPic);
+    fileOpts.SetSng(Opt_TutSng1, t.Curve[0]);
+    fileOpts.SetSng(Opt_TutSng2, t.Curve[1]);
+    fileOpts.SetSng(Opt_TutSng3, t.Curve[2]);
     QString marks, targets, progress;
     for (int32_t i = 1; i <= t.PlanDays; ++i) {
         marks += LongToText(t.DayMarks[size_t(i)]) + QLatin1Char('/');
         targets += TutDayField(t.DayTargets[size_t(i)]);
         progress += TutDayField(t.DayProgress[size_t(i)]);
     }
-    SetOptStr(Opt_TutDayMarks, marks);
-    SetOptStr(Opt_TutDayTargets, targets);
-    SetOptStr(Opt_TutDayTargets2, progress);
+    fileOpts.SetStr(Opt_TutDayMarks, marks);
+    fileOpts.SetStr(Opt_TutDayTargets, targets);
+    fileOpts.SetStr(Opt_TutDayTargets2, progress);
 }
 
 QString OldSysText(const TutRec& t, const SysRec& sys) {
@@ -232,35 +234,36 @@ bool SaveTutoriumOn(TutCourse& course, const Lesson& lesson, OpenVocFile& file, 
     // A course that failed to load keeps its file as it is (the learner was told).
     if (course.LoadFailed) return false;
     TutRec& t = course.Rec;
+    OptTable& fileOpts = file.Opts();
     try {
-        SetOptLong(Opt_TutVocCount, t.EntryCount);
-        SetOptInt(Opt_TutDays, t.PlanDays);
+        fileOpts.SetLong(Opt_TutVocCount, t.EntryCount);
+        fileOpts.SetInt(Opt_TutDays, t.PlanDays);
         if (t.PlanDays >= gTutDays) RaiseError(errSubscriptOutOfRange);
         if (t.PlanDays > 0) {
             DeriveDays(t, today);
-            StorePlan(t);
+            StorePlan(fileOpts, t);
         }
-        SetOptInt(Opt_TutUnitSizeSel, t.SizePreset);
-        SetOptInt(Opt_TutStrict, t.Strictness);
-        SetOptInt(Opt_TutAccept, t.RatingLimit);
-        SetOptInt(Opt_TutPairA1, int16_t(t.RefuseMin[0]));
-        SetOptInt(Opt_TutPairA2, int16_t(t.RefuseMin[1]));
-        SetOptInt(Opt_TutPairB1, int16_t(t.RefuseMax[0]));
-        SetOptInt(Opt_TutPairB2, int16_t(t.RefuseMax[1]));
-        SetOptLong(Opt_TutPosDone, t.BasePos);
-        SetOptLong(Opt_TutUnitSize, t.UnitSize);
-        SetOptLong(Opt_TutUnitNr, t.UnitNo);
-        SetOptLong(Opt_TutPoints, t.Points);
+        fileOpts.SetInt(Opt_TutUnitSizeSel, t.SizePreset);
+        fileOpts.SetInt(Opt_TutStrict, t.Strictness);
+        fileOpts.SetInt(Opt_TutAccept, t.RatingLimit);
+        fileOpts.SetInt(Opt_TutPairA1, int16_t(t.RefuseMin[0]));
+        fileOpts.SetInt(Opt_TutPairA2, int16_t(t.RefuseMin[1]));
+        fileOpts.SetInt(Opt_TutPairB1, int16_t(t.RefuseMax[0]));
+        fileOpts.SetInt(Opt_TutPairB2, int16_t(t.RefuseMax[1]));
+        fileOpts.SetLong(Opt_TutPosDone, t.BasePos);
+        fileOpts.SetLong(Opt_TutUnitSize, t.UnitSize);
+        fileOpts.SetLong(Opt_TutUnitNr, t.UnitNo);
+        fileOpts.SetLong(Opt_TutPoints, t.Points);
         QString counts;
         for (int32_t b = 0; b < kBoxCountBoxes; ++b)
             counts += PlainNumText(lesson.BoxCount[1][size_t(b)]) + QLatin1Char('/');
-        SetOptStr(Opt_TutBoxCounts, counts);
-        SetOptStr(Opt_TutSysOld, OldSysText(t, lesson.UnitSys[1]));
-        SetOptLong(Opt_TutSysNr, t.SysNo);
-        SetOptStr(Opt_TutSysText, FormatSys(lesson.UnitSys[1]));
+        fileOpts.SetStr(Opt_TutBoxCounts, counts);
+        fileOpts.SetStr(Opt_TutSysOld, OldSysText(t, lesson.UnitSys[1]));
+        fileOpts.SetLong(Opt_TutSysNr, t.SysNo);
+        fileOpts.SetStr(Opt_TutSysText, FormatSys(lesson.UnitSys[1]));
         QString used = PlainNumText(t.UsedCount) + QLatin1Char('/');
         for (int32_t i = 1; i <= t.UsedCount; ++i) used += LongToText(t.UsedPos[size_t(i)]) + QLatin1Char('/');
-        SetOptStr(Opt_TutPosList, used);
+        fileOpts.SetStr(Opt_TutPosList, used);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.SaveTutorium"), file.FiPath);
         return false;

@@ -437,11 +437,11 @@ void frmCalendar::cmdOK_Click() {
     Course.ChangedStates.clear();
     // The course runs before the file is saved and the courses are checked, so that
     // a new one gets its remark, its blinking and its picture at once.
-    SetOptBool(Opt_FiTutRunning, true);
-    SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) | 2));
+    VocFile.Opts().SetBool(Opt_FiTutRunning, true);
+    VocFile.Opts().SetInt(Opt_FiVal, int16_t(VocFile.Opts().Int(Opt_FiVal) | 2));
     SaveTutorium(Course, Unit, VocFile);
     SaveFi(VocFile);
-    CheckTuts(Course.Statuses, Sess.User, Sess.Opts);
+    CheckTuts(Course.Statuses, Sess.User, VocFile.Opts());
     Course.ComposePending = true;
     Unload();
     QCoreApplication::processEvents();
@@ -457,7 +457,7 @@ void frmCalendar::cmdCancel_Click() {
     if (Course.BeingStarted) {
         LoadMaxVocNr(VocFile);
         for (int32_t nr = 1; nr <= VocFile.MaxVocNr; ++nr) VocFile.List.SetSysPos(nr, 0);
-        SetOptBool(Opt_FiTutRunning, false);
+        VocFile.Opts().SetBool(Opt_FiTutRunning, false);
         SaveFi(VocFile);
         Unload();
         MainShowMenu(1, 4);
@@ -471,7 +471,7 @@ void frmCalendar::cmdCancel_Click() {
     Course.ComposePending = true;
     Unload();
     QCoreApplication::processEvents();
-    SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) | 2));
+    VocFile.Opts().SetInt(Opt_FiVal, int16_t(VocFile.Opts().Int(Opt_FiVal) | 2));
     if (QWidget* unit = FormByName(QStringLiteral("frmTutUnit"))) MainShowWithCmdGen(unit, "frmTutUnit");
 }
 

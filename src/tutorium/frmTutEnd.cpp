@@ -101,7 +101,7 @@ void frmTutEnd::cmdOK_Click() {
     // The main window builds its file list anew ("CreateFileList", checking every
     // course first), so that the ended course's name no longer shows as running.
     if (MainWindow()) RunMainCommand(QStringLiteral("CreateFileList"));
-    else CheckTuts(Course.Statuses, Sess.User, Sess.Opts);
+    else CheckTuts(Course.Statuses, Sess.User, VocFile.Opts());
     MainShowMenu(3, 3);
 }
 

@@ -9,6 +9,7 @@
 #include "core/window/WindowPlacement.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutorPic.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -37,7 +38,8 @@ frmTutRemark::~frmTutRemark() {
     ForgetWindow(this);
 }
 
-frmTutRemark::frmTutRemark(const UserRec& user, QWidget* parent) : QDialog(parent), User(user) {
+frmTutRemark::frmTutRemark(const UserRec& user, const OpenVocFile& file, QWidget* parent)
+    : QDialog(parent), User(user), VocFile(file) {
     setObjectName("frmTutRemark");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
@@ -79,7 +81,7 @@ void frmTutRemark::Form_Activate() {
     CenterOnMain(this);
     txtTutRemark->clear();
     imgTutPic->setGeometry(360 / 15, 240 / 15, 3255 / 15, 4815 / 15);
-    const bool shown = ShowTutorPicRef(GetOptStr(Opt_TutPic), User, imgTutPic);
+    const bool shown = ShowTutorPicRef(VocFile.Opts().Str(Opt_TutPic), User, imgTutPic);
     imgTutPic->setVisible(shown);
     const int left = shown ? textLeft_ : picLeft_;
     txtTutRemark->setGeometry(left, txtTutRemark->y(), std::max(width() - left - 15, 8), txtTutRemark->height());

@@ -7,6 +7,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+struct OpenVocFile;
 struct UserRec;
 
 // The text box's font size for a remark: 14 up to 250 characters, else 12.
@@ -20,7 +21,7 @@ class frmTutRemark : public QDialog {
 public:
     static frmTutRemark& Default();
     static bool Exists();
-    explicit frmTutRemark(const UserRec& user, QWidget* parent = nullptr);
+    frmTutRemark(const UserRec& user, const OpenVocFile& file, QWidget* parent = nullptr);
     ~frmTutRemark() override;
 
     QLabel* imgTutPic = nullptr;
@@ -38,7 +39,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    const UserRec& User;  // whose own pictures the tutor's picture may be
+    const UserRec& User;         // whose own pictures the tutor's picture may be
+    const OpenVocFile& VocFile;  // whose course names the tutor's picture
     int textLeft_ = 0;
     int picLeft_ = 0;
     bool unloadByCode_ = false;

@@ -278,7 +278,7 @@ frmTutStart::frmTutStart(TutCourse& course, Lesson& lesson, Selection& selection
     });
     connect(optApplyFilter, &QRadioButton::toggled, this, [this](bool on) {
         if (quiet_ || !on) return;
-        if (GetOptLong(Opt_SelCount) != 0 && Sel.made) ShowSelCount(Sel, VocFile, optApplyFilter, lblSelected);
+        if (VocFile.Opts().Long(Opt_SelCount) != 0 && Sel.made) ShowSelCount(Sel, VocFile, optApplyFilter, lblSelected);
         else cmdFilter->click();
     });
     connect(cmdFilter, &QPushButton::clicked, this, [this] {
@@ -355,7 +355,7 @@ void frmTutStart::Form_Activate() {
     quiet_ = true;
     lblTutorCapt->setText(Course.IsNew ? LocText(QStringLiteral("Tutorium beginnen: 1. Einstellungen"))
                                        : LocText(QStringLiteral("Einstellungen für das Tutorium")));
-    ShowSortCapt(GetOptStr(Opt_FiSortTut), lblSortCapt, true, VocFile.Db);
+    ShowSortCapt(VocFile.Opts().Str(Opt_FiSortTut), lblSortCapt, true, VocFile.Db);
     const int keepSys = cboTutSys->currentIndex();
     cboTutSys->clear();
     cboTutSys->addItems(SysListRows(Sess.Systems, 1));
@@ -401,13 +401,14 @@ void frmTutStart::cmdSort_Click() {
     // The window steps aside while the sort dialog is open; showing it again
     // runs its activation, which fills it anew.
     MainHideTracked(this);
-    SortChangeOp(GetOptStr(Opt_FiSortTut), GetOptStr(Opt_Sort), GetOptStr(Opt_FieldTemplate1), Opt_FiSortTut,
+    const OptTable& fileOpts = VocFile.Opts();
+    SortChangeOp(fileOpts.Str(Opt_FiSortTut), fileOpts.Str(Opt_Sort), fileOpts.Str(Opt_FieldTemplate1), Opt_FiSortTut,
                  lblSortCapt, true, VocFile.Db);
     MainShowWithCmdGen(this, "frmTutStart");
 }
 
 void frmTutStart::SetLevel() {
-    const int32_t level = GetOptInt(Opt_UserLevel);
+    const int32_t level = Sess.Opts.Int(Opt_UserLevel);
     for (QWidget* w : std::initializer_list<QWidget*>{lblSysCapt, lblTutSys, cboTutSys, picBox})
         w->setVisible(level > 1);
     for (QWidget* w : std::initializer_list<QWidget*>{txtAccept, lblAcceptCapt, lblRefuseCapt, txtRefuseMin, lblTo,
@@ -457,7 +458,7 @@ void frmTutStart::cboTutSys_Click() {
         row += 1;
     }
     const int16_t s = SysListToNo(1, int16_t(row));
-    SetOptInt(Opt_UnitLearnSys, s);
+    Unit.Opts().SetInt(Opt_UnitLearnSys, s);
     SysEdit.EditNo[1] = s;
     ShowTutSys();
 }
@@ -492,38 +493,38 @@ void frmTutStart::cmdStandard_Click() {
 }
 
 void frmTutStart::LoadTutOpt() {
-    SetComboIndex(cboTutUnitSize, GetOptInt(Opt_TutStartSizeIdx));
-    if (GetOptInt(Opt_TutStartSize) > 0) txtTutUnitSize->setText(QString::number(GetOptInt(Opt_TutStartSize)));
-    SetComboIndex(cboStrict, GetOptInt(Opt_TutStartStrictIdx));
-    if (GetOptInt(Opt_TutStartAccept) > 0) {
-        txtAccept->setText(QString::number(GetOptInt(Opt_TutStartAccept)) + u'%');
-        txtRefuseMin->setText(QString::number(GetOptInt(Opt_TutStartRefuseMin)));
-        txtRefuseMax->setText(QString::number(GetOptInt(Opt_TutStartRefuseMax)));
+    SetComboIndex(cboTutUnitSize, Sess.Opts.Int(Opt_TutStartSizeIdx));
+    if (Sess.Opts.Int(Opt_TutStartSize) > 0) txtTutUnitSize->setText(QString::number(Sess.Opts.Int(Opt_TutStartSize)));
+    SetComboIndex(cboStrict, Sess.Opts.Int(Opt_TutStartStrictIdx));
+    if (Sess.Opts.Int(Opt_TutStartAccept) > 0) {
+        txtAccept->setText(QString::number(Sess.Opts.Int(Opt_TutStartAccept)) + u'%');
+        txtRefuseMin->setText(QString::number(Sess.Opts.Int(Opt_TutStartRefuseMin)));
+        txtRefuseMax->setText(QString::number(Sess.Opts.Int(Opt_TutStartRefuseMax)));
     }
-    SetComboIndex(cboTutSys, GetOptInt(Opt_TutStartSysRow));
-    SetComboIndex(cboTutPic, GetOptInt(Opt_TutStartPicGroupIdx));
+    SetComboIndex(cboTutSys, Sess.Opts.Int(Opt_TutStartSysRow));
+    SetComboIndex(cboTutPic, Sess.Opts.Int(Opt_TutStartPicGroupIdx));
     if (cboTutPic->currentIndex() >= 0) cboTutPic_Click();
-    const int pic = GetOptInt(Opt_TutStartPicIdx);
+    const int pic = Sess.Opts.Int(Opt_TutStartPicIdx);
     if (pic >= 0 && pic < lstTutPic->count()) lstTutPic->setCurrentRow(pic);
 }
 
 void frmTutStart::SaveTutOpt() {
-    SetOptInt(Opt_TutStartSizeIdx, int16_t(cboTutUnitSize->currentIndex()));
-    SetOptInt(Opt_TutStartSize, int16_t(RoundVal(txtTutUnitSize->text())));
-    SetOptInt(Opt_TutStartStrictIdx, int16_t(cboStrict->currentIndex()));
-    SetOptInt(Opt_TutStartAccept, int16_t(RoundVal(txtAccept->text())));
-    SetOptInt(Opt_TutStartRefuseMin, int16_t(RoundVal(txtRefuseMin->text())));
-    SetOptInt(Opt_TutStartRefuseMax, int16_t(RoundVal(txtRefuseMax->text())));
-    SetOptInt(Opt_TutStartSysRow, int16_t(cboTutSys->currentIndex()));
-    SetOptInt(Opt_TutStartPicGroupIdx, int16_t(cboTutPic->currentIndex()));
-    SetOptInt(Opt_TutStartPicIdx, int16_t(lstTutPic->currentRow()));
+    Sess.Opts.SetInt(Opt_TutStartSizeIdx, int16_t(cboTutUnitSize->currentIndex()));
+    Sess.Opts.SetInt(Opt_TutStartSize, int16_t(RoundVal(txtTutUnitSize->text())));
+    Sess.Opts.SetInt(Opt_TutStartStrictIdx, int16_t(cboStrict->currentIndex()));
+    Sess.Opts.SetInt(Opt_TutStartAccept, int16_t(RoundVal(txtAccept->text())));
+    Sess.Opts.SetInt(Opt_TutStartRefuseMin, int16_t(RoundVal(txtRefuseMin->text())));
+    Sess.Opts.SetInt(Opt_TutStartRefuseMax, int16_t(RoundVal(txtRefuseMax->text())));
+    Sess.Opts.SetInt(Opt_TutStartSysRow, int16_t(cboTutSys->currentIndex()));
+    Sess.Opts.SetInt(Opt_TutStartPicGroupIdx, int16_t(cboTutPic->currentIndex()));
+    Sess.Opts.SetInt(Opt_TutStartPicIdx, int16_t(lstTutPic->currentRow()));
 }
 
 void frmTutStart::cmdCalendar_Click() {
     for (QLineEdit* box : {txtTutUnitSize, txtAccept, txtRefuseMin, txtRefuseMax})
         if (box->hasFocus()) emit box->editingFinished();
     ShowSelCount(Sel, VocFile, optApplyFilter, lblSelected);
-    const int32_t count = optApplyFilter->isChecked() ? GetOptLong(Opt_SelCount) : VocFile.Count;
+    const int32_t count = optApplyFilter->isChecked() ? VocFile.Opts().Long(Opt_SelCount) : VocFile.Count;
     if (count < 1) return;
     TutRec& t = Course.Rec;
     t.SizePreset = int16_t(cboTutUnitSize->currentIndex() + 1);
@@ -551,7 +552,7 @@ void frmTutStart::cmdCalendar_Click() {
         t.Traits[size_t(i + 1)] = lstTrait->item(i)->checkState() == Qt::Checked;
     // The picture is stored with the record at the calendar's OK (SaveTutorium): a
     // change cancelled there keeps the old one.
-    SetOptLong(Opt_TutRemarkSignIn, Sess.StartCount - 1);
+    VocFile.Opts().SetLong(Opt_TutRemarkSignIn, Sess.StartCount - 1);
     if (Course.IsNew) {
         // A new course takes the place of whatever group 1 held, a damaged one too.
         Course.LoadFailed = false;
@@ -562,8 +563,8 @@ void frmTutStart::cmdCalendar_Click() {
         t.UnitNo = 1;
     }
     const bool all = optAllVocs->isChecked();
-    SortSelection(VocFile, Sel, all, GetOptStr(Opt_FiSortTut));
-    SetOptLong(Opt_SelCount, Sel.count);
+    SortSelection(VocFile, Sel, all, VocFile.Opts().Str(Opt_FiSortTut));
+    VocFile.Opts().SetLong(Opt_SelCount, Sel.count);
     UpdateStatusLine();
     LoadMaxVocNr(VocFile);
     // On a tutor change every state changed here is kept, so that the calendar's
@@ -596,7 +597,7 @@ void frmTutStart::cmdBack_Click() {
         quiet_ = true;
         optAllVocs->setChecked(true);
         quiet_ = false;
-        SetOptBool(Opt_FiTutRunning, false);
+        VocFile.Opts().SetBool(Opt_FiTutRunning, false);
         SaveFi(VocFile);
         Unload();
         MainShowMenu(1, 4);
@@ -733,7 +734,7 @@ void frmTutStart::cmdTutOwnPic_Click() {
     args.title = LocText(QStringLiteral("Bilddatei einbinden"));
     args.filter = FormatMsg(LocText(QStringLiteral("Bilddateien|~1|Alle Dateien|*.*")), {PictureFilePatterns()});
     args.defaultExt = QStringLiteral(".txt");
-    const QString folder = GetOptStr(Opt_TutOwnPicFolder);
+    const QString folder = Sess.Opts.Str(Opt_TutOwnPicFolder);
     if (!folder.isEmpty() && QDir(folder).exists()) args.initDir = folder;
     const QString source = ShowOpenDialog(args);
     if (source.isEmpty()) return;
@@ -743,7 +744,7 @@ void frmTutStart::cmdTutOwnPic_Click() {
         return;
     }
     const QFileInfo info(source);
-    SetOptStr(Opt_TutOwnPicFolder, info.absolutePath() + u'/');
+    Sess.Opts.SetStr(Opt_TutOwnPicFolder, info.absolutePath() + u'/');
     const QString answer =
         InputBox(LocText(QStringLiteral("Unter welchem Namen soll dieses Bild gespeichert und angezeigt werden?")),
                  LocText(QStringLiteral("Bild benennen")), info.completeBaseName());

@@ -372,7 +372,7 @@ void frmTutUnit::Form_Activate() {
         lblDone->clear();
     }
     repaint();
-    cmdCrit->setVisible(GetOptInt(Opt_UserLevel) == 3);
+    cmdCrit->setVisible(Sess.Opts.Int(Opt_UserLevel) == 3);
     if (!LoadTutorium(Course, Unit, VocFile, Chart)) {
         // Leaving hides this window: not while it is still being shown, which would
         // show it (and the messages) a second time and leave the work area empty.
@@ -380,7 +380,7 @@ void frmTutUnit::Form_Activate() {
         return;
     }
     LoadTutorPic();
-    if (GetOptLong(Opt_TutRemarkSignIn) < Sess.StartCount) ShowDailyRemark();
+    if (VocFile.Opts().Long(Opt_TutRemarkSignIn) < Sess.StartCount) ShowDailyRemark();
     SaveTutorium(Course, Unit, VocFile);
     ShowSchedule();
     if (Course.ComposePending) {
@@ -399,13 +399,13 @@ void frmTutUnit::LeaveDamagedCourse() {
     HideUnit();
     // The selection window takes this one's place; the file's choice of the Tutorium
     // view stays as it is, only this step passes it by.
-    const int16_t view = GetOptInt(Opt_FiVal);
-    SetOptInt(Opt_FiVal, int16_t(view & ~2));
+    const int16_t view = VocFile.Opts().Int(Opt_FiVal);
+    VocFile.Opts().SetInt(Opt_FiVal, int16_t(view & ~2));
     MainSetMenuStep(false, 3);
-    SetOptInt(Opt_FiVal, view);
+    VocFile.Opts().SetInt(Opt_FiVal, view);
 }
 
-void frmTutUnit::LoadTutorPic() { ShowTutorPicRef(GetOptStr(Opt_TutPic), Sess.User, imgTutPic); }
+void frmTutUnit::LoadTutorPic() { ShowTutorPicRef(VocFile.Opts().Str(Opt_TutPic), Sess.User, imgTutPic); }
 
 void frmTutUnit::ShowDailyRemark() {
     const TutStatusTable& statuses = Course.Statuses;
@@ -417,7 +417,7 @@ void frmTutUnit::ShowDailyRemark() {
             MainShowWithCmdGen(remark, "frmTutRemark");
         }
     }
-    SetOptLong(Opt_TutRemarkSignIn, Sess.StartCount);
+    VocFile.Opts().SetLong(Opt_TutRemarkSignIn, Sess.StartCount);
 }
 
 void frmTutUnit::ShowSchedule() {
@@ -484,8 +484,8 @@ void frmTutUnit::BarMouseMove(int x) {
 
 void frmTutUnit::ComposeUnit() {
     ++busyDepth_;
-    const TutUnitView v =
-        ComposeTutUnit(Course, Unit, Sel, Sess.Systems, VocFile, Chart, int16_t(cboTutUnitCont->currentIndex()));
+    const TutUnitView v = ComposeTutUnit(Course, Unit, Sel, Sess.Systems, Sess.Opts, VocFile, Chart,
+                                         int16_t(cboTutUnitCont->currentIndex()));
     --busyDepth_;
     if (v.Failed) return;
     if (v.StockJoined) DrawTutBoxes();
@@ -509,7 +509,7 @@ void frmTutUnit::ShowChapDir() {
     filter.OptionsSet();  // with the display options (ExecOptions)
     ChapState& state = filter.ReadChapState();
     CboChapterRefresh(filter.cboChapter, VocFile, &state);
-    CboChapterSet(filter.cboChapter, VocFile, GetOptStr(Opt_FiChapter), &state);
+    CboChapterSet(filter.cboChapter, VocFile, VocFile.Opts().Str(Opt_FiChapter), &state);
     ChapDirCreate(Chapters, VocFile, Sess.User, 0, 100, 0, 9999, true, state.ShowID);
     CalcChapDirPos(Chapters, true);
     vsbChapDir->setValue(vsbChapDir->minimum());
@@ -586,10 +586,10 @@ void frmTutUnit::CloseForm() {
 void frmTutUnit::cmdStart_Click() {
     Sel.shownCount = Course.UnitCount;
     UpdateStatusLine();
-    const int32_t saved = GetOptInt(Opt_UnitSaved);
-    if (saved == 2 || saved == 4) SetOptInt(Opt_UnitSaved, 0);
+    const int32_t saved = Unit.Opts().Int(Opt_UnitSaved);
+    if (saved == 2 || saved == 4) Unit.Opts().SetInt(Opt_UnitSaved, 0);
     Unit.UnitResumed = false;
-    SetOptBool(Opt_UnitIsTut, true);
+    Unit.Opts().SetBool(Opt_UnitIsTut, true);
     HideUnit();
     MainSetMenuStep(true, 4);
 }
@@ -624,8 +624,8 @@ void frmTutUnit::cmdSkip_Click() {
     }
     MakeTutUnit(Course, Unit, VocFile, Chart, false, 1, false);
     SaveTutorium(Course, Unit, VocFile);
-    const int32_t saved = GetOptInt(Opt_UnitSaved);
-    if (saved == 2 || saved == 4) SetOptInt(Opt_UnitSaved, 0);
+    const int32_t saved = Unit.Opts().Int(Opt_UnitSaved);
+    if (saved == 2 || saved == 4) Unit.Opts().SetInt(Opt_UnitSaved, 0);
     ShowSchedule();
     ComposeUnit();
 }
@@ -660,7 +660,7 @@ void frmTutUnit::cmdChangeTut_Click() {
         VocFile.List.SetSel(nr, in ? 1 : 0);
         count += in;
     }
-    SetOptLong(FilterOpt::LastSelCount, count);
+    VocFile.Opts().SetLong(FilterOpt::LastSelCount, count);
     Sel.made = true;
     Sel.shownCount = count;
     UpdateStatusLine();
@@ -688,8 +688,8 @@ void frmTutUnit::cmdChangeCalendar_Click() {
 void frmTutUnit::cmdChapDir_Click() {
     if (busyDepth_ > 0) return;
     CloseForm();
-    SetOptInt(Opt_FiVal, 0);
-    SetOptInt(FilterOpt::ModeDefault, 0);
+    VocFile.Opts().SetInt(Opt_FiVal, 0);
+    Sess.Opts.SetInt(FilterOpt::ModeDefault, 0);
     Sel.filterSlide = false;
     Sel.dirReady = false;
     MainSetMenuStep(false, 3);
@@ -698,8 +698,8 @@ void frmTutUnit::cmdChapDir_Click() {
 void frmTutUnit::cmdCrit_Click() {
     if (busyDepth_ > 0) return;
     CloseForm();
-    SetOptInt(Opt_FiVal, 1);
-    SetOptInt(FilterOpt::ModeDefault, 1);
+    VocFile.Opts().SetInt(Opt_FiVal, 1);
+    Sess.Opts.SetInt(FilterOpt::ModeDefault, 1);
     Sel.filterSlide = false;
     MainSetMenuStep(false, 3);
 }

@@ -322,7 +322,7 @@ TEST(IntByUserLevel, ChoosesByTheLevel) {
     OptStore();
     for (auto [level, expected] : {std::pair{0, 10}, {1, 10}, {2, 20}, {3, 30}, {4, 10}}) {
         SetOptInt(Opt_UserLevel, int16_t(level));
-        EXPECT_EQ(IntByUserLevel(10, 20, 30), expected) << "level " << level;
+        EXPECT_EQ(IntByUserLevel(CurrentSession().Opts, 10, 20, 30), expected) << "level " << level;
     }
     OptStore();
 }

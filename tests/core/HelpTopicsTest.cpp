@@ -10,6 +10,7 @@
 #include "mainwin/mdiFrame.h"
 #include "support/KeptValue.h"
 #include "support/TestSession.h"
+#include "training/services/Lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ protected:
         *skipActivate_ = false;
         openForms_->clear();
         *helpStateReaders_ = {};
+        helpStateReaders_->lessonOpts = []() -> const OptTable& { return CurrentLesson().Opts(); };
+        helpStateReaders_->userOpts = []() -> OptTable& { return CurrentSession().Opts; };
         TopicClockSeam::Reset();
     }
     void TearDown() override { OptStore(); }
@@ -85,6 +88,12 @@ TEST_F(HelpState, ChildWindowsGiveTheirTopics) {
             << c.name << " type " << c.trainingType;
     }
     EXPECT_EQ(HelpTopicOfChild(nullptr, previous), 0);
+
+    // Without the lesson's options to read, a training window keeps the topic before.
+    helpStateReaders_->lessonOpts = nullptr;
+    SetOptInt(kOptTrainingType, kTrainingQuery);
+    QWidget query;
+    EXPECT_EQ(HelpTopicOfChild(Named(query, "frmAbfrage"), previous), previous);
 }
 
 TEST_F(HelpState, ChildWindowStateChoosesTheTopic) {

@@ -1,4 +1,5 @@
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Units.h"
 #include "core/text/ValueHelpers.h"
@@ -292,7 +293,7 @@ TEST(ValueHelpers, TrainBackColorFollowsTheStatisticsStyle) {
     };
     for (const Case& c : cases) {
         SetOptInt(72017, c.style);
-        EXPECT_EQ(GetTrainBackColor(), c.expected) << c.style;
+        EXPECT_EQ(GetTrainBackColor(CurrentSession().Opts), c.expected) << c.style;
     }
     OptStore();
 }

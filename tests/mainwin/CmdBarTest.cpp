@@ -3,6 +3,7 @@
 // switch and the program level.
 #include "MainWindowFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "mainwin/CmdBarLayout.h"
 #include "mainwin/WindowTable.h"
@@ -272,7 +273,7 @@ TEST_F(CmdBarTest, TheBarStandsWholeInTheWorkAreaWhetherOrNotTheWindowIsMaximise
     ASSERT_EQ(area.width(), 800) << "the test platform's screen";
     ASSERT_GT(f.frameGeometry().height(), f.height()) << "the platform reports a frame";
     // Placed again now that the frame is known, as at a start where the frame is.
-    PlaceInWorkArea(f);
+    PlaceInWorkArea(f, CurrentSession().Opts);
     for (const bool maximised : {true, false}) {
         SCOPED_TRACE(maximised ? "maximised" : "left where it was placed");
         if (!maximised) f.showNormal();

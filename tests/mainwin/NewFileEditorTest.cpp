@@ -58,7 +58,7 @@ TEST_F(NewFileEditorTest, TheLanguageHintDoesNotShowOnTheWayToTheNewFileWindow) 
     // Every step's short information is due once more, as for a new learner.
     hintCloser_.stop();
     SetOptBool(kOptHintOff, false);
-    for (int32_t topic = 1; topic <= 132; ++topic) SetHintAutoLeft(topic, 1);
+    for (int32_t topic = 1; topic <= 132; ++topic) SetHintAutoLeft(CurrentSession().Opts, topic, 1);
     QList<int32_t> shown;
     QObject::disconnect(&hintCloser_, nullptr, nullptr, nullptr);
     QObject::connect(&hintCloser_, &QTimer::timeout, [&shown] {

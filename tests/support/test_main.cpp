@@ -4,12 +4,14 @@
 // so a run-time error escaping an event handler shows its message (a failure of the
 // test that raised it, as an unexpected dialog) rather than ending the test program.
 // The makers of the program's windows are set as the start sets them, so that a
-// window's Default() makes it on the program's objects. An option used in a table
-// that does not hold its group fails the test.
+// window's Default() makes it on the program's objects, and the help reads the
+// program's options as the start lets it. An option used in a table that does not
+// hold its group fails the test.
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptTable.h"
 #include "core/window/GuardedApplication.h"
 #include "mainwin/ProgramState.h"
+#include "mainwin/StartMain.h"
 #include "mainwin/WindowMakers.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/ProgramFonts.h"
@@ -42,7 +44,9 @@ class DialogCheck : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     GuardedApplication app(argc, argv);
-    RegisterWindowMakers(ProgramState::Make());
+    const ProgramState program = ProgramState::Make();
+    RegisterWindowMakers(program);
+    SetHelpOptionReaders(program);
     RegisterProgramFonts(GLOSSA_DATA_DIR);
     testing::InitGoogleTest(&argc, argv);
     DialogSeam::SetTestMode(true);

@@ -1,4 +1,5 @@
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -121,15 +122,15 @@ void StartLimit(int32_t limit) {
 TEST_F(LessonTiming, ExamClockShowsRemainingTimeAndBlinksInTheLastMinute) {
     ClockWindow w;
     StartLimit(3725);
-    EXPECT_FALSE(ShowExamClock(*lesson, &w.window, w.clock));
+    EXPECT_FALSE(ShowExamClock(*lesson, CurrentSession().Opts, &w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "1:02:05");
 
     StartLimit(59);
-    EXPECT_FALSE(ShowExamClock(*lesson, &w.window, w.clock));
+    EXPECT_FALSE(ShowExamClock(*lesson, CurrentSession().Opts, &w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "0:00:59");
     EXPECT_EQ(w.Back(2), QColor(255, 0, 0));
     MoveLessonClock(1);
-    ShowExamClock(*lesson, &w.window, w.clock);
+    ShowExamClock(*lesson, CurrentSession().Opts, &w.window, w.clock);
     EXPECT_EQ(w.rows[2]->text(), "0:00:58");
     EXPECT_NE(w.Back(2), QColor(255, 0, 0));
 }
@@ -146,7 +147,7 @@ TEST_F(LessonTiming, ExamClockWorkTempo) {
         HoldLessonClock(45000, 36000 + c.used);
         StartLimit(1000);
         SetOptSng(Opt_UnitRating, c.progress);
-        ShowExamClock(*lesson, &w.window, w.clock);
+        ShowExamClock(*lesson, CurrentSession().Opts, &w.window, w.clock);
         EXPECT_EQ(w.rows[3]->text(), c.tempo) << c.progress << " " << c.used;
     }
 }
@@ -156,14 +157,14 @@ TEST_F(LessonTiming, ExamClockStopsAnExamAndThenResetsItsRow) {
     StartLimit(10);
     SetOptInt(Opt_UnitMode, 1);
     MoveLessonClock(10);
-    EXPECT_TRUE(ShowExamClock(*lesson, &w.window, w.clock));
+    EXPECT_TRUE(ShowExamClock(*lesson, CurrentSession().Opts, &w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "Stop!");
     EXPECT_EQ(w.clock.stop, 2);
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
     EXPECT_EQ(w.tmrExam->interval(), 3000);
     // The next tick finds no test any more: the timer stops, the row is reset
     // (empty in an exam of a type other than 1).
-    EXPECT_FALSE(ShowExamClock(*lesson, &w.window, w.clock));
+    EXPECT_FALSE(ShowExamClock(*lesson, CurrentSession().Opts, &w.window, w.clock));
     EXPECT_FALSE(w.tmrExam->isActive());
     EXPECT_EQ(w.rows[2]->text(), "");
 
@@ -171,7 +172,7 @@ TEST_F(LessonTiming, ExamClockStopsAnExamAndThenResetsItsRow) {
     ClockWindow w2;
     StartLimit(0);
     SetOptInt(Opt_UnitMode, 0);
-    EXPECT_FALSE(ShowExamClock(*lesson, &w2.window, w2.clock));
+    EXPECT_FALSE(ShowExamClock(*lesson, CurrentSession().Opts, &w2.window, w2.clock));
     EXPECT_EQ(w2.rows[2]->text(), "Stop!");
 }
 
@@ -193,6 +194,6 @@ TEST_F(LessonTiming, ExamClockEstimatesSuperlearning) {
         lesson->UnitList[size_t(i)].QuReadLen = 60;
         lesson->UnitList[size_t(i)].AnReadLen = 40;
     }
-    EXPECT_FALSE(ShowExamClock(*lesson, &w.window, w.clock));
+    EXPECT_FALSE(ShowExamClock(*lesson, CurrentSession().Opts, &w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "0:01:18");
 }

@@ -6,6 +6,7 @@
 #include "core/settings/Session.h"
 #include "tutorium/TutCheck.h"
 #include "tutorium/TutorCharacters.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QDir>
@@ -77,7 +78,7 @@ TEST_F(TutCheckTest, RunningTutoriumsAreListedByUrgencyWithTheirRemarks) {
     SetOptLong(Opt_TutDue2, 7);
     const QString before = GroupToStr(CurrentSession().Opts, 1);
 
-    CheckTutsOn(course->Statuses, session->User, session->Opts, kToday);
+    CheckTutsOn(course->Statuses, session->User, CurrentVocFile().Opts(), kToday);
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), before);
     ASSERT_EQ(course->Statuses.Count, 4);
     const TutStatusEntry& a = course->Statuses.Rows[1];
@@ -118,7 +119,7 @@ TEST_F(TutCheckTest, CodeValuesCountStudyDaysWithinThePlan) {
     }
     for (const Case& c : cases) {
         WriteTro(QStringLiteral("x"), QStringLiteral("X.vt2"), 45011, 45012, Traits(1));
-        const TutCodeValueTable values = CalcTutCodeValues(c.today, 20, marks, targets);
+        const TutCodeValueTable values = CalcTutCodeValues(CurrentVocFile().Opts(), c.today, 20, marks, targets);
         SCOPED_TRACE(c.today);
         EXPECT_EQ(values[11], c.HT);
         EXPECT_EQ(values[12], 30.0f);

@@ -94,7 +94,7 @@ protected:
     }
     // The next lesson of the course with the given sub-lesson mode.
     TutUnitView Compose(int16_t mode) {
-        return ComposeTutUnit(*course, *lesson, selection, session->Systems, file_, chart, mode);
+        return ComposeTutUnit(*course, *lesson, selection, session->Systems, session->Opts, file_, chart, mode);
     }
     static int32_t State(int32_t box, int32_t pos) { return box * kTutBoxFactor + pos; }
     // The finished results of entries with their lesson values (the lesson's

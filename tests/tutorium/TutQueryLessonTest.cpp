@@ -64,7 +64,7 @@ protected:
     Selection selection;  // the selection a composed lesson makes
     SysChartState chart;  // the chart whose tutor cards the counting clears
     TutUnitView Compose(int16_t mode) {
-        return ComposeTutUnit(*course, *lesson, selection, session->Systems, file_, chart, mode);
+        return ComposeTutUnit(*course, *lesson, selection, session->Systems, session->Opts, file_, chart, mode);
     }
 };
 

@@ -179,7 +179,7 @@ TEST_F(HintWindow, SwitchesTickedBeforeSignInAreKeptForTheNextStart) {
     OptStore();  // the next start
     LoadOptWin(CurrentSession().Opts, false);
     EXPECT_TRUE(GetOptBool(kOptHintOff));
-    EXPECT_EQ(HintAutoLeft(16), 0);
+    EXPECT_EQ(HintAutoLeft(CurrentSession().Opts, 16), 0);
 
     QFile::remove(Program().Paths.Def + "OptWin.dat");
     OptStore();
@@ -220,8 +220,8 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
         session_.User() = gUserTemplate;
         LoadOptWin(CurrentSession().Opts, false);
         EXPECT_FALSE(GetOptBool(kOptHintOff));
-        EXPECT_EQ(HintAutoLeft(25) == 0, c.loginHintGone);
-        EXPECT_EQ(HintAutoLeft(16), 1);
+        EXPECT_EQ(HintAutoLeft(CurrentSession().Opts, 25) == 0, c.loginHintGone);
+        EXPECT_EQ(HintAutoLeft(CurrentSession().Opts, 16), 1);
         *helpTopic_ = 25;
         int shown = 0;
         QTimer::singleShot(0, [&] {

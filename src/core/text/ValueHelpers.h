@@ -10,6 +10,7 @@
 #include <utility>
 
 class DbValue;
+struct OptTable;
 
 // Raise to the minimum first, then lower to the maximum (so a minimum above the
 // maximum gives the maximum).
@@ -79,4 +80,4 @@ int32_t MixColor(int32_t colour1, int32_t colour2, float weight);
 
 // Background colour of the statistics and status fields of the training windows,
 // by the statistics field's frame style (option 72017).
-int32_t GetTrainBackColor();
+int32_t GetTrainBackColor(const OptTable& userOpts);

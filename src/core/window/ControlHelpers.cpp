@@ -1,7 +1,7 @@
 #include "core/window/ControlHelpers.h"
 
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
 #include "platform/Dialogs.h"
@@ -208,8 +208,8 @@ MouseBusyScope::~MouseBusyScope() {
     if (on_) QGuiApplication::restoreOverrideCursor();
 }
 
-int16_t IntByUserLevel(int16_t beginner, int16_t normal, int16_t expert) {
-    switch (GetOptInt(kOptUserLevel)) {
+int16_t IntByUserLevel(const OptTable& userOpts, int16_t beginner, int16_t normal, int16_t expert) {
+    switch (userOpts.Int(kOptUserLevel)) {
         case 2: return normal;
         case 3: return expert;
         default: return beginner;

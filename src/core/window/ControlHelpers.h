@@ -17,6 +17,7 @@ class QTabWidget;
 class QTextEdit;
 class QWidget;
 class DriveList;
+struct OptTable;
 class FolderList;
 
 // Check box: ticked for true; a greyed (partly ticked) box counts as ticked.
@@ -82,4 +83,4 @@ private:
 
 // The second value for user level 2 (normal), the third for level 3 (expert), the
 // first for any other level (beginner).
-int16_t IntByUserLevel(int16_t beginner, int16_t normal, int16_t expert);
+int16_t IntByUserLevel(const OptTable& userOpts, int16_t beginner, int16_t normal, int16_t expert);

@@ -1,7 +1,7 @@
 #include "core/window/HelpTopics.h"
 
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
 #include "core/window/FormTracking.h"
@@ -128,7 +128,7 @@ constinit const std::array<int32_t, kHelpTopicMax + 1> gHelpIds = HelpIdsByTopic
 int32_t HelpTopicOfChild(const QWidget* child, int32_t previous) {
     if (!child) return 0;
     const QString name = child->objectName();
-    const int type = GetOptInt(kOptTrainingType);
+    const int type = gHelpStateReaders.lessonOpts ? gHelpStateReaders.lessonOpts().Int(kOptTrainingType) : 0;
     if (name == QLatin1String("frmAbfrage")) return ByType(type, {{2, 36}, {3, 37}, {5, 38}}, previous);
     if (name == QLatin1String("frmConnect")) return ByType(type, {{1, 40}, {4, 41}, {6, 42}}, previous);
     if (name == QLatin1String("frmCrossword")) {

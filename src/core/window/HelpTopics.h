@@ -11,6 +11,7 @@
 #include <functional>
 
 class QWidget;
+struct OptTable;
 struct UserRec;
 
 constexpr int kHelpTopicMax = 132;
@@ -27,11 +28,17 @@ extern const std::array<int32_t, kHelpTopicMax + 1> gHelpIds;
 // topicUser names the record that the time on each topic is booked into (the
 // signed-in user's, set at start); while it is missing the topic is timed but the
 // time is booked nowhere.
+// lessonOpts names the option table of the program's lesson, whose training type
+// chooses the topic of a training window; while it is missing that topic stays
+// the one chosen before. userOpts names the session's option table, whose window
+// options hold the switch and the counters of the short information (ShowShortInfo).
 struct HelpStateReaders {
     std::function<int()> menuStep;
     std::function<int()> fileInfoMode;
     std::function<bool()> textImportMode;
     std::function<UserRec&()> topicUser;
+    std::function<const OptTable&()> lessonOpts;
+    std::function<OptTable&()> userOpts;
 };
 extern HelpStateReaders gHelpStateReaders;
 

@@ -1,7 +1,7 @@
 #include "core/window/ShortInfo.h"
 #include "core/window/ShortInfoHold.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/ShortInfoTexts.h"
 #include "core/window/ControlHelpers.h"
@@ -24,8 +24,8 @@ constexpr int kMaxViewCount = 250;
 
 // The text of a counter option extended with characters of the given code up to
 // the topic's position.
-QString Extended(int32_t key, int32_t topic, int code) {
-    QString s = GetOptStr(key);
+QString Extended(const OptTable& userOpts, int32_t key, int32_t topic, int code) {
+    QString s = userOpts.Str(key);
     while (s.size() < topic) s += Chr(code);
     return s;
 }
@@ -50,17 +50,17 @@ QString GetShortInfo(int32_t topic) {
     return text;
 }
 
-int HintAutoLeft(int32_t topic) {
-    const QString s = GetOptStr(kOptHintAutoState);
+int HintAutoLeft(const OptTable& userOpts, int32_t topic) {
+    const QString s = userOpts.Str(kOptHintAutoState);
     if (topic < 1) return 1;
     return topic > s.size() ? 1 : Asc(s.at(topic - 1));
 }
 
-void SetHintAutoLeft(int32_t topic, int count) {
+void SetHintAutoLeft(OptTable& userOpts, int32_t topic, int count) {
     if (topic < 1) return;
-    QString s = Extended(kOptHintAutoState, topic, 1);
+    QString s = Extended(userOpts, kOptHintAutoState, topic, 1);
     s[topic - 1] = Chr(count);
-    SetOptStr(kOptHintAutoState, s);
+    userOpts.SetStr(kOptHintAutoState, s);
 }
 
 namespace {
@@ -71,8 +71,10 @@ ShortInfoHold::ShortInfoHold() { ++gShortInfoHolds; }
 ShortInfoHold::~ShortInfoHold() { --gShortInfoHolds; }
 
 void ShowShortInfo(bool automatic) {
+    if (!gHelpStateReaders.userOpts) return;
+    OptTable& userOpts = gHelpStateReaders.userOpts();
     const int32_t t = gHelpTopic;
-    if (automatic && (GetOptBool(kOptHintOff) || gShortInfoHolds > 0)) return;
+    if (automatic && (userOpts.Bool(kOptHintOff) || gShortInfoHolds > 0)) return;
     const bool hasText = t > 0 && !GetShortInfo(t).isEmpty();
     if (!hasText) {
         if (!automatic)
@@ -82,17 +84,17 @@ void ShowShortInfo(bool automatic) {
         return;
     }
     if (automatic) {
-        QString state = Extended(kOptHintAutoState, t, 1);
+        QString state = Extended(userOpts, kOptHintAutoState, t, 1);
         const int left = Asc(state.at(t - 1));
         const bool show = left > 0;
         if (show) state[t - 1] = Chr(left - 1);
-        SetOptStr(kOptHintAutoState, state);
+        userOpts.SetStr(kOptHintAutoState, state);
         if (!show) return;
     }
-    QString views = Extended(kOptHintViewCount, t, 0);
+    QString views = Extended(userOpts, kOptHintViewCount, t, 0);
     const int seen = Asc(views.at(t - 1));
     if (seen < kMaxViewCount) views[t - 1] = Chr(seen + 1);
-    SetOptStr(kOptHintViewCount, views);
+    userOpts.SetStr(kOptHintViewCount, views);
 
     SetMouseNormal();
     ShowFormTracked(&frmHint::Default(), 1);

@@ -10,6 +10,7 @@
 class QLabel;
 class QPixmap;
 class QWidget;
+struct OptTable;
 
 constexpr int32_t kOptHintOff = 81135;        // automatic short information switched off
 constexpr int32_t kOptHintViewCount = 85025;  // per topic: how often it was shown (up to 250)
@@ -20,7 +21,8 @@ constexpr int32_t kOptHintAutoState = 85026;  // per topic: automatic showings s
 QString GetShortInfo(int32_t topic);
 // Shows the short information of gHelpTopic: automatically (once per topic, by the
 // counters, unless switched off) or on request (always; a topic without text gives
-// a message instead).
+// a message instead). The switch and the counters are those of the table that
+// gHelpStateReaders.userOpts names; while that reader is missing nothing is shown.
 void ShowShortInfo(bool automatic);
 // Gives a dialog's info image the info symbol and moves it to the top right
 // corner of the window's client area, 3 pixels from both edges.
@@ -30,7 +32,7 @@ QPixmap DrawHintSymbol();
 
 // The number of automatic showings still due for a topic by Opt_HintAutoState
 // (a topic beyond the end of the text has 1).
-int HintAutoLeft(int32_t topic);
+int HintAutoLeft(const OptTable& userOpts, int32_t topic);
 // Sets the automatic showings still due for a topic, extending Opt_HintAutoState
 // with code-1 characters as needed.
-void SetHintAutoLeft(int32_t topic, int count);
+void SetHintAutoLeft(OptTable& userOpts, int32_t topic, int count);

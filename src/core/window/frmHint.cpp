@@ -200,20 +200,20 @@ void frmHint::Form_Activate() {
 }
 
 void frmHint::LoadSwitches() {
-    chkHintOff->setChecked(GetOptBool(kOptHintOff));
-    chkHintAuto->setChecked(gHelpTopic > 0 && HintAutoLeft(gHelpTopic) == 0);
+    chkHintOff->setChecked(opts_.Bool(kOptHintOff));
+    chkHintAuto->setChecked(gHelpTopic > 0 && HintAutoLeft(opts_, gHelpTopic) == 0);
 }
 
 void frmHint::SaveSwitches() {
-    SetOptBool(kOptHintOff, chkHintOff->isChecked());
+    opts_.SetBool(kOptHintOff, chkHintOff->isChecked());
     if (gHelpTopic > 0) {
-        const int left = HintAutoLeft(gHelpTopic);
+        const int left = HintAutoLeft(opts_, gHelpTopic);
         if (chkHintAuto->isChecked()) {
-            SetHintAutoLeft(gHelpTopic, 0);
+            SetHintAutoLeft(opts_, gHelpTopic, 0);
         } else if (left == 0) {
-            SetHintAutoLeft(gHelpTopic, 1);
+            SetHintAutoLeft(opts_, gHelpTopic, 1);
         } else {
-            SetHintAutoLeft(gHelpTopic, left);  // extends the text; the count stays
+            SetHintAutoLeft(opts_, gHelpTopic, left);  // extends the text; the count stays
         }
     }
     // Before anyone signs in, the window options in memory are the program's own:
@@ -242,8 +242,8 @@ void frmHint::KeepLoginHintOff() {
     if (IsKeptUnreadSettingsFile(false, file, Program().Paths.Def + file)) return;
     const QString usersOptions = GroupToStr(opts_, kWindowOptionGroup);
     LoadOptWin(opts_, false);
-    if (HintAutoLeft(kLoginTopic) != 0) {
-        SetHintAutoLeft(kLoginTopic, 0);
+    if (HintAutoLeft(opts_, kLoginTopic) != 0) {
+        SetHintAutoLeft(opts_, kLoginTopic, 0);
         SaveOptWin(false);
     }
     StrToGroup(opts_, kWindowOptionGroup, usersOptions);

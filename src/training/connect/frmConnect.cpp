@@ -176,7 +176,7 @@ void frmConnect::BuildControls() {
     tmrExam = new QTimer(this);
     tmrExam->setObjectName(QStringLiteral("tmrExam"));
     tmrExam->setInterval(100);
-    connect(tmrExam, &QTimer::timeout, this, [this] { ShowExamClock(lesson_, this, ClockRows); });
+    connect(tmrExam, &QTimer::timeout, this, [this] { ShowExamClock(lesson_, session_.Opts, this, ClockRows); });
 }
 
 void frmConnect::Form_Load() {

@@ -347,7 +347,7 @@ void frmAbfrage::Form_Activate() {
         for (int i = 1; i <= 5; ++i) {
             QLabel* l = lblInfo[size_t(i)];
             l->setAutoFillBackground(true);
-            SetColorProp(l, ColorProp::BackColor, GetTrainBackColor());
+            SetColorProp(l, ColorProp::BackColor, GetTrainBackColor(Sess.Opts));
             SetColorProp(l, ColorProp::ForeColor, MapSysColor(kSysButtonText, false));
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }

@@ -78,7 +78,7 @@ void ShowRatingOf(frmAbfrage& w, int32_t g) {
     label->setAutoFillBackground(true);
     switch (w.Sess.Opts.Int(Opt_RateStyle)) {
         case 0:
-            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
+            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor(w.Sess.Opts));
             label->setText(percent);
             SetColorProp(label, ColorProp::ForeColor, textColour);
             label->setToolTip(title);
@@ -89,7 +89,7 @@ void ShowRatingOf(frmAbfrage& w, int32_t g) {
             label->setToolTip(title + QStringLiteral(": ") + percent);
             break;
         case 2:
-            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
+            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor(w.Sess.Opts));
             label->setText(LocText(word));
             SetColorProp(label, ColorProp::ForeColor, textColour);
             label->setToolTip(title + QStringLiteral(": ") + percent);
@@ -338,7 +338,7 @@ void frmAbfrage::ShowPercent() {
         const GapRec* g = GapAt(Gaps, Unit.FocusGap);
         if (!ShowRating || !g || GapKind(*g) <= 0) {
             label->setAutoFillBackground(true);
-            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
+            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor(Sess.Opts));
             label->setText(QString());
             label->setToolTip(imgInfoCapt[row]->toolTip());
             return;

@@ -3,6 +3,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "render/RunRec.h"
 #include "core/window/ControlHelpers.h"
@@ -47,10 +48,10 @@ void frmAbfrage::tmrExam_Timer() {
     if (Ending) return;
     // Superlearning shows its estimated remaining time only.
     if (WindowMode == 2) {
-        ShowExamClock(Unit, this, ClockRows);
+        ShowExamClock(Unit, Sess.Opts, this, ClockRows);
         return;
     }
-    if (ShowExamClock(Unit, this, ClockRows)) cmdExamEval_Click();
+    if (ShowExamClock(Unit, Sess.Opts, this, ClockRows)) cmdExamEval_Click();
 }
 
 void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {

@@ -65,7 +65,7 @@ QString ExamClockText(int32_t seconds) {
         .arg(secs, 2, 10, QLatin1Char('0'));
 }
 
-bool ShowExamClock(const Lesson& lesson, QWidget* window, ExamClockRows& rows) {
+bool ShowExamClock(const Lesson& lesson, const OptTable& userOpts, QWidget* window, ExamClockRows& rows) {
     if (!window) return false;
     auto* tmrExam = window->findChild<QTimer*>(QStringLiteral("tmrExam"));
     const int16_t type = GetOptInt(Opt_TrainingType);
@@ -124,7 +124,7 @@ bool ShowExamClock(const Lesson& lesson, QWidget* window, ExamClockRows& rows) {
     const QString text = ExamClockText(remaining);
     if (rest && rest->text() != text) {
         if (!super && remaining < 60) {
-            SetRowBack(rest, remaining % 2 == 1 ? kRed : GetTrainBackColor());
+            SetRowBack(rest, remaining % 2 == 1 ? kRed : GetTrainBackColor(userOpts));
         }
         rest->setText(text);
     }

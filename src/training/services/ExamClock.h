@@ -5,6 +5,7 @@
 class QWidget;
 class QString;
 struct Lesson;
+struct OptTable;
 #include <cstdint>
 
 // Rows of the info panel (labels "lblInfo(k)") that the training window assigns
@@ -18,8 +19,9 @@ struct ExamClockRows {
 
 // Called by the window's exam timer ("tmrExam") every tick. True only when the
 // time limit of an exam has run out at this call. Superlearning's remaining time
-// is estimated from the lesson's rows.
-bool ShowExamClock(const Lesson& lesson, QWidget* window, ExamClockRows& rows);
+// is estimated from the lesson's rows. The rows' background follows the training
+// options (userOpts, see GetTrainBackColor).
+bool ShowExamClock(const Lesson& lesson, const OptTable& userOpts, QWidget* window, ExamClockRows& rows);
 
 // The remaining-time text: hours without a leading zero, minutes and seconds with
 // two digits ("1:02:05").
