@@ -356,8 +356,8 @@ void frmExportDB::cmdFilter_Click() {
 }
 
 void frmExportDB::cmdSort_Click() {
-    SortChangeOp(GetOptStr(Opt_ExpSort), GetOptStr(Opt_Sort), GetOptStr(kOptAvailBase + 1), Opt_ExpSort, lblSortCapt,
-                 true, file_.Db);
+    SortChangeOp(GetOptStr(Opt_ExpSort), GetOptStr(Opt_Sort), GetOptStr(kOptAvailBase + 1), file_.Opts(), Opt_ExpSort,
+                 lblSortCapt, true, file_.Db);
 }
 
 void frmExportDB::cmdCancelExport_Click() {

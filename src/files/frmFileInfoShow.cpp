@@ -129,7 +129,7 @@ void frmFileInfo::ShowOpenFile() {
     SetComboIndex(cboFilterSort, GetOptInt(Opt_FilterSort));
     const ChapterCombos combos = {cboChapter[0], cboChapter[1], cboChapter[2]};
     CboChapterRefresh(combos, file_);
-    CboChapterSet(combos, file_, GetOptStr(Opt_Chapter));
+    CboChapterSet(combos, file_, session_.Opts, GetOptStr(Opt_Chapter));
     txtAuthor->setText(GetOptStr(Opt_Author));
     txtCopyright->setText(GetOptStr(Opt_Copyright));
     SetCheckBox(chkEnterAuthor, GetOptBool(Opt_EnterAuthor));

@@ -315,8 +315,8 @@ void frmTextSave::BuildPages() {
         }
     });
     connect(cmdSort, &QPushButton::clicked, this, [this] {
-        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, lblSortCapt,
-                     true, file_.Db);
+        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), file_.Opts(),
+                     kOptFiSort, lblSortCapt, true, file_.Db);
     });
     connect(cmdTipp, &QPushButton::clicked, this, &frmTextSave::ShowTip);
     connect(cmdStandard, &QPushButton::clicked, this, [this] {

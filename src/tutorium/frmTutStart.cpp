@@ -401,8 +401,8 @@ void frmTutStart::cmdSort_Click() {
     // The window steps aside while the sort dialog is open; showing it again
     // runs its activation, which fills it anew.
     MainHideTracked(this);
-    SortChangeOp(GetOptStr(Opt_FiSortTut), GetOptStr(Opt_Sort), GetOptStr(Opt_FieldTemplate1), Opt_FiSortTut,
-                 lblSortCapt, true, VocFile.Db);
+    SortChangeOp(GetOptStr(Opt_FiSortTut), GetOptStr(Opt_Sort), GetOptStr(Opt_FieldTemplate1), VocFile.Opts(),
+                 Opt_FiSortTut, lblSortCapt, true, VocFile.Db);
     MainShowWithCmdGen(this, "frmTutStart");
 }
 
