@@ -1,7 +1,7 @@
 #include "dict/DictTakeOverPanel.h"
 
 #include "core/hooks/StatusLine.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -58,8 +58,8 @@ bool WithWritableFile(OpenVocFile& file, const std::function<void()>& fn) {
 }  // namespace
 
 DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page, OpenVocFile& file, const UserRec& user,
-                                     Selection& selection)
-    : QObject(window), window_(window), file_(file), user_(user), selection_(selection) {
+                                     OptTable& userOpts, Selection& selection)
+    : QObject(window), window_(window), file_(file), user_(user), userOpts_(userOpts), selection_(selection) {
     chkShowEnterToVoc = Check(window, "chkShowEnterToVoc", QStringLiteral("&Auswahl zur Vokabelübernahme§di002C§"));
     cmdEnterToVocHint = new QPushButton(LocText(QStringLiteral("Hinweis zur Vokabelübernahme§di002B§")), window);
     cmdEnterToVocHint->setObjectName(QStringLiteral("cmdEnterToVocHint"));
@@ -202,38 +202,38 @@ ChoicePreselect DictTakeOverPanel::Preselect() const {
 
 void DictTakeOverPanel::OptionsLoad() {
     ++EventLock;
-    chkShowEnterToVoc->setChecked(GetOptBool(Opt_DictShowEnterToVoc));
+    chkShowEnterToVoc->setChecked(userOpts_.Bool(Opt_DictShowEnterToVoc));
     for (int k = 0; k < 2; ++k) {
-        chkMeanSent[k]->setChecked(GetOptBool(Opt_DictMeanSent0 + k));
-        cboGroup[k]->setCurrentIndex(std::clamp<int>(GetOptInt(Opt_DictGroup0 + k), -1, cboGroup[k]->count() - 1));
-        cboMax[k]->setCurrentIndex(std::clamp<int>(GetOptInt(Opt_DictMax0 + k), -1, cboMax[k]->count() - 1));
-        txtMax[k]->setText(QString::number(GetOptInt(Opt_DictTotal0 + k)));
+        chkMeanSent[k]->setChecked(userOpts_.Bool(Opt_DictMeanSent0 + k));
+        cboGroup[k]->setCurrentIndex(std::clamp<int>(userOpts_.Int(Opt_DictGroup0 + k), -1, cboGroup[k]->count() - 1));
+        cboMax[k]->setCurrentIndex(std::clamp<int>(userOpts_.Int(Opt_DictMax0 + k), -1, cboMax[k]->count() - 1));
+        txtMax[k]->setText(QString::number(userOpts_.Int(Opt_DictTotal0 + k)));
         cboMax[k]->setEnabled(chkMeanSent[k]->isChecked());
         txtMax[k]->setEnabled(chkMeanSent[k]->isChecked());
         cboGroup[k]->setEnabled(chkMeanSent[k]->isChecked());
     }
-    chkPhraseSingle->setChecked(GetOptBool(Opt_DictPhraseSingle));
-    chkNoTwins->setChecked(GetOptBool(Opt_DictNoTwins));
-    chkEnterAdd->setChecked(GetOptBool(Opt_DictEnterAdd));
-    chkEnterMedRef->setChecked(GetOptBool(Opt_DictEnterMedRef));
-    chkEnterMedFile->setChecked(GetOptBool(Opt_DictEnterMedFileKey));
+    chkPhraseSingle->setChecked(userOpts_.Bool(Opt_DictPhraseSingle));
+    chkNoTwins->setChecked(userOpts_.Bool(Opt_DictNoTwins));
+    chkEnterAdd->setChecked(userOpts_.Bool(Opt_DictEnterAdd));
+    chkEnterMedRef->setChecked(userOpts_.Bool(Opt_DictEnterMedRef));
+    chkEnterMedFile->setChecked(userOpts_.Bool(Opt_DictEnterMedFileKey));
     chkEnterMedFile->setVisible(chkEnterMedRef->isChecked());
     --EventLock;
 }
 
 void DictTakeOverPanel::OptionsSave() {
-    SetOptBool(Opt_DictShowEnterToVoc, chkShowEnterToVoc->isChecked());
+    userOpts_.SetBool(Opt_DictShowEnterToVoc, chkShowEnterToVoc->isChecked());
     for (int k = 0; k < 2; ++k) {
-        SetOptBool(Opt_DictMeanSent0 + k, chkMeanSent[k]->isChecked());
-        SetOptInt(Opt_DictGroup0 + k, int16_t(cboGroup[k]->currentIndex()));
-        SetOptInt(Opt_DictMax0 + k, int16_t(cboMax[k]->currentIndex()));
-        SetOptInt(Opt_DictTotal0 + k, int16_t(WholeNumber(txtMax[k]->text())));
+        userOpts_.SetBool(Opt_DictMeanSent0 + k, chkMeanSent[k]->isChecked());
+        userOpts_.SetInt(Opt_DictGroup0 + k, int16_t(cboGroup[k]->currentIndex()));
+        userOpts_.SetInt(Opt_DictMax0 + k, int16_t(cboMax[k]->currentIndex()));
+        userOpts_.SetInt(Opt_DictTotal0 + k, int16_t(WholeNumber(txtMax[k]->text())));
     }
-    SetOptBool(Opt_DictPhraseSingle, chkPhraseSingle->isChecked());
-    SetOptBool(Opt_DictNoTwins, chkNoTwins->isChecked());
-    SetOptBool(Opt_DictEnterAdd, chkEnterAdd->isChecked());
-    SetOptBool(Opt_DictEnterMedRef, chkEnterMedRef->isChecked());
-    SetOptBool(Opt_DictEnterMedFileKey, chkEnterMedFile->isChecked());
+    userOpts_.SetBool(Opt_DictPhraseSingle, chkPhraseSingle->isChecked());
+    userOpts_.SetBool(Opt_DictNoTwins, chkNoTwins->isChecked());
+    userOpts_.SetBool(Opt_DictEnterAdd, chkEnterAdd->isChecked());
+    userOpts_.SetBool(Opt_DictEnterMedRef, chkEnterMedRef->isChecked());
+    userOpts_.SetBool(Opt_DictEnterMedFileKey, chkEnterMedFile->isChecked());
 }
 
 bool DictTakeOverPanel::ListWanted() const { return !file_.File.Name.isEmpty() && chkShowEnterToVoc->isChecked(); }
@@ -431,7 +431,7 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     TwinNr_ = 0;
     const auto write = [&] {
         for (TakeText& t : takes) {
-            const EnterToVocResult r = EnterToVoc(file_.Db, t, ctx);
+            const EnterToVocResult r = EnterToVoc(file_, t, ctx);
             refused += r.RefusedMedia;
             unreachable += r.UnreachableMedia;
             if (r.Written || r.Twin) ShowEnteredVocID(r.Nr, r.Written);

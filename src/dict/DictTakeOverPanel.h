@@ -14,6 +14,7 @@
 #include <memory>
 
 struct OpenVocFile;
+struct OptTable;
 struct Selection;
 struct UserRec;
 
@@ -35,7 +36,7 @@ public:
     // file is the learner's open file the lines are taken into, user the signed-in
     // user who is named as their author; selection is the open file's, marked out of
     // date when entries are added to it.
-    DictTakeOverPanel(QWidget* window, QWidget* optionsPage, OpenVocFile& file, const UserRec& user,
+    DictTakeOverPanel(QWidget* window, QWidget* optionsPage, OpenVocFile& file, const UserRec& user, OptTable& userOpts,
                       Selection& selection);
     ~DictTakeOverPanel() override;
 
@@ -154,5 +155,6 @@ private:
     QWidget* window_ = nullptr;
     OpenVocFile& file_;
     const UserRec& user_;
+    OptTable& userOpts_;  // the session's options, which hold the panel's settings
     Selection& selection_;
 };

@@ -3,7 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
@@ -17,6 +17,7 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -69,14 +70,16 @@ int32_t FindTwin(DbDatabase& db, const QString columns[2], const QString texts[2
     return nr;
 }
 
-EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocContext& ctx) {
+EnterToVocResult EnterToVoc(OpenVocFile& file, TakeText& take, const EnterToVocContext& ctx) {
+    DbDatabase& db = file.Db;
+    OptTable& fileOpts = file.Opts();
     EnterToVocResult res;
     CleanWordBlocks(take);
     if (take.Text[0].isEmpty() || take.Text[1].isEmpty()) {
         res.Empty = true;
         return res;
     }
-    const QString cols[2] = {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)};
+    const QString cols[2] = {fileOpts.Str(Opt_LangName1), fileOpts.Str(Opt_LangName2)};
     if (cols[0].isEmpty() && cols[1].isEmpty()) return res;
     const bool crossed = ctx.DictLang[0].compare(cols[0], Qt::CaseInsensitive) != 0 &&
                          ctx.DictLang[1].compare(cols[1], Qt::CaseInsensitive) != 0;
@@ -103,7 +106,7 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
         // The last row by key, read through the key's index: reused when both parts are
         // empty. The row is then written with one plain statement, which costs far less
         // than a recordset for a single row.
-        const bool stamp = GetOptBool(Opt_EnterAuthor) && db.HasField(kVocTable, kAuthorCategory);
+        const bool stamp = fileOpts.Bool(Opt_EnterAuthor) && db.HasField(kVocTable, kAuthorCategory);
         int32_t last = -1;
         bool reuse = false;
         QString editors;
@@ -130,7 +133,7 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
                 dropped = true;
                 continue;
             }
-            const QString folder = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0 + m.Kind), true);
+            const QString folder = ResolveFileMedFolder(file, fileOpts.Str(Opt_MedFolder0 + m.Kind), true);
             if (!take.CopyMedia) {
                 // Not copied: the reference stays only where the learner's file finds
                 // the file in its own media folder; a lesson would not find it else.
@@ -230,6 +233,6 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
         throw;
     }
     SetFiChangeTime(now);
-    SetOptLong(Opt_FiEdLastNr, res.Nr);
+    fileOpts.SetLong(Opt_FiEdLastNr, res.Nr);
     return res;
 }

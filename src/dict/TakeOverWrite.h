@@ -10,6 +10,7 @@
 #include <functional>
 
 class DbDatabase;
+struct OpenVocFile;
 
 struct EnterToVocContext {
     QString DictLang[2];    // the dictionary's languages of text 0 and text 1
@@ -30,10 +31,11 @@ struct EnterToVocResult {
     int32_t UnreachableMedia = 0;  // references not copied that the learner's file cannot reach, left out
 };
 
-// The take is changed in place (placeholders resolved). Raises RunTimeError on a
-// failure of the database or the file system after it has rolled back the row and
-// deleted the files it copied.
-EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocContext& ctx);
+// Writes into the file's database, by the file's options. The take is changed in
+// place (placeholders resolved). Raises RunTimeError on a failure of the database
+// or the file system after it has rolled back the row and deleted the files it
+// copied.
+EnterToVocResult EnterToVoc(OpenVocFile& file, TakeText& take, const EnterToVocContext& ctx);
 
 // The stored form of a part: CR LF "<ent>" part CR LF "</ent>", its key text in front.
 QString StoredEntryText(const QString& part);

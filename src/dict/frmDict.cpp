@@ -2,7 +2,7 @@
 
 #include "core/files/StartPaths.h"
 #include "core/settings/ConfigTables.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -95,9 +95,10 @@ frmDict::~frmDict() {
     ForgetWindow(this);
 }
 
-frmDict::frmDict(UserRec& user, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent)
-    : QWidget(parent), user_(user), file_(file), selection_(selection), styles_(styles), DictVoc(file, user),
-      IndexChecks(file, user) {
+frmDict::frmDict(UserRec& user, OptTable& userOpts, OpenVocFile& file, Selection& selection, StyleTable& styles,
+                 QWidget* parent)
+    : QWidget(parent), user_(user), userOpts_(userOpts), file_(file), selection_(selection), styles_(styles),
+      DictVoc(file, user), IndexChecks(file, user) {
     setObjectName("frmDict");
     setWindowTitle(LocText(QStringLiteral("Wörterbuch")));
     setMinimumSize(480, 320);
@@ -311,35 +312,36 @@ void frmDict::FillFolders() {
 }
 
 void frmDict::OptionsLoad() {
-    chkAbbrev->setChecked(GetOptBool(Opt_DictAbbrev));
+    chkAbbrev->setChecked(userOpts_.Bool(Opt_DictAbbrev));
     // The text source gets its explanation when it is switched on, not at every
     // showing: what the learner pasted stays while the window is hidden.
     const bool sourceWasOn = chkTextSource->isChecked();
-    chkTextSource->setChecked(GetOptBool(Opt_DictTextSource));
+    chkTextSource->setChecked(userOpts_.Bool(Opt_DictTextSource));
     if (chkTextSource->isChecked() && !sourceWasOn) TextSourceInit();
-    chkCapitals->setChecked(GetOptBool(Opt_DictCapitals));
-    chkApprox->setChecked(GetOptBool(Opt_DictApprox));
-    chkMedSymbol->setChecked(GetOptBool(Opt_DictMedSymbol));
-    cboMedPlay->setCurrentIndex(std::clamp<int>(GetOptInt(Opt_DictMedPlay), -1, cboMedPlay->count() - 1));
-    cboRTFFontSize->setCurrentIndex(std::clamp<int>(GetOptInt(Opt_DictRtfFontSize), -1, cboRTFFontSize->count() - 1));
+    chkCapitals->setChecked(userOpts_.Bool(Opt_DictCapitals));
+    chkApprox->setChecked(userOpts_.Bool(Opt_DictApprox));
+    chkMedSymbol->setChecked(userOpts_.Bool(Opt_DictMedSymbol));
+    cboMedPlay->setCurrentIndex(std::clamp<int>(userOpts_.Int(Opt_DictMedPlay), -1, cboMedPlay->count() - 1));
+    cboRTFFontSize->setCurrentIndex(
+        std::clamp<int>(userOpts_.Int(Opt_DictRtfFontSize), -1, cboRTFFontSize->count() - 1));
 }
 
 void frmDict::OptionsSave() {
-    SetOptBool(Opt_DictAbbrev, chkAbbrev->isChecked());
-    SetOptBool(Opt_DictTextSource, chkTextSource->isChecked());
-    SetOptBool(Opt_DictCapitals, chkCapitals->isChecked());
-    SetOptBool(Opt_DictApprox, chkApprox->isChecked());
-    SetOptBool(Opt_DictMedSymbol, chkMedSymbol->isChecked());
-    SetOptInt(Opt_DictMedPlay, int16_t(cboMedPlay->currentIndex()));
-    SetOptInt(Opt_DictRtfFontSize, int16_t(cboRTFFontSize->currentIndex()));
+    userOpts_.SetBool(Opt_DictAbbrev, chkAbbrev->isChecked());
+    userOpts_.SetBool(Opt_DictTextSource, chkTextSource->isChecked());
+    userOpts_.SetBool(Opt_DictCapitals, chkCapitals->isChecked());
+    userOpts_.SetBool(Opt_DictApprox, chkApprox->isChecked());
+    userOpts_.SetBool(Opt_DictMedSymbol, chkMedSymbol->isChecked());
+    userOpts_.SetInt(Opt_DictMedPlay, int16_t(cboMedPlay->currentIndex()));
+    userOpts_.SetInt(Opt_DictRtfFontSize, int16_t(cboRTFFontSize->currentIndex()));
     QStringList order, selected;
     for (int i = 0; i < lstDict->count(); ++i) {
         const QString text = lstDict->item(i)->text();
         order << text;
         if (lstDict->item(i)->isSelected()) selected << text.mid(1).toUpper();
     }
-    SetOptStr(Opt_DictOrder, SaveFolderRecord(GetOptStr(Opt_DictOrder), CurLangFolder, order));
-    SetOptStr(Opt_DictSelection, SaveFolderRecord(GetOptStr(Opt_DictSelection), CurLangFolder, selected));
+    userOpts_.SetStr(Opt_DictOrder, SaveFolderRecord(userOpts_.Str(Opt_DictOrder), CurLangFolder, order));
+    userOpts_.SetStr(Opt_DictSelection, SaveFolderRecord(userOpts_.Str(Opt_DictSelection), CurLangFolder, selected));
 }
 
 void frmDict::FolderFontGet() {
@@ -347,13 +349,14 @@ void frmDict::FolderFontGet() {
     f.Font = cboFontName->currentText();
     f.CharSet = int16_t(cboCharset->currentData().toInt());
     f.RtfSearch = chkRtfSearch->isChecked();
-    SetOptStr(Opt_DictFolderFonts, ::FolderFontGet(GetOptStr(Opt_DictFolderFonts), cboFolder->currentText(), f));
+    userOpts_.SetStr(Opt_DictFolderFonts,
+                     ::FolderFontGet(userOpts_.Str(Opt_DictFolderFonts), cboFolder->currentText(), f));
 }
 
 void frmDict::cboFolder_Click() {
     if (!FolderLoading && isVisible() && lstDict->count() > 0) OptionsSave();
     FolderFont f;
-    if (!ReadFolderFont(GetOptStr(Opt_DictFolderFonts), cboFolder->currentText(), f))
+    if (!ReadFolderFont(userOpts_.Str(Opt_DictFolderFonts), cboFolder->currentText(), f))
         f = DefaultFolderFont(cboFolder->currentText(), 0);
     FolderLoading = true;
     cboFontName->setCurrentText(f.Font);
@@ -395,9 +398,9 @@ void frmDict::LoadDictList() {
     UpdatePanels();
     CurLangFolder = cboFolder->currentIndex() > 0 ? cboFolder->currentText() : QString();
 
-    const DictSourceList list =
-        MakeDictSourceList(user_.VocPath, CurLangFolder, ReadFolderRecord(GetOptStr(Opt_DictSelection), CurLangFolder),
-                           ReadFolderRecord(GetOptStr(Opt_DictOrder), CurLangFolder));
+    const DictSourceList list = MakeDictSourceList(user_.VocPath, CurLangFolder,
+                                                   ReadFolderRecord(userOpts_.Str(Opt_DictSelection), CurLangFolder),
+                                                   ReadFolderRecord(userOpts_.Str(Opt_DictOrder), CurLangFolder));
     if (TakeOver) TakeOver->ShowGroupControls(list.DictFiles);
     Catalogue = list.Catalogue;
     if (Catalogue.Cut)

@@ -22,6 +22,7 @@
 #include <vector>
 
 struct OpenVocFile;
+struct OptTable;
 struct Selection;
 struct UserRec;
 class QCheckBox;
@@ -43,7 +44,8 @@ class frmDict : public QWidget {
 public:
     static frmDict& Default();
     static bool Exists();
-    frmDict(UserRec& user, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
+    frmDict(UserRec& user, OptTable& userOpts, OpenVocFile& file, Selection& selection, StyleTable& styles,
+            QWidget* parent = nullptr);
     ~frmDict() override;
 
     QLabel* lblFolder = nullptr;
@@ -215,6 +217,8 @@ protected:
 private:
     // The signed-in user, whose searches, look-ups and scrolls are counted.
     UserRec& user_;
+    // The session's options: the window's and the take-over's settings.
+    OptTable& userOpts_;
     // The learner's open file (searched and taken into), its selection and the
     // program's styles, which the search field lends its font.
     OpenVocFile& file_;

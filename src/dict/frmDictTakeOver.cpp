@@ -25,7 +25,7 @@ void frmDict::TakeOverInit() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pageTakeOver"));
     tabDict->addTab(page, LocText(QStringLiteral("Übernahme")));
-    TakeOver = new DictTakeOverPanel(this, page, file_, user_, selection_);
+    TakeOver = new DictTakeOverPanel(this, page, file_, user_, userOpts_, selection_);
     TakeOver->Relayout = [this] { UpdatePanels(); };
     // The focus goes back to the search field the search came from.
     TakeOver->AfterTakeOver = [this] {

@@ -456,7 +456,7 @@ bool EditMedia::MayWriteMedFolders() {
     // there only when the folder is one of the program's own media folders or the
     // learner agreed, having been told which folder it is.
     for (int kind = 0; kind <= 3; ++kind) {
-        const QString folder = MedKindFolder(kind);
+        const QString folder = MedKindFolder(editor_.VocFile(), kind);
         if (folder.isEmpty() || agreedFolders_.contains(folder)) continue;
         const QString probe = JoinPath(folder, QStringLiteral("x"));
         if ((!Program().Paths.Media.isEmpty() && PathInsideFolder(probe, Program().Paths.Media)) ||

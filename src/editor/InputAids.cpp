@@ -126,7 +126,7 @@ void EditInputPage::BuildFontMapMenu() {
             mnuFontMap[size_t(i)]->setObjectName(QStringLiteral("mnuFontMap(%1)").arg(i + 1));
             connect(mnuFontMap[size_t(i)], &QAction::triggered, this, [this, i] { mnuFontMap_Click(int16_t(i + 1)); });
         }
-        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, styles_);
+        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, styles_, editor_.VocFile().Opts());
     }
 }
 
@@ -147,7 +147,7 @@ void EditInputPage::RefreshTypingAids() {
         const QSignalBlocker block(chkInsertFont);
         chkInsertFont->setChecked(GetOptBool(Opt_EdInsertFont));
     }
-    if (mnuSepFontMap) SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, styles_);
+    if (mnuSepFontMap) SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, styles_, editor_.VocFile().Opts());
 }
 
 void EditInputPage::FillStyleMenu() {

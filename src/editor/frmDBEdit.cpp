@@ -515,8 +515,8 @@ void frmDBEdit::mnuSort_Click() {
     MaxNumber();
     SaveEditOpt();
     Release();
-    SortChangeOp(GetOptStr(Opt_FiSort), GetOptStr(Opt_Sort1), GetOptStr(Opt_FieldTemplate1), Opt_FiSort, nullptr,
-                 false, file_.Db);
+    SortChangeOp(GetOptStr(Opt_FiSort), GetOptStr(Opt_Sort1), GetOptStr(Opt_FieldTemplate1), file_.Opts(), Opt_FiSort,
+                 nullptr, false, file_.Db);
     SortAndShow();
 }
 

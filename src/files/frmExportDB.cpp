@@ -62,26 +62,16 @@ bool IsRefusedNameChar(QChar c) { return QStringLiteral("\\/:*?<>|\".").contains
 
 }  // namespace
 
-frmExportDB& frmExportDB::Default() {
-    return DefaultWindow<frmExportDB>();
-}
+frmExportDB& frmExportDB::Default() { return DefaultWindow<frmExportDB>(); }
 
 bool frmExportDB::Exists() { return WindowExists<frmExportDB>(); }
 
-frmExportDB::~frmExportDB() {
-    ForgetWindow(this);
-}
+frmExportDB::~frmExportDB() { ForgetWindow(this); }
 
 frmExportDB::frmExportDB(OpenVocFile& file, Selection& selection, Session& session, StyleTable& styles,
                          MainState& mainState, QWidget* parent)
-    : QWidget(parent),
-      Engine(selection, file),
-      file_(file),
-      selection_(selection),
-      session_(session),
-      user_(session.User),
-      styles_(styles),
-      mainState_(mainState) {
+    : QWidget(parent), Engine(selection, file), file_(file), selection_(selection), session_(session),
+      user_(session.User), styles_(styles), mainState_(mainState) {
     setObjectName(QStringLiteral("frmExportDB"));
     setWindowTitle(LocText(QStringLiteral("Vokabeln in andere Vokabeldatei exportieren")));
     auto* top = new QVBoxLayout(this);
@@ -358,7 +348,7 @@ void frmExportDB::cmdFilter_Click() {
 
 void frmExportDB::cmdSort_Click() {
     SortChangeOp(file_.Opts().Str(Opt_ExpSort), file_.Opts().Str(Opt_Sort), file_.Opts().Str(kOptAvailBase + 1),
-                 Opt_ExpSort, lblSortCapt, true, file_.Db);
+                 file_.Opts(), Opt_ExpSort, lblSortCapt, true, file_.Db);
 }
 
 void frmExportDB::cmdCancelExport_Click() {

@@ -131,7 +131,7 @@ void frmFileInfo::ShowOpenFile() {
     SetComboIndex(cboFilterSort, file_.Opts().Int(Opt_FilterSort));
     const ChapterCombos combos = {cboChapter[0], cboChapter[1], cboChapter[2]};
     CboChapterRefresh(combos, file_);
-    CboChapterSet(combos, file_, file_.Opts().Str(Opt_Chapter));
+    CboChapterSet(combos, file_, session_.Opts, file_.Opts().Str(Opt_Chapter));
     txtAuthor->setText(file_.Opts().Str(Opt_Author));
     txtCopyright->setText(file_.Opts().Str(Opt_Copyright));
     SetCheckBox(chkEnterAuthor, file_.Opts().Bool(Opt_EnterAuthor));

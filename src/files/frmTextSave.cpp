@@ -122,21 +122,18 @@ QString BaseName(QString name, const QString& ext) {
 }
 }  // namespace
 
-frmTextSave& frmTextSave::Default() {
-    return DefaultWindow<frmTextSave>();
-}
+frmTextSave& frmTextSave::Default() { return DefaultWindow<frmTextSave>(); }
 
 bool frmTextSave::Exists() { return WindowExists<frmTextSave>(); }
 
-frmTextSave::~frmTextSave() {
-    ForgetWindow(this);
-}
+frmTextSave::~frmTextSave() { ForgetWindow(this); }
 
 frmTextSave::frmTextSave(Session& session, OpenVocFile& file, Selection& selection, const StyleTable& styles)
     : session_(session), file_(file), selection_(selection), styles_(styles) {
     setObjectName(QStringLiteral("frmTextSave"));
     // The help topic and short information follow the mode.
-    if (!gHelpStateReaders.textImportMode) gHelpStateReaders.textImportMode = [] { return Exists() && Default().IsImport(); };
+    if (!gHelpStateReaders.textImportMode)
+        gHelpStateReaders.textImportMode = [] { return Exists() && Default().IsImport(); };
     BuildPages();
     LocForm(this);
     ApplyColors(this);
@@ -317,7 +314,7 @@ void frmTextSave::BuildPages() {
     });
     connect(cmdSort, &QPushButton::clicked, this, [this] {
         SortChangeOp(file_.Opts().Str(kOptFiSort), file_.Opts().Str(kOptSort), file_.Opts().Str(kOptFieldTemplate1),
-                     kOptFiSort, lblSortCapt, true, file_.Db);
+                     file_.Opts(), kOptFiSort, lblSortCapt, true, file_.Db);
     });
     connect(cmdTipp, &QPushButton::clicked, this, &frmTextSave::ShowTip);
     connect(cmdStandard, &QPushButton::clicked, this, [this] {

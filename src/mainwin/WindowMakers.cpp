@@ -21,6 +21,7 @@
 #include "mainwin/frmSaveAs.h"
 #include "mainwin/mdiFrame.h"
 #include "media/frmMedNotFound.h"
+#include "media/frmMedShow.h"
 #include "media/medlink/frmMedia.h"
 #include "print/frmPreview.h"
 #include "print/frmPrintCard.h"
@@ -38,6 +39,7 @@
 #include "training/puzzle/frmCrossword.h"
 #include "training/query/frmAbfrage.h"
 #include "training/query/frmBreak.h"
+#include "training/services/Lesson.h"
 #include "training/userinfo/frmInfoUser.h"
 #include "tutorium/frmCalendar.h"
 #include "tutorium/frmTutEnd.h"
@@ -71,18 +73,21 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmDBTwins>(
         [p] { return new frmDBTwins(p.file.Db, p.styles, static_cast<QWidget*>(MainWindow())); });
     SetWindowMaker<frmDBView>([p] { return new frmDBView(p.file.Db, static_cast<QWidget*>(MainWindow())); });
-    SetWindowMaker<frmDict>([p] { return new frmDict(p.session.User, p.file, p.selection, p.styles); });
+    SetWindowMaker<frmDict>([p] { return new frmDict(p.session.User, p.session.Opts, p.file, p.selection, p.styles); });
     SetWindowMaker<frmEvaluate>(
         [p] { return new frmEvaluate(p.lesson, p.session, p.selection, p.file, p.chapters, p.styles); });
     SetWindowMaker<frmExamResult>([p] { return new frmExamResult(p.lesson, MainWindow()); });
     SetWindowMaker<frmExportDB>([p] { return new frmExportDB(p.file, p.selection, p.session, p.styles, p.main); });
     SetWindowMaker<frmFileInfo>([p] { return new frmFileInfo(p.file, p.session, p.selection, p.main, p.styles); });
-    SetWindowMaker<frmFilter>([p] { return new frmFilter(p.chapters, p.selection, p.file, p.session, p.styles); });
+    SetWindowMaker<frmFilter>(
+        [p] { return new frmFilter(p.chapters, p.selection, p.file, p.session, p.lesson.Opts(), p.styles); });
     SetWindowMaker<frmHint>([p] { return new frmHint(p.session.User, p.session.Opts); });
     SetWindowMaker<frmImportWeb>([p] { return new frmImportWeb(p.session); });
     SetWindowMaker<frmInfoUser>([p] { return new frmInfoUser(p.session, p.file, p.selection); });
-    SetWindowMaker<frmMedia>([p] { return new frmMedia(p.session.User, p.styles, MainWindow()); });
+    SetWindowMaker<frmMedia>(
+        [p] { return new frmMedia(p.session.User, p.session.Opts, p.file, p.styles, MainWindow()); });
     SetWindowMaker<frmMedNotFound>([p] { return new frmMedNotFound(p.file, MainWindow()); });
+    SetWindowMaker<frmMedShow>([p] { return new frmMedShow(p.session.Opts, p.lesson.Opts(), MainWindow()); });
     SetWindowMaker<frmMemory>(
         [p] { return new frmMemory(p.lesson, p.session, p.selection, p.file, p.main, p.styles); });
     SetWindowMaker<frmNewUser>([p] { return new frmNewUser(p.session); });

@@ -3,7 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/StartTables.h"
 #include "core/window/FormTracking.h"
@@ -101,11 +101,11 @@ QString FontMapOfFont(const QString& fontName) {
 }
 
 void SetFontMapMenus(FontMapOffer& offer, QAction* separator, const std::array<QAction*, 5>& items,
-                     const StyleTable& styles) {
+                     const StyleTable& styles, const OptTable& fileOpts) {
     offer = FontMapOffer();
     QString taken = "*";
     for (int c = 1; c <= 2; ++c) {
-        const QString v = QString::number(GetOptInt(Opt_CharSet1 + c - 1));
+        const QString v = QString::number(fileOpts.Int(Opt_CharSet1 + c - 1));
         if (taken.contains("*" + v + "*") || !MapListed(v)) continue;
         for (int row = 1; row < kCharsetCount; ++row) {
             if (QString::number(Charsets()[row].Number) != v || offer.Count >= FontMapOffer::kMaxItems) continue;

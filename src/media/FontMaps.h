@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QAction;
+struct OptTable;
 struct StyleTable;
 
 // The keyboard maps a window's menu offers: items 1 to Count, each with its map
@@ -32,11 +33,11 @@ void LoadFontMapList(QString& list);
 // script for the Hebrew and Greek code-page fonts, else the font name as it is (the
 // generated families count as the legacy fonts they stand for).
 QString FontMapOfFont(const QString& fontName);
-// Decides the maps offered for the open file and its styles (the user styles of
-// the table) into offer and sets the menu items (separator and items 1..5; null
-// items are skipped).
+// Decides the maps offered for the open file (the character sets of its options)
+// and its styles (the user styles of the table) into offer and sets the menu items
+// (separator and items 1..5; null items are skipped).
 void SetFontMapMenus(FontMapOffer& offer, QAction* separator, const std::array<QAction*, 5>& items,
-                     const StyleTable& styles);
+                     const StyleTable& styles, const OptTable& fileOpts);
 // Shows the map of offered item n in the media window; signal sound 1 when its
 // file is gone or of no known kind.
 void ShowFontMap(const FontMapOffer& offer, int16_t n);

@@ -2,10 +2,11 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QFileInfo>
@@ -65,9 +66,9 @@ QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QStri
     return out;
 }
 
-QString ResolveFileMedFolder(const QString& setting, bool emptyMeansOwn) {
-    return ResolveMedFolder(setting, emptyMeansOwn, CurrentVocFile().File.Folder, CurrentVocFile().File.LangFolder,
-                            CurrentVocFile().File.Name, CurrentVocFile().File.Private);
+QString ResolveFileMedFolder(const OpenVocFile& file, const QString& setting, bool emptyMeansOwn) {
+    return ResolveMedFolder(setting, emptyMeansOwn, file.File.Folder, file.File.LangFolder, file.File.Name,
+                            file.File.Private);
 }
 
 QString MediaLinkPath(const QString& folder, const QString& name) {

@@ -6,12 +6,14 @@
 #include <QString>
 #include <cstdint>
 
+struct OpenVocFile;
+
 // The folder a setting names, ending in a separator; "" for an empty setting unless
 // emptyMeansOwn, which makes it the file's own media folder.
 QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QString& vocFolder,
                          const QString& langFolder, const QString& fileName, bool isPrivate);
-// ResolveMedFolder with the data of the open vocabulary file.
-QString ResolveFileMedFolder(const QString& setting, bool emptyMeansOwn);
+// ResolveMedFolder with the data of the vocabulary file.
+QString ResolveFileMedFolder(const OpenVocFile& file, const QString& setting, bool emptyMeansOwn);
 // The file a media link names inside its folder; "" for a link that may not be
 // followed (a full path, a network path, or one that climbs out with ".."). Doubled
 // separators inside the name are one separator; a file that exists must lie in the

@@ -53,7 +53,7 @@ BackgroundMusic& ProgramMusic() {
     return music;
 }
 
-void LoadMusic(const UserRec& user) { ProgramMusic().Load(user); }
+void LoadMusic(const UserRec& user, const OptTable& userOpts) { ProgramMusic().Load(user, userOpts); }
 void PlayMusic(int16_t situation) { ProgramMusic().Play(situation); }
 void ClearMusic() { ProgramMusic().Clear(); }
 void mmcMid_Done(int16_t notifyCode) { ProgramMusic().TrackDone(notifyCode); }
@@ -64,7 +64,7 @@ void BackgroundMusic::AddTrack(const MusicRec& rec) {
     Tracks[Count] = rec;
 }
 
-void BackgroundMusic::Load(const UserRec& user) {
+void BackgroundMusic::Load(const UserRec& user, const OptTable& userOpts) {
     Count = 0;
     try {
         const struct {
@@ -75,7 +75,7 @@ void BackgroundMusic::Load(const UserRec& user) {
                        {user.MidPath, true, Opt_MusicTitlesBreak}};
         for (const auto& f : folders) {
             if (f.folder.isEmpty() || !DirExists(f.folder)) continue;
-            const QString deselected = GetOptStr(f.option);
+            const QString deselected = userOpts.Str(f.option);
             const QDir dir(ToFsPath(f.folder));
             for (const QString& name : dir.entryList(QDir::Files, QDir::Unsorted)) {
                 MusicRec rec;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+struct OptTable;
 struct UserRec;
 
 struct MusicRec {
@@ -38,8 +39,9 @@ public:
     bool TrackEnded = false;  // a track played to its end (a break waits for one)
 
     // Lists the tracks of the program's and the user's music folders with their
-    // descriptions; a track is selected unless its folder's option names it.
-    void Load(const UserRec& user);
+    // descriptions; a track is selected unless its folder's option (in the user's
+    // options) names it.
+    void Load(const UserRec& user, const OptTable& userOpts);
     // Gives the tracks from number from on the descriptions of the program's
     // Music.dat and then the user's own (when the user has a folder); a file is
     // taken only when it reads whole, and the user's damaged copy is named once
@@ -61,7 +63,7 @@ public:
 BackgroundMusic& ProgramMusic();
 
 // The calls of the situations that want music or none, on the program's music.
-void LoadMusic(const UserRec& user);
+void LoadMusic(const UserRec& user, const OptTable& userOpts);
 void PlayMusic(int16_t situation);
 void ClearMusic();
 void mmcMid_Done(int16_t notifyCode);

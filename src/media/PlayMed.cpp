@@ -21,6 +21,7 @@
 #include "platform/media/MMControl.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EntryWork.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/ResultParts.h"
 #include "vocdb/VocDb.h"
 
@@ -302,14 +303,16 @@ void PlayMed(const EntryWork* composed, int16_t box, int16_t kind, int16_t part,
     if (kind < 0 || kind > 3) return;
 
     QString name = CellName(composed, box, kind, part, parsed).trimmed();
-    if (GetOptStr(Opt_FileId) == "Eng-Gru-20020202-020202-QBW" && GetOptLong(Opt_FileFormat) == 20000) {
+    const OpenVocFile& file = CurrentVocFile();
+    const OptTable& fileOpts = file.Opts();
+    if (fileOpts.Str(Opt_FileId) == "Eng-Gru-20020202-020202-QBW" && fileOpts.Long(Opt_FileFormat) == 20000) {
         if (name == "08\\En-0807-01.wav") name = "08\\En-0808-01.wav";
         else if (name == "08\\En-0808-01.wav") name = "08\\En-0807-01.wav";
     }
-    const QString folder = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0 + kind), true);
+    const QString folder = ResolveFileMedFolder(file, fileOpts.Str(Opt_MedFolder0 + kind), true);
     QString path = MediaLinkPath(folder, name);
     if (path.isEmpty() || !FileExists(path) || !FitsReadBound(path, kind)) {
-        if (GetOptInt(Opt_TrainingType) != kDictation && CurrentVocFile().MedNotFoundOff) return;
+        if (GetOptInt(Opt_TrainingType) != kDictation && file.MedNotFoundOff) return;
         path = ShowMedNotFound(MissingMedia{name, folder, int16_t(kind)});
         if (path.isEmpty()) return;
     }

@@ -3,7 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
@@ -183,11 +183,11 @@ void frmMedNotFound::Form_Activate() {
     CenterOnMain(this);
     found_.clear();
     chkMedNotFoundDisabled->setChecked(false);
-    txtPath->setText(ResolveFileMedFolder(missing_.Folder, true));
+    txtPath->setText(ResolveFileMedFolder(file_, missing_.Folder, true));
     txtFile->setText(missing_.Name);
     lblFound->hide();
     for (int k = 0; k < 4; ++k) {
-        const QString setting = GetOptStr(Opt_MedFolder0 + k);
+        const QString setting = file_.Opts().Str(Opt_MedFolder0 + k);
         txtMedFolder[k]->setText(setting);
         if (k != missing_.Kind) {
             SetBoxColours(txtMedFolder[k], kSysHighlight, kSysHighlightText);
@@ -197,7 +197,7 @@ void frmMedNotFound::Form_Activate() {
         SetFocusSafe(txtMedFolder[k]);
         try {
             SetDriveOfPath(drvMed, JoinPath(missing_.Folder, missing_.Name));
-            SetDirPath(dirMed, ResolveFileMedFolder(setting, true));
+            SetDirPath(dirMed, ResolveFileMedFolder(file_, setting, true));
         } catch (const RunTimeError&) {
             // A drive or folder that is not there leaves the lists as they are.
         }
@@ -261,8 +261,8 @@ void frmMedNotFound::cmdOK_Click() {
     file_.MedNotFoundOff = chkMedNotFoundDisabled->isChecked();
     for (int k = 0; k < 4; ++k) {
         const QString cleaned = CleanFolderPath(txtMedFolder[k]->text(), true);
-        if (cleaned.toLower() != GetOptStr(Opt_MedFolder0 + k).toLower()) file_.MedFoldersChanged = true;
-        SetOptStr(Opt_MedFolder0 + k, cleaned);
+        if (cleaned.toLower() != file_.Opts().Str(Opt_MedFolder0 + k).toLower()) file_.MedFoldersChanged = true;
+        file_.Opts().SetStr(Opt_MedFolder0 + k, cleaned);
     }
     HideFormTracked(this);
 }

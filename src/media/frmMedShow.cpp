@@ -1,7 +1,7 @@
 #include "media/frmMedShow.h"
 
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Units.h"
@@ -47,13 +47,12 @@ int32_t WindowState(const QWidget* w) {
 }
 }  // namespace
 
-frmMedShow& frmMedShow::Default() {
-    return DefaultWindow<frmMedShow>([] { return new frmMedShow(MainWindow()); }, &frmMedShow::Form_Load);
-}
+frmMedShow& frmMedShow::Default() { return DefaultWindow<frmMedShow>(&frmMedShow::Form_Load); }
 
 bool frmMedShow::Exists() { return WindowExists<frmMedShow>(); }
 
-frmMedShow::frmMedShow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+frmMedShow::frmMedShow(OptTable& userOpts, const OptTable& lessonOpts, QWidget* parent)
+    : QWidget(parent, Qt::Tool), userOpts_(userOpts), lessonOpts_(lessonOpts) {
     setObjectName("frmMedShow");
     setWindowTitle(QStringLiteral("Media-Anzeige"));
     txtPreview = new QPlainTextEdit(this);
@@ -142,15 +141,15 @@ void frmMedShow::FitPicture() {
 }
 
 void frmMedShow::SaveWinPos() {
-    SetOptLong(Opt_MedShowState, WindowState(this));
-    SetOptLong(Opt_MedShowLeft, TwipsLeft(this));
-    SetOptLong(Opt_MedShowTop, TwipsTop(this));
-    SetOptLong(Opt_MedShowWidth, TwipsWidth(this));
-    SetOptLong(Opt_MedShowHeight, TwipsHeight(this));
+    userOpts_.SetLong(Opt_MedShowState, WindowState(this));
+    userOpts_.SetLong(Opt_MedShowLeft, TwipsLeft(this));
+    userOpts_.SetLong(Opt_MedShowTop, TwipsTop(this));
+    userOpts_.SetLong(Opt_MedShowWidth, TwipsWidth(this));
+    userOpts_.SetLong(Opt_MedShowHeight, TwipsHeight(this));
 }
 
 void frmMedShow::RestoreWinPos() {
-    const int32_t state = GetOptLong(Opt_MedShowState);
+    const int32_t state = userOpts_.Long(Opt_MedShowState);
     if (state == 1) {
         showMinimized();
         return;
@@ -159,8 +158,8 @@ void frmMedShow::RestoreWinPos() {
         showMaximized();
         return;
     }
-    PlaceFormOnScreen(this, GetOptLong(Opt_MedShowLeft), GetOptLong(Opt_MedShowTop), GetOptLong(Opt_MedShowWidth),
-                      GetOptLong(Opt_MedShowHeight), true);
+    PlaceFormOnScreen(this, userOpts_.Long(Opt_MedShowLeft), userOpts_.Long(Opt_MedShowTop),
+                      userOpts_.Long(Opt_MedShowWidth), userOpts_.Long(Opt_MedShowHeight), true);
 }
 
 void frmMedShow::HideForm() {
@@ -183,7 +182,7 @@ void frmMedShow::HideForm() {
     // as a keyboard map, leaves the main window as it is.
     const bool shared = SharesMainArea;
     SharesMainArea = false;
-    if (haveMain && shared && GetOptInt(Opt_TrainingType) > 0 && GetOptBool(Opt_FrmMedShowMove) &&
+    if (haveMain && shared && lessonOpts_.Int(Opt_TrainingType) > 0 && userOpts_.Bool(Opt_FrmMedShowMove) &&
         WindowState(MainWindowMade()) == 0)
         MoveTwips(MainWindowMade(), left, top, right - left, bottom - top);
 }

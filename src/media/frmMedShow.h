@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+struct OptTable;
 class QLabel;
 class QPlainTextEdit;
 class PictureBox;
@@ -19,6 +20,9 @@ public:
     // The one media window (loaded on first use, hidden).
     static frmMedShow& Default();
     static bool Exists();
+    // Made by its maker (mainwin/WindowMakers.cpp) through Default. The window keeps
+    // its place in the session's options and asks the lesson's whether a training runs.
+    frmMedShow(OptTable& userOpts, const OptTable& lessonOpts, QWidget* parent = nullptr);
     ~frmMedShow() override;
 
     QPlainTextEdit* txtPreview = nullptr;
@@ -52,11 +56,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmMedShow(QWidget* parent = nullptr);
     void Form_Load();
     void Form_Resize();
     void FitPicture();
 
+    OptTable& userOpts_;
+    const OptTable& lessonOpts_;
     QPixmap picture_;
     bool loading_ = false;
 };

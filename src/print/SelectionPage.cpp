@@ -57,8 +57,8 @@ SelectionPage::SelectionPage(QWidget* page, OpenVocFile& file, Selection& select
         }
     });
     connect(Sort, &QPushButton::clicked, this, [this, changed] {
-        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, SortCapt,
-                     true, file_.Db);
+        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), file_.Opts(),
+                     kOptFiSort, SortCapt, true, file_.Db);
         changed();
     });
 }

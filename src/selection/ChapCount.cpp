@@ -127,7 +127,7 @@ void FillChapCells(ChapterDirectory& dir, ChapCells& cells, OpenVocFile& file, c
     std::array<QString, 3> fields;
     for (int i = 1; i <= dir.LevelCount; ++i) fields[size_t(i - 1)] = dir.Levels[size_t(i)].ValueField;
     const int32_t today = int32_t(TodayDayNumber());
-    WalkVocEntries(file.Db, fields, [&](const VocWalkRow& row) {
+    WalkVocEntries(file.Db, file.Opts(), fields, [&](const VocWalkRow& row) {
         CountEntryInChapDir(dir, cells, file.List, row, restriction, onlySelected, today);
     });
 }

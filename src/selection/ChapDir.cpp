@@ -2,7 +2,7 @@
 #include "selection/ChapDir.h"
 
 #include "core/settings/ConfigTables.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/frmTest.h"
@@ -198,7 +198,7 @@ void SumUpTree(ChapterDirectory& dir) {
 
 // Restores the saved open, marked and visible states when the tree kept its shape;
 // otherwise saves the new shape with all rows closed.
-void RestoreStates(ChapterDirectory& dir, const QString& key) {
+void RestoreStates(ChapterDirectory& dir, const QString& key, OptTable& fileOpts) {
     if (dir.TutMode) {
         for (int32_t r = 1; r <= dir.Count; ++r) {
             ChapDirRow& row = dir.Rows[size_t(r)];
@@ -207,8 +207,8 @@ void RestoreStates(ChapterDirectory& dir, const QString& key) {
         }
         return;
     }
-    if (key != GetOptStr(Opt_FiChapKey)) {
-        SetOptStr(Opt_FiChapKey, key);
+    if (key != fileOpts.Str(Opt_FiChapKey)) {
+        fileOpts.SetStr(Opt_FiChapKey, key);
         QString closed(dir.Count, QLatin1Char('0')), visible;
         for (int32_t r = 1; r <= dir.Count; ++r) {
             ChapDirRow& row = dir.Rows[size_t(r)];
@@ -216,13 +216,13 @@ void RestoreStates(ChapterDirectory& dir, const QString& key) {
             row.Visible = row.Depth == 0;
             visible += row.Visible ? QLatin1Char('1') : QLatin1Char('0');
         }
-        SetOptStr(Opt_FiChapState1, closed);
-        SetOptStr(Opt_FiChapState2, closed);
-        SetOptStr(Opt_FiChapState3, visible);
+        fileOpts.SetStr(Opt_FiChapState1, closed);
+        fileOpts.SetStr(Opt_FiChapState2, closed);
+        fileOpts.SetStr(Opt_FiChapState3, visible);
         return;
     }
-    const QString open = GetOptStr(Opt_FiChapState1), marked = GetOptStr(Opt_FiChapState2),
-                  visible = GetOptStr(Opt_FiChapState3);
+    const QString open = fileOpts.Str(Opt_FiChapState1), marked = fileOpts.Str(Opt_FiChapState2),
+                  visible = fileOpts.Str(Opt_FiChapState3);
     auto on = [](const QString& s, int32_t r) { return r <= s.size() && s[r - 1] == QLatin1Char('1'); };
     for (int32_t r = 1; r <= dir.Count; ++r) {
         ChapDirRow& row = dir.Rows[size_t(r)];
@@ -245,7 +245,7 @@ void ChapDirCreate(ChapterDirectory& dir, OpenVocFile& file, const UserRec& user
         CellWalk walk{dir, cells};
         walk.lessonWording = ChapLessonWording(file);
         walk.showID = showID;
-        ReadChapLevels(dir, file, GetOptStr(Opt_FiChapter));
+        ReadChapLevels(dir, file, file.Opts().Str(Opt_FiChapter));
         if (PrepareChapLevels(dir, file) == ChapPrepare::TooLarge) {
             ClearChapLevels(dir);
             dir.Rows[1].Depth = -1;
@@ -261,7 +261,7 @@ void ChapDirCreate(ChapterDirectory& dir, OpenVocFile& file, const UserRec& user
         if (dir.Count == 0) return;
         MeasureRows(dir, dir.TextMeasure, file.File.Folder + file.File.Name);
         SumUpTree(dir);
-        RestoreStates(dir, walk.key);
+        RestoreStates(dir, walk.key, file.Opts());
     } catch (...) {
         // Any failure leaves the directory empty, without a message.
         cells.Close();

@@ -1,7 +1,7 @@
 #include "selection/ChapterDirectory.h"
 #include "selection/ChapSel.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
 #include "core/window/ErrorReport.h"
@@ -220,7 +220,7 @@ bool ChapSelTestVoc(ChapterDirectory& dir, VocList& list, const VocWalkRow& entr
     return member;
 }
 
-void SaveChapState(const ChapterDirectory& dir) {
+void SaveChapState(const ChapterDirectory& dir, OptTable& fileOpts) {
     if (dir.TutMode) return;
     QString open, marked, visible;
     for (int32_t r = 1; r <= dir.Count; ++r) {
@@ -229,9 +229,9 @@ void SaveChapState(const ChapterDirectory& dir) {
         marked += row.Marked ? QLatin1Char('1') : QLatin1Char('0');
         visible += row.Visible ? QLatin1Char('1') : QLatin1Char('0');
     }
-    SetOptStr(Opt_FiChapState1, open);
-    SetOptStr(Opt_FiChapState2, marked);
-    SetOptStr(Opt_FiChapState3, visible);
+    fileOpts.SetStr(Opt_FiChapState1, open);
+    fileOpts.SetStr(Opt_FiChapState2, marked);
+    fileOpts.SetStr(Opt_FiChapState3, visible);
 }
 
 bool ChapSelToVocSel(ChapterDirectory& dir, OpenVocFile& file, Selection& sel, bool countOnly, const ChapState& state) {
@@ -272,7 +272,7 @@ bool ChapSelToVocSel(ChapterDirectory& dir, OpenVocFile& file, Selection& sel, b
             const int32_t today = int32_t(TodayDayNumber());
             ChapLeafPlan plan;
             plan.Build(dir, leaves);
-            WalkVocEntries(file.Db, fields, [&](const VocWalkRow& row) {
+            WalkVocEntries(file.Db, file.Opts(), fields, [&](const VocWalkRow& row) {
                 if (ChapSelTestVoc(dir, file.List, row, restriction, restricted, plan, today))
                     members.push_back(row.Nr);
             });
@@ -291,7 +291,7 @@ bool ChapSelToVocSel(ChapterDirectory& dir, OpenVocFile& file, Selection& sel, b
     if (countOnly) return true;
 
     // The walk is complete: now the flags and the list change, together.
-    SaveChapState(dir);
+    SaveChapState(dir, file.Opts());
     sel.chapText = chosenText;
     sel.list.Recreate(file.MaxVocNr + 10);
     VocList& flags = file.List;

@@ -12,6 +12,7 @@ struct ChapLevel;
 struct ChapState;
 struct ChapterDirectory;
 struct OpenVocFile;
+struct OptTable;
 struct Selection;
 struct DirRestriction;
 struct VocWalkRow;
@@ -62,6 +63,6 @@ bool AliasMatches(const QString& alias, const QString& text);
 bool ChapSelTestVoc(ChapterDirectory& dir, VocList& list, const VocWalkRow& entry, const DirRestriction& restriction,
                     bool restricted, const ChapLeafPlan& plan, int32_t today);
 
-// Writes the open, marked and visible states of the rows into options 15017 to
-// 15019; nothing for the Tutorium's directory.
-void SaveChapState(const ChapterDirectory& dir);
+// Writes the open, marked and visible states of the rows into the file's options
+// 15017 to 15019; nothing for the Tutorium's directory.
+void SaveChapState(const ChapterDirectory& dir, OptTable& fileOpts);

@@ -2,7 +2,7 @@
 #include "selection/ChapterCombos.h"
 
 #include "core/hooks/MainGlobals.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapLevels.h"
@@ -75,9 +75,10 @@ void CboChapterRefresh(const ChapterCombos& combos, OpenVocFile& file, ChapState
     }
 }
 
-void CboChapterSet(const ChapterCombos& combos, OpenVocFile& file, const QString& levelText, ChapState* state) {
+void CboChapterSet(const ChapterCombos& combos, OpenVocFile& file, const OptTable& userOpts, const QString& levelText,
+                   ChapState* state) {
     Suppress guard(state);
-    const bool showAll = GetOptInt(Opt_UserLevel) > 2;
+    const bool showAll = userOpts.Int(Opt_UserLevel) > 2;
     QString rest = levelText;
     int set = 0;
     while (rest.contains(QLatin1Char(']')) && set < 3) {

@@ -9,6 +9,7 @@
 class QComboBox;
 struct ChapState;
 struct OpenVocFile;
+struct OptTable;
 
 using ChapterCombos = std::array<QComboBox*, 3>;
 
@@ -21,8 +22,9 @@ constexpr std::array<int, 9> kChapBlockSizes = {10, 15, 20, 25, 30, 40, 50, 75, 
 // Refills the combos: "-----------", the group fields of the file in order of character codes,
 // another "-----------" when there are fields, the nine block items. No item is chosen.
 void CboChapterRefresh(const ChapterCombos& combos, OpenVocFile& file, ChapState* state = nullptr);
-// Chooses the levels the level text names in combos freshly filled from the file.
-void CboChapterSet(const ChapterCombos& combos, OpenVocFile& file, const QString& levelText,
+// Chooses the levels the level text names in combos freshly filled from the file;
+// the user's level (in userOpts) decides whether the chosen combos are shown.
+void CboChapterSet(const ChapterCombos& combos, OpenVocFile& file, const OptTable& userOpts, const QString& levelText,
                    ChapState* state = nullptr);
 // Tidies the choice (gaps close up, separators count as no choice) and returns its
 // level text (a field of the file's Voc is written as such).

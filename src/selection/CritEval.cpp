@@ -4,7 +4,7 @@
 #include "selection/CritEval.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/PatternMatch.h"
@@ -76,10 +76,10 @@ struct WalkPlan {
 // The language side (1 or 2) a row tests when that side's main style is in a
 // legacy glyph font, else 0: its codes stand for Hebrew or Greek letters and marks,
 // which no Latin rule of case, order or wildcards may touch.
-int16_t GlyphSideOf(const StyleTable& styles, const CritRow& c) {
+int16_t GlyphSideOf(const StyleTable& styles, const OptTable& fileOpts, const CritRow& c) {
     if (c.RowKind != kCritLang || c.ValueType != kCritText) return 0;
     for (int16_t side = 1; side <= 2; ++side)
-        if (c.FieldName.compare(GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2), Qt::CaseInsensitive) == 0)
+        if (c.FieldName.compare(fileOpts.Str(side == 1 ? Opt_LangName1 : Opt_LangName2), Qt::CaseInsensitive) == 0)
             return HasShownKeys(SideAnswerFont(styles, side).Name) ? side : 0;
     return 0;
 }
@@ -185,7 +185,7 @@ WalkPlan PlanWalk(const StyleTable& styles, OpenVocFile& file, const CritTable& 
             r.column = ColumnOf(plan, c.FieldName);
             if (c.ValueType == kCritText && c.LowTest == kTestEqual)
                 r.withTags = c.Text1.contains(QLatin1Char('<')) || c.Text1.contains(QLatin1Char('>'));
-            r.side = GlyphSideOf(styles, c);
+            r.side = GlyphSideOf(styles, file.Opts(), c);
             if (r.side != 0) {
                 const FontSpec font = SideAnswerFont(styles, r.side);
                 r.text1 = ShownBound(font, c.Text1);

@@ -1,6 +1,6 @@
 #include "selection/VocWalk.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
 #include "platform/db/DbNames.h"
@@ -53,9 +53,9 @@ void FillRow(const DbRowView& values, const std::array<QString, 3>& fields, VocW
 
 }  // namespace
 
-void WalkVocEntries(DbDatabase& db, const std::array<QString, 3>& fields,
+void WalkVocEntries(DbDatabase& db, const OptTable& fileOpts, const std::array<QString, 3>& fields,
                     const std::function<void(const VocWalkRow&)>& visit) {
-    const int16_t order = GetOptInt(Opt_FilterSort);
+    const int16_t order = fileOpts.Int(Opt_FilterSort);
     if (order == 2) {
         const std::vector<int32_t> shuffled = ShuffledVocNos(db);
         if (shuffled.size() > 1) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class DbDatabase;
+struct OptTable;
 
 // The shuffled list of entry numbers (elements 1..n; element 0 is not used): the
 // "Nr" of every record of Voc in the table's stored order, shuffled so that
@@ -27,8 +28,8 @@ struct VocWalkRow {
     std::array<DbValue, 3> Values;
 };
 
-// Walks the entries of Voc of the open file in the entry order, reading the key and
-// up to three fields (checked names of Voc; "" for none). Raises the engine's
-// failure.
-void WalkVocEntries(DbDatabase& db, const std::array<QString, 3>& fields,
+// Walks the entries of Voc of the open file in the entry order of its options,
+// reading the key and up to three fields (checked names of Voc; "" for none).
+// Raises the engine's failure.
+void WalkVocEntries(DbDatabase& db, const OptTable& fileOpts, const std::array<QString, 3>& fields,
                     const std::function<void(const VocWalkRow&)>& visit);

@@ -10,7 +10,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
 #include "core/hooks/StatusLine.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -104,7 +104,7 @@ frmFilter::~frmFilter() {
     ForgetWindow(this);
 }
 
-int frmFilter::UserLevel() const { return std::clamp<int>(GetOptInt(FilterOpt::UserLevel), 1, 3); }
+int frmFilter::UserLevel() const { return std::clamp<int>(session_.Opts.Int(FilterOpt::UserLevel), 1, 3); }
 
 int32_t frmFilter::ClientWidthTwips() const { return MainWindow() ? MainScaleWidth() : 0; }
 
@@ -240,30 +240,31 @@ void frmFilter::Form_Activate() {
 
 void frmFilter::OptionsGet() {
     if (UserLevel() == 3) {
-        for (int i = 0; i < 5; ++i) SetOptInt(FilterOpt::Stat0 + i, int16_t(cboStats[size_t(i)]->currentIndex()));
-        SetOptInt(FilterOpt::ColorScale, int16_t(hsbColorScale->value()));
-        SetOptBool(FilterOpt::StatsLeft, IsChecked(chkStatsLeft));
-        SetOptBool(FilterOpt::ValFromLearned, IsChecked(chkValFromLearned));
-        SetOptBool(FilterOpt::HelpLine, IsChecked(chkChapUnderline));
-        SetOptBool(FilterOpt::ShowID, IsChecked(chkShowID));
-        SetOptInt(FilterOpt::RestrictMode, int16_t(cboFurtherFilter->currentIndex()));
-        SetOptBool(FilterOpt::CountAlways, IsChecked(chkFilterCount));
-        SetOptInt(FilterOpt::FontLarge, int16_t(cboDirStyleSizeAdd->currentIndex()));
+        for (int i = 0; i < 5; ++i)
+            session_.Opts.SetInt(FilterOpt::Stat0 + i, int16_t(cboStats[size_t(i)]->currentIndex()));
+        session_.Opts.SetInt(FilterOpt::ColorScale, int16_t(hsbColorScale->value()));
+        session_.Opts.SetBool(FilterOpt::StatsLeft, IsChecked(chkStatsLeft));
+        session_.Opts.SetBool(FilterOpt::ValFromLearned, IsChecked(chkValFromLearned));
+        session_.Opts.SetBool(FilterOpt::HelpLine, IsChecked(chkChapUnderline));
+        session_.Opts.SetBool(FilterOpt::ShowID, IsChecked(chkShowID));
+        session_.Opts.SetInt(FilterOpt::RestrictMode, int16_t(cboFurtherFilter->currentIndex()));
+        session_.Opts.SetBool(FilterOpt::CountAlways, IsChecked(chkFilterCount));
+        session_.Opts.SetInt(FilterOpt::FontLarge, int16_t(cboDirStyleSizeAdd->currentIndex()));
     }
-    SetOptInt(FilterOpt::ModeDefault, CriteriaShown() ? 1 : 0);
-    SetOptInt(FilterOpt::FiVal, int16_t(cboVal->currentIndex()));
-    SetOptInt(FilterOpt::FiAge, int16_t(cboAge->currentIndex()));
+    session_.Opts.SetInt(FilterOpt::ModeDefault, CriteriaShown() ? 1 : 0);
+    file_.Opts().SetInt(FilterOpt::FiVal, int16_t(cboVal->currentIndex()));
+    file_.Opts().SetInt(FilterOpt::FiAge, int16_t(cboAge->currentIndex()));
     const std::array<QLineEdit*, 4> boxes = {txtValFrom, txtValTo, txtAgeFrom, txtAgeTo};
     for (int i = 0; i < 4; ++i)
-        SetOptInt(FilterOpt::FiValFrom + i,
-                  int16_t(std::clamp(LeadingNumber(boxes[size_t(i)]->text()), -32768.0, 32767.0)));
-    SetOptInt(FilterOpt::FiLimitCrit, int16_t(cboLimitCrit->currentIndex()));
+        file_.Opts().SetInt(FilterOpt::FiValFrom + i,
+                            int16_t(std::clamp(LeadingNumber(boxes[size_t(i)]->text()), -32768.0, 32767.0)));
+    file_.Opts().SetInt(FilterOpt::FiLimitCrit, int16_t(cboLimitCrit->currentIndex()));
     const int32_t limit = int32_t(std::clamp(LeadingNumber(txtLimit->text()), 0.0, 2147483647.0));
-    SetOptLong(FilterOpt::FiLimit, limit);
-    SetOptLong(FilterOpt::LimitDefault, limit);
+    file_.Opts().SetLong(FilterOpt::FiLimit, limit);
+    session_.Opts.SetLong(FilterOpt::LimitDefault, limit);
 }
 
-void frmFilter::SaveChapState() { ::SaveChapState(chapters_); }
+void frmFilter::SaveChapState() { ::SaveChapState(chapters_, file_.Opts()); }
 
 ChapState& frmFilter::ReadChapState() {
     chap_.LimitRow = int16_t(cboLimitCrit->currentIndex());
@@ -299,8 +300,8 @@ void frmFilter::cmdOK_Click() {
     {
         MouseBusyScope busy;
         OptionsGet();
-        if (call_.caller != kCallerEditor) SetOptInt(FilterOpt::Mode, CriteriaShown() ? 1 : 0);
-        else SetOptInt(FilterOpt::Mode, int16_t(GetOptInt(FilterOpt::Mode) & 1));
+        if (call_.caller != kCallerEditor) file_.Opts().SetInt(FilterOpt::Mode, CriteriaShown() ? 1 : 0);
+        else file_.Opts().SetInt(FilterOpt::Mode, int16_t(file_.Opts().Int(FilterOpt::Mode) & 1));
         if (!CriteriaShown()) {
             // A failed selection is reported by the engine; the previous selection
             // stays and so does the window.
@@ -312,11 +313,11 @@ void frmFilter::cmdOK_Click() {
             if (!EvalCriteria(styles_, file_, selection_, crit_, true)) return;
             // The editor lists the entries whose Filter is set: it follows the flags.
             if (call_.caller == kCallerEditor && !call_.changeMode) SyncVocFilterColumn(file_);
-            SetOptBool(FilterOpt::EdOnlySelected, true);
+            file_.Opts().SetBool(FilterOpt::EdOnlySelected, true);
         }
     }
     const int32_t count = file_.List.CountSelectedListed();
-    SetOptLong(FilterOpt::LastSelCount, count);
+    file_.Opts().SetLong(FilterOpt::LastSelCount, count);
     if (call_.caller == kCallerMenu && count == 0) {
         bool anyMarked = false;
         for (int32_t r = 1; r <= chapters_.Count && !anyMarked; ++r) anyMarked = chapters_.Rows[size_t(r)].Marked;
@@ -347,7 +348,7 @@ void frmFilter::cmdOK_Click() {
     HideSelWindow();
     selection_.made = true;
     if (call_.caller == kCallerMenu) {
-        SetOptBool(FilterOpt::UnitIsTut, false);
+        lessonOpts_.SetBool(FilterOpt::UnitIsTut, false);
         MainSetMenuStep(true, 4);
         return;
     }
@@ -390,7 +391,7 @@ void SyncVocFilterColumn(OpenVocFile& file) {
 void frmFilter::SetCallerSelOption(QWidget* caller) {
     // The calling window chooses "Letzte Vokabelauswahl" when the selection holds
     // entries, else "Alle Vokabeln" (its members optApplyFilter and optAllVocs).
-    const bool some = GetOptLong(FilterOpt::LastSelCount) > 0;
+    const bool some = file_.Opts().Long(FilterOpt::LastSelCount) > 0;
     if (call_.caller == "PrintList") {
         CallFormMember(caller, "EnableCalcPages");
     }
@@ -414,7 +415,7 @@ void frmFilter::cmdCancel_Click() {
 void frmFilter::CloseForm() { HideSelWindow(); }
 
 void frmFilter::HideSelWindow() {
-    SetOptLong(FilterOpt::LastSelCount, CountSelVocs(file_));
+    file_.Opts().SetLong(FilterOpt::LastSelCount, CountSelVocs(file_));
     critReady_ = false;
     const bool slide = selection_.filterSlide && call_.caller != kCallerEditor &&
                        call_.caller != "TutStart" && MainWindow() && isVisible();

@@ -20,6 +20,7 @@
 #include <vector>
 
 struct OpenVocFile;
+struct OptTable;
 struct Session;
 struct StyleTable;
 class PictureBox;
@@ -64,7 +65,7 @@ public:
     static bool Exists();
     // Made by its maker (mainwin/WindowMakers.cpp) through Default or Open.
     frmFilter(ChapterDirectory& chapters, Selection& selection, OpenVocFile& file, Session& session,
-              const StyleTable& styles, QWidget* parent = nullptr);
+              OptTable& lessonOpts, const StyleTable& styles, QWidget* parent = nullptr);
     ~frmFilter() override;
 
     // The window with this call, made with it when it does not exist yet (its first
@@ -312,6 +313,8 @@ private:
     // level the window reads.
     OpenVocFile& file_;
     Session& session_;
+    // The lesson's options: the window resets the lesson's state it makes stale.
+    OptTable& lessonOpts_;
     const StyleTable& styles_;  // the styles the entries' texts name
     bool critReady_ = false;
     CritState crit_;

@@ -61,8 +61,9 @@ QLineEdit* Box(QWidget* parent, const QString& name, const QString& text) {
 }  // namespace
 
 frmFilter::frmFilter(ChapterDirectory& chapters, Selection& selection, OpenVocFile& file, Session& session,
-                     const StyleTable& styles, QWidget* parent)
-    : QWidget(parent), chapters_(chapters), selection_(selection), file_(file), session_(session), styles_(styles) {
+                     OptTable& lessonOpts, const StyleTable& styles, QWidget* parent)
+    : QWidget(parent), chapters_(chapters), selection_(selection), file_(file), session_(session),
+      lessonOpts_(lessonOpts), styles_(styles) {
     setObjectName("frmFilter");
     setWindowTitle(QStringLiteral("Vokabelauswahl"));
     resize(kStripWidth + 2 + kFrameWidth + 2, 560);

@@ -5,7 +5,7 @@
 #include "selection/frmFilter.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/TextHelpers.h"
@@ -124,8 +124,8 @@ void frmFilter::SetupCritPanel() {
                 add(field, type, anyText);
             }
         }
-        lblField[5]->setText(GetOptStr(Opt_LangName1));
-        lblField[6]->setText(GetOptStr(Opt_LangName2));
+        lblField[5]->setText(file_.Opts().Str(Opt_LangName1));
+        lblField[6]->setText(file_.Opts().Str(Opt_LangName2));
         for (int16_t i = 1; size_t(i) < txtVal.size(); ++i) {
             const bool used = i <= critRows_;
             lblField[size_t(i)]->setVisible(used);

@@ -4,7 +4,7 @@
 #include "selection/frmFilter.h"
 
 #include "core/settings/ConfigTables.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
@@ -207,7 +207,7 @@ void frmFilter::mouseMoveEvent(QMouseEvent* event) {
 void frmFilter::cboChapter_Click() {
     if (SuppressEvents()) return;
     MouseBusyScope busy;
-    SetOptStr(Opt_FiChapter, CboChapterRead(cboChapter, file_, &chap_));
+    file_.Opts().SetStr(Opt_FiChapter, CboChapterRead(cboChapter, file_, &chap_));
     ChapDirCallCreate();
     RefreshVsb(false, -1);
     ChapDirShow(false);
@@ -218,7 +218,7 @@ void frmFilter::cmdCheat_Click() {
     // the colours of the directory can be tried out.
     try {
         MouseBusyScope busy;
-        SetOptLong(Opt_UnitCount, 0);
+        lessonOpts_.SetLong(Opt_UnitCount, 0);
         LoadMaxVocNr(file_);
         const int32_t N = file_.MaxVocNr;
         for (int32_t n = 1; n <= N; ++n) {

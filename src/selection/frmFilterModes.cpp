@@ -6,7 +6,7 @@
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -90,9 +90,10 @@ void frmFilter::SetLevel(bool activating) {
     // limit ("davon: Die ersten 10") are the learner's selection, not a display
     // option, so they are kept first and come back with the rebuilt directory.
     if (!activating) {
-        ::SaveChapState(chapters_);
-        SetOptInt(FilterOpt::FiLimitCrit, int16_t(cboLimitCrit->currentIndex()));
-        SetOptLong(FilterOpt::FiLimit, int32_t(std::clamp(LeadingNumber(txtLimit->text()), 0.0, 2147483647.0)));
+        ::SaveChapState(chapters_, file_.Opts());
+        file_.Opts().SetInt(FilterOpt::FiLimitCrit, int16_t(cboLimitCrit->currentIndex()));
+        file_.Opts().SetLong(FilterOpt::FiLimit,
+                             int32_t(std::clamp(LeadingNumber(txtLimit->text()), 0.0, 2147483647.0)));
     }
     OptionsSet();
     if (UserLevel() < 3 && IsChecked(chkOptions)) chkOptions->setChecked(false);
@@ -108,13 +109,13 @@ void frmFilter::SetLevel(bool activating) {
 
 void frmFilter::SuggestLevel() {
     const int level = UserLevel();
-    const int32_t n = session_.User.Sessions, m = GetOptLong(FilterOpt::LastSuggestion);
+    const int32_t n = session_.User.Sessions, m = session_.Opts.Long(FilterOpt::LastSuggestion);
     const int suggested = SuggestedLevel(level, n, m);
     if (suggested == 0) return;
     const int answer = MsgBox(LevelSuggestText(suggested, n), vbYesNoCancel | vbQuestion, LevelSuggestTitle(suggested));
     if (answer == vbYes && MainWindow()) RunMainCommand(QStringLiteral("imgUserLevel"), suggested);
-    else if (answer == vbYes) SetOptInt(FilterOpt::UserLevel, int16_t(suggested));
-    SetOptLong(FilterOpt::LastSuggestion, n);
+    else if (answer == vbYes) session_.Opts.SetInt(FilterOpt::UserLevel, int16_t(suggested));
+    session_.Opts.SetLong(FilterOpt::LastSuggestion, n);
     SaveUser(session_.User);
 }
 
@@ -124,7 +125,7 @@ void frmFilter::ChapDirInit() {
     repaint();
     OptionsSet();
     CboChapterRefresh(cboChapter, file_, &chap_);
-    CboChapterSet(cboChapter, file_, GetOptStr(Opt_FiChapter), &chap_);
+    CboChapterSet(cboChapter, file_, session_.Opts, file_.Opts().Str(Opt_FiChapter), &chap_);
     SetSuppress(true);
     repaint();
     ChapDirCallCreate();
@@ -160,7 +161,7 @@ void frmFilter::cmdTutor_Click() {
     if (!MainWindow()) return;
     if (MainCommandActive(QStringLiteral("mnuTutUnit"))) {
         SaveChapState();
-        SetOptInt(FilterOpt::Mode, int16_t(GetOptInt(FilterOpt::Mode) | 2));
+        file_.Opts().SetInt(FilterOpt::Mode, int16_t(file_.Opts().Int(FilterOpt::Mode) | 2));
         MainSetMenuStep(false, 3);
     } else if (MainCommandActive(QStringLiteral("mnuTutNew"))) {
         RunMainCommand(QStringLiteral("mnuTutNew"));

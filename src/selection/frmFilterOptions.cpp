@@ -6,6 +6,7 @@
 
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
@@ -15,6 +16,7 @@
 #include "platform/PictureBox.h"
 #include "platform/fonts/TextDraw.h"
 #include "selection/ChapDir.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <QCheckBox>
@@ -37,29 +39,31 @@ QString StrNumber(int32_t value) { return value >= 0 ? " " + QString::number(val
 }  // namespace
 
 void frmFilter::OptionsSet() {
-    auto level = [this](int16_t beginner, int16_t normal, int32_t key, bool isBool) {
-        const int16_t stored = isBool ? int16_t(GetOptBool(key) ? 1 : 0) : GetOptInt(key);
-        return IntByUserLevel(session_.Opts, beginner, normal, stored);
+    // Every option read by user level is a window option of the session.
+    const OptTable& opts = session_.Opts;
+    auto level = [&opts](int16_t beginner, int16_t normal, int32_t key, bool isBool) {
+        const int16_t stored = isBool ? int16_t(opts.Bool(key) ? 1 : 0) : opts.Int(key);
+        return IntByUserLevel(opts, beginner, normal, stored);
     };
     SetCheckBox(chkFilterCount, level(1, 1, FilterOpt::CountAlways, true) != 0);
     SetCheckBox(chkStatsLeft, level(0, 0, FilterOpt::StatsLeft, true) != 0);
     SetCheckBox(chkValFromLearned, level(1, 0, FilterOpt::ValFromLearned, true) != 0);
     SetCheckBox(chkChapUnderline, level(1, 1, FilterOpt::HelpLine, true) != 0);
     SetCheckBox(chkShowID, level(0, 0, FilterOpt::ShowID, true) != 0);
-    ShowMode(call_.caller == "DBEdit" || (UserLevel() == 3 && (GetOptInt(FilterOpt::Mode) & 1)));
+    ShowMode(call_.caller == "DBEdit" || (UserLevel() == 3 && (file_.Opts().Int(FilterOpt::Mode) & 1)));
     SetScrollValue(hsbColorScale, level(5, 5, FilterOpt::ColorScale, false));
     const std::array<std::pair<int16_t, int16_t>, 5> stats = {{{1, 1}, {0, 0}, {0, 0}, {0, 3}, {0, 3}}};
     for (int i = 0; i < 5; ++i)
         SetComboIndex(cboStats[size_t(i)],
                       level(stats[size_t(i)].first, stats[size_t(i)].second, FilterOpt::Stat0 + i, false));
     SetComboIndex(cboFurtherFilter, level(0, 1, FilterOpt::RestrictMode, false));
-    SetComboIndex(cboDirStyleSizeAdd, GetOptInt(FilterOpt::FontLarge));
-    SetComboIndex(cboVal, GetOptInt(FilterOpt::FiVal));
-    SetComboIndex(cboAge, GetOptInt(FilterOpt::FiAge));
+    SetComboIndex(cboDirStyleSizeAdd, session_.Opts.Int(FilterOpt::FontLarge));
+    SetComboIndex(cboVal, file_.Opts().Int(FilterOpt::FiVal));
+    SetComboIndex(cboAge, file_.Opts().Int(FilterOpt::FiAge));
     const std::array<QLineEdit*, 4> boxes = {txtValFrom, txtValTo, txtAgeFrom, txtAgeTo};
-    for (int i = 0; i < 4; ++i) boxes[size_t(i)]->setText(StrNumber(GetOptInt(FilterOpt::FiValFrom + i)));
-    txtLimitTag = QString::number(GetOptLong(FilterOpt::FiLimit));
-    SetComboIndex(cboLimitCrit, GetOptInt(FilterOpt::FiLimitCrit));
+    for (int i = 0; i < 4; ++i) boxes[size_t(i)]->setText(StrNumber(file_.Opts().Int(FilterOpt::FiValFrom + i)));
+    txtLimitTag = QString::number(file_.Opts().Long(FilterOpt::FiLimit));
+    SetComboIndex(cboLimitCrit, file_.Opts().Int(FilterOpt::FiLimitCrit));
     cboLimitCrit_Click();
     DrawColorScale();
     ExecOptions();

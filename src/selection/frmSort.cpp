@@ -2,7 +2,7 @@
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/DefaultWindows.h"
@@ -248,10 +248,10 @@ QString RunSortDialog(const QString& sortCur, const QString& sortPref, const QSt
 }
 }  // namespace
 
-void SortChangeOp(const QString& sortCur, const QString& sortPref, const QString& sortChoice, int32_t resultOpt,
-                  QLabel* lblSortCapt, bool multiLine, const DbDatabase& db) {
+void SortChangeOp(const QString& sortCur, const QString& sortPref, const QString& sortChoice, OptTable& fileOpts,
+                  int32_t resultOpt, QLabel* lblSortCapt, bool multiLine, const DbDatabase& db) {
     const QString chosen = RunSortDialog(sortCur, sortPref, sortChoice);
-    SetOptStr(resultOpt, chosen);
+    fileOpts.SetStr(resultOpt, chosen);
     ShowSortCapt(chosen, lblSortCapt, multiLine, db);
 }
 

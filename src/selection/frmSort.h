@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+struct OptTable;
 struct SortOrder;
 
 class frmSort : public OkCancelDialog {
@@ -64,10 +65,10 @@ private:
 // Parses the sort string (its names looked up in the file open on db) and shows
 // its description in the label.
 void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine, const DbDatabase& db);
-// Opens the dialog on sortCur; afterwards the text option resultOpt holds the
-// chosen string and the label shows its description.
-void SortChangeOp(const QString& sortCur, const QString& sortPref, const QString& sortChoice, int32_t resultOpt,
-                  QLabel* lblSortCapt, bool multiLine, const DbDatabase& db);
+// Opens the dialog on sortCur; afterwards the file's text option resultOpt holds
+// the chosen string and the label shows its description.
+void SortChangeOp(const QString& sortCur, const QString& sortPref, const QString& sortChoice, OptTable& fileOpts,
+                  int32_t resultOpt, QLabel* lblSortCapt, bool multiLine, const DbDatabase& db);
 // The same with the result in a text variable.
 void SortChangeStr(const QString& sortCur, const QString& sortPref, const QString& sortChoice, QString& result,
                    QLabel* lblSortCapt, bool multiLine, const DbDatabase& db);

@@ -402,8 +402,8 @@ void frmTutStart::cmdSort_Click() {
     // runs its activation, which fills it anew.
     MainHideTracked(this);
     const OptTable& fileOpts = VocFile.Opts();
-    SortChangeOp(fileOpts.Str(Opt_FiSortTut), fileOpts.Str(Opt_Sort), fileOpts.Str(Opt_FieldTemplate1), Opt_FiSortTut,
-                 lblSortCapt, true, VocFile.Db);
+    SortChangeOp(fileOpts.Str(Opt_FiSortTut), fileOpts.Str(Opt_Sort), fileOpts.Str(Opt_FieldTemplate1), VocFile.Opts(),
+                 Opt_FiSortTut, lblSortCapt, true, VocFile.Db);
     MainShowWithCmdGen(this, "frmTutStart");
 }
 

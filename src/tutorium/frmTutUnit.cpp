@@ -509,7 +509,7 @@ void frmTutUnit::ShowChapDir() {
     filter.OptionsSet();  // with the display options (ExecOptions)
     ChapState& state = filter.ReadChapState();
     CboChapterRefresh(filter.cboChapter, VocFile, &state);
-    CboChapterSet(filter.cboChapter, VocFile, VocFile.Opts().Str(Opt_FiChapter), &state);
+    CboChapterSet(filter.cboChapter, VocFile, Sess.Opts, VocFile.Opts().Str(Opt_FiChapter), &state);
     ChapDirCreate(Chapters, VocFile, Sess.User, 0, 100, 0, 9999, true, state.ShowID);
     CalcChapDirPos(Chapters, true);
     vsbChapDir->setValue(vsbChapDir->minimum());

@@ -1,6 +1,6 @@
 #include "users/OptionsRules.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/NumberRules.h"
 #include <limits>
 #include "core/text/TextHelpers.h"
@@ -123,24 +123,24 @@ QString UnitCaptionFor(const QString& field, const QString& text) {
     return rounded == 1 ? QStringLiteral("Minute") : QStringLiteral("Minuten");
 }
 
-int16_t MCLayoutIndexToShow() {
-    if (GetOptInt(kOptMCLayout) < 0) {
+int16_t MCLayoutIndexToShow(OptTable& userOpts) {
+    if (userOpts.Int(kOptMCLayout) < 0) {
         const int32_t rebuilt =
-            GetOptBool(kOptMCLayoutFixedCols) ? GetOptLong(kOptMCCols) - 1 : GetOptLong(kOptMCMaxPerCol) + 2;
-        SetOptInt(kOptMCLayout, int16_t(ClampLong(rebuilt, -1, 32767)));
+            userOpts.Bool(kOptMCLayoutFixedCols) ? userOpts.Long(kOptMCCols) - 1 : userOpts.Long(kOptMCMaxPerCol) + 2;
+        userOpts.SetInt(kOptMCLayout, int16_t(ClampLong(rebuilt, -1, 32767)));
     }
-    return GetOptInt(kOptMCLayout);
+    return userOpts.Int(kOptMCLayout);
 }
 
-void MCLayoutToStore(int16_t index) {
-    SetOptInt(kOptMCLayout, index);
+void MCLayoutToStore(OptTable& userOpts, int16_t index) {
+    userOpts.SetInt(kOptMCLayout, index);
     if (index == -1) return;
     if (index < 5) {
-        SetOptBool(kOptMCLayoutFixedCols, true);
-        SetOptLong(kOptMCCols, index + 1);
+        userOpts.SetBool(kOptMCLayoutFixedCols, true);
+        userOpts.SetLong(kOptMCCols, index + 1);
     } else {
-        SetOptBool(kOptMCLayoutFixedCols, false);
-        SetOptLong(kOptMCMaxPerCol, index - 2);
+        userOpts.SetBool(kOptMCLayoutFixedCols, false);
+        userOpts.SetLong(kOptMCMaxPerCol, index - 2);
     }
 }
 

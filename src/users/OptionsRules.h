@@ -9,6 +9,7 @@
 #include <vector>
 
 class BackgroundMusic;
+struct OptTable;
 
 // One numeric field of the dialog: the range of its step keys, its small and
 // large step, the range that leaving the field allows, and the value used when
@@ -50,12 +51,13 @@ float SlowScrollFromText(const QString& text);
 // The unit caption beside the auto-save, break-length and break-pause fields.
 QString UnitCaptionFor(const QString& field, const QString& text);
 
-// The multiple-choice layout (72020 with 71004, 73007, 73008): the list index to
-// show, rebuilt from the derived keys when the stored index is negative.
-int16_t MCLayoutIndexToShow();
+// The multiple-choice layout (the user's options 72020 with 71004, 73007, 73008):
+// the list index to show, rebuilt from the derived keys when the stored index is
+// negative.
+int16_t MCLayoutIndexToShow(OptTable& userOpts);
 // Stores the chosen index and the derived key it decides; -1 changes nothing
 // beyond 72020.
-void MCLayoutToStore(int16_t index);
+void MCLayoutToStore(OptTable& userOpts, int16_t index);
 
 // The items of the input-field positions for a question-answer position; an
 // empty list for none selected (the list then stays as it is).

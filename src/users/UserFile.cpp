@@ -94,7 +94,7 @@ void LoadUserSettings(Session& session) {
     LoadSys(session.Systems, true, 1);
     if (CurrentVocFile().File.Name.isEmpty()) LoadStylesDat(true, ProgramStyles());
     // The music list depends on the user's folder and the tracks deselected in the training options.
-    LoadMusic(session.User);
+    LoadMusic(session.User, session.Opts);
 }
 
 void ResetScores(UserRec& rec) {

@@ -4,7 +4,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -196,7 +196,7 @@ QString frmAccount::AccountFolder(int account) const {
     QString folder =
         account == 0
             ? (session_.User.ShortName.isEmpty() ? QString() : Program().Paths.UserRoot + session_.User.ShortName)
-            : GetOptStr(Opt_AccountRemote);
+            : session_.Opts.Str(Opt_AccountRemote);
     AddBackslash(folder);
     return folder;
 }
@@ -249,8 +249,8 @@ void frmAccount::ShowSelectedSizes() {
 
 void frmAccount::LoadGroupChecks() {
     isLoading_ = true;
-    const QString exportFlags = GetOptStr(Opt_AccountExportFlags);
-    const QString importFlags = GetOptStr(Opt_AccountImportFlags);
+    const QString exportFlags = session_.Opts.Str(Opt_AccountExportFlags);
+    const QString importFlags = session_.Opts.Str(Opt_AccountImportFlags);
     for (int g = 1; g <= kAccountGroupCount; ++g) {
         SetCheckBox(chkGroup[size_t(g)], exportFlags.mid(g - 1, 1) == QLatin1String("1"));
         SetCheckBox(chkGroup[size_t(g + 8)], importFlags.mid(g - 1, 1) == QLatin1String("1"));
@@ -264,8 +264,8 @@ void frmAccount::SaveGroupChecks() {
         exportFlags += IsChecked(chkGroup[size_t(g)]) ? '1' : '0';
         importFlags += IsChecked(chkGroup[size_t(g + 8)]) ? '1' : '0';
     }
-    SetOptStr(Opt_AccountExportFlags, exportFlags);
-    SetOptStr(Opt_AccountImportFlags, importFlags);
+    session_.Opts.SetStr(Opt_AccountExportFlags, exportFlags);
+    session_.Opts.SetStr(Opt_AccountImportFlags, importFlags);
 }
 
 void frmAccount::EnableCommands(bool on) {
@@ -280,7 +280,7 @@ void frmAccount::cmdChooseRemote_Click() {
     args.fileName = QStringLiteral("Benutzerkonto");
     args.filter = QStringLiteral("Alle Dateien (*.*)|*.*");
     args.fileMustExist = false;
-    const QString remote = GetOptStr(Opt_AccountRemote);
+    const QString remote = session_.Opts.Str(Opt_AccountRemote);
     args.initDir = ToFsPath(remote.isEmpty() ? Program().Paths.UserRoot : remote);
     const QString chosen = ShowOpenDialog(args);
     if (chosen.isEmpty()) return;
@@ -292,12 +292,12 @@ void frmAccount::cmdChooseRemote_Click() {
         MsgBox(refusal, vbOKOnly | vbExclamation, LocText(QStringLiteral("Externes Benutzerkonto")));
         return;
     }
-    SetOptStr(Opt_AccountRemote, folder);
+    session_.Opts.SetStr(Opt_AccountRemote, folder);
     ShowAccount(1);
 }
 
 void frmAccount::cmdExport_Click() {
-    const QString remote = GetOptStr(Opt_AccountRemote);
+    const QString remote = session_.Opts.Str(Opt_AccountRemote);
     if (remote.isEmpty()) {
         MsgBox(LocText(QStringLiteral("Bitte klicken Sie auf 'Durchsuchen' und wählen oder erstellen Sie einen Ordner, "
                                       "in den Sie das Benutzerkonto exportieren möchten.")),
@@ -305,9 +305,9 @@ void frmAccount::cmdExport_Click() {
         return;
     }
     if (!CopyGroups(0, AccountFolder(0), AccountFolder(1)))
-        lblStatus->setText(
-            copied_ > 0 ? FormatMsg(LocText(QStringLiteral("Exportiert nach ~1")), {GetOptStr(Opt_AccountRemote)})
-                        : LocText(QStringLiteral("Nichts exportiert: jeder Ordner wurde ausgelassen.")));
+        lblStatus->setText(copied_ > 0 ? FormatMsg(LocText(QStringLiteral("Exportiert nach ~1")),
+                                                   {session_.Opts.Str(Opt_AccountRemote)})
+                                       : LocText(QStringLiteral("Nichts exportiert: jeder Ordner wurde ausgelassen.")));
     ShowAccount(1);
 }
 
@@ -322,9 +322,9 @@ void frmAccount::cmdImport_Click() {
         return;
     }
     if (!CopyGroups(1, AccountFolder(1), AccountFolder(0)))
-        lblStatus->setText(copied_ > 0
-                               ? FormatMsg(LocText(QStringLiteral("Importiert aus ~1")), {GetOptStr(Opt_AccountRemote)})
-                               : LocText(QStringLiteral("Nichts importiert: jeder Ordner wurde ausgelassen.")));
+        lblStatus->setText(copied_ > 0 ? FormatMsg(LocText(QStringLiteral("Importiert aus ~1")),
+                                                   {session_.Opts.Str(Opt_AccountRemote)})
+                                       : LocText(QStringLiteral("Nichts importiert: jeder Ordner wurde ausgelassen.")));
     ShowAccount(0);
 }
 
@@ -348,9 +348,9 @@ bool frmAccount::CopyGroups(int direction, const QString& source, const QString&
         // check), so that no later save writes the old record over the imported file.
         // The folder chosen in this window stays chosen, whatever the imported
         // options say, so that a second import reads from it again.
-        const QString shortName = session_.User.ShortName, remote = GetOptStr(Opt_AccountRemote);
+        const QString shortName = session_.User.ShortName, remote = session_.Opts.Str(Opt_AccountRemote);
         LoadUser(session_.User, shortName, true, &session_);
-        SetOptStr(Opt_AccountRemote, remote);
+        session_.Opts.SetStr(Opt_AccountRemote, remote);
     }
     EnableCommands(true);
     SetMouseNormal();

@@ -5,7 +5,7 @@
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -301,7 +301,7 @@ void frmAskUser::LoginDone() {
     CloseSignIn();
     if (coPlayer) return;
     if (MainWindow()) {
-        if (GetOptInt(kOptWindowMaximize) == 2) MainWindow()->showMaximized();
+        if (session_.Opts.Int(kOptWindowMaximize) == 2) MainWindow()->showMaximized();
         // The question about version-1 data leads to the next step itself.
         if (!AskConvertAtStart(session_.User, session_.Opts)) MainSetMenuStep(false, 1);
     }

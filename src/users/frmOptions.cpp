@@ -7,7 +7,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/MusicKeys.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/UserRec.h"
@@ -293,45 +293,45 @@ void frmOptions::Form_Activate() {
 }
 
 void frmOptions::OptionsSet() {
-    for (const CheckBind& bind : checks_) SetCheckBox(bind.box, GetOptBool(bind.key));
+    for (const CheckBind& bind : checks_) SetCheckBox(bind.box, session_.Opts.Bool(bind.key));
     ShowMusicTypes();
     for (int t = 1; t <= 9 && t <= lstMusicTrainType->count(); ++t)
-        lstMusicTrainType->item(t - 1)->setCheckState(GetOptBool(Opt_MusicTrainType0 + t) ? Qt::Checked
-                                                                                          : Qt::Unchecked);
+        lstMusicTrainType->item(t - 1)->setCheckState(session_.Opts.Bool(Opt_MusicTrainType0 + t) ? Qt::Checked
+                                                                                                  : Qt::Unchecked);
 
-    SetComboIndex(cboPosControl, GetOptInt(kOptPosControlAbf));
-    SetComboIndex(cboPosQA, GetOptInt(kOptPosQA));
+    SetComboIndex(cboPosControl, session_.Opts.Int(kOptPosControlAbf));
+    SetComboIndex(cboPosQA, session_.Opts.Int(kOptPosQA));
     FillPosRTF();
-    SetComboIndex(cboPosRTF, GetOptInt(kOptPosRTF));
-    SetComboIndex(cboPosMC, GetOptInt(kOptPosMC));
+    SetComboIndex(cboPosRTF, session_.Opts.Int(kOptPosRTF));
+    SetComboIndex(cboPosMC, session_.Opts.Int(kOptPosMC));
     ++fillDepth_;
-    SetComboIndex(cboPosBox, GetOptInt(kOptPosBoxAbf));
+    SetComboIndex(cboPosBox, session_.Opts.Int(kOptPosBoxAbf));
     FillPosBoxStat();
-    SetComboIndex(cboPosStat, GetOptInt(kOptPosStatAbf));
+    SetComboIndex(cboPosStat, session_.Opts.Int(kOptPosStatAbf));
     --fillDepth_;
     FillPosBoxStat();
 
     for (const ComboBind& bind : combos_)
-        if (!bind.keys.empty()) SetComboIndex(bind.box, GetOptInt(bind.keys.front()));
-    SetComboIndex(cboMCLayout, MCLayoutIndexToShow());
+        if (!bind.keys.empty()) SetComboIndex(bind.box, session_.Opts.Int(bind.keys.front()));
+    SetComboIndex(cboMCLayout, MCLayoutIndexToShow(session_.Opts));
 
     for (const FieldBind& bind : fields_)
-        bind.box->setText(OptNumText(bind.single ? GetOptSng(bind.key) : float(GetOptInt(bind.key))));
-    txtSysChangeGoal->setText(OptNumText(float(GetOptInt(Opt_SysChangeGoal))) + QLatin1Char('%'));
-    txtSlowScrollTime->setText(SlowScrollToText(GetOptSng(kOptSlowScrollTime)));
+        bind.box->setText(OptNumText(bind.single ? session_.Opts.Sng(bind.key) : float(session_.Opts.Int(bind.key))));
+    txtSysChangeGoal->setText(OptNumText(float(session_.Opts.Int(Opt_SysChangeGoal))) + QLatin1Char('%'));
+    txtSlowScrollTime->setText(SlowScrollToText(session_.Opts.Sng(kOptSlowScrollTime)));
 
-    for (const ColorBind& bind : colors_) PaintLabel(bind.label, GetOptLong(bind.keys.front()));
+    for (const ColorBind& bind : colors_) PaintLabel(bind.label, session_.Opts.Long(bind.keys.front()));
     ShowColorLabels();
     FillMusicLists();
     ShowDependencies();
     UpdateUnitCaptions();
-    SetCheckBox(chkHighlight, GetOptBool(kOptHighlightImportant));
+    SetCheckBox(chkHighlight, session_.Opts.Bool(kOptHighlightImportant));
 }
 
 void frmOptions::OptionsGet() {
-    for (const CheckBind& bind : checks_) SetOptBool(bind.key, IsChecked(bind.box));
+    for (const CheckBind& bind : checks_) session_.Opts.SetBool(bind.key, IsChecked(bind.box));
     for (int t = 1; t <= 9 && t <= lstMusicTrainType->count(); ++t)
-        SetOptBool(Opt_MusicTrainType0 + t, lstMusicTrainType->item(t - 1)->checkState() == Qt::Checked);
+        session_.Opts.SetBool(Opt_MusicTrainType0 + t, lstMusicTrainType->item(t - 1)->checkState() == Qt::Checked);
 
     const std::pair<QComboBox*, std::vector<int32_t>> positions[] = {
         {cboPosControl, {kOptPosControlAbf, kOptPosControlCon}},
@@ -341,30 +341,32 @@ void frmOptions::OptionsGet() {
         {cboPosBox, {kOptPosBoxAbf, kOptPosBoxCon}},
         {cboPosStat, {kOptPosStatAbf, kOptPosStatCon}}};
     for (const auto& [box, keys] : positions)
-        for (int32_t key : keys) SetOptInt(key, int16_t(box->currentIndex()));
+        for (int32_t key : keys) session_.Opts.SetInt(key, int16_t(box->currentIndex()));
     for (const ComboBind& bind : combos_)
-        for (int32_t key : bind.keys) SetOptInt(key, int16_t(bind.box->currentIndex()));
-    MCLayoutToStore(int16_t(cboMCLayout->currentIndex()));
+        for (int32_t key : bind.keys) session_.Opts.SetInt(key, int16_t(bind.box->currentIndex()));
+    MCLayoutToStore(session_.Opts, int16_t(cboMCLayout->currentIndex()));
 
     for (const FieldBind& bind : fields_) {
         const OptFieldRule* rule = FindOptFieldRule(bind.box->objectName());
         if (bind.single) {
-            float fallback = rule ? rule->fallback : GetOptSng(bind.key);
+            float fallback = rule ? rule->fallback : session_.Opts.Sng(bind.key);
             if (bind.box == txtExpMin[0] || bind.box == txtExpMin[1]) fallback = kExpMinFallback;
             if (bind.box == txtExpMax[0] || bind.box == txtExpMax[1]) fallback = kExpMaxFallback;
-            SetOptSng(bind.key, OptTextToSng(bind.box->text(), fallback));
+            session_.Opts.SetSng(bind.key, OptTextToSng(bind.box->text(), fallback));
         } else {
-            SetOptInt(bind.key, OptTextToInt(bind.box->text(), rule ? int16_t(rule->fallback) : GetOptInt(bind.key)));
+            session_.Opts.SetInt(
+                bind.key, OptTextToInt(bind.box->text(), rule ? int16_t(rule->fallback) : session_.Opts.Int(bind.key)));
         }
     }
-    SetOptInt(Opt_SysChangeGoal, OptTextToInt(txtSysChangeGoal->text(), GetOptInt(Opt_SysChangeGoal)));
-    SetOptSng(kOptSlowScrollTime, SlowScrollFromText(txtSlowScrollTime->text()));
+    session_.Opts.SetInt(Opt_SysChangeGoal,
+                         OptTextToInt(txtSysChangeGoal->text(), session_.Opts.Int(Opt_SysChangeGoal)));
+    session_.Opts.SetSng(kOptSlowScrollTime, SlowScrollFromText(txtSlowScrollTime->text()));
 
     for (const ColorBind& bind : colors_)
-        for (int32_t key : bind.keys) SetOptLong(key, LabelColor(bind.label));
+        for (int32_t key : bind.keys) session_.Opts.SetLong(key, LabelColor(bind.label));
     TakeMusic();
-    CalcSysChangeFactor(session_.Systems.Change, GetOptInt(Opt_SysChangeGoal));
-    SetOptBool(kOptHighlightImportant, IsChecked(chkHighlight));
+    CalcSysChangeFactor(session_.Systems.Change, session_.Opts.Int(Opt_SysChangeGoal));
+    session_.Opts.SetBool(kOptHighlightImportant, IsChecked(chkHighlight));
 }
 
 void frmOptions::cmdOK_Click() {
@@ -487,8 +489,8 @@ void frmOptions::FillMusicLists() {
 
 void frmOptions::TakeMusic() {
     BackgroundMusic& music = ProgramMusic();
-    SetOptStr(Opt_MusicTitlesTrain, TakeMusicMarks(music, ListMarks(lstMusic[0]), false));
-    SetOptStr(Opt_MusicTitlesBreak, TakeMusicMarks(music, ListMarks(lstMusic[1]), true));
+    session_.Opts.SetStr(Opt_MusicTitlesTrain, TakeMusicMarks(music, ListMarks(lstMusic[0]), false));
+    session_.Opts.SetStr(Opt_MusicTitlesBreak, TakeMusicMarks(music, ListMarks(lstMusic[1]), true));
     const int16_t situation = music.Situation;
     if (!music.Current.FileName.isEmpty()) {
         for (int32_t i = 1; i <= music.Count && i < int32_t(music.Tracks.size()); ++i) {
@@ -509,7 +511,7 @@ void frmOptions::cmdMusicAdd_Click() {
     args.filter = QStringLiteral("Unterstützte Formate (*.mid; *.wav; *.mp3)|*.mid;*.wav;*.mp3|Alle Dateien (*.*)|*.*");
     args.filterIndex = 1;
     args.defaultExt = QStringLiteral(".mid");
-    const QString lastFolder = GetOptStr(Opt_MusicImportFolder);
+    const QString lastFolder = session_.Opts.Str(Opt_MusicImportFolder);
     if (!lastFolder.isEmpty() && DirExists(lastFolder)) args.initDir = ToFsPath(lastFolder);
     const QString path = ShowOpenDialog(args);
     if (path.isEmpty()) return;
@@ -524,7 +526,7 @@ void frmOptions::cmdMusicAdd_Click() {
         MsgBox(LocText(QStringLiteral("Datei konnte nicht gefunden werden!")), vbOKOnly);
         return;
     }
-    SetOptStr(Opt_MusicImportFolder, source.absolutePath() + QLatin1Char('/'));
+    session_.Opts.SetStr(Opt_MusicImportFolder, source.absolutePath() + QLatin1Char('/'));
     if (session_.User.MidPath.isEmpty()) {
         ReportError(0, errPathNotFound, QStringLiteral("frmOptions.cmdMusicAdd_Click"), path);
         return;
@@ -565,7 +567,7 @@ void frmOptions::Field_Validate(QLineEdit* box) {
     } else if (box == txtExpMax[0] || box == txtExpMax[1]) {
         box->setText(SnapFontSizeText(box->text(), kExpMaxFallback));
     } else if (box == txtSysChangeGoal) {
-        box->setText(SysChangeGoalText(box->text(), GetOptInt(Opt_SysChangeGoal)));
+        box->setText(SysChangeGoalText(box->text(), session_.Opts.Int(Opt_SysChangeGoal)));
     }
 }
 

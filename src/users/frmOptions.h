@@ -129,6 +129,8 @@ private:
     QLineEdit* Field(QWidget* parent, const char* name, int32_t key, bool single);
     QLabel* ColorLabel(QWidget* parent, const char* name, std::vector<int32_t> keys);
 
+    // The controls bound to options; every key bound is one of the session's
+    // training options.
     struct CheckBind {
         QCheckBox* box;
         int32_t key;

@@ -45,8 +45,8 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
          true},
         {"~/Data/Def/LearnSys.dat", [] { LoadSys(CurrentSession().Systems, true, 0); }, true},
         {"~/Data/Def/Styles.dat", [] { LoadStylesDat(true, ProgramStyles()); }, true},
-        {"~/Data/Def/Music.dat", [] { LoadMusic(CurrentSession().User); }, true},
-        {"Data/Def/Music.dat", [] { LoadMusic(CurrentSession().User); }, false},
+        {"~/Data/Def/Music.dat", [] { LoadMusic(CurrentSession().User, CurrentSession().Opts); }, true},
+        {"Data/Def/Music.dat", [] { LoadMusic(CurrentSession().User, CurrentSession().Opts); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -69,7 +69,7 @@ TEST_F(MusicTest, ListJoinsBothFoldersWithDescriptionsAndSelection) {
     prg.write("Anwender/ute/Data/Def/Music.dat", "20000,20033\r\n\"a.wav\",\"Eigener\",\"Satz\",\"\",9,0\r\n");
     SetOptStr(Opt_MusicTitlesTrain, "*b.wav*");
     SetOptStr(Opt_MusicTitlesBreak, "*A.wav*");  // case matters: a.wav stays selected
-    LoadMusic(session_.User());
+    LoadMusic(session_.User(), CurrentSession().Opts);
     ASSERT_EQ(ProgramMusic().Count, 5);
     EXPECT_EQ(Names(), QStringList({"Eigener - Satz", "Eigener - Satz", "Nur Komponist", "Nur Titel", "mine.wav"}));
     int selected = 0, user = 0;
@@ -108,19 +108,19 @@ TEST_F(MusicTest, UsersDamagedDescriptionsAreNotTakenInPart) {
         prg.write("Anwender/ute/Data/Def/Music.dat", bytes);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        LoadMusic(session_.User());
+        LoadMusic(session_.User(), CurrentSession().Opts);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Music.dat"));
         EXPECT_EQ(Names(), QStringList({"Komponist - Titel", "Zweiter"}));
         DialogSeam::Clear();
-        LoadMusic(session_.User());
+        LoadMusic(session_.User(), CurrentSession().Opts);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     }
 }
 
 TEST_F(MusicTest, SituationsDecideWhetherMusicPlays) {
     Track("Data/Mid/only.wav", 5000);
-    LoadMusic(session_.User());
+    LoadMusic(session_.User(), CurrentSession().Opts);
     MMControl& mid = *frmTest::Default().mmcMid;
     SetOptBool(Opt_MusicRest, true);   // rest of the work
     SetOptBool(Opt_MusicTrain, true);  // training ...
@@ -150,7 +150,7 @@ TEST_F(MusicTest, NoSelectedTrackPlaysNothing) {
     Track("Data/Mid/a.wav");
     SetOptStr(Opt_MusicTitlesTrain, "*a.wav*");
     SetOptBool(Opt_MusicRest, true);
-    LoadMusic(session_.User());
+    LoadMusic(session_.User(), CurrentSession().Opts);
     PlayMusic(kMusicRest);
     EXPECT_EQ(ProgramMusic().CurrentIdx, 0);
     EXPECT_NE(frmTest::Default().mmcMid->Mode(), kMciModePlay);
@@ -159,7 +159,7 @@ TEST_F(MusicTest, NoSelectedTrackPlaysNothing) {
 TEST_F(MusicTest, TheNextTrackStartsWhenOneHasPlayedToItsEnd) {
     Track("Data/Mid/short.wav", 150);
     SetOptBool(Opt_MusicRest, true);
-    LoadMusic(session_.User());
+    LoadMusic(session_.User(), CurrentSession().Opts);
     MMControl& mid = *frmTest::Default().mmcMid;
     *musicTrackEnded_ = false;
     PlayMusic(kMusicRest);
@@ -175,7 +175,7 @@ TEST_F(MusicTest, ShippedMusicIsDescribed) {
     TempProgramFolder shipped(true);
     session_.User().MidPath.clear();
     session_.User().DefPath.clear();
-    LoadMusic(session_.User());
+    LoadMusic(session_.User(), CurrentSession().Opts);
     ASSERT_EQ(ProgramMusic().Count, 3);
     for (int32_t i = 1; i <= ProgramMusic().Count; ++i) {
         EXPECT_FALSE(ProgramMusic().Tracks[i].Title.isEmpty()) << ProgramMusic().Tracks[i].FileName.toStdString();

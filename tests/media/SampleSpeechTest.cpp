@@ -17,6 +17,7 @@
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "BuildPaths.h"
 #include "render/styles/Styles.h"
@@ -117,7 +118,7 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
         SCOPED_TRACE(rel);
         const QFileInfo file(prg.file(QStringLiteral("Vokabeln/%1.vt2").arg(QString::fromUtf8(rel))));
         ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
-        const QString folder = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0), true);
+        const QString folder = ResolveFileMedFolder(CurrentVocFile(), GetOptStr(Opt_MedFolder0), true);
         EXPECT_TRUE(QFileInfo(ToFsPath(folder)).isDir()) << S(folder);
         int links = 0;
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));

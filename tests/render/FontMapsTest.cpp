@@ -10,6 +10,7 @@
 #include "support/KeptStyleTable.h"
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryOptions.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
 
@@ -74,20 +75,20 @@ TEST_F(FontMapsTest, OfferedItemsCharacterSetsFirstEachOnceAtMostFive) {
     SetOptInt(Opt_CharSet1, 177);
     SetOptInt(Opt_CharSet2, 0);
     Styles({"Arial", "Bwhebb", "bwhebb"});
-    SetFontMapMenus(offer, sep, items, *styles);
+    SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     EXPECT_EQ(Captions(), QStringList({"&1 Tastaturbelegung Hebräisch", "&2 Tastaturbelegung Bwhebb"}));
     EXPECT_TRUE(sep->isVisible());
     SetOptInt(Opt_CharSet2, 177);
-    SetFontMapMenus(offer, sep, items, *styles);
+    SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     EXPECT_EQ(offer.Count, 2) << "both columns on 177 give one item";
     Styles({"F1", "F2", "F3", "F4", "F5", "Bwhebb"});
-    SetFontMapMenus(offer, sep, items, *styles);
+    SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     EXPECT_EQ(offer.Count, 5);
     EXPECT_EQ(Captions().last(), "&5 Tastaturbelegung F4");
     SetOptInt(Opt_CharSet1, 0);
     SetOptInt(Opt_CharSet2, 0);
     Styles({"Arial"});
-    SetFontMapMenus(offer, sep, items, *styles);
+    SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     EXPECT_EQ(offer.Count, 0);
     EXPECT_FALSE(sep->isVisible());
 }
@@ -112,7 +113,7 @@ TEST_F(FontMapsTest, EveryHebrewOrGreekStyleFontIsOfferedItsMap) {
     };
     for (const Case& c : cases) {
         Styles({c.font});
-        SetFontMapMenus(offer, sep, items, *styles);
+        SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
         EXPECT_EQ(Captions().join(""), QString::fromUtf8(c.caption)) << c.font;
     }
     EXPECT_EQ(FontMapOfFont("davidy"), "177");
@@ -129,7 +130,7 @@ TEST_F(FontMapsTest, ShowingAMapOrTheErrorSignal) {
     SetOptInt(Opt_CharSet1, 161);
     SetOptInt(Opt_CharSet2, 177);
     Styles({"Arial"});
-    SetFontMapMenus(offer, sep, items, *styles);
+    SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     ASSERT_EQ(offer.Count, 2);
     ShowFontMap(offer, 3);  // not offered: nothing
     EXPECT_TRUE(SoundSeam::Played().isEmpty());
@@ -170,7 +171,7 @@ TEST_F(FontMapsTest, OversizedMapsAreRefusedUnread) {
     SetOptInt(Opt_CharSet1, 161);
     SetOptInt(Opt_CharSet2, 177);
     Styles({"Arial"});
-    SetFontMapMenus(offer, sep, items, *styles);
+    SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     ASSERT_EQ(offer.Count, 2);
     ShowFontMap(offer, 1);
     ShowFontMap(offer, 2);
@@ -215,7 +216,7 @@ TEST_F(FontMapsTest, ShippedMapIsShownReadable) {
     SetOptInt(Opt_CharSet1, 0);
     SetOptInt(Opt_CharSet2, 0);
     Styles({"Arial", "Bwhebb"});
-    SetFontMapMenus(offer, sep, items, *styles);
+    SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     ASSERT_EQ(offer.Count, 1);
     ShowFontMap(offer, 1);
     frmMedShow& w = frmMedShow::Default();

@@ -124,7 +124,7 @@ TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
     dir_.Rows[1].Open = true;
     for (int r = 2; r <= 3; ++r) dir_.Rows[size_t(r)].Visible = true;
     dir_.Rows[3].Marked = true;
-    SaveChapState(dir_);
+    SaveChapState(dir_, CurrentVocFile().Opts());
 
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     EXPECT_TRUE(dir_.Rows[1].Open);

@@ -75,7 +75,7 @@ TEST_F(ChapterCombosTest, LevelTextsChooseAndWriteBack) {
     };
     for (const Case& c : cases) {
         CboChapterRefresh(combos_, CurrentVocFile());
-        CboChapterSet(combos_, CurrentVocFile(), c.levelText, &state_);
+        CboChapterSet(combos_, CurrentVocFile(), CurrentSession().Opts, c.levelText, &state_);
         SCOPED_TRACE(qPrintable(c.levelText));
         for (int k = 0; k < 3; ++k) {
             const QString& item = c.chosen[size_t(k)];
@@ -109,7 +109,7 @@ TEST_F(ChapterCombosTest, ALessonTableRenamesTheBlocks) {
     CboChapterRefresh(combos_, CurrentVocFile());
     EXPECT_EQ(Items()[1], "Lektion");
     EXPECT_EQ(Items()[4], QString::fromUtf8("Abschnitte à 15"));
-    CboChapterSet(combos_, CurrentVocFile(), "[*Group-15]{Lektion.[Lektion]}");
+    CboChapterSet(combos_, CurrentVocFile(), CurrentSession().Opts, "[*Group-15]{Lektion.[Lektion]}");
     EXPECT_EQ(CboChapterRead(combos_, CurrentVocFile()), "[*Group-15]{Lektion.[Lektion]}");
 }
 
@@ -119,11 +119,11 @@ TEST_F(ChapterCombosTest, UserLevelThreeShowsTheChosenCombos) {
     for (QComboBox* c : combos_) c->hide();
     SetOptInt(Opt_UserLevel, 2);
     CboChapterRefresh(combos_, CurrentVocFile());
-    CboChapterSet(combos_, CurrentVocFile(), "{Voc.[Stufe]}{Voc.[Form]}");
+    CboChapterSet(combos_, CurrentVocFile(), CurrentSession().Opts, "{Voc.[Stufe]}{Voc.[Form]}");
     EXPECT_FALSE(combos_[1]->isVisible());
     SetOptInt(Opt_UserLevel, 3);
     CboChapterRefresh(combos_, CurrentVocFile());
-    CboChapterSet(combos_, CurrentVocFile(), "{Voc.[Stufe]}{Voc.[Form]}");
+    CboChapterSet(combos_, CurrentVocFile(), CurrentSession().Opts, "{Voc.[Stufe]}{Voc.[Form]}");
     EXPECT_TRUE(combos_[1]->isVisible());
     EXPECT_FALSE(combos_[2]->isVisible());
 }

@@ -153,7 +153,8 @@ TEST_F(SortDialogTest, OpenedByACallerStoresTheResultAndShowsItsDescription) {
                 case Close::CloseBox: d.close(); break;
             }
         });
-        SortChangeOp(GetOptStr(15008), GetOptStr(Opt_Sort), kChoice, 15008, &caption, true, CurrentVocFile().Db);
+        SortChangeOp(GetOptStr(15008), GetOptStr(Opt_Sort), kChoice, CurrentVocFile().Opts(), 15008, &caption, true,
+                     CurrentVocFile().Db);
         EXPECT_FALSE(frmSort::Default().isVisible());
         EXPECT_EQ(GetOptStr(15008), QString::fromUtf8(c.stored));
         EXPECT_EQ(caption.text(), QString::fromUtf8(c.caption));

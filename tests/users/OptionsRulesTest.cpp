@@ -2,6 +2,7 @@
 #include "users/OptionsRules.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "media/Music.h"
 #include "support/KeptValue.h"
 
@@ -67,18 +68,18 @@ TEST(OptionsRules, MultipleChoiceLayoutRebuiltAndDerived) {
     SetOptInt(72020, -1);
     SetOptBool(71004, true);
     SetOptLong(73008, 3);
-    EXPECT_EQ(MCLayoutIndexToShow(), 2);  // "Immer in 3 Spalten"
+    EXPECT_EQ(MCLayoutIndexToShow(CurrentSession().Opts), 2);  // "Immer in 3 Spalten"
     SetOptInt(72020, -3);
     SetOptBool(71004, false);
     SetOptLong(73007, 5);
-    EXPECT_EQ(MCLayoutIndexToShow(), 7);  // "Maximal 5 pro Spalte"
+    EXPECT_EQ(MCLayoutIndexToShow(CurrentSession().Opts), 7);  // "Maximal 5 pro Spalte"
     // "Maximal 4 pro Spalte" keeps the column count.
     SetOptLong(73008, 2);
-    MCLayoutToStore(6);
+    MCLayoutToStore(CurrentSession().Opts, 6);
     EXPECT_FALSE(GetOptBool(71004));
     EXPECT_EQ(GetOptLong(73007), 4);
     EXPECT_EQ(GetOptLong(73008), 2);
-    MCLayoutToStore(1);
+    MCLayoutToStore(CurrentSession().Opts, 1);
     EXPECT_TRUE(GetOptBool(71004));
     EXPECT_EQ(GetOptLong(73008), 2);
     EXPECT_EQ(GetOptLong(73007), 4);

@@ -1,7 +1,7 @@
 #include "media/medlink/MedLink.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "media/MedFolders.h"
 #include "platform/Dialogs.h"
@@ -11,6 +11,8 @@
 #include "platform/Win1252.h"
 #include "platform/WorkFileHold.h"
 #include "platform/WorkFileName.h"
+#include "vocdb/OpenVocFile.h"
+#include "vocdb/VocDb.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -147,8 +149,8 @@ void PrepMedDialog(MedLinkState& state, const MedLinks& links, int32_t entryNr, 
     state.PartRtf = partRtf;
 }
 
-QString MedKindFolder(int kind) {
-    QString folder = ResolveFileMedFolder(GetOptStr(35020 + kind), true);
+QString MedKindFolder(const OpenVocFile& file, int kind) {
+    QString folder = ResolveFileMedFolder(file, file.Opts().Str(Opt_MedFolder0 + kind), true);
     return folder;
 }
 
@@ -158,8 +160,8 @@ void TrustMedPath(const QString& fullPath) {
 
 void ForgetTrustedMedPaths() { Trusted().clear(); }
 
-QString MedFilePath(const QString& name, int kind) {
-    const QString folder = MedKindFolder(kind);
+QString MedFilePath(const OpenVocFile& file, const QString& name, int kind) {
+    const QString folder = MedKindFolder(file, kind);
     if (name.isEmpty()) return folder;
     if (Trusted().count(name)) return name;
     return MediaLinkPath(folder, name);
@@ -189,8 +191,8 @@ bool PathInsideFolder(const QString& path, const QString& folder) {
     return true;
 }
 
-QString MakeRelativeLink(const QString& fullPath, int kind) {
-    const QString folder = MedKindFolder(kind);
+QString MakeRelativeLink(const OpenVocFile& file, const QString& fullPath, int kind) {
+    const QString folder = MedKindFolder(file, kind);
     if (!folder.isEmpty() && fullPath.startsWith(folder)) return fullPath.mid(folder.size());
     return fullPath;
 }
@@ -209,15 +211,15 @@ bool CopyMedFile(const QString& source, const QString& target) {
     return false;
 }
 
-QString TakeOverKind(const MedLinkState& state, const MedTakeOver& t, bool* textNotSaved) {
+QString TakeOverKind(const OpenVocFile& file, const MedLinkState& state, const MedTakeOver& t, bool* textNotSaved) {
     if (textNotSaved) *textNotSaved = false;
     const int k = t.kind;
     if (k == 4) return state.Old[4];
     if (k < 3 && state.New[size_t(k)].isEmpty()) return QString();
-    const QString folder = MedKindFolder(k);
+    const QString folder = MedKindFolder(file, k);
     const QString oldLink = state.Old[size_t(k)];
-    const QString oldFull = oldLink.isEmpty() ? QString() : MedFilePath(oldLink, k);
-    const QString newFull = state.New[size_t(k)].isEmpty() ? QString() : MedFilePath(state.New[size_t(k)], k);
+    const QString oldFull = oldLink.isEmpty() ? QString() : MedFilePath(file, oldLink, k);
+    const QString newFull = state.New[size_t(k)].isEmpty() ? QString() : MedFilePath(file, state.New[size_t(k)], k);
     // The text box could not be saved: say why, and keep the old link.
     const auto textRefused = [&](const QString& file, const QString& why) {
         ShowTextNotSaved(file, why);
@@ -238,11 +240,11 @@ QString TakeOverKind(const MedLinkState& state, const MedTakeOver& t, bool* text
             if (k == 3) {
                 if (t.textToWrite)
                     if (const QString why = WriteTextKind(oldFull, t); !why.isEmpty()) return textRefused(oldFull, why);
-                return MakeRelativeLink(oldFull, k);
+                return MakeRelativeLink(file, oldFull, k);
             }
             if (!t.overwrite || newFull.isEmpty() || newFull == oldFull) return oldLink;
             if (!CopyMedFile(newFull, oldFull)) return oldLink;
-            return MakeRelativeLink(oldFull, k);
+            return MakeRelativeLink(file, oldFull, k);
         }
         case MedChoice::Copy: {
             QString dir = t.copyFolder;
@@ -282,13 +284,13 @@ QString TakeOverKind(const MedLinkState& state, const MedTakeOver& t, bool* text
             } else if (!CopyMedFile(newFull, target)) {
                 return oldLink;
             }
-            return MakeRelativeLink(target, k);
+            return MakeRelativeLink(file, target, k);
         }
         case MedChoice::Refer: {
             // The player follows only links inside the kind's folder.
             if (k == 3 && newFull.isEmpty()) return QString();
             if (newFull.isEmpty() || !PathInsideFolder(newFull, folder)) return oldLink;
-            return MakeRelativeLink(newFull, k);
+            return MakeRelativeLink(file, newFull, k);
         }
     }
     return oldLink;

@@ -9,7 +9,7 @@
 #include "core/window/WheelFocus.h"
 #include "core/settings/ProgramData.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
@@ -29,6 +29,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "core/settings/Session.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,8 +80,9 @@ frmMedia::~frmMedia() {
     ForgetWindow(this);
 }
 
-frmMedia::frmMedia(const UserRec& user, StyleTable& styles, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), user_(user), styles_(styles) {
+frmMedia::frmMedia(const UserRec& user, OptTable& userOpts, OpenVocFile& file, StyleTable& styles, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), user_(user), styles_(styles),
+      userOpts_(userOpts), file_(file) {
     setObjectName("frmMedia");
     setWindowTitle(QStringLiteral("Vokabelteil mit Media-Dateien verknüpfen"));
     setWindowModality(Qt::ApplicationModal);
@@ -280,7 +282,7 @@ void frmMedia::Form_Activate() {
             txtReplace[k]->clear();
         }
         txtFilName[k]->setText(link_.BaseName + "*");
-        txtPath[k]->setText(MedFilePath(QString(), k) + link_.BaseName.left(4));
+        txtPath[k]->setText(MedFilePath(file_, QString(), k) + link_.BaseName.left(4));
         txtPath[k]->setCursorPosition(int(txtPath[k]->text().size()));
         link_.ExtFile[size_t(k)].clear();
         txtRef[k]->clear();
@@ -366,8 +368,8 @@ void frmMedia::filMed_Click() {
     link_.ExtFile[size_t(k)] = full;
     link_.New[size_t(k)] = full;
     ShowRefOpt(k);
-    const QString folder = MedKindFolder(k);
-    const QString oldFull = link_.Old[size_t(k)].isEmpty() ? QString() : MedFilePath(link_.Old[size_t(k)], k);
+    const QString folder = MedKindFolder(file_, k);
+    const QString oldFull = link_.Old[size_t(k)].isEmpty() ? QString() : MedFilePath(file_, link_.Old[size_t(k)], k);
     if (!oldFull.isEmpty() && PathInsideFolder(oldFull, folder) && ExtOf(oldFull).toLower() == e.toLower()) {
         ShowReplaceOpt(k, true);
     } else if (!optRef[k]->isChecked() && !optCopy[k]->isChecked()) {
@@ -396,7 +398,7 @@ void frmMedia::ShowReplaceOpt(int kind, bool overwrite) {
         overwrite ? LocText(QStringLiteral("Überschreiben"))
                   : LocText(QStringLiteral("Bis&herige %1-Datei").arg(QString::fromLatin1(kKindWord[kind])));
     optReplace[kind]->setText(caption + ":");
-    txtReplace[kind]->setText(MedFilePath(link_.Old[size_t(kind)], kind));
+    txtReplace[kind]->setText(MedFilePath(file_, link_.Old[size_t(kind)], kind));
     txtReplace[kind]->setCursorPosition(int(txtReplace[kind]->text().size()));
 }
 
@@ -404,13 +406,13 @@ void frmMedia::ShowRefOpt(int kind) {
     if (kind < 0 || kind > 3) return;
     optRef[kind]->show();
     txtRef[kind]->show();
-    txtRef[kind]->setText(MedFilePath(link_.ExtFile[size_t(kind)], kind));
+    txtRef[kind]->setText(MedFilePath(file_, link_.ExtFile[size_t(kind)], kind));
     txtRef[kind]->setCursorPosition(int(txtRef[kind]->text().size()));
 }
 
 void frmMedia::DisplayMed(const QString& path, int k, bool play) {
     if (k < 0 || k > 3) return;
-    const QString full = path.isEmpty() ? QString() : MedFilePath(path, k);
+    const QString full = path.isEmpty() ? QString() : MedFilePath(file_, path, k);
     const bool exists = !FileNameOf(path).isEmpty() && !full.isEmpty() && FileExists(full);
     if (!exists) {
         switch (k) {
@@ -436,7 +438,7 @@ void frmMedia::DisplayMed(const QString& path, int k, bool play) {
         const double fw = f3dPic->width(), fh = f3dPic->height();
         double w = image.width(), h = image.height();
         const double rw = fw / w, rh = fh / h;
-        const bool stretch = GetOptBool(71031);
+        const bool stretch = userOpts_.Bool(71031);
         if (rw >= rh) {
             if (rh < 1 || stretch) {
                 w = rh * w;
@@ -551,10 +553,11 @@ void frmMedia::cmdOK_Click() {
             t.plainText = rtfInput->Text();
         }
         // A work file of the Temp folder (a recording, a cut) is copied, never referred to.
-        if (t.choice == MedChoice::Refer && !PathInsideFolder(MedFilePath(link_.New[size_t(k)], k), MedKindFolder(k)))
+        if (t.choice == MedChoice::Refer &&
+            !PathInsideFolder(MedFilePath(file_, link_.New[size_t(k)], k), MedKindFolder(file_, k)))
             t.choice = MedChoice::Copy;
         bool textNotSaved = false;
-        link_.Result[size_t(k)] = TakeOverKind(link_, t, &textNotSaved);
+        link_.Result[size_t(k)] = TakeOverKind(file_, link_, t, &textNotSaved);
         if (textNotSaved) {
             tabMedia->setCurrentIndex(3);
             SetFocusSafe(rtfInput);
@@ -593,31 +596,31 @@ void frmMedia::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmMedia::LoadMediaOpt() {
-    chkShowAudioOpt->setChecked(GetOptBool(81160));
+    chkShowAudioOpt->setChecked(userOpts_.Bool(81160));
     f3dAudioOpt->setVisible(chkShowAudioOpt->isChecked());
-    optOscStyle[size_t(std::clamp<int>(GetOptInt(82177), 0, 1))]->setChecked(true);
-    chkShowXAxis->setChecked(GetOptBool(81161));
-    chkPlayBackRecording->setChecked(GetOptBool(81162));
-    chkSoundFromFil->setChecked(GetOptBool(81163));
-    SetComboIndex(cboStyle, std::clamp<int32_t>(GetOptInt(82178), -1, cboStyle->count() - 1));
+    optOscStyle[size_t(std::clamp<int>(userOpts_.Int(82177), 0, 1))]->setChecked(true);
+    chkShowXAxis->setChecked(userOpts_.Bool(81161));
+    chkPlayBackRecording->setChecked(userOpts_.Bool(81162));
+    chkSoundFromFil->setChecked(userOpts_.Bool(81163));
+    SetComboIndex(cboStyle, std::clamp<int32_t>(userOpts_.Int(82178), -1, cboStyle->count() - 1));
     RestoreTextFormat();
-    SetComboIndex(cboPattern, GetOptInt(82176));
+    SetComboIndex(cboPattern, userOpts_.Int(82176));
     for (int k = 0; k < 4; ++k) {
-        const QString folder = GetOptStr(15071 + k);
-        link_.BrowseFolder[size_t(k)] = folder.isEmpty() ? MedKindFolder(k) : folder;
+        const QString folder = file_.Opts().Str(15071 + k);
+        link_.BrowseFolder[size_t(k)] = folder.isEmpty() ? MedKindFolder(file_, k) : folder;
     }
 }
 
 void frmMedia::SaveMediaOpt() {
-    SetOptBool(81160, chkShowAudioOpt->isChecked());
-    SetOptInt(82177, optOscStyle[0]->isChecked() ? 0 : optOscStyle[1]->isChecked() ? 1 : -1);
-    SetOptBool(81161, chkShowXAxis->isChecked());
-    SetOptBool(81162, chkPlayBackRecording->isChecked());
-    SetOptBool(81163, chkSoundFromFil->isChecked());
-    SetOptInt(82178, int16_t(cboStyle->currentIndex()));
+    userOpts_.SetBool(81160, chkShowAudioOpt->isChecked());
+    userOpts_.SetInt(82177, optOscStyle[0]->isChecked() ? 0 : optOscStyle[1]->isChecked() ? 1 : -1);
+    userOpts_.SetBool(81161, chkShowXAxis->isChecked());
+    userOpts_.SetBool(81162, chkPlayBackRecording->isChecked());
+    userOpts_.SetBool(81163, chkSoundFromFil->isChecked());
+    userOpts_.SetInt(82178, int16_t(cboStyle->currentIndex()));
     StoreTextFormat();
-    SetOptInt(82176, int16_t(cboPattern->currentIndex()));
-    for (int k = 0; k < 4; ++k) SetOptStr(15071 + k, link_.BrowseFolder[size_t(k)]);
+    userOpts_.SetInt(82176, int16_t(cboPattern->currentIndex()));
+    for (int k = 0; k < 4; ++k) file_.Opts().SetStr(15071 + k, link_.BrowseFolder[size_t(k)]);
     SaveWavFindLangs();
 }
 

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+struct OpenVocFile;
+struct OptTable;
 struct StyleTable;
 struct UserRec;
 class DriveList;
@@ -43,7 +45,7 @@ class frmMedia : public QWidget {
 public:
     static frmMedia& Default();
     static bool Exists();
-    frmMedia(const UserRec& user, StyleTable& styles, QWidget* parent = nullptr);
+    frmMedia(const UserRec& user, OptTable& userOpts, OpenVocFile& file, StyleTable& styles, QWidget* parent = nullptr);
     ~frmMedia() override;
     // The linking the dialog works on: set by PrepMedDialog before it is shown.
     MedLinkState& Link() { return link_; }
@@ -154,6 +156,10 @@ private:
     // styles the format bar offers.
     const UserRec& user_;
     StyleTable& styles_;
+    // The session's options (the dialog's settings) and the open file, whose
+    // options keep the folders last browsed.
+    OptTable& userOpts_;
+    OpenVocFile& file_;
     void Form_Load();
     QWidget* BuildAudioTab();
     QWidget* BuildPictureTab();

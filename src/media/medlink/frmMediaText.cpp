@@ -1,6 +1,6 @@
 // The text tab of the media dialog: the rich-text box and its format bar, which
 // sets the format of the selection and always shows it.
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ControlHelpers.h"
@@ -232,10 +232,10 @@ void frmMedia::ShowSelFormat() {
 }
 
 void frmMedia::RestoreTextFormat() {
-    SetColourBox(lblColor, GetOptLong(83002));
+    SetColourBox(lblColor, userOpts_.Long(83002));
     if (rtfInput->SelLength() > 0) return;
     ++suppress_;
-    cmdAlign_Click(std::clamp<int>(GetOptInt(82179), 0, 2));
+    cmdAlign_Click(std::clamp<int>(userOpts_.Int(82179), 0, 2));
     QPushButton* toggles[5] = {cmdBold, cmdItalic, cmdUnderline, cmdStrikethru, cmdBullet};
     const std::optional<bool> states[5] = {rtfInput->SelBold(), rtfInput->SelItalic(), rtfInput->SelUnderline(),
                                            rtfInput->SelStrikeThru(), rtfInput->SelBullet()};
@@ -243,14 +243,14 @@ void frmMedia::RestoreTextFormat() {
                                              &RichTextBox::setSelUnderline, &RichTextBox::setSelStrikeThru,
                                              &RichTextBox::setSelBullet};
     for (int i = 0; i < 5; ++i) {
-        const bool stored = GetOptBool(81164 + i);
+        const bool stored = userOpts_.Bool(81164 + i);
         if (stored != states[i].value_or(false)) {
             SetToggleLook(!stored, toggles[i]);
             Toggle(toggles[i], setters[i]);
         }
     }
-    rtfInput->setSelColor(GetOptLong(83002));
-    const float size = GetOptSng(84025);
+    rtfInput->setSelColor(userOpts_.Long(83002));
+    const float size = userOpts_.Sng(84025);
     if (size > 0) {
         txtSize->setText(SngToText(size));
         rtfInput->setSelFontSize(size);
@@ -260,12 +260,12 @@ void frmMedia::RestoreTextFormat() {
 
 void frmMedia::StoreTextFormat() {
     const auto align = rtfInput->SelAlignment();
-    SetOptInt(82179, align ? *align : 0);
+    userOpts_.SetInt(82179, align ? *align : 0);
     const std::optional<bool> states[5] = {rtfInput->SelBold(), rtfInput->SelItalic(), rtfInput->SelUnderline(),
                                            rtfInput->SelStrikeThru(), rtfInput->SelBullet()};
-    for (int i = 0; i < 5; ++i) SetOptBool(81164 + i, states[i].value_or(false));
-    SetOptLong(83002, lblColor->property("colour").toInt());
-    SetOptSng(84025, float(LeadingNumber(txtSize->text())));
+    for (int i = 0; i < 5; ++i) userOpts_.SetBool(81164 + i, states[i].value_or(false));
+    userOpts_.SetLong(83002, lblColor->property("colour").toInt());
+    userOpts_.SetSng(84025, float(LeadingNumber(txtSize->text())));
 }
 
 // A click on the colour box opens the colour dialog (handled by the dialog's filter).

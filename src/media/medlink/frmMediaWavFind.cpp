@@ -2,7 +2,7 @@
 // list, the search as the user types, and taking a found recording over.
 #include "core/files/PathConfig.h"
 #include "core/files/PathHelpers.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
 #include "media/medlink/frmMedia.h"
@@ -25,7 +25,7 @@ constexpr int32_t Opt_WavFindLangs = 85033;
 
 void frmMedia::LoadWavList(const QString& path) {
     if (WavLst.Loaded()) return;
-    const QString option = GetOptStr(Opt_WavFindLangs);
+    const QString option = userOpts_.Str(Opt_WavFindLangs);
     WavLangFolders = QStringList(11, QString());
     const bool loaded = WavLst.Load(path);
     ++suppress_;
@@ -145,5 +145,5 @@ void frmMedia::SaveWavFindLangs() {
         checked << (size_t(k) < chkWavFindLang.size() && chkWavFindLang[size_t(k)]->isChecked());
         folders << (k < WavLangFolders.size() ? WavLangFolders[k] : QString());
     }
-    SetOptStr(Opt_WavFindLangs, MakeWavFindLangs(codes, checked, folders));
+    userOpts_.SetStr(Opt_WavFindLangs, MakeWavFindLangs(codes, checked, folders));
 }

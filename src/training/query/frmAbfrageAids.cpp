@@ -129,7 +129,7 @@ void frmAbfrage::ShowLessonMenus(bool on) {
                                                          {mnuInfoAbbrev, MainMenuItem(QStringLiteral("mnuInfoAbbrev"))},
                                                          {mnuInfoMusic, MainMenuItem(QStringLiteral("mnuInfoMusic"))}};
         for (auto [mine, main] : mirrors) mine->setVisible(main && main->isVisible());
-        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, Styles);
+        SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, Styles, File.Opts());
         return;
     }
     mainMenus_.Hide(bar, own);
