@@ -7,6 +7,7 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/FormTracking.h"
 #include "lesson/InfoPanel.h"
@@ -37,7 +38,7 @@ RelaxBreak* frmAbfrage::Relax() {
     hooks.redrawBoxes = [this] {
         if (GetOptInt(Opt_UnitMode) == 1) return;
         DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, false);
-        DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
+        DrawLessonBoxes(Chart, Unit, Sess.Opts, picBox, lblInfo[size_t(InfoRowPoints)], false);
     };
     hooks.completeBooking = [this](int16_t target, bool silent) {
         if (!Ending && BookAfterBreak) BookAfterBreak(target, silent);

@@ -2,6 +2,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
@@ -129,7 +130,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
             cmdAddInfo[3]->setEnabled(hiddenAids > 1 && SolutionShown);
         }
         const int16_t type = GetOptInt(Opt_TrainingType);
-        if (type == kTrainingQuery || type == kTrainingDictation) SetTrainButtons(this, AidVisible, 2, true);
+        if (type == kTrainingQuery || type == kTrainingDictation) SetTrainButtons(this, Sess.Opts, AidVisible, 2, true);
         if (side == 1 && first) {
             Unit.FocusGap = 0;
             RememberedGap = 0;

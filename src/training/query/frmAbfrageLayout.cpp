@@ -5,6 +5,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Units.h"
 #include "core/text/ValueHelpers.h"
@@ -163,9 +164,10 @@ void frmAbfrage::Positions() {
         const LeastArea least = LeastTextArea(areas, qa, posMC, inputHeight);
 
         int32_t L = 0, T = 0, W = 0, H = 0;
-        PlaceInfoPanel(this, GetOptInt(Opt_PosControlAbf), innerW, innerH, PixToTwipsX(GetOptInt(Opt_DeskSizeXAbf)),
-                       PixToTwipsY(GetOptInt(Opt_DeskSizeYAbf)), margin, margin, margin, PixToTwipsY(1), margin,
-                       least.width, least.height, GetOptInt(Opt_PosBoxAbf), GetOptInt(Opt_PosStatAbf), L, T, W, H);
+        PlaceInfoPanel(this, Sess.Opts, GetOptInt(Opt_PosControlAbf), innerW, innerH,
+                       PixToTwipsX(GetOptInt(Opt_DeskSizeXAbf)), PixToTwipsY(GetOptInt(Opt_DeskSizeYAbf)), margin,
+                       margin, margin, PixToTwipsY(1), margin, least.width, least.height, GetOptInt(Opt_PosBoxAbf),
+                       GetOptInt(Opt_PosStatAbf), L, T, W, H);
 
         // The palette moves below the box when the box would keep less than its least room.
         const int32_t paletteNatural = areas.inputShown ? MeasureSpecialChars() : 0;
@@ -273,7 +275,7 @@ void frmAbfrage::Positions() {
         const int16_t unitMode = GetOptInt(Opt_UnitMode);
         if (unitMode == 0) {
             DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, false);
-            DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
+            DrawLessonBoxes(Chart, Unit, Sess.Opts, picBox, lblInfo[size_t(InfoRowPoints)], false);
         } else if (unitMode == 1) {
             // The resized chart area is blank: the exam's grid is drawn whole again.
             DrawProgressGrid(Unit, picBox, Grid, GetOptLong(Opt_UnitCount), GetOptLong(Opt_UnitLastPos), true);

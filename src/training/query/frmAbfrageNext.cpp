@@ -2,6 +2,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -123,7 +124,8 @@ void frmAbfrage::PickNextEntry(bool& stop) {
             if (length == 0) length = 1;
             Unit.BoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) - GetOptLong(Opt_UnitDrawn) -
                                   GetOptLong(Opt_UnitRemoved) + 1;
-            if (picBox->isVisible()) AnimateCardMove(Chart, Unit.BoxCount[0], 0, picBox, 0, 1, 1, false);
+            if (picBox->isVisible())
+                AnimateCardMove(Chart, Unit.Opts(), Sess.Opts, Unit.BoxCount[0], 0, picBox, 0, 1, 1, false);
             Unit.BoxCount[0][1] += 1;
         } else {
             if (length < 1 || !CompactQueue(Unit.UnitQueue, length)) {
@@ -141,7 +143,7 @@ void frmAbfrage::PickNextEntry(bool& stop) {
     cmdSolve->setEnabled(true);
     const bool omit = GetOptBool(Opt_SolveOmit);
     for (QPushButton* b : {cmdRight, cmdWrong, cmdLearned}) b->setEnabled(omit);
-    DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
+    DrawLessonBoxes(Chart, Unit, Sess.Opts, picBox, lblInfo[size_t(InfoRowPoints)], false);
 
     const int32_t row = Unit.UnitQueue[1];
     if (row < 1 || row >= int32_t(Unit.UnitList.size())) {
