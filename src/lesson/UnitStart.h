@@ -47,7 +47,7 @@ bool SetLearnSysOpt(Lesson& lesson, const SysTables& systems, UnitForm& f, SysEd
 // settings for the learner, and the session: its learning systems, its training
 // options (whether the entries are shuffled) and the learner, whose record keeps
 // the started settings and whose Training folder takes the lesson file. The
-// lesson's own option groups are the lesson's (Lesson::Opts).
+// options of the lesson and its setup are the lesson's own (Lesson::Opts).
 struct LessonStartState {
     SysEditState& edit;
     SysChartState& chart;
