@@ -54,7 +54,7 @@ std::vector<int32_t> MakeLesson(Lesson& lesson, int n) {
     SetOptLong(Opt_UnitCount, n);
     SetOptLong(Opt_UnitLearned, n);
     SetOptLong(Opt_UnitGameValue, 100 * n);
-    StoreEvalShares(3, 10, 60);
+    StoreEvalShares(CurrentSession().Opts, 3, 10, 60);
     lesson.UnitSys[0].BoxCount = 3;
     GrowUnitList(lesson, n + 1);
     for (int i = 1; i <= n; ++i) {

@@ -442,7 +442,7 @@ void FinishedLesson(int32_t n, int32_t fileEntries) {
     SetOptLong(Opt_UnitLearned, n);
     SetOptLong(Opt_UnitPoints, 77);
     SetOptLong(Opt_UnitGameValue, 100 * n);
-    StoreEvalShares(3, 10, 60);
+    StoreEvalShares(CurrentSession().Opts, 3, 10, 60);
     Lesson& lesson = CurrentLesson();  // the program's lesson, which the evaluation books
     lesson.UnitSys[0].BoxCount = 1;
     lesson.UnitList.assign(size_t(n) + 2, gEmptyEntry);
@@ -491,9 +491,10 @@ void RunEvaluation(const QString& folder, int32_t fileEntries) {
             Lesson& lesson = CurrentLesson();
             CollectEvalResults(lesson);
             const EvalStats stats = CalcLessonStats(lesson, 3);
-            BookEvaluation(lesson, CurrentSelection(), CurrentSession(), CurrentVocFile(), EvalTimeShareOf(3),
-                           EvalPrevShareOf(3), stats);
-            StoreEvalShares(3, EvalTimeShareOf(3), EvalPrevShareOf(3));
+            BookEvaluation(lesson, CurrentSelection(), CurrentSession(), CurrentVocFile(),
+                           EvalTimeShareOf(CurrentSession().Opts, 3), EvalPrevShareOf(CurrentSession().Opts, 3), stats);
+            StoreEvalShares(CurrentSession().Opts, 3, EvalTimeShareOf(CurrentSession().Opts, 3),
+                            EvalPrevShareOf(CurrentSession().Opts, 3));
             if (i >= 2) base.push_back(NowMs() - t0);
             continue;
         }

@@ -115,8 +115,9 @@ struct Baseline {
     EntryWork work;  // the entry as parsed, composed and laid out, kept from step to step
     void Step() {
         next = next % count + 1;
-        UpdateSysBoxCards(CurrentSysChart(), lesson.UnitSys[0], 0, &chart, 0, count - next, false);
-        UpdateSysBoxCards(CurrentSysChart(), lesson.UnitSys[0], 0, &chart, 1, next, false);
+        UpdateSysBoxCards(CurrentSysChart(), CurrentSession().Opts, lesson.UnitSys[0], 0, &chart, 0, count - next,
+                          false);
+        UpdateSysBoxCards(CurrentSysChart(), CurrentSession().Opts, lesson.UnitSys[0], 0, &chart, 1, next, false);
         VocTextToRtf(QString(), nullptr, &input, 0, 0, true, 1, 0, false, ProgramStyles());
         lesson.VocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
         const QString t1 = NullToStr(lesson.VocRs.Value(GetOptStr(Opt_LangName1)));

@@ -59,10 +59,10 @@ int32_t ControlIndex(const QWidget* control) {
     return ok ? index : -1;
 }
 
-void PlaceInfoPanel(QWidget* window, int16_t side, int32_t innerWidth, int32_t innerHeight, int32_t maxWidth,
-                    int32_t maxHeight, int32_t marginLeft, int32_t marginRight, int32_t marginTop, int32_t marginBottom,
-                    int32_t distance, int32_t leastWidth, int32_t leastHeight, int16_t boxPos, int16_t statPos,
-                    int32_t& areaLeft, int32_t& areaTop, int32_t& areaWidth, int32_t& areaHeight) {
+void PlaceInfoPanel(QWidget* window, const OptTable& userOpts, int16_t side, int32_t innerWidth, int32_t innerHeight,
+                    int32_t maxWidth, int32_t maxHeight, int32_t marginLeft, int32_t marginRight, int32_t marginTop,
+                    int32_t marginBottom, int32_t distance, int32_t leastWidth, int32_t leastHeight, int16_t boxPos,
+                    int16_t statPos, int32_t& areaLeft, int32_t& areaTop, int32_t& areaWidth, int32_t& areaHeight) {
     areaLeft = areaTop = areaWidth = areaHeight = 0;
     QWidget* C = Ctl(window, QStringLiteral("f3dControls"));
     QWidget* S = Ctl(window, QStringLiteral("f3dInfo"));
@@ -80,15 +80,15 @@ void PlaceInfoPanel(QWidget* window, int16_t side, int32_t innerWidth, int32_t i
         if (QWidget* vert = Ctl(window, "lblLinInfoVert", i))
             MoveTwips(vert, P - PixToTwipsX(9), TwipsTop(vert), PixToTwipsX(1), TwipsHeight(vert));
         if (QWidget* capt = Ctl(window, "lblInfoCapt", i))
-            SetColorProp(capt, ColorProp::BackColor, GetOptLong(Opt_ColStat));
+            SetColorProp(capt, ColorProp::BackColor, userOpts.Long(Opt_ColStat));
     }
     if (QWidget* eval = Ctl(window, QStringLiteral("cmdExamEval")))
         MoveTwips(eval, TwipsLeft(eval), TwipsTop(eval), P - PixToTwipsX(16), TwipsHeight(eval));
     if (QWidget* shape = Ctl(window, QStringLiteral("lblShpInfo"))) {
         MoveTwips(shape, 0, 0, TwipsWidth(S), TwipsHeight(S));
         shape->lower();
-        const int16_t style = GetOptInt(Opt_StyleStat);
-        StyleFrame(shape, style, GetOptLong(Opt_ColStat));
+        const int16_t style = userOpts.Int(Opt_StyleStat);
+        StyleFrame(shape, style, userOpts.Long(Opt_ColStat));
         shape->setVisible(style != 0);
     }
 
@@ -122,21 +122,21 @@ void PlaceInfoPanel(QWidget* window, int16_t side, int32_t innerWidth, int32_t i
         areaHeight = placed.area.Height;
     }
 
-    const int16_t boxStyle = GetOptInt(Opt_StyleBox);
+    const int16_t boxStyle = userOpts.Int(Opt_StyleBox);
     if (auto* f = qobject_cast<QFrame*>(B)) f->setFrameShape(boxStyle & 1 ? QFrame::Box : QFrame::NoFrame);
     if (auto* pic = qobject_cast<PictureBox*>(B)) {
         if (boxStyle == 0 || boxStyle == 1) pic->SetBackColor(MapSysColor(kSysButtonFace, false));
-        else if (boxStyle == 2 || boxStyle == 3) pic->SetBackColor(GetOptLong(Opt_ColBox));
+        else if (boxStyle == 2 || boxStyle == 3) pic->SetBackColor(userOpts.Long(Opt_ColBox));
     }
 }
 
 float UnitProgressOf(const Lesson& lesson, int16_t row) {
-    const int32_t count = GetOptLong(Opt_UnitCount);
-    const int16_t type = GetOptInt(Opt_TrainingType);
-    if (GetOptInt(Opt_UnitMode) != 1 && type != kTrainingView) {
+    const int32_t count = lesson.Opts().Long(Opt_UnitCount);
+    const int16_t type = lesson.Opts().Int(Opt_TrainingType);
+    if (lesson.Opts().Int(Opt_UnitMode) != 1 && type != kTrainingView) {
         if (row < 0 || row > 1) return -1;
         const int32_t n = lesson.UnitSys[size_t(row)].BoxCount;
-        double remaining = double(n) * (count - GetOptLong(Opt_UnitLearned));
+        double remaining = double(n) * (count - lesson.Opts().Long(Opt_UnitLearned));
         for (int32_t i = 2; i <= n && i < kBoxCountBoxes; ++i)
             remaining -= double(lesson.BoxCount[size_t(row)][size_t(i)]) * (i - 1);
         if (double(n) * count <= 0) return -1;
@@ -155,7 +155,7 @@ float UnitProgressOf(const Lesson& lesson, int16_t row) {
     return float(sum / count);
 }
 
-void ShowUnitProgress(const Lesson& lesson, int16_t row, QLabel* label) {
+void ShowUnitProgress(Lesson& lesson, int16_t row, QLabel* label) {
     float progress = UnitProgressOf(lesson, row);
     if (label) {
         if (progress >= 0)
@@ -163,7 +163,7 @@ void ShowUnitProgress(const Lesson& lesson, int16_t row, QLabel* label) {
         else label->clear();
     }
     if (progress < 0) progress = 0;
-    if (row == 0) SetOptSng(Opt_UnitRating, progress);
+    if (row == 0) lesson.Opts().SetSng(Opt_UnitRating, progress);
     if (label) label->repaint();
 }
 
@@ -192,43 +192,44 @@ std::array<int32_t, 8> ChartGeometry(const SysChartLayout& l) {
 
 }  // namespace
 
-void DrawLessonBoxes(SysChartState& chart, const Lesson& lesson, PictureBox* picture, QLabel* pointsLabel,
-                     bool countsOnly) {
+void DrawLessonBoxes(SysChartState& chart, const Lesson& lesson, const OptTable& userOpts, PictureBox* picture,
+                     QLabel* pointsLabel, bool countsOnly) {
     if (picture) {
         const int32_t n = std::clamp<int32_t>(lesson.UnitSys[0].BoxCount, 0, kSysChartBoxes - 2);
         std::array<int32_t, kSysChartBoxes> counts{};
-        counts[0] = GetOptLong(Opt_UnitCount) + GetOptLong(Opt_UnitAdded) - GetOptLong(Opt_UnitDrawn) -
-                    GetOptLong(Opt_UnitRemoved);
+        counts[0] = lesson.Opts().Long(Opt_UnitCount) + lesson.Opts().Long(Opt_UnitAdded) -
+                    lesson.Opts().Long(Opt_UnitDrawn) - lesson.Opts().Long(Opt_UnitRemoved);
         for (int32_t i = 1; i <= n; ++i) counts[size_t(i)] = lesson.BoxCount[0][size_t(i)];
-        counts[size_t(n) + 1] = GetOptLong(Opt_UnitLearned);
+        counts[size_t(n) + 1] = lesson.Opts().Long(Opt_UnitLearned);
 
         LessonChartDrawn& drawn = chart.LessonDrawn;
         // The simulated counts beside the stacks are drawn anew on every update.
-        const bool unchangedPicture = !countsOnly && !GetOptBool(Opt_SysChangeShow) && drawn.picture == picture &&
+        const bool unchangedPicture = !countsOnly && !userOpts.Bool(Opt_SysChangeShow) && drawn.picture == picture &&
                                       drawn.clears == picture->ClearCount() &&
-                                      drawn.showNums == GetOptBool(Opt_BoxShowNums) &&
+                                      drawn.showNums == userOpts.Bool(Opt_BoxShowNums) &&
                                       drawn.geometry == ChartGeometry(chart.Layout);
         for (int32_t i = 0; i <= n + 1; ++i) {
             const int32_t count = counts[size_t(i)];
             if (unchangedPicture && drawn.counts[size_t(i)] == count && chart.BoxDrawn[0][size_t(i)] == count) continue;
-            UpdateSysBoxCards(chart, lesson.UnitSys[0], 0, picture, i, count, countsOnly);
+            UpdateSysBoxCards(chart, userOpts, lesson.UnitSys[0], 0, picture, i, count, countsOnly);
         }
         if (countsOnly) {
             drawn.picture = nullptr;
         } else {
             drawn.picture = picture;
             drawn.clears = picture->ClearCount();
-            drawn.showNums = GetOptBool(Opt_BoxShowNums);
+            drawn.showNums = userOpts.Bool(Opt_BoxShowNums);
             drawn.geometry = ChartGeometry(chart.Layout);
             drawn.counts = counts;
         }
     }
-    ShowCountLabel(pointsLabel, GetOptLong(Opt_UnitPoints));
+    ShowCountLabel(pointsLabel, lesson.Opts().Long(Opt_UnitPoints));
 }
 
-void SetTrainButtons(QWidget* window, std::array<bool, 8>& aidVisible, int16_t pairing, bool secondRow) {
+void SetTrainButtons(QWidget* window, const OptTable& userOpts, std::array<bool, 8>& aidVisible, int16_t pairing,
+                     bool secondRow) {
     if (!window) return;
-    const int16_t vis = GetOptInt(Opt_ControlVis);
+    const int16_t vis = userOpts.Int(Opt_ControlVis);
     // Each button is looked up once: this runs for every entry shown.
     std::array<QAbstractButton*, 8> buttons{};
     for (int f = 0; f < 8; ++f)

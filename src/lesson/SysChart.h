@@ -17,8 +17,9 @@
 #include <functional>
 
 class PictureBox;
+struct OptTable;
 
-// Training options the chart reads.
+// Training options the chart reads (the session's, handed in as userOpts).
 constexpr int32_t Opt_BoxAnim = 71012;        // Boolean: animate card moves
 constexpr int32_t Opt_BoxShowNums = 71013;    // Boolean: print the card counts
 constexpr int32_t Opt_SysChangeShow = 71043;  // Boolean: show the simulated counts
@@ -104,19 +105,24 @@ void CalcSysChartLayout(SysChartState& chart, const SysRec& sys, int kind, doubl
 // size and draws all boxes with their labels, without cards. startRange restarts
 // the range of simulated counts (learning systems only).
 void DrawSysChart(SysChartState& chart, const SysRec& sys, int kind, PictureBox* picture, bool startRange);
-// Draws the stack of count cards of one box onto a freshly drawn chart, and the count.
-void DrawSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int box, int32_t count);
+// Draws the stack of count cards of one box onto a freshly drawn chart, and the
+// count when userOpts says so.
+void DrawSysBoxCards(SysChartState& chart, const OptTable& userOpts, int kind, PictureBox* picture, int box,
+                     int32_t count);
 // Brings the stack and count of one box from what was drawn last to count; with
-// labelOnly only the count is rewritten. With Opt_SysChangeShow a learning
-// system's chart shows beside the stack what the simulation of sys expects.
-void UpdateSysBoxCards(SysChartState& chart, const SysRec& sys, int kind, PictureBox* picture, int box,
-                       int32_t count, bool labelOnly);
+// labelOnly only the count is rewritten. With Opt_SysChangeShow in userOpts a
+// learning system's chart shows beside the stack what the simulation of sys expects.
+void UpdateSysBoxCards(SysChartState& chart, const OptTable& userOpts, const SysRec& sys, int kind, PictureBox* picture,
+                       int box, int32_t count, bool labelOnly);
 // Moves one card along an arc from the source stack to the destination stack.
 // counts are the kind's box counts of the lesson (Lesson::BoxCount[kind]) before
 // the move. speed divides the duration (0 or less counts as 1); twoLeave repaints
 // the source without two cards instead of one. The caller updates the counts afterwards.
-void AnimateCardMove(const SysChartState& chart, const std::array<int32_t, kSysChartBoxes>& counts, int kind,
-                     PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave);
+// Whether and how long it animates comes from userOpts; lessonOpts gives the
+// lesson's training type (Superlearning never animates).
+void AnimateCardMove(const SysChartState& chart, const OptTable& lessonOpts, const OptTable& userOpts,
+                     const std::array<int32_t, kSysChartBoxes>& counts, int kind, PictureBox* picture, int fromBox,
+                     int toBox, float speed, bool twoLeave);
 // Highlights or releases the number label and the front of one query box; a box
 // of 0 or less becomes 1 (also in the caller's variable).
 void MarkSysBox(const SysChartLayout& layout, int& box, bool highlight, PictureBox* picture);

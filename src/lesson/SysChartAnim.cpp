@@ -35,18 +35,20 @@ void RepairStack(const SysChartLayout& l, DrawTarget& t, int box, int32_t count,
 
 }  // namespace
 
-void AnimateCardMove(const SysChartState& chart, const std::array<int32_t, kSysChartBoxes>& counts, int kind,
-                     PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave) {
+void AnimateCardMove(const SysChartState& chart, const OptTable& lessonOpts, const OptTable& userOpts,
+                     const std::array<int32_t, kSysChartBoxes>& counts, int kind, PictureBox* picture, int fromBox,
+                     int toBox, float speed, bool twoLeave) {
     static bool running = false;  // a repaint must not start a second move
     if (running || !picture || (kind != 0 && kind != 1)) return;
-    if (!GetOptBool(Opt_BoxAnim) || !picture->isVisible() || GetOptInt(Opt_TrainingType) == kTrainingSuper) return;
+    if (!userOpts.Bool(Opt_BoxAnim) || !picture->isVisible() || lessonOpts.Int(Opt_TrainingType) == kTrainingSuper)
+        return;
     const SysChartLayout& l = chart.Layout;
     const int last = l.BoxCount + 1;
     if (fromBox == toBox || fromBox < 0 || toBox < 0 || fromBox > last || toBox > last) return;
     if (l.Kind != kind) return;  // the chart drawn last belongs to the other kind
     if (!(speed > 0)) speed = 1;
     // A duration of 0 or less (or none at all) moves the card without animation.
-    const double duration = GetOptSng(Opt_BoxAnimLen);
+    const double duration = userOpts.Sng(Opt_BoxAnimLen);
     if (!(duration > 0) || !std::isfinite(duration)) return;
 
     running = true;
@@ -63,7 +65,7 @@ void AnimateCardMove(const SysChartState& chart, const std::array<int32_t, kSysC
             CardShapeOn(l, t, cx, cy, back, back, back);
             RepairStack(l, t, fromBox, arc.SourceCount, leave, 2, cx, cy);
             RepairStack(l, t, toBox, arc.DestCount, 1, 0, cx, cy);
-            if (cy < l.Y0) ReprintCounts(cp, counts, fromBox, toBox, cx);
+            if (cy < l.Y0) ReprintCounts(cp, userOpts, counts, fromBox, toBox, cx);
             const double now = chart.MoveClock();
             f = (now - t0) / duration * speed;
             if (f < -1) {

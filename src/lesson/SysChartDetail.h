@@ -30,6 +30,7 @@ void BoxOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t
 void CardOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t role);
 void CardShapeOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t top, int32_t left, int32_t front);
 // Reprints the counts (the kind's box counts of the lesson) of the boxes fromBox ..
-// toBox whose stack lies less than a card's extent from x, when the counts are shown.
-void ReprintCounts(ChartPainter& cp, const std::array<int32_t, kSysChartBoxes>& counts, int fromBox, int toBox,
-                   double x);
+// toBox whose stack lies less than a card's extent from x, when the counts are shown
+// (userOpts).
+void ReprintCounts(ChartPainter& cp, const OptTable& userOpts, const std::array<int32_t, kSysChartBoxes>& counts,
+                   int fromBox, int toBox, double x);

@@ -127,9 +127,9 @@ void CardOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_
                 SchemeColors()[CardFaceSlot(kFaceFront, v)]);
 }
 
-void ReprintCounts(ChartPainter& cp, const std::array<int32_t, kSysChartBoxes>& counts, int fromBox, int toBox,
-                   double x) {
-    if (!GetOptBool(Opt_BoxShowNums)) return;
+void ReprintCounts(ChartPainter& cp, const OptTable& userOpts, const std::array<int32_t, kSysChartBoxes>& counts,
+                   int fromBox, int toBox, double x) {
+    if (!userOpts.Bool(Opt_BoxShowNums)) return;
     const SysChartLayout& l = cp.layout;
     const int32_t cw = l.Cdx + l.CardWidth;
     for (int box = std::min(fromBox, toBox); box <= std::max(fromBox, toBox); ++box) {
@@ -183,18 +183,19 @@ void DrawSysChart(SysChartState& chart, const SysRec& sys, int kind, PictureBox*
     t.Refresh();
 }
 
-void DrawSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int box, int32_t count) {
+void DrawSysBoxCards(SysChartState& chart, const OptTable& userOpts, int kind, PictureBox* picture, int box,
+                     int32_t count) {
     if (!picture || (kind != 0 && kind != 1) || !ValidBox(chart.Layout, box)) return;
     DrawTarget t(*picture);
     ChartPainter cp{picture, t, chart.Layout};
-    if (GetOptBool(Opt_BoxShowNums) && count > 0) PrintCount(cp, box, count, picture->ForeColor());
+    if (userOpts.Bool(Opt_BoxShowNums) && count > 0) PrintCount(cp, box, count, picture->ForeColor());
     DrawCards(cp, box, 1, count);
     chart.BoxDrawn[size_t(kind)][size_t(box)] = count;
     t.Refresh();
 }
 
-void UpdateSysBoxCards(SysChartState& chart, const SysRec& sys, int kind, PictureBox* picture, int box,
-                       int32_t count, bool labelOnly) {
+void UpdateSysBoxCards(SysChartState& chart, const OptTable& userOpts, const SysRec& sys, int kind, PictureBox* picture,
+                       int box, int32_t count, bool labelOnly) {
     if (!picture || (kind != 0 && kind != 1) || !ValidBox(chart.Layout, box)) return;
     const SysChartLayout& l = chart.Layout;
     const int32_t back = BackColour(picture);
@@ -205,7 +206,7 @@ void UpdateSysBoxCards(SysChartState& chart, const SysRec& sys, int kind, Pictur
         // The count: cleared over the width of a box spacing, then printed anew.
         const double cx = x + (l.CardWidth - l.Spacing) / 2.0;
         t.FillBox(cx, 1, cx + l.Spacing, 1 + l.TextHeight, back);
-        if (GetOptBool(Opt_BoxShowNums) && count > 0) PrintCount(cp, box, count, MapSysColor(kSysButtonText, false));
+        if (userOpts.Bool(Opt_BoxShowNums) && count > 0) PrintCount(cp, box, count, MapSysColor(kSysButtonText, false));
         if (labelOnly) {
             t.Refresh();
             return;
@@ -234,7 +235,7 @@ void UpdateSysBoxCards(SysChartState& chart, const SysRec& sys, int kind, Pictur
         t.Refresh();
     }
     // The expected count of the simulation beside the stack, with the range seen so far.
-    if (GetOptBool(Opt_SysChangeShow) && kind == 0 && box >= 1 && box <= l.BoxCount) {
+    if (userOpts.Bool(Opt_SysChangeShow) && kind == 0 && box >= 1 && box <= l.BoxCount) {
         const SysChartLayout saved = chart.Layout;
         const float s = SimulateSys(sys, 0, 25, 24).boxAvg[size_t(box)];
         DrawTarget t(*picture);

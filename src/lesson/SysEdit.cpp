@@ -73,7 +73,8 @@ int16_t RenumberLearnSysRow(int16_t row, int32_t deletedNo) {
     return SysNoToList(0, int16_t(RenumberedNo(SysListToNo(0, row), deletedNo)));
 }
 
-bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user, OptTable& opts, int32_t deletedNo) {
+bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user, OptTable& lessonOpts,
+                          int32_t deletedNo) {
     bool tutorChanged = false;
     auto renumberLessonSys = [&](SysRec& tutor, bool table) {
         for (int16_t& no : tutor.LessonSys) {
@@ -89,24 +90,24 @@ bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user,
 
     // The setups keep the row of the learning-system list. The current group is
     // kept aside while each stored setup is read and written through it.
-    const QString current = GroupToStr(opts, kSetupGroup);
+    const QString current = GroupToStr(lessonOpts, kSetupGroup);
     for (int i = 1; i <= kLessonSetups; ++i) {
         QString& text = user.LessonSetups[size_t(i)];
         if (text.isEmpty()) continue;
-        GroupReset(opts, kSetupGroup);
-        StrToGroup(opts, kSetupGroup, text);
-        const int16_t row = GetOptInt(Opt_LearnSysRow);
+        GroupReset(lessonOpts, kSetupGroup);
+        StrToGroup(lessonOpts, kSetupGroup, text);
+        const int16_t row = lessonOpts.Int(Opt_LearnSysRow);
         const int16_t renumbered = RenumberLearnSysRow(row, deletedNo);
         if (renumbered == row) continue;
-        SetOptInt(Opt_LearnSysRow, renumbered);
-        text = GroupToStr(opts, kSetupGroup);
+        lessonOpts.SetInt(Opt_LearnSysRow, renumbered);
+        text = GroupToStr(lessonOpts, kSetupGroup);
     }
-    GroupReset(opts, kSetupGroup);
-    StrToGroup(opts, kSetupGroup, current);
-    SetOptInt(Opt_LearnSysRow, RenumberLearnSysRow(GetOptInt(Opt_LearnSysRow), deletedNo));
+    GroupReset(lessonOpts, kSetupGroup);
+    StrToGroup(lessonOpts, kSetupGroup, current);
+    lessonOpts.SetInt(Opt_LearnSysRow, RenumberLearnSysRow(lessonOpts.Int(Opt_LearnSysRow), deletedNo));
 
-    const int16_t unitNo = GetOptInt(Opt_UnitSysNo);
-    if (unitNo > 0) SetOptInt(Opt_UnitSysNo, int16_t(RenumberedNo(unitNo, deletedNo)));
+    const int16_t unitNo = lessonOpts.Int(Opt_UnitSysNo);
+    if (unitNo > 0) lessonOpts.SetInt(Opt_UnitSysNo, int16_t(RenumberedNo(unitNo, deletedNo)));
     return tutorChanged;
 }
 

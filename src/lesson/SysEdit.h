@@ -32,10 +32,11 @@ bool IsSysChanged(const SysRec& work, const SysRec& stored, int kind);
 // the deleted one fall back to the first built-in system. Changes the tutor
 // systems' lesson systems (the tutor systems of the tables and tutorInUse, the tutor
 // system of the lesson), option 62002
-// (a list row) in the current options (opts, the session's option values) and in
-// the user's lesson setups, and option 22003. Returns true when a tutor system
-// changed (TutSys.dat is to be saved).
-bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user, OptTable& opts, int32_t deletedNo);
+// (a list row) in the lesson's options (lessonOpts) and in the user's lesson
+// setups, and option 22003. Returns true when a tutor system changed (TutSys.dat
+// is to be saved).
+bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user, OptTable& lessonOpts,
+                          int32_t deletedNo);
 // The list row of option 62002 after deleting a learning system (-1 stays -1).
 int16_t RenumberLearnSysRow(int16_t row, int32_t deletedNo);
 

@@ -62,7 +62,7 @@ void ShowDirection(UnitForm& f, int i) {
     }
 }
 
-void cmdDirec_Click(UnitForm& f, const ElementsContext& c, OptTable& opts, int i) {
+void cmdDirec_Click(UnitForm& f, const ElementsContext& c, OptTable& lessonOpts, int i) {
     QString& tag = f.cmdDirecTag[size_t(i)];
     const QString allowed = tag.mid(1);
     if (allowed.isEmpty()) return;
@@ -71,10 +71,10 @@ void cmdDirec_Click(UnitForm& f, const ElementsContext& c, OptTable& opts, int i
     const QChar next = at < 0 ? allowed.at(0) : allowed.at((at + 1) % allowed.size());
     tag = QString(next) + allowed;
     ShowDirection(f, i);
-    ShowElements(f, c, opts);
+    ShowElements(f, c, lessonOpts);
 }
 
-void ShowElements(UnitForm& f, const ElementsContext& c, OptTable& opts) {
+void ShowElements(UnitForm& f, const ElementsContext& c, OptTable& lessonOpts) {
     ++f.BusyDepth;
     const int t = f.TrainType;
     const int level = c.userLevel;
@@ -262,7 +262,7 @@ void ShowElements(UnitForm& f, const ElementsContext& c, OptTable& opts) {
     }
     f.Show(QStringLiteral("tabUnit(1)"), level >= 2 && (f.Shown(Ctl("f3dModus", 0)) || f.Shown(Ctl("f3dModus", 1))));
 
-    FormToOpt(f, opts);
+    FormToOpt(f, lessonOpts);
 
     f.Show(QStringLiteral("lblNoOptions"),
            !(f.Shown(Ctl("chkModusUse", 0)) || f.Shown(Ctl("chkModusUse", 1)) || f.Shown(Ctl("cmdDirec", 0)) ||
@@ -301,12 +301,12 @@ void ShowElements(UnitForm& f, const ElementsContext& c, OptTable& opts) {
     --f.BusyDepth;
 }
 
-ElementsContext CurrentElementsContext(const Selection& sel) {
+ElementsContext CurrentElementsContext(const Selection& sel, const OptTable& fileOpts, const OptTable& userOpts) {
     ElementsContext c;
-    c.userLevel = GetOptInt(Opt_UserLevel);
-    c.trainCont = GetOptStr(Opt_TrainCont);
-    c.lang1 = GetOptStr(Opt_LangName1);
-    c.lang2 = GetOptStr(Opt_LangName2);
+    c.userLevel = userOpts.Int(Opt_UserLevel);
+    c.trainCont = fileOpts.Str(Opt_TrainCont);
+    c.lang1 = fileOpts.Str(Opt_LangName1);
+    c.lang2 = fileOpts.Str(Opt_LangName2);
     c.selShownCount = sel.shownCount;
     c.examAvailable = TrainModeAvailable(QLatin1String(kTrainModeExam));
     return c;

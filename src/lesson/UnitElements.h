@@ -17,11 +17,14 @@ struct ElementsContext {
     bool examAvailable = true;  // the exam mode of the query and matching windows exists
 };
 
-// The rules in their order; ends by storing the form in opts (FormToOpt).
-void ShowElements(UnitForm& f, const ElementsContext& c, OptTable& opts);
+// The rules in their order; ends by storing the form in lessonOpts, the lesson's
+// option values (FormToOpt).
+void ShowElements(UnitForm& f, const ElementsContext& c, OptTable& lessonOpts);
 // Caption and tooltip of the direction button of part i from its current digit.
 void ShowDirection(UnitForm& f, int i);
 // A click on the direction button of part i: the next allowed direction.
-void cmdDirec_Click(UnitForm& f, const ElementsContext& c, OptTable& opts, int i);
-// The context of the running program (options, the shown count of sel, modes available).
-ElementsContext CurrentElementsContext(const Selection& sel);
+void cmdDirec_Click(UnitForm& f, const ElementsContext& c, OptTable& lessonOpts, int i);
+// The context of the running program: the open file's options (fileOpts), the
+// learner's level (userOpts, the session's), the shown count of sel and the modes
+// available.
+ElementsContext CurrentElementsContext(const Selection& sel, const OptTable& fileOpts, const OptTable& userOpts);

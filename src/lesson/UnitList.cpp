@@ -343,7 +343,7 @@ QString EntryTextsWhere(const OpenVocFile& file, const QString& where) {
     };
     const QString id = DbQuoteName(GetIdFieldName(table));
     return QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %1")
-        .arg(id, column(GetOptStr(Opt_LangName1)), column(GetOptStr(Opt_LangName2)), DbQuoteName(table),
+        .arg(id, column(file.Opts().Str(Opt_LangName1)), column(file.Opts().Str(Opt_LangName2)), DbQuoteName(table),
              where.arg(id));
 }
 

@@ -32,45 +32,46 @@ int16_t Clamp16(int v, int lo, int hi) { return int16_t(std::clamp(v, lo, hi)); 
 
 }  // namespace
 
-void TypeFormToOpt(UnitForm& f) {
+void TypeFormToOpt(UnitForm& f, OptTable& lessonOpts) {
     const int t = f.TrainType;
     const int c = f.UnitContent;
     try {
-        if (t >= kTrainingView && t <= kTrainingCrossword) SetOptInt(52001 + t, int16_t(c));
-        SetOptInt(52022, f.optUKUS[0] ? 0 : (f.optUKUS[1] ? 1 : -1));
+        if (t >= kTrainingView && t <= kTrainingCrossword) lessonOpts.SetInt(52001 + t, int16_t(c));
+        lessonOpts.SetInt(52022, f.optUKUS[0] ? 0 : (f.optUKUS[1] ? 1 : -1));
         switch (t) {
-            case kTrainingView: SetOptInt(52023, Whole16(f.txtViewPairs)); break;
+            case kTrainingView: lessonOpts.SetInt(52023, Whole16(f.txtViewPairs)); break;
             case kTrainingSuper:
-                SetOptBool(51001, f.chkSuperKeepQu);
-                for (int k = 0; k < 5; ++k) SetOptInt(52024 + k, CInt(FieldValue(f.txtSuperTime[size_t(k)]) * 100));
+                lessonOpts.SetBool(51001, f.chkSuperKeepQu);
+                for (int k = 0; k < 5; ++k)
+                    lessonOpts.SetInt(52024 + k, CInt(FieldValue(f.txtSuperTime[size_t(k)]) * 100));
                 break;
             case kTrainingQuery:
-                SetOptBool(51002, f.chkGapFixAltNumUse);
-                SetOptBool(51003, f.chkGapAddWrongUse);
-                SetOptBool(51004, f.chkGapMisGenUse);
-                SetOptBool(51005, f.chkGapMisGenIfNec);
-                for (int k = 0; k < 3; ++k) SetOptInt(52029 + k, f.hsbGapPerc[size_t(k)]);
-                SetOptInt(52032, Whole16(f.txtGapFixAltNum));
-                SetOptInt(52033, Whole16(f.txtGapAddWrong));
+                lessonOpts.SetBool(51002, f.chkGapFixAltNumUse);
+                lessonOpts.SetBool(51003, f.chkGapAddWrongUse);
+                lessonOpts.SetBool(51004, f.chkGapMisGenUse);
+                lessonOpts.SetBool(51005, f.chkGapMisGenIfNec);
+                for (int k = 0; k < 3; ++k) lessonOpts.SetInt(52029 + k, f.hsbGapPerc[size_t(k)]);
+                lessonOpts.SetInt(52032, Whole16(f.txtGapFixAltNum));
+                lessonOpts.SetInt(52033, Whole16(f.txtGapAddWrong));
                 break;
             case kTrainingMatch:
-                SetOptBool(51006 + c, f.chkConOnlyOne);
-                SetOptBool(51008, f.chkAltWrong);
-                SetOptBool(51009, f.optAltMisGen);
-                SetOptBool(51010, f.optAltOtherEntries);
-                SetOptBool(51011, f.chkAltThisUnit);
-                SetOptInt(52034 + c, Whole16(f.txtConPairs));
-                SetOptInt(52036 + c, Whole16(f.txtConWrongL));
-                SetOptInt(52038 + c, Whole16(f.txtConWrongR));
+                lessonOpts.SetBool(51006 + c, f.chkConOnlyOne);
+                lessonOpts.SetBool(51008, f.chkAltWrong);
+                lessonOpts.SetBool(51009, f.optAltMisGen);
+                lessonOpts.SetBool(51010, f.optAltOtherEntries);
+                lessonOpts.SetBool(51011, f.chkAltThisUnit);
+                lessonOpts.SetInt(52034 + c, Whole16(f.txtConPairs));
+                lessonOpts.SetInt(52036 + c, Whole16(f.txtConWrongL));
+                lessonOpts.SetInt(52038 + c, Whole16(f.txtConWrongR));
                 break;
             case kTrainingChoice: {
-                SetOptBool(51012, f.chkAltWrong);
-                SetOptBool(51013, f.optAltMisGen);
-                SetOptBool(51014, f.optAltOtherEntries);
-                SetOptBool(51015, f.chkAltThisUnit);
-                SetOptInt(52040 + c, Whole16(f.txtMCnAlt));
+                lessonOpts.SetBool(51012, f.chkAltWrong);
+                lessonOpts.SetBool(51013, f.optAltMisGen);
+                lessonOpts.SetBool(51014, f.optAltOtherEntries);
+                lessonOpts.SetBool(51015, f.chkAltThisUnit);
+                lessonOpts.SetInt(52040 + c, Whole16(f.txtMCnAlt));
                 // Categories of other files, which are not in the list, stay in the text.
-                QString s = QStringLiteral("/") + GetOptStr(55001);
+                QString s = QStringLiteral("/") + lessonOpts.Str(55001);
                 if (!s.endsWith(QLatin1Char('/'))) s += QLatin1Char('/');
                 for (int r = 0; r < f.lstCatMatch.size(); ++r) {
                     const QString x = f.lstCatMatch[r];
@@ -83,7 +84,7 @@ void TypeFormToOpt(UnitForm& f) {
                     }
                 }
                 if (s.startsWith(QLatin1Char('/'))) s.remove(0, 1);
-                SetOptStr(55001, s);
+                lessonOpts.SetStr(55001, s);
                 break;
             }
             default: break;
@@ -93,86 +94,86 @@ void TypeFormToOpt(UnitForm& f) {
     }
 }
 
-void FormToOpt(UnitForm& f, OptTable& opts) {
+void FormToOpt(UnitForm& f, OptTable& lessonOpts) {
     try {
-        SetOptBool(61001, f.chkHAPIUse);
-        SetOptInt(62001, f.LearnMode);
-        SetOptInt(62002, int16_t(f.cboLearnSys));
+        lessonOpts.SetBool(61001, f.chkHAPIUse);
+        lessonOpts.SetInt(62001, f.LearnMode);
+        lessonOpts.SetInt(62002, int16_t(f.cboLearnSys));
         for (int i = 0; i < 2; ++i) {
             const size_t u = size_t(i);
-            SetOptBool(61002 + i, f.chkModusUse[u]);
-            SetOptBool(61004 + i, f.chkLimitUse[u]);
-            SetOptBool(61006 + i, f.chkLimitFirst[u]);
-            SetOptBool(61008 + i, f.chkAskSeply[u]);
-            SetOptBool(61010 + i, f.chkShowRest[u]);
-            SetOptBool(61012 + i, f.chkShowForms[u]);
-            SetOptBool(61014 + i, f.chkShowOther[u]);
-            SetOptBool(61016 + i, f.chkShowOtherF[u]);
-            SetOptInt(62003 + i, Whole16(f.cmdDirecTag[u].left(1)));
-            SetOptInt(62005 + i, Whole16(f.txtLimit[u]));
+            lessonOpts.SetBool(61002 + i, f.chkModusUse[u]);
+            lessonOpts.SetBool(61004 + i, f.chkLimitUse[u]);
+            lessonOpts.SetBool(61006 + i, f.chkLimitFirst[u]);
+            lessonOpts.SetBool(61008 + i, f.chkAskSeply[u]);
+            lessonOpts.SetBool(61010 + i, f.chkShowRest[u]);
+            lessonOpts.SetBool(61012 + i, f.chkShowForms[u]);
+            lessonOpts.SetBool(61014 + i, f.chkShowOther[u]);
+            lessonOpts.SetBool(61016 + i, f.chkShowOtherF[u]);
+            lessonOpts.SetInt(62003 + i, Whole16(f.cmdDirecTag[u].left(1)));
+            lessonOpts.SetInt(62005 + i, Whole16(f.txtLimit[u]));
         }
         for (int i = 0; i < 2; ++i) {
             const size_t u = size_t(i);
-            SetOptBool(61018 + i, f.chkTimeUse[u]);
-            SetOptBool(61020 + i, f.optTimeAllUse[u]);
-            SetOptBool(61022 + i, f.optTimePartUse[u]);
-            SetOptInt(62007 + i, Whole16(f.txtTimeAll[u]));
-            SetOptInt(62009 + i, Whole16(f.txtTimeVoc[u]));
-            SetOptInt(62011 + i, Whole16(f.txtTimeSent[u]));
+            lessonOpts.SetBool(61018 + i, f.chkTimeUse[u]);
+            lessonOpts.SetBool(61020 + i, f.optTimeAllUse[u]);
+            lessonOpts.SetBool(61022 + i, f.optTimePartUse[u]);
+            lessonOpts.SetInt(62007 + i, Whole16(f.txtTimeAll[u]));
+            lessonOpts.SetInt(62009 + i, Whole16(f.txtTimeVoc[u]));
+            lessonOpts.SetInt(62011 + i, Whole16(f.txtTimeSent[u]));
         }
     } catch (const RunTimeError&) {
         // The fields are kept within their ranges by their validation; a value that
         // still does not fit leaves the rest of group 6 as it was.
     }
     if (f.TrainType >= kTrainingView && f.TrainType <= kTrainingCrossword)
-        f.SetupTexts[size_t(SetupTextNo(f.TrainType, f.UnitContent))] = GroupToStr(opts, kOptGroupTypeSetup);
-    StrToGroup(opts, kOptGroupSetup, f.SetupTexts[0]);
-    TypeFormToOpt(f);
-    f.SetupTexts[0] = GroupToStr(opts, kOptGroupSetup);
+        f.SetupTexts[size_t(SetupTextNo(f.TrainType, f.UnitContent))] = GroupToStr(lessonOpts, kOptGroupTypeSetup);
+    StrToGroup(lessonOpts, kOptGroupSetup, f.SetupTexts[0]);
+    TypeFormToOpt(f, lessonOpts);
+    f.SetupTexts[0] = GroupToStr(lessonOpts, kOptGroupSetup);
 }
 
-bool OptToForm(UnitForm& f, OptTable& opts, bool takeContent, int32_t tutLessonSys) {
+bool OptToForm(UnitForm& f, OptTable& lessonOpts, bool takeContent, int32_t tutLessonSys) {
     ++f.BusyDepth;
     const int t = f.TrainType;
-    StrToGroup(opts, kOptGroupSetup, f.SetupTexts[0]);
+    StrToGroup(lessonOpts, kOptGroupSetup, f.SetupTexts[0]);
     if (takeContent && t >= kTrainingView && t <= kTrainingCrossword)
-        f.UnitContent = Clamp16(GetOptInt(52001 + t), 0, 1);
+        f.UnitContent = Clamp16(lessonOpts.Int(52001 + t), 0, 1);
     f.optCont = {f.UnitContent == 0, f.UnitContent == 1};
-    const int uk = std::clamp(std::abs(int(GetOptInt(52022))), 0, 1);
+    const int uk = std::clamp(std::abs(int(lessonOpts.Int(52022))), 0, 1);
     f.optUKUS = {uk == 0, uk == 1};
     const int c = f.UnitContent;
     switch (t) {
-        case kTrainingView: f.txtViewPairs = FieldText(GetOptInt(52023)); break;
+        case kTrainingView: f.txtViewPairs = FieldText(lessonOpts.Int(52023)); break;
         case kTrainingSuper:
-            f.chkSuperKeepQu = GetOptBool(51001);
-            for (int k = 0; k < 5; ++k) f.txtSuperTime[size_t(k)] = FieldText(GetOptInt(52024 + k) / 100.0);
+            f.chkSuperKeepQu = lessonOpts.Bool(51001);
+            for (int k = 0; k < 5; ++k) f.txtSuperTime[size_t(k)] = FieldText(lessonOpts.Int(52024 + k) / 100.0);
             break;
         case kTrainingQuery:
-            for (int k = 0; k < 3; ++k) f.hsbGapPerc[size_t(k)] = Clamp16(GetOptInt(52029 + k), 0, kGapPercMax);
-            f.chkGapFixAltNumUse = GetOptBool(51002);
-            f.txtGapFixAltNum = FieldText(GetOptInt(52032));
-            f.chkGapAddWrongUse = GetOptBool(51003);
-            f.txtGapAddWrong = FieldText(GetOptInt(52033));
-            f.chkGapMisGenUse = GetOptBool(51004);
-            f.chkGapMisGenIfNec = GetOptBool(51005);
+            for (int k = 0; k < 3; ++k) f.hsbGapPerc[size_t(k)] = Clamp16(lessonOpts.Int(52029 + k), 0, kGapPercMax);
+            f.chkGapFixAltNumUse = lessonOpts.Bool(51002);
+            f.txtGapFixAltNum = FieldText(lessonOpts.Int(52032));
+            f.chkGapAddWrongUse = lessonOpts.Bool(51003);
+            f.txtGapAddWrong = FieldText(lessonOpts.Int(52033));
+            f.chkGapMisGenUse = lessonOpts.Bool(51004);
+            f.chkGapMisGenIfNec = lessonOpts.Bool(51005);
             break;
         case kTrainingMatch:
-            f.txtConPairs = FieldText(GetOptInt(52034 + c));
-            f.txtConWrongL = FieldText(GetOptInt(52036 + c));
-            f.txtConWrongR = FieldText(GetOptInt(52038 + c));
-            f.chkConOnlyOne = GetOptBool(51006 + c);
-            f.chkAltWrong = GetOptBool(51008);
-            f.optAltMisGen = GetOptBool(51009);
-            f.optAltOtherEntries = GetOptBool(51010);
-            f.chkAltThisUnit = GetOptBool(51011);
+            f.txtConPairs = FieldText(lessonOpts.Int(52034 + c));
+            f.txtConWrongL = FieldText(lessonOpts.Int(52036 + c));
+            f.txtConWrongR = FieldText(lessonOpts.Int(52038 + c));
+            f.chkConOnlyOne = lessonOpts.Bool(51006 + c);
+            f.chkAltWrong = lessonOpts.Bool(51008);
+            f.optAltMisGen = lessonOpts.Bool(51009);
+            f.optAltOtherEntries = lessonOpts.Bool(51010);
+            f.chkAltThisUnit = lessonOpts.Bool(51011);
             break;
         case kTrainingChoice: {
-            f.txtMCnAlt = FieldText(GetOptInt(52040 + c));
-            f.chkAltWrong = GetOptBool(51012);
-            f.optAltMisGen = GetOptBool(51013);
-            f.optAltOtherEntries = GetOptBool(51014);
-            f.chkAltThisUnit = GetOptBool(51015);
-            const QString all = QStringLiteral("/") + GetOptStr(55001) + QStringLiteral("/");
+            f.txtMCnAlt = FieldText(lessonOpts.Int(52040 + c));
+            f.chkAltWrong = lessonOpts.Bool(51012);
+            f.optAltMisGen = lessonOpts.Bool(51013);
+            f.optAltOtherEntries = lessonOpts.Bool(51014);
+            f.chkAltThisUnit = lessonOpts.Bool(51015);
+            const QString all = QStringLiteral("/") + lessonOpts.Str(55001) + QStringLiteral("/");
             f.lstCatSel.assign(size_t(f.lstCatMatch.size()), false);
             for (int r = 0; r < f.lstCatMatch.size(); ++r)
                 f.lstCatSel[size_t(r)] = all.contains(QStringLiteral("/") + f.lstCatMatch[r] + QStringLiteral("/"));
@@ -181,74 +182,76 @@ bool OptToForm(UnitForm& f, OptTable& opts, bool takeContent, int32_t tutLessonS
         default: break;
     }
     if (t >= kTrainingView && t <= kTrainingCrossword)
-        StrToGroup(opts, kOptGroupTypeSetup, f.SetupTexts[size_t(SetupTextNo(t, c))]);
-    f.LearnMode = GetOptInt(62001);
+        StrToGroup(lessonOpts, kOptGroupTypeSetup, f.SetupTexts[size_t(SetupTextNo(t, c))]);
+    f.LearnMode = lessonOpts.Int(62001);
     const int mode = std::clamp(int(f.LearnMode), 0, 1);
     f.optLearnMode = {mode == 0, mode == 1};
-    int row = GetOptInt(62002);
-    if (GetOptBool(Opt_UnitIsTut)) row = SysNoToList(0, int16_t(tutLessonSys));
+    int row = lessonOpts.Int(62002);
+    if (lessonOpts.Bool(Opt_UnitIsTut)) row = SysNoToList(0, int16_t(tutLessonSys));
     row = std::clamp(row, -1, f.cboLearnSysCount - 1);
     const bool sysChanged = row != f.cboLearnSys;
     f.cboLearnSys = row;
-    f.chkHAPIUse = GetOptBool(61001);
+    f.chkHAPIUse = lessonOpts.Bool(61001);
     for (int i = 0; i < 2; ++i) {
         const size_t u = size_t(i);
-        f.chkModusUse[u] = GetOptBool(61002 + i);
-        f.cmdDirecTag[u] = QString::number(GetOptInt(62003 + i)) + f.cmdDirecTag[u].mid(1);
-        f.chkLimitUse[u] = GetOptBool(61004 + i);
-        f.txtLimit[u] = FieldText(GetOptInt(62005 + i));
-        f.chkLimitFirst[u] = GetOptBool(61006 + i);
-        f.chkAskSeply[u] = GetOptBool(61008 + i);
-        f.chkShowRest[u] = GetOptBool(61010 + i);
-        f.chkShowForms[u] = GetOptBool(61012 + i);
-        f.chkShowOther[u] = GetOptBool(61014 + i);
-        f.chkShowOtherF[u] = GetOptBool(61016 + i);
+        f.chkModusUse[u] = lessonOpts.Bool(61002 + i);
+        f.cmdDirecTag[u] = QString::number(lessonOpts.Int(62003 + i)) + f.cmdDirecTag[u].mid(1);
+        f.chkLimitUse[u] = lessonOpts.Bool(61004 + i);
+        f.txtLimit[u] = FieldText(lessonOpts.Int(62005 + i));
+        f.chkLimitFirst[u] = lessonOpts.Bool(61006 + i);
+        f.chkAskSeply[u] = lessonOpts.Bool(61008 + i);
+        f.chkShowRest[u] = lessonOpts.Bool(61010 + i);
+        f.chkShowForms[u] = lessonOpts.Bool(61012 + i);
+        f.chkShowOther[u] = lessonOpts.Bool(61014 + i);
+        f.chkShowOtherF[u] = lessonOpts.Bool(61016 + i);
     }
     for (int i = 0; i < 2; ++i) {
         const size_t u = size_t(i);
-        f.chkTimeUse[u] = GetOptBool(61018 + i);
-        f.optTimeAllUse[u] = GetOptBool(61020 + i);
-        f.txtTimeAll[u] = FieldText(GetOptInt(62007 + i));
-        f.optTimePartUse[u] = GetOptBool(61022 + i);
-        f.txtTimeVoc[u] = FieldText(GetOptInt(62009 + i));
-        f.txtTimeSent[u] = FieldText(GetOptInt(62011 + i));
+        f.chkTimeUse[u] = lessonOpts.Bool(61018 + i);
+        f.optTimeAllUse[u] = lessonOpts.Bool(61020 + i);
+        f.txtTimeAll[u] = FieldText(lessonOpts.Int(62007 + i));
+        f.optTimePartUse[u] = lessonOpts.Bool(61022 + i);
+        f.txtTimeVoc[u] = FieldText(lessonOpts.Int(62009 + i));
+        f.txtTimeSent[u] = FieldText(lessonOpts.Int(62011 + i));
     }
     --f.BusyDepth;
     return sysChanged;
 }
 
-int16_t ActivationTrainType(const UserRec& user) {
-    int t = GetOptInt(Opt_LastTrainType);
-    if (t < 1) t = GetOptInt(Opt_FileTrainType);
+int16_t ActivationTrainType(const OptTable& fileOpts, const UserRec& user) {
+    int t = fileOpts.Int(Opt_LastTrainType);
+    if (t < 1) t = fileOpts.Int(Opt_FileTrainType);
     if (t < 1) t = (user.LastSetupIndex + 1) / 2;
     if (t < 1) t = Program().Tables.Train.Type;
     return int16_t(std::clamp(t, 1, 9));
 }
 
-void LoadSetupTexts(UnitForm& f, const UserRec& user) {
+void LoadSetupTexts(UnitForm& f, const OptTable& fileOpts, const UserRec& user) {
     for (int k = 0; k < kSetupTexts; ++k) {
         const size_t u = size_t(k);
-        QString text = GetOptStr(Opt_UnitSetupUser0 + k);
-        if (Blank(text)) text = GetOptStr(Opt_UnitSetup0 + k);
+        QString text = fileOpts.Str(Opt_UnitSetupUser0 + k);
+        if (Blank(text)) text = fileOpts.Str(Opt_UnitSetup0 + k);
         if (Blank(text) && u < user.LessonSetups.size()) text = user.LessonSetups[u];
         if (Blank(text) && u < Program().Tables.Train.Texts.size()) text = Program().Tables.Train.Texts[u];
         f.SetupTexts[u] = text;
     }
 }
 
-void RestoreTypeDefaults(UnitForm& f, OptTable& opts) {
+void RestoreTypeDefaults(UnitForm& f, OptTable& lessonOpts, const OptTable& fileOpts) {
     const int t = f.TrainType;
     if (t < kTrainingView || t > kTrainingCrossword) return;
     for (int m = 0; m < 2; ++m) {
         const int n = SetupTextNo(t, m);
-        const QString file = GetOptStr(Opt_UnitSetup0 + n);
+        const QString file = fileOpts.Str(Opt_UnitSetup0 + n);
         f.SetupTexts[size_t(n)] = !file.isEmpty() ? file : Program().Tables.Train.Texts[size_t(n)];
     }
-    const QString fileDefaults = GetOptStr(Opt_UnitSetup0);
-    StrToGroup(opts, kOptGroupSetupDefaults, !Blank(fileDefaults) ? fileDefaults : Program().Tables.Train.Texts[0]);
-    StrToGroup(opts, kOptGroupSetup, f.SetupTexts[0]);
-    auto copyInt = [](int key) { SetOptInt(key, GetOptInt(key - 52000 + 102000)); };
-    auto copyBool = [](int key) { SetOptBool(key, GetOptBool(key - 51000 + 101000)); };
+    const QString fileDefaults = fileOpts.Str(Opt_UnitSetup0);
+    StrToGroup(lessonOpts, kOptGroupSetupDefaults,
+               !Blank(fileDefaults) ? fileDefaults : Program().Tables.Train.Texts[0]);
+    StrToGroup(lessonOpts, kOptGroupSetup, f.SetupTexts[0]);
+    // Group 5 takes each key from its default in group 10.
+    auto copyInt = [&lessonOpts](int key) { lessonOpts.SetInt(key, lessonOpts.Int(key - 52000 + 102000)); };
+    auto copyBool = [&lessonOpts](int key) { lessonOpts.SetBool(key, lessonOpts.Bool(key - 51000 + 101000)); };
     copyInt(52001 + t);
     copyInt(52022);
     auto ints = [&](int from, int to) {
@@ -277,19 +280,19 @@ void RestoreTypeDefaults(UnitForm& f, OptTable& opts) {
             break;
         default: break;
     }
-    f.SetupTexts[0] = GroupToStr(opts, kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(lessonOpts, kOptGroupSetup);
 }
 
-void StoreStartSettings(UnitForm& f, OptTable& opts, UserRec& user) {
+void StoreStartSettings(UnitForm& f, OptTable& lessonOpts, OptTable& fileOpts, UserRec& user) {
     const int n = SetupTextNo(f.TrainType, f.UnitContent);
-    StrToGroup(opts, kOptGroupSetup, GetOptStr(Opt_UnitSetupUser0));
-    TypeFormToOpt(f);
-    SetOptStr(Opt_UnitSetupUser0, GroupToStr(opts, kOptGroupSetup));
-    SetOptStr(Opt_UnitSetupUser0 + n, f.SetupTexts[size_t(n)]);
-    SetOptInt(Opt_LastTrainType, f.TrainType);
-    StrToGroup(opts, kOptGroupSetup, user.LessonSetups[0]);
-    TypeFormToOpt(f);
-    user.LessonSetups[0] = GroupToStr(opts, kOptGroupSetup);
+    StrToGroup(lessonOpts, kOptGroupSetup, fileOpts.Str(Opt_UnitSetupUser0));
+    TypeFormToOpt(f, lessonOpts);
+    fileOpts.SetStr(Opt_UnitSetupUser0, GroupToStr(lessonOpts, kOptGroupSetup));
+    fileOpts.SetStr(Opt_UnitSetupUser0 + n, f.SetupTexts[size_t(n)]);
+    fileOpts.SetInt(Opt_LastTrainType, f.TrainType);
+    StrToGroup(lessonOpts, kOptGroupSetup, user.LessonSetups[0]);
+    TypeFormToOpt(f, lessonOpts);
+    user.LessonSetups[0] = GroupToStr(lessonOpts, kOptGroupSetup);
     user.LessonSetups[size_t(n)] = f.SetupTexts[size_t(n)];
     user.LastSetupIndex = int16_t(n);
     SaveUser(user);

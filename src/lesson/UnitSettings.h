@@ -22,28 +22,30 @@ constexpr int32_t Opt_SelCount = 13015;       // entries of the last selection
 // The number of the group-6 text of type t and content c.
 inline int SetupTextNo(int t, int c) { return 2 * t - 1 + c; }
 
-// The groups are read and written in opts, the session's option values.
+// The groups are read and written in lessonOpts, the lesson's option values; the
+// setup texts of the file and of the learner for it come from fileOpts, the open
+// file's.
 // Controls -> group 6 -> SetupTexts(2t - 1 + c); group 5 from SetupTexts(0), the
 // type's frame taken in, back into SetupTexts(0).
-void FormToOpt(UnitForm& f, OptTable& opts);
+void FormToOpt(UnitForm& f, OptTable& lessonOpts);
 // The content and the frame of the current type on page 4 -> group 5. Stops
 // silently at a value that does not fit (the keys written before stay).
-void TypeFormToOpt(UnitForm& f);
+void TypeFormToOpt(UnitForm& f, OptTable& lessonOpts);
 // SetupTexts(0) and the type's group-6 text -> controls. For a Tutorium lesson the
 // learning system is tutLessonSys, the one the Tutorium proposes (the lesson's
 // TutLessonSys). Returns true when the row of the learning-system list changed
 // (the window then handles its click).
-bool OptToForm(UnitForm& f, OptTable& opts, bool takeContent, int32_t tutLessonSys);
+bool OptToForm(UnitForm& f, OptTable& lessonOpts, bool takeContent, int32_t tutLessonSys);
 
 // Activation: the training type by precedence (12011, 32009, the user record's
 // last type, the program default), limited to 1..9.
-int16_t ActivationTrainType(const UserRec& user);
+int16_t ActivationTrainType(const OptTable& fileOpts, const UserRec& user);
 // Activation: each setup text from the first place that holds one (the learner's
 // record the third).
-void LoadSetupTexts(UnitForm& f, const UserRec& user);
+void LoadSetupTexts(UnitForm& f, const OptTable& fileOpts, const UserRec& user);
 // The defaults button "Zurücksetzen" for the current type: its two group-6 texts
 // and its keys of group 5 from the file's defaults or the program's.
-void RestoreTypeDefaults(UnitForm& f, OptTable& opts);
+void RestoreTypeDefaults(UnitForm& f, OptTable& lessonOpts, const OptTable& fileOpts);
 // The lesson start stores the started type and content in option 15030, 15030 + n,
 // 12011 and the user's record, and writes the user's record.
-void StoreStartSettings(UnitForm& f, OptTable& opts, UserRec& user);
+void StoreStartSettings(UnitForm& f, OptTable& lessonOpts, OptTable& fileOpts, UserRec& user);

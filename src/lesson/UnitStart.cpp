@@ -59,7 +59,7 @@ bool RefuseUnavailable(const UnitForm& f, const OpenVocFile& file) {
     return true;
 }
 
-void SetMatchingKeys(const UnitForm& f) {
+void SetMatchingKeys(const UnitForm& f, OptTable& lessonOpts) {
     const int t = f.TrainType;
     int16_t pairs = 0, wrongL = 0, wrongR = 0;
     if (t == kTrainingView) {
@@ -70,52 +70,52 @@ void SetMatchingKeys(const UnitForm& f) {
     } else {
         pairs = 1;
     }
-    SetOptInt(Opt_ConPairs, pairs);
-    SetOptInt(Opt_ConWrongL, wrongL);
-    SetOptInt(Opt_ConPairsR, pairs);
+    lessonOpts.SetInt(Opt_ConPairs, pairs);
+    lessonOpts.SetInt(Opt_ConWrongL, wrongL);
+    lessonOpts.SetInt(Opt_ConPairsR, pairs);
     if (t == kTrainingMatch) wrongR = int16_t(std::clamp(Whole(f.txtConWrongR), 0, 20 - pairs));
     else if (t == kTrainingChoice) wrongR = int16_t(std::clamp(Whole(f.txtMCnAlt), 0, 19));
-    SetOptInt(Opt_ConWrongR, wrongR);
+    lessonOpts.SetInt(Opt_ConWrongR, wrongR);
     QString cats;
     if (t == kTrainingChoice)
         for (int r = 0; r < f.lstCatMatch.size(); ++r)
             if (size_t(r) < f.lstCatSel.size() && f.lstCatSel[size_t(r)]) cats += f.lstCatMatch[r] + QLatin1Char('/');
-    SetOptStr(Opt_CatMatch, cats);
+    lessonOpts.SetStr(Opt_CatMatch, cats);
     if (t == kTrainingMatch || t == kTrainingChoice) {
-        SetOptInt(Opt_GapPercTyping, 0);
-        SetOptInt(Opt_GapPercMC, 100);
-        SetOptInt(Opt_GapPercCross, 0);
+        lessonOpts.SetInt(Opt_GapPercTyping, 0);
+        lessonOpts.SetInt(Opt_GapPercMC, 100);
+        lessonOpts.SetInt(Opt_GapPercCross, 0);
     }
-    SetOptInt(Opt_ConFieldsLeft, int16_t(pairs + wrongL));
-    SetOptInt(Opt_ConFieldsRight, int16_t(pairs + wrongR));
-    SetOptInt(Opt_ConFieldsTotal, int16_t(pairs + wrongL + pairs + wrongR));
-    SetOptBool(Opt_AltWrong, f.chkAltWrong);
-    SetOptInt(Opt_AltMisGen, f.optAltMisGen ? -1 : 0);
+    lessonOpts.SetInt(Opt_ConFieldsLeft, int16_t(pairs + wrongL));
+    lessonOpts.SetInt(Opt_ConFieldsRight, int16_t(pairs + wrongR));
+    lessonOpts.SetInt(Opt_ConFieldsTotal, int16_t(pairs + wrongL + pairs + wrongR));
+    lessonOpts.SetBool(Opt_AltWrong, f.chkAltWrong);
+    lessonOpts.SetInt(Opt_AltMisGen, f.optAltMisGen ? -1 : 0);
 }
 
-void SetQueryKeys(const UnitForm& f) {
+void SetQueryKeys(const UnitForm& f, OptTable& lessonOpts) {
     const int t = f.TrainType;
     if (t == kTrainingSuper) {
-        for (int k = 0; k < 5; ++k) SetOptSng(Opt_SuperTime1 + k, float(FieldValue(f.txtSuperTime[size_t(k)])));
-        SetOptBool(Opt_SuperKeepQu, f.chkSuperKeepQu);
+        for (int k = 0; k < 5; ++k) lessonOpts.SetSng(Opt_SuperTime1 + k, float(FieldValue(f.txtSuperTime[size_t(k)])));
+        lessonOpts.SetBool(Opt_SuperKeepQu, f.chkSuperKeepQu);
     }
     if (t == kTrainingSuper || t == kTrainingDictation) {
-        SetOptInt(Opt_GapPercTyping, 100);
-        SetOptInt(Opt_GapPercMC, 0);
-        SetOptInt(Opt_GapPercCross, 0);
+        lessonOpts.SetInt(Opt_GapPercTyping, 100);
+        lessonOpts.SetInt(Opt_GapPercMC, 0);
+        lessonOpts.SetInt(Opt_GapPercCross, 0);
     } else {
         const int s = f.hsbGapPerc[0] + f.hsbGapPerc[1] + f.hsbGapPerc[2];
         for (int k = 0; k < 3; ++k) {
             const int v = s == 0 ? (k == 0 ? 100 : 0) : int(double(f.hsbGapPerc[size_t(k)]) / s * 100 + 0.5);
-            SetOptInt(Opt_GapPercTyping + k, int16_t(v));
+            lessonOpts.SetInt(Opt_GapPercTyping + k, int16_t(v));
         }
     }
-    SetOptBool(Opt_GapFixAltNumUse, f.chkGapFixAltNumUse);
-    SetOptInt(Opt_GapFixAltNum, CInt(FieldValue(f.txtGapFixAltNum)));
-    SetOptBool(Opt_GapAddWrongUse, f.chkGapAddWrongUse);
-    SetOptInt(Opt_GapAddWrong, CInt(FieldValue(f.txtGapAddWrong)));
-    SetOptInt(Opt_AltMisGen, f.chkGapMisGenUse ? -1 : 0);
-    SetOptInt(Opt_GapMisGenIfNec, f.chkGapMisGenIfNec ? -1 : 0);
+    lessonOpts.SetBool(Opt_GapFixAltNumUse, f.chkGapFixAltNumUse);
+    lessonOpts.SetInt(Opt_GapFixAltNum, CInt(FieldValue(f.txtGapFixAltNum)));
+    lessonOpts.SetBool(Opt_GapAddWrongUse, f.chkGapAddWrongUse);
+    lessonOpts.SetInt(Opt_GapAddWrong, CInt(FieldValue(f.txtGapAddWrong)));
+    lessonOpts.SetInt(Opt_AltMisGen, f.chkGapMisGenUse ? -1 : 0);
+    lessonOpts.SetInt(Opt_GapMisGenIfNec, f.chkGapMisGenIfNec ? -1 : 0);
 }
 
 // The items of row i of Results, for every part and direction the settings ask
@@ -263,7 +263,7 @@ bool SetLearnSysOpt(Lesson& lesson, const SysTables& systems, UnitForm& f, SysEd
         return false;
     }
     edit.EditNo[0] = s;
-    SetOptInt(Opt_UnitLearnSys, s);
+    lesson.Opts().SetInt(Opt_UnitLearnSys, s);
     lesson.UnitSys[0] = systems.Rows[0][size_t(s)];
     for (int box = 1; box < kBoxCountBoxes; ++box) {
         lesson.BoxCount[0][size_t(box)] = 0;
@@ -280,36 +280,36 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
     }
     try {
         Randomize();
-        StoreStartSettings(f, state.session.Opts, state.session.User);
-        const bool isTut = GetOptBool(Opt_UnitIsTut);
-        GroupReset(state.session.Opts, kOptGroupUnit);
-        SetOptBool(Opt_UnitIsTut, isTut);
+        StoreStartSettings(f, lesson.Opts(), state.file.Opts(), state.session.User);
+        const bool isTut = lesson.Opts().Bool(Opt_UnitIsTut);
+        GroupReset(lesson.Opts(), kOptGroupUnit);
+        lesson.Opts().SetBool(Opt_UnitIsTut, isTut);
         const int t = f.TrainType;
         const size_t mode = size_t(std::clamp(int(f.LearnMode), 0, 1));
         const bool timeUse = t >= kTrainingMemo ? false : f.chkTimeUse[mode];
-        SetOptBool(Opt_UnitTimeUse, timeUse);
+        lesson.Opts().SetBool(Opt_UnitTimeUse, timeUse);
         if (f.LearnMode == 1) {
-            SetOptInt(Opt_UnitMode, 1);
-            SetOptBool(Opt_UnitIsTest, true);
+            lesson.Opts().SetInt(Opt_UnitMode, 1);
+            lesson.Opts().SetBool(Opt_UnitIsTest, true);
         } else {
-            SetOptInt(Opt_UnitMode, 0);
+            lesson.Opts().SetInt(Opt_UnitMode, 0);
             if (!SetLearnSysOpt(lesson, state.session.Systems, f, state.edit, state.chart)) {
                 result.outcome = StartOutcome::Refused;
                 return result;
             }
-            SetOptBool(Opt_UnitIsTest, timeUse);
+            lesson.Opts().SetBool(Opt_UnitIsTest, timeUse);
         }
         const bool inAll = f.optTimeAllUse[mode];
         const int32_t minutes = Whole(f.txtTimeAll[mode]);
         const int32_t perWord = Whole(f.txtTimeVoc[mode]);
         const int32_t perSent = Whole(f.txtTimeSent[mode]);
-        SetOptInt(Opt_TrainingType, int16_t(t));
+        lesson.Opts().SetInt(Opt_TrainingType, int16_t(t));
         state.main.StatusTrain = TrainName(t);
         state.main.StatusTut = isTut;
         UnitListBuild b;
         b.TrainType = int16_t(t);
         b.TwoSided = t != kTrainingDictation && f.UnitContent == 0;
-        SetOptBool(Opt_UnitIsForms, f.UnitContent == 1);
+        lesson.Opts().SetBool(Opt_UnitIsForms, f.UnitContent == 1);
         state.file.MedNotFoundOff = false;
 
         LoadMaxVocNr(state.file);
@@ -326,7 +326,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
         const int32_t count = CollectAndBuild(lesson, f, b, state.file);
         if (count == 0) {
             f.chkAskSeply = askSeply;
-            SetOptLong(Opt_UnitCount, count);
+            lesson.Opts().SetLong(Opt_UnitCount, count);
             CloseVocRs(lesson);
             MsgBox(LocText(QStringLiteral("Es wurden keine Vokabeln für die Lektion ausgewählt.")), vbExclamation,
                    kTitle);
@@ -334,12 +334,13 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
             return result;
         }
         lesson.ResultCount = count;
-        SetOptLong(Opt_UnitCount, b.ItemCount);
-        SetOptLong(Opt_UnitCount2, b.ItemCount);
-        SetOptLong(Opt_UnitRemoved, 0);
-        SetOptLong(Opt_UnitTimeLimit, inAll ? minutes * 60 : perWord * b.AskedWords + perSent * b.AskedSents);
-        SetOptBool(Opt_UnitShowRestForms, f.chkShowRest[0]);
-        SetOptBool(Opt_UnitShowRestSent, f.chkShowRest[1]);
+        lesson.Opts().SetLong(Opt_UnitCount, b.ItemCount);
+        lesson.Opts().SetLong(Opt_UnitCount2, b.ItemCount);
+        lesson.Opts().SetLong(Opt_UnitRemoved, 0);
+        lesson.Opts().SetLong(Opt_UnitTimeLimit,
+                              inAll ? minutes * 60 : perWord * b.AskedWords + perSent * b.AskedSents);
+        lesson.Opts().SetBool(Opt_UnitShowRestForms, f.chkShowRest[0]);
+        lesson.Opts().SetBool(Opt_UnitShowRestSent, f.chkShowRest[1]);
 
         if (b.ItemCount == 0) {
             CloseVocRs(lesson);
@@ -352,7 +353,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
             result.outcome = StartOutcome::NothingToLearn;
             return result;
         }
-        if (GetOptBool(Opt_MixAbf)) {
+        if (state.session.Opts.Bool(Opt_MixAbf)) {
             Randomize();
             const int32_t n = b.ItemCount;
             for (int32_t k = 1; k <= n; ++k) {
@@ -363,23 +364,23 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
         lesson.UnitNew = true;
         lesson.UnitResumed = false;
         PlayMusic(int16_t(t));
-        SetOptBool(Opt_UnitShowPho, false);
-        SetOptStr(Opt_UnitText2, QString());
+        lesson.Opts().SetBool(Opt_UnitShowPho, false);
+        lesson.Opts().SetStr(Opt_UnitText2, QString());
         lesson.UnitFile = GetUnitFileName(state.file, state.session.User);
         const LessonInstant now = LessonClockNow();
         lesson.AutoSaveDay = now.day - 2;
         lesson.AutoSaveSeconds = 0;
-        SetOptLong(Opt_UnitStartDate, now.day);
-        SetOptLong(Opt_UnitStartTime, int32_t(now.secondsOfDay));
+        lesson.Opts().SetLong(Opt_UnitStartDate, now.day);
+        lesson.Opts().SetLong(Opt_UnitStartTime, int32_t(now.secondsOfDay));
 
         result.window = TrainWindowName(t);
         if (t == kTrainingWordSearch || t == kTrainingCrossword) {
             result.outcome = StartOutcome::OpenWindow;
             return result;
         }
-        SetOptInt(Opt_GapPercTyping, 0);
-        SetOptInt(Opt_GapPercMC, 0);
-        SetOptInt(Opt_GapPercCross, 0);
+        lesson.Opts().SetInt(Opt_GapPercTyping, 0);
+        lesson.Opts().SetInt(Opt_GapPercMC, 0);
+        lesson.Opts().SetInt(Opt_GapPercCross, 0);
         if (t == kTrainingMemo) {
             if (b.ItemCount > kMemoMaxItems) {
                 bool go = false;
@@ -399,9 +400,9 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
                 }
             }
         } else if (t == kTrainingView || t == kTrainingMatch || t == kTrainingChoice) {
-            SetMatchingKeys(f);
+            SetMatchingKeys(f, lesson.Opts());
         } else {
-            SetQueryKeys(f);
+            SetQueryKeys(f, lesson.Opts());
         }
         result.outcome = StartOutcome::OpenWindow;
         return result;

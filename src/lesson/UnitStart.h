@@ -43,9 +43,11 @@ bool SetLearnSysOpt(Lesson& lesson, const SysTables& systems, UnitForm& f, SysEd
 // What a lesson start changes besides the lesson, held by its window: the system
 // editor's choice and the box chart (SetLearnSysOpt), the status line's training
 // name and Tutorium mark, the open file, whose entries it reads and whose
-// missing-media warning it turns back on, and the session: its learning systems,
-// its options (the lesson's group) and the learner, whose record keeps the
-// started settings and whose Training folder takes the lesson file.
+// missing-media warning it turns back on and whose options keep the started
+// settings for the learner, and the session: its learning systems, its training
+// options (whether the entries are shuffled) and the learner, whose record keeps
+// the started settings and whose Training folder takes the lesson file. The
+// options of the lesson and its setup are the lesson's own (Lesson::Opts).
 struct LessonStartState {
     SysEditState& edit;
     SysChartState& chart;

@@ -96,7 +96,7 @@ int32_t frmSys::RowCount() const { return lstSys->count(); }
 frmSys::frmSys(SysEditState& edit, SysChartState& chart, Session& session, Lesson& lesson, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      Edit(edit), Chart(chart), Systems(session.Systems), Unit(lesson), User(session.User), Opts(session.Opts) {
+      Edit(edit), Chart(chart), Systems(session.Systems), Unit(lesson), User(session.User), UserOpts(session.Opts) {
     setObjectName(QStringLiteral("frmSys"));
     setProperty(kSysEditKindProperty, mKind);
     // 11910 by 8520 twips.
@@ -344,17 +344,17 @@ void frmSys::ShowSys(bool fill, bool chart, bool counts, bool diagram) {
     if (chart || counts) {
         // The chart draws the editor's working copy.
         const SysSimResult sim = SimulateSys(s, kind, 25, 24);
-        const bool showNums = GetOptBool(Opt_BoxShowNums), showSim = GetOptBool(Opt_SysChangeShow);
-        SetOptBool(Opt_BoxShowNums, true);
-        SetOptBool(Opt_SysChangeShow, false);
+        const bool showNums = UserOpts.Bool(Opt_BoxShowNums), showSim = UserOpts.Bool(Opt_SysChangeShow);
+        UserOpts.SetBool(Opt_BoxShowNums, true);
+        UserOpts.SetBool(Opt_SysChangeShow, false);
         if (chart) DrawSysChart(Chart, s, kind, picBox, false);
         for (int32_t b = 1; b <= n; ++b) {
             const int32_t cards = int32_t(std::floor(sim.boxAvg[size_t(b)] + 0.5f));
-            if (chart) DrawSysBoxCards(Chart, kind, picBox, b, cards);
-            else UpdateSysBoxCards(Chart, s, kind, picBox, b, cards, false);
+            if (chart) DrawSysBoxCards(Chart, UserOpts, kind, picBox, b, cards);
+            else UpdateSysBoxCards(Chart, UserOpts, s, kind, picBox, b, cards, false);
         }
-        SetOptBool(Opt_BoxShowNums, showNums);
-        SetOptBool(Opt_SysChangeShow, showSim);
+        UserOpts.SetBool(Opt_BoxShowNums, showNums);
+        UserOpts.SetBool(Opt_SysChangeShow, showSim);
     }
     if (diagram) DrawBoxDiagram(false);
     if (fill || diagram) PlaceDelayFields();
@@ -722,7 +722,7 @@ void frmSys::cmdOK_Click() {
     if (kind == 0 && !mDeleted.empty()) {
         bool tutorsChanged = false;
         for (int32_t no : mDeleted)
-            tutorsChanged = RenumberLearnSysRefs(Systems, Unit.UnitSys[1], User, Opts, no) || tutorsChanged;
+            tutorsChanged = RenumberLearnSysRefs(Systems, Unit.UnitSys[1], User, Unit.Opts(), no) || tutorsChanged;
         if (tutorsChanged) SaveSys(Systems, true, 1);
         if (!User.ShortName.isEmpty()) SaveUser(User);
     }

@@ -102,10 +102,10 @@ public:
     // saves, and the lesson whose tutor system follows a renumbering.
     SysTables& Systems;
     Lesson& Unit;
-    // The learner, whose lesson setups and options (the session's) follow a
-    // deleted learning system.
+    // The learner, whose lesson setups follow a deleted learning system, and the
+    // session's options, whose chart settings the preview borrows.
     UserRec& User;
-    OptTable& Opts;
+    OptTable& UserOpts;
 
 protected:
     void showEvent(QShowEvent* event) override;

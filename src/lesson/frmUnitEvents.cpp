@@ -205,7 +205,7 @@ void frmUnit::PushForm() {
 void frmUnit::Store() {
     if (F.BusyDepth > 0) return;
     PullForm();
-    FormToOpt(F, Sess.Opts);
+    FormToOpt(F, Unit.Opts());
 }
 
 void frmUnit::Relayout() {
@@ -218,14 +218,14 @@ void frmUnit::Relayout() {
 void frmUnit::ShowElements() {
     PullForm();
     SetShpTrain(F.TrainType);
-    ::ShowElements(F, CurrentElementsContext(Sel), Sess.Opts);
+    ::ShowElements(F, CurrentElementsContext(Sel, File.Opts(), Sess.Opts), Unit.Opts());
     PushForm();
 }
 
 void frmUnit::SetTrain(int type) {
     PullForm();
     F.TrainType = int16_t(type);
-    if (OptToForm(F, Sess.Opts, true, Unit.TutLessonSys)) {
+    if (OptToForm(F, Unit.Opts(), true, Unit.TutLessonSys)) {
         PushForm();
         cboLearnSys_Click();
     }
@@ -242,18 +242,18 @@ void frmUnit::Form_Activate() {
     if (gSkipActivate) return;
     move(0, 0);
     cmdCheat->setVisible(Sess.TesterLevel > 79);
-    if (GetOptBool(Opt_UnitIsTut)) {
+    if (Unit.Opts().Bool(Opt_UnitIsTut)) {
         setWindowTitle(LocText(QStringLiteral("Einstellungen für die Tutoriumslektion")));
     } else {
-        const int32_t n = GetOptLong(Opt_SelCount);
+        const int32_t n = File.Opts().Long(Opt_SelCount);
         setWindowTitle(
             n == 1 ? LocText(QStringLiteral("Einstellungen für eine einzelne Lektion. Auswahl: 1 Vokabel"))
                    : FormatMsg(LocText(QStringLiteral("Einstellungen für eine einzelne Lektion. Auswahl: ~1 Vokabeln")),
                                {n}));
     }
     PullForm();
-    F.TrainType = ActivationTrainType(Sess.User);
-    LoadSetupTexts(F, Sess.User);
+    F.TrainType = ActivationTrainType(File.Opts(), Sess.User);
+    LoadSetupTexts(F, File.Opts(), Sess.User);
     if (cboLearnSys->count() == 0 || SysEdit.ListDirty) {
         Busy busy(F);
         const QSignalBlocker block(cboLearnSys);
@@ -263,12 +263,12 @@ void frmUnit::Form_Activate() {
     }
     F.cboLearnSysCount = cboLearnSys->count();
     FillCategoryList();
-    const bool sysChanged = OptToForm(F, Sess.Opts, true, Unit.TutLessonSys);
+    const bool sysChanged = OptToForm(F, Unit.Opts(), true, Unit.TutLessonSys);
     PushForm();
     if (sysChanged) cboLearnSys_Click();
-    if (!GetOptBool(Opt_UnitIsTut)) Unit.SkipRequest = false;
+    if (!Unit.Opts().Bool(Opt_UnitIsTut)) Unit.SkipRequest = false;
     // The file's training types, and only those whose windows this build has.
-    const QString offered = GetOptStr(Opt_TrainTypes);
+    const QString offered = File.Opts().Str(Opt_TrainTypes);
     for (int t = 1; t <= 9; ++t) {
         QString tag = t <= offered.size() ? QString(offered.at(t - 1)) : QString();
         if (!TrainTypeAvailable(t)) tag = QStringLiteral("0");
@@ -323,21 +323,21 @@ void frmUnit::DrawSysPreview() {
     const SysSimResult sim = SimulateSys(sys, 0, kShare, kLessonSize);
     DrawSysChart(Chart, sys, 0, picBox, true);
     for (int d = 1; d <= sys.BoxCount && d < kSysChartBoxes; ++d)
-        DrawSysBoxCards(Chart, 0, picBox, d, int32_t(sim.boxAvg[size_t(d)] + 0.5f));
+        DrawSysBoxCards(Chart, Sess.Opts, 0, picBox, d, int32_t(sim.boxAvg[size_t(d)] + 0.5f));
     ShowSimTip(0, picBox, kShare, kLessonSize);
 }
 
 void frmUnit::cmdDirec_Click(int i) {
     PullForm();
-    ::cmdDirec_Click(F, CurrentElementsContext(Sel), Sess.Opts, i);
+    ::cmdDirec_Click(F, CurrentElementsContext(Sel, File.Opts(), Sess.Opts), Unit.Opts(), i);
     PushForm();
     if (tabUnit->focusPolicy() != Qt::NoFocus) tabUnit->setFocus();
 }
 
 void frmUnit::cmdPrefs_Click() {
     PullForm();
-    RestoreTypeDefaults(F, Sess.Opts);
-    if (OptToForm(F, Sess.Opts, true, Unit.TutLessonSys)) {
+    RestoreTypeDefaults(F, Unit.Opts(), File.Opts());
+    if (OptToForm(F, Unit.Opts(), true, Unit.TutLessonSys)) {
         PushForm();
         cboLearnSys_Click();
     }
@@ -378,7 +378,7 @@ void frmUnit::cmdBack_Click() {
     // Back to the Tutorium's lesson window, which composes its lesson anew.
     RequestTutCompose();
     if (!MainWindow()) return;
-    if (GetOptBool(Opt_UnitIsTut) && FormAvailable(QStringLiteral("frmTutUnit"))) {
+    if (Unit.Opts().Bool(Opt_UnitIsTut) && FormAvailable(QStringLiteral("frmTutUnit"))) {
         QApplication::processEvents();
         MainShowWithCmdGen(FormByName(QStringLiteral("frmTutUnit")), QStringLiteral("frmTutUnit"));
         return;
@@ -418,7 +418,7 @@ void frmUnit::ValidateField(QLineEdit* box) {
         box == txtConPairs || box == txtConWrongL || box == txtConWrongR || box == txtLimit[0] || box == txtLimit[1];
     if (relayout && F.BusyDepth <= 0) ShowElements();
     PullForm();
-    FormToOpt(F, Sess.Opts);
+    FormToOpt(F, Unit.Opts());
 }
 
 void frmUnit::Spin(QLineEdit* box, int step) {
@@ -442,7 +442,7 @@ void frmUnit::Connect() {
             if (F.BusyDepth > 0 || optCont[size_t(i)]->isHidden()) return;
             PullForm();
             F.UnitContent = int16_t(i);
-            OptToForm(F, Sess.Opts, false, Unit.TutLessonSys);
+            OptToForm(F, Unit.Opts(), false, Unit.TutLessonSys);
             PushForm();
             ShowElements();
         });
@@ -450,7 +450,7 @@ void frmUnit::Connect() {
             if (F.BusyDepth > 0) return;
             PullForm();
             F.LearnMode = int16_t(i);
-            FormToOpt(F, Sess.Opts);
+            FormToOpt(F, Unit.Opts());
             ShowElements();
         });
         for (QCheckBox* box : {chkModusUse[u], chkShowForms[u], chkShowOther[u], chkShowOtherF[u], chkAskSeply[u],
@@ -503,7 +503,7 @@ void frmUnit::Connect() {
             if (F.BusyDepth > 0) return;
             PullForm();
             for (int j = 0; j < 3; ++j) lblGapPerc[size_t(j)]->setText(GapPercText(F.hsbGapPerc, j));
-            FormToOpt(F, Sess.Opts);
+            FormToOpt(F, Unit.Opts());
         });
     connect(tabUnit, &QTabWidget::currentChanged, this, [this](int page) {
         if (page >= 0) PlaceTabBack(lblShpUnit[size_t(page)], tabUnit);

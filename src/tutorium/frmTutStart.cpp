@@ -474,7 +474,7 @@ void frmTutStart::ShowTutSys() {
     const SysSimResult sim = SimulateSys(tutorSys, 1, PreviewRefuse, PreviewSize);
     DrawSysChart(Chart, tutorSys, 1, picBox, false);
     for (int b = 1; b <= tutorSys.BoxCount && b < 17; ++b)
-        DrawSysBoxCards(Chart, 1, picBox, b, int32_t(sim.boxAvg[size_t(b)] + 0.5f));
+        DrawSysBoxCards(Chart, Sess.Opts, 1, picBox, b, int32_t(sim.boxAvg[size_t(b)] + 0.5f));
     ShowSimTip(1, picBox, PreviewRefuse, PreviewSize);
     showing_ = false;
 }

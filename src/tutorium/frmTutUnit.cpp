@@ -455,7 +455,7 @@ void frmTutUnit::DrawTutBoxes() {
     DrawSysChart(Chart, tutorSys, 1, picBox, false);
     const int32_t n = std::clamp<int32_t>(tutorSys.BoxCount, 0, kSysChartBoxes - 2);
     for (int32_t b = 0; b <= n + 1; ++b)
-        UpdateSysBoxCards(Chart, tutorSys, 1, picBox, b, lesson.BoxCount[1][size_t(b)], false);
+        UpdateSysBoxCards(Chart, Sess.Opts, tutorSys, 1, picBox, b, lesson.BoxCount[1][size_t(b)], false);
     picBox->SetToolTipText(LocBuiltinName(tutorSys.Name, kBuiltinLearnSys));
 }
 

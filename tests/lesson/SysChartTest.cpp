@@ -11,6 +11,7 @@
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
 #include "support/TestLesson.h"
+#include "core/settings/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +161,7 @@ TEST_F(SysChart, AStackCutAboveTheMostCardsShowsAGap) {
     const Case cases[] = {{12, {1, 2, 3, 4, 5, 8, 9, 10}}, {9, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {3, {1, 2, 3}}};
     for (int box = 1; box <= 3; ++box) {
         const Case& c = cases[box - 1];
-        DrawSysBoxCards(chart, 0, pic.get(), box, c.count);
+        DrawSysBoxCards(chart, CurrentSession().Opts, 0, pic.get(), box, c.count);
         EXPECT_EQ(chart.BoxDrawn[0][box], c.count);
         // The front edge of card k shows where card k lies; a missing card shows
         // the top of the card below it there.
@@ -178,19 +179,19 @@ TEST_F(SysChart, UpdateLowersAndRaisesAStackAndZeroLeavesTheBareBox) {
     DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
     const SysChartLayout& l = chart.Layout;
     const int x = l.StackX(2) + l.Cdx + l.CardWidth / 2;
-    DrawSysBoxCards(chart, 0, pic.get(), 2, 8);
+    DrawSysBoxCards(chart, CurrentSession().Opts, 0, pic.get(), 2, 8);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + l.Cdy), kCardFront);
-    UpdateSysBoxCards(chart, lesson->UnitSys[0], 0, pic.get(), 2, 3, false);
+    UpdateSysBoxCards(chart, CurrentSession().Opts, lesson->UnitSys[0], 0, pic.get(), 2, 3, false);
     EXPECT_EQ(chart.BoxDrawn[0][2], 3);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(3) + l.Cdy), kCardFront);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + 2), kBack);
     // Only the number: the stack and the count drawn before stay.
-    UpdateSysBoxCards(chart, lesson->UnitSys[0], 0, pic.get(), 2, 20, true);
+    UpdateSysBoxCards(chart, CurrentSession().Opts, lesson->UnitSys[0], 0, pic.get(), 2, 20, true);
     EXPECT_EQ(chart.BoxDrawn[0][2], 3);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + 2), kBack);
-    UpdateSysBoxCards(chart, lesson->UnitSys[0], 0, pic.get(), 2, 6, false);
+    UpdateSysBoxCards(chart, CurrentSession().Opts, lesson->UnitSys[0], 0, pic.get(), 2, 6, false);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(6) + l.Cdy), kCardFront);
-    UpdateSysBoxCards(chart, lesson->UnitSys[0], 0, pic.get(), 2, 0, false);
+    UpdateSysBoxCards(chart, CurrentSession().Opts, lesson->UnitSys[0], 0, pic.get(), 2, 0, false);
     // The bare box: its top shows where the first card lay.
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Cdy), SchemeColors()[clrBoxTop1]);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Oy - 2), kBack);
@@ -208,7 +209,7 @@ TEST_F(SysChart, LessonChartUpdateKeepsUnchangedStacksAndRedrawsAClearedPicture)
     SetOptLong(Opt_UnitLearned, 0);
     for (int b = 1; b <= 5; ++b) lesson->BoxCount[0][size_t(b)] = counts[size_t(b)];
     DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
-    DrawLessonBoxes(chart, *lesson, pic.get(), nullptr, false);
+    DrawLessonBoxes(chart, *lesson, CurrentSession().Opts, pic.get(), nullptr, false);
     // The stacks and counts, above the labels (a label drawn again is darker at its edges).
     const SysChartLayout& l = chart.Layout;
     auto stacks = [&] { return pic->Image().copy(0, 0, pic->Image().width(), int(l.LabelRow)); };
@@ -217,11 +218,11 @@ TEST_F(SysChart, LessonChartUpdateKeepsUnchangedStacksAndRedrawsAClearedPicture)
     int box = 2;
     MarkSysBox(chart.Layout, box, true, pic.get());
     MarkSysBox(chart.Layout, box, false, pic.get());
-    DrawLessonBoxes(chart, *lesson, pic.get(), nullptr, false);
+    DrawLessonBoxes(chart, *lesson, CurrentSession().Opts, pic.get(), nullptr, false);
     EXPECT_EQ(stacks(), fresh);
 
     pic->Cls();
-    DrawLessonBoxes(chart, *lesson, pic.get(), nullptr, false);
+    DrawLessonBoxes(chart, *lesson, CurrentSession().Opts, pic.get(), nullptr, false);
     for (int b = 1; b <= 3; ++b)
         EXPECT_EQ(PixelAt(*pic, l.StackX(b) + l.Cdx + l.CardWidth / 2, l.CardY(counts[size_t(b)]) + l.Cdy), kCardFront)
             << "box " << b;
@@ -238,14 +239,14 @@ TEST_F(SysChart, CountsArePrintedOnlyWhenShownAndAboveZero) {
     };
     SetOptBool(Opt_BoxShowNums, true);
     DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
-    DrawSysBoxCards(chart, 0, pic.get(), 1, 7);
-    DrawSysBoxCards(chart, 0, pic.get(), 2, 0);
+    DrawSysBoxCards(chart, CurrentSession().Opts, 0, pic.get(), 1, 7);
+    DrawSysBoxCards(chart, CurrentSession().Opts, 0, pic.get(), 2, 0);
     EXPECT_GT(countInk(1), 0);
     EXPECT_EQ(countInk(2), 0);
-    UpdateSysBoxCards(chart, lesson->UnitSys[0], 0, pic.get(), 1, 0, true);
+    UpdateSysBoxCards(chart, CurrentSession().Opts, lesson->UnitSys[0], 0, pic.get(), 1, 0, true);
     EXPECT_EQ(countInk(1), 0);
     SetOptBool(Opt_BoxShowNums, false);
-    DrawSysBoxCards(chart, 0, pic.get(), 3, 7);
+    DrawSysBoxCards(chart, CurrentSession().Opts, 0, pic.get(), 3, 7);
     EXPECT_EQ(countInk(3), 0);
 }
 
@@ -261,7 +262,7 @@ TEST_F(SysChart, FiveDigitCountsFitTheirCellsAndThePicture) {
         for (int box = 0; box <= l.BoxCount + 1; ++box) {
             SCOPED_TRACE(box);
             pic->Cls();
-            DrawSysBoxCards(chart, 0, pic.get(), box, 19999);
+            DrawSysBoxCards(chart, CurrentSession().Opts, 0, pic.get(), box, 19999);
             int first = -1, last = -1;
             for (int x = 0; x < pic->width(); ++x)
                 for (int y = 0; y < 1 + l.TextHeight && y < l.Y0; ++y)
@@ -323,7 +324,8 @@ protected:
         DrawSysChart(chart, lesson->UnitSys[0], 0, pic_.get(), false);
         lesson->BoxCount[0][1] = 4;
         lesson->BoxCount[0][2] = 2;
-        for (int b = 1; b <= 2; ++b) DrawSysBoxCards(chart, 0, pic_.get(), b, lesson->BoxCount[0][b]);
+        for (int b = 1; b <= 2; ++b)
+            DrawSysBoxCards(chart, CurrentSession().Opts, 0, pic_.get(), b, lesson->BoxCount[0][b]);
     }
     std::unique_ptr<PictureBox> pic_;
     double now_ = 0, step_ = 25;
@@ -348,14 +350,15 @@ TEST_F(CardMove, NothingIsDrawnWhenTheMoveDoesNotAnimate) {
         Prepare();
         c.set();
         const QImage before = pic_->Image().copy();
-        AnimateCardMove(chart, lesson->BoxCount[0], 0, pic_.get(), c.from, c.to, 1, false);
+        AnimateCardMove(chart, lesson->Opts(), CurrentSession().Opts, lesson->BoxCount[0], 0, pic_.get(), c.from, c.to,
+                        1, false);
         EXPECT_EQ(pic_->Image(), before) << c.what;
         EXPECT_EQ(clockCalls_, 0) << c.what;
     }
 }
 
 TEST_F(CardMove, TheMoveTakesItsDurationDividedBySpeedAndEndsOnTheDestination) {
-    AnimateCardMove(chart, lesson->BoxCount[0], 0, pic_.get(), 1, 2, 1, false);
+    AnimateCardMove(chart, lesson->Opts(), CurrentSession().Opts, lesson->BoxCount[0], 0, pic_.get(), 1, 2, 1, false);
     // The start time, then one reading per frame until 100 hundredths have passed.
     EXPECT_EQ(clockCalls_, 1 + 4);
     const SysChartLayout& l = chart.Layout;
@@ -365,16 +368,17 @@ TEST_F(CardMove, TheMoveTakesItsDurationDividedBySpeedAndEndsOnTheDestination) {
     EXPECT_EQ(PixelAt(*pic_, l.StackX(1) + l.Cdx + l.CardWidth / 2, l.CardY(3) + l.Cdy), kCardFront);
 
     clockCalls_ = 0;
-    AnimateCardMove(chart, lesson->BoxCount[0], 0, pic_.get(), 2, 1, 0, false);  // speed 0 counts as 1
+    AnimateCardMove(chart, lesson->Opts(), CurrentSession().Opts, lesson->BoxCount[0], 0, pic_.get(), 2, 1, 0,
+                    false);  // speed 0 counts as 1
     EXPECT_EQ(clockCalls_, 1 + 4);
     clockCalls_ = 0;
-    AnimateCardMove(chart, lesson->BoxCount[0], 0, pic_.get(), 1, 2, 2, false);
+    AnimateCardMove(chart, lesson->Opts(), CurrentSession().Opts, lesson->BoxCount[0], 0, pic_.get(), 1, 2, 2, false);
     EXPECT_EQ(clockCalls_, 1 + 2);
 }
 
 TEST_F(CardMove, AClockThatGoesBackEndsTheMoveAtOnce) {
     step_ = -300;  // e.g. a day clock passing midnight
-    AnimateCardMove(chart, lesson->BoxCount[0], 0, pic_.get(), 1, 2, 1, false);
+    AnimateCardMove(chart, lesson->Opts(), CurrentSession().Opts, lesson->BoxCount[0], 0, pic_.get(), 1, 2, 1, false);
     EXPECT_EQ(clockCalls_, 2);
 }
 

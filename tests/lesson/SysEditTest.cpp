@@ -5,6 +5,7 @@
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
+#include "training/services/Lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
     SysRec tutorInUse = FourBoxes();
     tutorInUse.LessonSys = {0, 11, 12, 3, 13};
 
-    EXPECT_TRUE(RenumberLearnSysRefs(systems, tutorInUse, user, CurrentSession().Opts, 11));
+    EXPECT_TRUE(RenumberLearnSysRefs(systems, tutorInUse, user, CurrentLesson().Opts(), 11));
     const std::array<int16_t, 5> expected = {0, 5, 1, 11, 12};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(systems.Rows[1][1].LessonSys[i], expected[i]) << i;
     const std::array<int16_t, 5> expectedInUse = {0, 1, 11, 3, 12};

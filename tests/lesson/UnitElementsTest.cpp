@@ -2,6 +2,8 @@
 #include "core/settings/Session.h"
 #include "lesson/UnitElements.h"
 #include "vocdb/SelectionGlobals.h"
+#include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ protected:
     }
     void Run(int type) {
         f.TrainType = int16_t(type);
-        ShowElements(f, c, CurrentSession().Opts);
+        ShowElements(f, c, CurrentLesson().Opts());
     }
     UnitForm f;
     ElementsContext c;
@@ -136,7 +138,7 @@ TEST_F(UnitElements, DirectionCycles) {
         Run(k.type);
         EXPECT_EQ(f.caption.value("cmdDirec(0)"), "-->");
         for (const QString& expected : k.captions) {
-            cmdDirec_Click(f, c, CurrentSession().Opts, 0);
+            cmdDirec_Click(f, c, CurrentLesson().Opts(), 0);
             EXPECT_EQ(f.caption.value("cmdDirec(0)"), expected) << k.type;
         }
     }
@@ -198,7 +200,7 @@ TEST_F(UnitElements, MemoHintReadsTheShownCount) {
         Selection sel;
         sel.count = k.listed;
         sel.shownCount = k.shown;
-        c.selShownCount = CurrentElementsContext(sel).selShownCount;
+        c.selShownCount = CurrentElementsContext(sel, CurrentVocFile().Opts(), CurrentSession().Opts).selShownCount;
         Run(7);
         EXPECT_EQ(f.Shown("lblWarning"), k.hint) << k.listed << " listed, " << k.shown << " shown";
     }

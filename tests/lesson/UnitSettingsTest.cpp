@@ -8,6 +8,8 @@
 #include "lesson/UnitSettings.h"
 #include "support/TestSession.h"
 #include "vocdb/VocDb.h"
+#include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +38,8 @@ TEST_F(UnitSettings, TextsAbsentEverywhereShowEverythingClear) {
     f.chkShowRest = {true, true};
     f.txtConPairs = "9";
     f.optUKUS = {false, true};
-    LoadSetupTexts(f, session_->User);
-    OptToForm(f, session_->Opts, true, kNoTutSys);
+    LoadSetupTexts(f, CurrentVocFile().Opts(), session_->User);
+    OptToForm(f, CurrentLesson().Opts(), true, kNoTutSys);
     EXPECT_EQ(f.UnitContent, 0);
     EXPECT_EQ(f.LearnMode, 0);
     EXPECT_TRUE(f.optCont[0]);
@@ -63,7 +65,7 @@ TEST_F(UnitSettings, ATutoriumLessonShowsTheProposedLearningSystem) {
     for (const Case& c : cases) {
         SetOptBool(Opt_UnitIsTut, c.tut);
         f.TrainType = kTrainingQuery;
-        OptToForm(f, session_->Opts, true, c.proposed);
+        OptToForm(f, CurrentLesson().Opts(), true, c.proposed);
         EXPECT_EQ(f.cboLearnSys, c.row) << c.tut << " " << c.proposed;
     }
 }
@@ -71,10 +73,10 @@ TEST_F(UnitSettings, ATutoriumLessonShowsTheProposedLearningSystem) {
 TEST_F(UnitSettings, SuperlearningTimesStoreHundredthsAndShowWithoutLeadingZero) {
     f.TrainType = kTrainingSuper;
     f.txtSuperTime[3] = "0.5";
-    FormToOpt(f, session_->Opts);
+    FormToOpt(f, CurrentLesson().Opts());
     EXPECT_EQ(GetOptInt(52027), 50);
     f.txtSuperTime[3] = "9";
-    OptToForm(f, session_->Opts, true, kNoTutSys);
+    OptToForm(f, CurrentLesson().Opts(), true, kNoTutSys);
     EXPECT_EQ(f.txtSuperTime[3], ".5");
     EXPECT_DOUBLE_EQ(FieldValue(f.txtSuperTime[3]), 0.5);
 }
@@ -86,14 +88,14 @@ TEST_F(UnitSettings, CategoryChoiceKeepsOtherFilesCategories) {
     StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
     SetOptStr(55001, "C/");
     f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
-    FormToOpt(f, session_->Opts);
+    FormToOpt(f, CurrentLesson().Opts());
     EXPECT_EQ(GetOptStr(55001), "C/A/B/");
     f.lstCatSel = {false, true};
-    FormToOpt(f, session_->Opts);
+    FormToOpt(f, CurrentLesson().Opts());
     EXPECT_EQ(GetOptStr(55001), "C/B/");
     // The list shows what the text holds.
     f.lstCatSel = {true, true};
-    OptToForm(f, session_->Opts, true, kNoTutSys);
+    OptToForm(f, CurrentLesson().Opts(), true, kNoTutSys);
     EXPECT_EQ(f.lstCatSel, (std::vector<bool>{false, true}));
 }
 
@@ -102,7 +104,7 @@ TEST_F(UnitSettings, LanguageOptionMinusOneShowsTheSecondButton) {
     StrToGroup(CurrentSession().Opts, kOptGroupSetup, QString());
     SetOptInt(52022, -1);
     f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
-    OptToForm(f, session_->Opts, true, kNoTutSys);
+    OptToForm(f, CurrentLesson().Opts(), true, kNoTutSys);
     EXPECT_FALSE(f.optUKUS[0]);
     EXPECT_TRUE(f.optUKUS[1]);
 }
@@ -112,16 +114,16 @@ TEST_F(UnitSettings, ContentSwitchKeepsTheTypeFrameAndLoadsTheOtherText) {
     f.UnitContent = 0;
     f.chkModusUse = {true, false};
     f.hsbGapPerc = {2, 1, 1};
-    FormToOpt(f, session_->Opts);
+    FormToOpt(f, CurrentLesson().Opts());
     f.UnitContent = 1;
     f.chkModusUse = {true, true};
-    FormToOpt(f, session_->Opts);
+    FormToOpt(f, CurrentLesson().Opts());
     f.UnitContent = 0;
-    OptToForm(f, session_->Opts, false, kNoTutSys);
+    OptToForm(f, CurrentLesson().Opts(), false, kNoTutSys);
     EXPECT_EQ(f.chkModusUse, (Pair{true, false}));
     EXPECT_EQ(f.hsbGapPerc, (std::array<int16_t, 3>{2, 1, 1}));
     f.UnitContent = 1;
-    OptToForm(f, session_->Opts, false, kNoTutSys);
+    OptToForm(f, CurrentLesson().Opts(), false, kNoTutSys);
     EXPECT_EQ(f.chkModusUse, (Pair{true, true}));
 }
 
@@ -134,14 +136,14 @@ TEST_F(UnitSettings, SetupTextsComeFromTheFirstPlaceThatHoldsOneAndUnusedOnesPas
     SetOptStr(Opt_UnitSetup0 + 6, "file 6");
     SetOptStr(Opt_UnitSetupUser0 + 6, "learner 6");
     SetOptStr(Opt_UnitSetupUser0 + 30, "learner 30");
-    LoadSetupTexts(f, session_->User);
+    LoadSetupTexts(f, CurrentVocFile().Opts(), session_->User);
     EXPECT_EQ(f.SetupTexts[5], "user 5");
     EXPECT_EQ(f.SetupTexts[6], "learner 6");
     EXPECT_EQ(f.SetupTexts[7], "program 7");
     EXPECT_EQ(f.SetupTexts[30], "learner 30");
     f.TrainType = kTrainingQuery;
-    FormToOpt(f, session_->Opts);
-    OptToForm(f, session_->Opts, true, kNoTutSys);
+    FormToOpt(f, CurrentLesson().Opts());
+    OptToForm(f, CurrentLesson().Opts(), true, kNoTutSys);
     for (int k = 19; k <= 40; ++k)
         EXPECT_EQ(f.SetupTexts[size_t(k)], k == 30 ? QString("learner 30") : QStringLiteral("program %1").arg(k));
 }
@@ -156,7 +158,8 @@ TEST_F(UnitSettings, TrainingTypeByPrecedence) {
         SetOptInt(Opt_FileTrainType, c.file);
         session_->User.LastSetupIndex = c.userIndex;
         ProgramDataScope program([&](ProgramData& d) { d.Tables.Train.Type = c.program; });
-        EXPECT_EQ(ActivationTrainType(session_->User), c.expected) << c.last << " " << c.file << " " << c.userIndex;
+        EXPECT_EQ(ActivationTrainType(CurrentVocFile().Opts(), session_->User), c.expected)
+            << c.last << " " << c.file << " " << c.userIndex;
     }
 }
 
@@ -173,7 +176,7 @@ TEST_F(UnitSettings, ResetForDictationRestoresOnlyItsKeys) {
     GroupReset(CurrentSession().Opts, kOptGroupSetup);
     f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
     f.TrainType = kTrainingDictation;
-    RestoreTypeDefaults(f, session_->Opts);
+    RestoreTypeDefaults(f, CurrentLesson().Opts(), CurrentVocFile().Opts());
     EXPECT_EQ(f.SetupTexts[9], "default 9");
     EXPECT_EQ(f.SetupTexts[10], "file 10");
     StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);

@@ -184,7 +184,7 @@ TEST_F(UnitStart, SettingsAreStoredForTheNextTime) {
     f.TrainType = kTrainingMatch;
     f.UnitContent = 0;
     f.txtConPairs = "6";
-    FormToOpt(f, session->Opts);
+    FormToOpt(f, lesson->Opts());
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     const int n = SetupTextNo(4, 0);
     EXPECT_EQ(GetOptStr(Opt_UnitSetupUser0 + n), f.SetupTexts[size_t(n)]);

@@ -77,7 +77,7 @@ protected:
             e.AskCount = rows[i].asks;
             e.TimeSum = rows[i].time;
         }
-        StoreEvalShares(type, v, p);
+        StoreEvalShares(CurrentSession().Opts, type, v, p);
         if (EvalRatingKey(type)) SetOptInt(EvalRatingKey(type), int16_t(X));
     }
     // Collecting, statistics and lesson values as the window's activation runs them.
@@ -85,13 +85,13 @@ protected:
         CollectEvalResults(*lesson);
         const int type = GetOptInt(Opt_TrainingType);
         EvalStats s = CalcLessonStats(*lesson, type);
-        CalcLessonValues(*lesson, EvalTimeShareOf(type), s);
+        CalcLessonValues(*lesson, EvalTimeShareOf(CurrentSession().Opts, type), s);
         return s;
     }
     void Book(const EvalStats& s) {
         const int type = GetOptInt(Opt_TrainingType);
-        BookEvaluation(*lesson, CurrentSelection(), CurrentSession(), CurrentVocFile(), EvalTimeShareOf(type),
-                       EvalPrevShareOf(type), s);
+        BookEvaluation(*lesson, CurrentSelection(), CurrentSession(), CurrentVocFile(),
+                       EvalTimeShareOf(CurrentSession().Opts, type), EvalPrevShareOf(CurrentSession().Opts, type), s);
     }
 };
 
@@ -256,9 +256,9 @@ TEST_F(EvalBooking, PreviewOfTheNewValue) {
 TEST_F(EvalBooking, ShippedSharesAndRatingValues) {
     LoadOptWin(CurrentSession().Opts, false);
     // Time share 10 for a query lesson, lesson share 40, rating value 200.
-    EXPECT_EQ(EvalTimeShareOf(3), 10);
-    EXPECT_EQ(EvalPrevShareOf(3), 60);
-    EXPECT_EQ(EvalRatingValue(3), 200);
+    EXPECT_EQ(EvalTimeShareOf(CurrentSession().Opts, 3), 10);
+    EXPECT_EQ(EvalPrevShareOf(CurrentSession().Opts, 3), 60);
+    EXPECT_EQ(EvalRatingValue(CurrentSession().Opts, 3), 200);
     for (int t = 1; t <= 9; ++t) {
         EXPECT_GE(GetOptInt(EvalMisTimeKey(t)), 0) << t;
         EXPECT_LE(GetOptInt(EvalMisTimeKey(t)), 100) << t;
@@ -268,12 +268,12 @@ TEST_F(EvalBooking, ShippedSharesAndRatingValues) {
         EXPECT_LE(GetOptInt(EvalRatingKey(t)), 255) << t;
     }
     // Games count errors only.
-    for (int t : {7, 8, 9}) EXPECT_EQ(EvalTimeShareOf(t), 0) << t;
+    for (int t : {7, 8, 9}) EXPECT_EQ(EvalTimeShareOf(CurrentSession().Opts, t), 0) << t;
     // A rating value outside a byte is limited.
     SetOptInt(EvalRatingKey(4), 900);
-    EXPECT_EQ(EvalRatingValue(4), 255);
+    EXPECT_EQ(EvalRatingValue(CurrentSession().Opts, 4), 255);
     SetOptInt(EvalRatingKey(4), -3);
-    EXPECT_EQ(EvalRatingValue(4), 0);
+    EXPECT_EQ(EvalRatingValue(CurrentSession().Opts, 4), 0);
 }
 
 }  // namespace

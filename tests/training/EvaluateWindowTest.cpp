@@ -96,7 +96,7 @@ protected:
         SetOptLong(Opt_UnitLearned, finished);
         SetOptLong(Opt_UnitPoints, 77);
         SetOptLong(Opt_UnitGameValue, 5000);
-        StoreEvalShares(type, 10, 60);
+        StoreEvalShares(CurrentSession().Opts, type, 10, 60);
         GrowUnitList(*lesson, total + 1);
         for (int i = 1; i <= total; ++i) {
             UnitEntry& e = lesson->UnitList[size_t(i)];

@@ -11,6 +11,7 @@
 #include "training/services/Lesson.h"
 #include "support/TestLesson.h"
 #include "support/KeptValue.h"
+#include "core/settings/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -97,24 +98,24 @@ TEST_F(InfoPanel, AidButtonsFollowTheirPairing) {
     SetOptInt(Opt_ControlVis, 1);
     info[0]->setEnabled(false);
     sent[0]->setEnabled(true);
-    SetTrainButtons(&window, aidVisible, 1, false);
+    SetTrainButtons(&window, CurrentSession().Opts, aidVisible, 1, false);
     EXPECT_FALSE(info[0]->isHidden());
     EXPECT_FALSE(sent[0]->isHidden());
-    SetTrainButtons(&window, aidVisible, 2, false);
+    SetTrainButtons(&window, CurrentSession().Opts, aidVisible, 2, false);
     EXPECT_TRUE(info[0]->isHidden());
     EXPECT_FALSE(sent[0]->isHidden());
     // Pairing 2 shows the sentence button with its aid button.
     info[1]->setEnabled(true);
     sent[1]->setEnabled(false);
-    SetTrainButtons(&window, aidVisible, 2, true);
+    SetTrainButtons(&window, CurrentSession().Opts, aidVisible, 2, true);
     EXPECT_FALSE(sent[1]->isHidden());
     for (QPushButton* b : second) EXPECT_TRUE(b->isHidden());
     // All buttons: the second row too.
     SetOptInt(Opt_ControlVis, 2);
-    SetTrainButtons(&window, aidVisible, 0, true);
+    SetTrainButtons(&window, CurrentSession().Opts, aidVisible, 0, true);
     for (QPushButton* b : second) EXPECT_FALSE(b->isHidden());
     SetOptInt(Opt_ControlVis, 0);
-    SetTrainButtons(&window, aidVisible, 1, true);
+    SetTrainButtons(&window, CurrentSession().Opts, aidVisible, 1, true);
     EXPECT_TRUE(info[1]->isHidden());
     EXPECT_TRUE(sent[0]->isHidden());
 }

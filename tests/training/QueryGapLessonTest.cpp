@@ -64,7 +64,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     f.SetupTexts[size_t(SetupTextNo(3, 1))] = Program().Tables.Train.Texts[size_t(SetupTextNo(3, 1))];
     f.TrainType = kTrainingQuery;
     f.UnitContent = 1;
-    OptToForm(f, session->Opts, false, lesson->TutLessonSys);
+    OptToForm(f, lesson->Opts(), false, lesson->TutLessonSys);
     f.UnitContent = 1;
     f.PartAvail = {true, true};
     f.chkModusUse = {false, true};

@@ -58,7 +58,7 @@ protected:
         SetOptLong(Opt_UnitLearned, n);
         SetOptLong(Opt_UnitPoints, 77);
         SetOptLong(Opt_UnitGameValue, 5000);
-        StoreEvalShares(3, 10, 60);
+        StoreEvalShares(CurrentSession().Opts, 3, 10, 60);
         GrowUnitList(*lesson, n + 1);
         lesson->UnitSys[0].BoxCount = 1;
         for (int32_t i = 1; i <= n; ++i) {

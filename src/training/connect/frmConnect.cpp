@@ -104,15 +104,11 @@ QStringList CatColumns(const DbDatabase& db, const OptTable& lessonOpts) {
 
 }  // namespace
 
-frmConnect& frmConnect::Default() {
-    return DefaultWindow<frmConnect>(&frmConnect::Form_Load);
-}
+frmConnect& frmConnect::Default() { return DefaultWindow<frmConnect>(&frmConnect::Form_Load); }
 
 bool frmConnect::Exists() { return WindowExists<frmConnect>(); }
 
-frmConnect::~frmConnect() {
-    ForgetWindow(this);
-}
+frmConnect::~frmConnect() { ForgetWindow(this); }
 
 frmConnect::frmConnect(Lesson& lesson, Session& session, Selection& selection, MainState& mainState,
                        SysChartState& chart, OpenVocFile& file, const StyleTable& styles, QWidget* parent)
@@ -371,7 +367,9 @@ void frmConnect::NextLearningScreen() {
     const std::vector<int32_t> rows = NextQueueRows(
         lesson_, Settings.Pairs,
         [this, speed] {
-            if (picBox->isVisible()) AnimateCardMove(Chart, lesson_.BoxCount[0], 0, picBox, 0, 1, speed, false);
+            if (picBox->isVisible())
+                AnimateCardMove(Chart, lesson_.Opts(), session_.Opts, lesson_.BoxCount[0], 0, picBox, 0, 1, speed,
+                                false);
         },
         lastRows);
     std::vector<int32_t> items;
@@ -417,7 +415,7 @@ void frmConnect::DrawPanel() {
         DrawProgressGrid(lesson_, picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, true);
     } else {
         DrawSysChart(Chart, lesson_.UnitSys[0], 0, picBox, true);
-        DrawLessonBoxes(Chart, lesson_, picBox, lblInfo[2], false);
+        DrawLessonBoxes(Chart, lesson_, session_.Opts, picBox, lblInfo[2], false);
     }
 }
 
@@ -485,9 +483,9 @@ void frmConnect::Positions() {
     int32_t L = 0, T = 0, W = 0, H = 0;
     picBox->setVisible(!BoxStatHidden);
     f3dInfo->setVisible(!BoxStatHidden);
-    PlaceInfoPanel(this, session_.Opts.Int(Opt_PosControlCon), innerW, innerH, maxW, maxH, margin, margin, margin,
-                   PixToTwipsY(1), margin, PixToTwipsX(240), PixToTwipsY(160), session_.Opts.Int(Opt_PosBoxCon),
-                   session_.Opts.Int(Opt_PosStatCon), L, T, W, H);
+    PlaceInfoPanel(this, session_.Opts, session_.Opts.Int(Opt_PosControlCon), innerW, innerH, maxW, maxH, margin,
+                   margin, margin, PixToTwipsY(1), margin, PixToTwipsX(240), PixToTwipsY(160),
+                   session_.Opts.Int(Opt_PosBoxCon), session_.Opts.Int(Opt_PosStatCon), L, T, W, H);
     if (W <= 0 || H <= 0) {
         picField->setGeometry(8, 8, std::max(width() - 16, 40), std::max(height() - 16, 40));
     } else {
@@ -518,9 +516,9 @@ void frmConnect::AfterJudgement(const ConJudgeResult& r) {
         const auto& moves = r.booking.moves;
         const float speed = CardMoveSpeed();
         for (size_t k = 0; k < moves.size(); ++k)
-            AnimateCardMove(Chart, lesson_.BoxCount[0], 0, picBox, moves[k].from, moves[k].to, speed,
-                            k + 1 < moves.size());
-        DrawLessonBoxes(Chart, lesson_, picBox, lblInfo[2], false);
+            AnimateCardMove(Chart, lesson_.Opts(), session_.Opts, lesson_.BoxCount[0], 0, picBox, moves[k].from,
+                            moves[k].to, speed, k + 1 < moves.size());
+        DrawLessonBoxes(Chart, lesson_, session_.Opts, picBox, lblInfo[2], false);
     }
     picField->update();
     // A finished screen of a learning lesson gives way to the next one; a multiple

@@ -36,24 +36,24 @@ int32_t EvalMisTimeKey(int type) { return type >= 1 && type <= 11 ? 82050 + type
 int32_t EvalThisPrevKey(int type) { return type >= 1 && type <= 10 ? 82071 + type : 0; }
 int32_t EvalRatingKey(int type) { return type >= 1 && type <= 9 ? 82092 + type : 0; }
 
-int32_t EvalRatingValue(int type) {
+int32_t EvalRatingValue(const OptTable& userOpts, int type) {
     const int32_t key = EvalRatingKey(type);
-    return key ? std::clamp<int32_t>(GetOptInt(key), 0, 255) : 0;
+    return key ? std::clamp<int32_t>(userOpts.Int(key), 0, 255) : 0;
 }
 
-int EvalTimeShareOf(int type) {
+int EvalTimeShareOf(const OptTable& userOpts, int type) {
     const int32_t key = EvalMisTimeKey(type);
-    return key ? std::clamp(100 - GetOptInt(key), 0, 100) : kEvalTimeShareDesign;
+    return key ? std::clamp(100 - userOpts.Int(key), 0, 100) : kEvalTimeShareDesign;
 }
 
-int EvalPrevShareOf(int type) {
+int EvalPrevShareOf(const OptTable& userOpts, int type) {
     const int32_t key = EvalThisPrevKey(type);
-    return key ? std::clamp(100 - GetOptInt(key), 0, 100) : kEvalPrevShareDesign;
+    return key ? std::clamp(100 - userOpts.Int(key), 0, 100) : kEvalPrevShareDesign;
 }
 
-void StoreEvalShares(int type, int timeShare, int prevShare) {
-    if (const int32_t key = EvalMisTimeKey(type)) SetOptInt(key, int16_t(100 - timeShare));
-    if (const int32_t key = EvalThisPrevKey(type)) SetOptInt(key, int16_t(100 - prevShare));
+void StoreEvalShares(OptTable& userOpts, int type, int timeShare, int prevShare) {
+    if (const int32_t key = EvalMisTimeKey(type)) userOpts.SetInt(key, int16_t(100 - timeShare));
+    if (const int32_t key = EvalThisPrevKey(type)) userOpts.SetInt(key, int16_t(100 - prevShare));
 }
 
 std::array<bool, 2> EvalDiaShownOf(int type) {
@@ -70,8 +70,8 @@ bool EvalFinished(const Lesson& lesson, int32_t row) {
 }
 
 int32_t CollectEvalResults(Lesson& lesson) {
-    if (GetOptLong(Opt_UnitLearned) < 1) SetOptLong(Opt_UnitGameValue, 0);
-    const int32_t units = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
+    if (lesson.Opts().Long(Opt_UnitLearned) < 1) lesson.Opts().SetLong(Opt_UnitGameValue, 0);
+    const int32_t units = std::clamp<int32_t>(lesson.Opts().Long(Opt_UnitCount), 0, UnitListCapacity(lesson));
     int32_t count = 0;
     for (int32_t i = 1; i <= units; ++i) count = std::max(count, lesson.UnitList[size_t(i)].SelRow);
     lesson.ResultCount = count;
@@ -94,7 +94,7 @@ int32_t CollectEvalResults(Lesson& lesson) {
             ++r.RowCount;
         }
     }
-    const int type = GetOptInt(Opt_TrainingType);
+    const int type = lesson.Opts().Int(Opt_TrainingType);
     const bool perAnswer = type >= kTrainingQuery && type <= kTrainingChoice;
     int32_t learned = 0;
     for (int32_t k = 1; k <= count; ++k) {
@@ -114,14 +114,14 @@ int32_t CollectEvalResults(Lesson& lesson) {
                                             std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
         if (r.Box > n) ++learned;
     }
-    SetOptLong(Opt_UnitLearned, std::max(learned, 1));
+    lesson.Opts().SetLong(Opt_UnitLearned, std::max(learned, 1));
     return learned;
 }
 
 EvalStats CalcLessonStats(const Lesson& lesson, int type) {
     EvalStats s;
     s.DiaShown = EvalDiaShownOf(type);
-    const double n = std::max<int32_t>(1, GetOptLong(Opt_UnitLearned));
+    const double n = std::max<int32_t>(1, lesson.Opts().Long(Opt_UnitLearned));
     float sumErr = 0, sumTime = 0;
     double s1 = 0, s2 = 0;
     for (int32_t k = 1; k <= lesson.ResultCount; ++k) {
@@ -134,7 +134,7 @@ EvalStats CalcLessonStats(const Lesson& lesson, int type) {
         s2 += double(r.Time) * r.Time;
     }
     s.TimeSpread = 1.2 * std::sqrt(std::max(0.0, (n * s2 - s1 * s1) / (n * n)));
-    if (IsGameType(type)) sumTime = float(GetOptLong(Opt_UnitGameValue));
+    if (IsGameType(type)) sumTime = float(lesson.Opts().Long(Opt_UnitGameValue));
     s.MeanErr = float(sumErr / n);
     s.MeanTime = float(sumTime / n);
     s.ShownErr = s.MeanErr;
@@ -205,18 +205,18 @@ void BookEvaluation(Lesson& lesson, Selection& selection, Session& session, Open
             ++c;
             AddChecked(V, lesson.Results[size_t(k)].LessonValue);
         }
-    const int16_t type = GetOptInt(Opt_TrainingType);
-    const bool isForms = GetOptBool(Opt_UnitIsForms), isExam = GetOptInt(Opt_UnitMode) == 1,
-               showPho = GetOptBool(Opt_UnitShowPho), isTut = GetOptBool(Opt_UnitIsTut);
+    const int16_t type = lesson.Opts().Int(Opt_TrainingType);
+    const bool isForms = lesson.Opts().Bool(Opt_UnitIsForms), isExam = lesson.Opts().Int(Opt_UnitMode) == 1,
+               showPho = lesson.Opts().Bool(Opt_UnitShowPho), isTut = lesson.Opts().Bool(Opt_UnitIsTut);
     if (type == kTrainingMemo) AddTrainStats(session.User, 0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
     else
-        AddTrainStats(session.User, 1, GetOptLong(Opt_UnitGameValue), c, V, GetOptLong(Opt_UnitPoints), true, isForms,
-                      isExam, showPho, isTut, type);
+        AddTrainStats(session.User, 1, lesson.Opts().Long(Opt_UnitGameValue), c, V, lesson.Opts().Long(Opt_UnitPoints),
+                      true, isForms, isExam, showPho, isTut, type);
     // Sessions counts the sign-ins in which a lesson was evaluated: once per sign-in.
     if (session.User.Sessions == session.StartCount) AddChecked(session.User.Sessions, 1);
 
     const float s = float(std::clamp(prevShare, 0, 100)) / 100.0f;
-    const int32_t X = EvalRatingValue(type);
+    const int32_t X = EvalRatingValue(session.Opts, type);
     const int32_t today = int32_t(std::floor(TodayDayNumber())) * 8640;
     for (int32_t k = 1; k <= lesson.ResultCount; ++k) {
         if (!EvalFinished(lesson, k)) continue;

@@ -10,6 +10,7 @@
 
 struct Lesson;
 struct OpenVocFile;
+struct OptTable;
 struct Selection;
 struct Session;
 struct UserRec;
@@ -34,14 +35,15 @@ constexpr int kEvalPrevShareDesign = 60;
 int32_t EvalMisTimeKey(int type);
 int32_t EvalThisPrevKey(int type);
 int32_t EvalRatingKey(int type);
+// The options live in userOpts, the session's option values.
 // The rating value of a training type, limited to a byte (0..255).
-int32_t EvalRatingValue(int type);
+int32_t EvalRatingValue(const OptTable& userOpts, int type);
 // The two shares of a type from its options, each limited to 0..100 (the design
 // value for a type without option).
-int EvalTimeShareOf(int type);
-int EvalPrevShareOf(int type);
+int EvalTimeShareOf(const OptTable& userOpts, int type);
+int EvalPrevShareOf(const OptTable& userOpts, int type);
 // Stores the two shares into the type's options.
-void StoreEvalShares(int type, int timeShare, int prevShare);
+void StoreEvalShares(OptTable& userOpts, int type, int timeShare, int prevShare);
 
 // Which histograms a training type shows: type 1 the time only, 7 to 9 the errors only.
 std::array<bool, 2> EvalDiaShownOf(int type);

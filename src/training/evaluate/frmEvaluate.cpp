@@ -342,7 +342,7 @@ void frmEvaluate::Form_Activate() {
 }
 
 void frmEvaluate::ComputeEvaluation() {
-    const int type = GetOptInt(Opt_TrainingType);
+    const int type = lesson_.Opts().Int(Opt_TrainingType);
     lblLearned->clear();
     lblPoints->clear();
     for (PictureBox* pic : picDiagram) pic->Cls();
@@ -355,7 +355,7 @@ void frmEvaluate::ComputeEvaluation() {
     const int32_t learned = CollectEvalResults(lesson_);
     Stats = CalcLessonStats(lesson_, type);
     lblLearned->setText(WithBlank(learned));
-    lblPoints->setText(WithBlank(GetOptLong(Opt_UnitPoints)));
+    lblPoints->setText(WithBlank(lesson_.Opts().Long(Opt_UnitPoints)));
     lblMisAvg->setText(DblToText(std::floor(double(Stats.ShownErr) * 10) / 10));
     lblTimeAvg->setText(DblToText(std::floor(double(Stats.ShownTime)) / 100));
 
@@ -435,7 +435,7 @@ void frmEvaluate::SetCaptions(int type) {
     lblShpDiagram->setVisible(Stats.DiaShown[0] || Stats.DiaShown[1]);
 
     // The Tutorium check box and column belong to Tutorium lessons.
-    const bool tut = GetOptBool(Opt_UnitIsTut);
+    const bool tut = lesson_.Opts().Bool(Opt_UnitIsTut);
     chkTutSelRepeat->setVisible(tut);
     chkTutSelRepeat->setChecked(false);
     Table.ColumnShown = {Stats.DiaShown[0], Stats.DiaShown[1], true, true, true, tut};
@@ -458,13 +458,13 @@ void frmEvaluate::DrawHistograms() {
 }
 
 void frmEvaluate::LoadEvalShares() {
-    const int type = GetOptInt(Opt_TrainingType);
-    hsbMisTime->setValue(EvalTimeShareOf(type));
-    hsbThisPrev->setValue(EvalPrevShareOf(type));
+    const int type = lesson_.Opts().Int(Opt_TrainingType);
+    hsbMisTime->setValue(EvalTimeShareOf(session_.Opts, type));
+    hsbThisPrev->setValue(EvalPrevShareOf(session_.Opts, type));
 }
 
 void frmEvaluate::SaveEvalShares() {
-    StoreEvalShares(GetOptInt(Opt_TrainingType), hsbMisTime->value(), hsbThisPrev->value());
+    StoreEvalShares(session_.Opts, lesson_.Opts().Int(Opt_TrainingType), hsbMisTime->value(), hsbThisPrev->value());
 }
 
 void frmEvaluate::hsbMisTime_Change() {
@@ -488,7 +488,7 @@ void frmEvaluate::CalcNewValues() {
     CalcLessonValues(lesson_, hsbMisTime->value(), Stats);
     // The Tutorium's preview of where each entry would move (100: it does not).
     for (int32_t i = 1; i <= lesson_.ResultCount; ++i) lesson_.Results[size_t(i)].TutBoxNew = 100;
-    if (GetOptBool(Opt_UnitIsTut) && gTutPreviewHook) gTutPreviewHook();
+    if (lesson_.Opts().Bool(Opt_UnitIsTut) && gTutPreviewHook) gTutPreviewHook();
     const float s = float(hsbThisPrev->value()) / 100.0f;
     for (int32_t i = 1; i <= Table.Count && i <= lesson_.ResultCount; ++i) {
         EvalDirRow& row = Table.Row(i);
@@ -552,7 +552,7 @@ void frmEvaluate::cmdOK_Click() {
         booked_ = true;
         try {
             BookEvaluation(lesson_, selection_, session_, file_, hsbMisTime->value(), hsbThisPrev->value(), Stats);
-            if (GetOptBool(Opt_UnitIsTut) && gTutBookHook) gTutBookHook(chkTutSelRepeat->isChecked());
+            if (lesson_.Opts().Bool(Opt_UnitIsTut) && gTutBookHook) gTutBookHook(chkTutSelRepeat->isChecked());
         } catch (const RunTimeError& e) {
             SetMouseNormal();
             ReportError(1, e.number(), QStringLiteral("frmEvaluate.cmdOK_Click"),

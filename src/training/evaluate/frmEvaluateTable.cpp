@@ -5,6 +5,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LocText.h"
@@ -38,7 +39,8 @@ namespace {
 int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 
 // The chapter directory's display settings that the table borrows: from the
-// selection window's controls when it exists, else from their options.
+// selection window's controls when it exists, else from their options in
+// userOpts, the session's.
 struct DirDisplay {
     bool StatsLeft = false;
     int ValueMode = 1;  // cboStats(3): 1 number, 2 colour, 3 both
@@ -46,7 +48,7 @@ struct DirDisplay {
     int SizeAdd = 0;
     int Strictness = 5;
 };
-DirDisplay ReadDirDisplay() {
+DirDisplay ReadDirDisplay(const OptTable& userOpts) {
     DirDisplay d;
     if (frmFilter::Exists()) {
         const frmFilter& f = frmFilter::Default();
@@ -56,11 +58,11 @@ DirDisplay ReadDirDisplay() {
         d.SizeAdd = std::max(0, f.cboDirStyleSizeAdd->currentIndex());
         d.Strictness = f.hsbColorScale->value();
     } else {
-        d.StatsLeft = GetOptBool(FilterOpt::StatsLeft);
-        d.ValueMode = GetOptInt(FilterOpt::Stat0 + 3);
-        d.GuideLine = GetOptBool(FilterOpt::HelpLine);
-        d.SizeAdd = std::max<int>(0, GetOptInt(FilterOpt::FontLarge));
-        d.Strictness = GetOptInt(FilterOpt::ColorScale);
+        d.StatsLeft = userOpts.Bool(FilterOpt::StatsLeft);
+        d.ValueMode = userOpts.Int(FilterOpt::Stat0 + 3);
+        d.GuideLine = userOpts.Bool(FilterOpt::HelpLine);
+        d.SizeAdd = std::max<int>(0, userOpts.Int(FilterOpt::FontLarge));
+        d.Strictness = userOpts.Int(FilterOpt::ColorScale);
     }
     return d;
 }
@@ -85,7 +87,7 @@ QString Ellipsis() { return QStringLiteral(" ") + LocText(QStringLiteral("..."))
 void frmEvaluate::SetEvalDirFont() {
     float size = 8;
     const int16_t base = GetFontSizeIndex(size);
-    const int place = std::clamp(base + 2 * ReadDirDisplay().SizeAdd, 1, kFontSizeCount);
+    const int place = std::clamp(base + 2 * ReadDirDisplay(session_.Opts).SizeAdd, 1, kFontSizeCount);
     Table.FontSize = gFontSizes[size_t(place)];
     Table.RowHeight = Round(TextHeight(TableFont(Table.FontSize), {}, QStringLiteral("M"))) + 4;
 }
@@ -95,8 +97,8 @@ void frmEvaluate::FillEvalDir() {
     const double size = Table.FontSize;
     const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(1)),
                                            TableFont(size, SideCharset(2))};
-    FillEvalRows(Table, lesson_, file_, file_.Db.IsOpen() ? &file_.Db : nullptr, GetOptStr(Opt_LangName1),
-                 GetOptStr(Opt_LangName2), Table.ColumnShown[5],
+    FillEvalRows(Table, lesson_, file_, file_.Db.IsOpen() ? &file_.Db : nullptr, file_.Opts().Str(Opt_LangName1),
+                 file_.Opts().Str(Opt_LangName2), Table.ColumnShown[5],
                  [&](int side, const QString& text) { return Measure(fonts[size_t(side)], text); });
     Table.TextColWidth = -1;
 }
@@ -147,7 +149,7 @@ void frmEvaluate::DrawShownText(QPainter& painter, EvalDirRow& row, int k, int32
 void frmEvaluate::DrawEvalDir() {
     if (Table.Drawing) return;
     Table.Drawing = true;
-    const DirDisplay o = ReadDirDisplay();
+    const DirDisplay o = ReadDirDisplay(session_.Opts);
     if (Table.Count < 1) {
         picEvalDir->Cls();
         for (QLabel* l : lblColumn) l->hide();
@@ -171,7 +173,7 @@ void frmEvaluate::DrawEvalDir() {
     lblBook->move(px + kEvalBookLeft, lblBook->y());
     for (int k = 1; k <= 2; ++k) {
         QLabel* lang = lblLang[size_t(k)];
-        lang->setText(GetOptStr(k == 1 ? Opt_LangName1 : Opt_LangName2));
+        lang->setText(file_.Opts().Str(k == 1 ? Opt_LangName1 : Opt_LangName2));
         lang->setGeometry(px + textX + (k == 2 ? l.ColWidth + 10 : 0), lang->y(), std::max(10, l.ColWidth),
                           lang->height());
     }
@@ -215,7 +217,8 @@ void frmEvaluate::DrawEvalDir() {
     const FontSpec plain = TableFont(Table.FontSize);
     const std::array<FontSpec, 3> sideFont = {plain, TableFont(Table.FontSize, SideCharset(1)),
                                               TableFont(Table.FontSize, SideCharset(2))};
-    const std::array<bool, 3> mirror = {false, GetOptBool(Opt_AlignMirror1), GetOptBool(Opt_AlignMirror2)};
+    const std::array<bool, 3> mirror = {false, file_.Opts().Bool(Opt_AlignMirror1),
+                                        file_.Opts().Bool(Opt_AlignMirror2)};
     const QColor textColour = PictureBox::ToQColor(SchemeColors()[clrChapText]);
     const int32_t tutLast = lesson_.UnitSys[1].BoxCount;
 
@@ -293,7 +296,8 @@ void frmEvaluate::DrawEvalDir() {
 
 void frmEvaluate::EvalDirSort(int16_t column) {
     if (Table.Count < 1) return;
-    SortEvalDir(styles_, Table, column, GetCmpMode(GetOptInt(Opt_CharSet1)), GetCmpMode(GetOptInt(Opt_CharSet2)));
+    SortEvalDir(styles_, Table, column, GetCmpMode(file_.Opts().Int(Opt_CharSet1)),
+                GetCmpMode(file_.Opts().Int(Opt_CharSet2)));
     CalcRowOffsets();
     DrawEvalDir();
 }
@@ -314,7 +318,7 @@ void frmEvaluate::picEvalDir_MouseDown(int, int, double x, double y) {
 
 void frmEvaluate::picEvalDir_MouseMove(int, int, double x, double y) {
     if (Table.Count < 1) return;
-    if (ReadDirDisplay().GuideLine) {
+    if (ReadDirDisplay(session_.Opts).GuideLine) {
         if (const int32_t r = EvalRowAt(Table, y)) {
             const EvalDirRow& row = Table.Row(r);
             const int32_t w = Table.TextColWidth;

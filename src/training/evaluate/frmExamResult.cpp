@@ -143,12 +143,12 @@ void frmExamResult::Form_Activate() {
     QLabel hidden(frmTest::Exists() ? static_cast<QWidget*>(&frmTest::Default()) : nullptr);
     hidden.hide();
     ShowUnitProgress(lesson_, 0, &hidden);
-    lblProgress->setText(LongToText(std::llround(GetOptSng(Opt_UnitRating))) + '%');
+    lblProgress->setText(LongToText(std::llround(lesson_.Opts().Sng(Opt_UnitRating))) + '%');
     lblMarkAvg->setText(LongToText(lesson_.ExamPercent) + '%');
-    lblPoints->setText(LocaleThousands(std::llround(double(GetOptLong(Opt_UnitPoints)))));
-    switch (GetOptInt(Opt_TrainingType)) {
+    lblPoints->setText(LocaleThousands(std::llround(double(lesson_.Opts().Long(Opt_UnitPoints)))));
+    switch (lesson_.Opts().Int(Opt_TrainingType)) {
         case kTrainingQuery:
-        case kTrainingDictation: lblTasks->setText(' ' + LongToText(GetOptLong(Opt_UnitCount))); break;
+        case kTrainingDictation: lblTasks->setText(' ' + LongToText(lesson_.Opts().Long(Opt_UnitCount))); break;
         case kTrainingView:
         case kTrainingMatch:
         case kTrainingChoice: lblTasks->setText(' ' + LongToText(lesson_.ConItemCount)); break;

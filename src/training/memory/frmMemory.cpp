@@ -354,7 +354,7 @@ void frmMemory::Form_Activate() {
         ShowSeats();
         ShowPairsLeft();
         picCard->Cls();
-        SetTrainButtons(this, aidVisible_, 0, false);
+        SetTrainButtons(this, session_.Opts, aidVisible_, 0, false);
         int32_t day = 0;
         float secs = 0;
         GetStampNow(day, secs);

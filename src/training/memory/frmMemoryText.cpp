@@ -3,9 +3,9 @@
 // and sentence buttons and the clicks into a text field.
 #include "training/memory/frmMemory.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptTable.h"
-#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
@@ -123,7 +123,7 @@ void frmMemory::SetAidButtons(int16_t k, int16_t hiddenSent, int32_t hiddenAids)
     cmdAddSent[all]->setEnabled(hiddenSent > 1 && usable);
     cmdAddInfo[next]->setEnabled(hiddenAids > 0 && usable);
     cmdAddInfo[all]->setEnabled(hiddenAids > 1 && usable);
-    SetTrainButtons(this, aidVisible_, 0, false);
+    SetTrainButtons(this, session_.Opts, aidVisible_, 0, false);
 }
 
 void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool onCard) {

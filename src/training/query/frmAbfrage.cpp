@@ -376,7 +376,7 @@ void frmAbfrage::Form_Activate() {
 
         if (!exam) {
             DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, true);
-            DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
+            DrawLessonBoxes(Chart, Unit, Sess.Opts, picBox, lblInfo[size_t(InfoRowPoints)], false);
         }
         cmdExamEval->setVisible(exam && Unit.Opts().Bool(Opt_UnitIsTest));
         Relax()->MarkBreakEnd();
@@ -562,5 +562,5 @@ void frmAbfrage::InitTrainButtons() {
     const int16_t type = Unit.Opts().Int(Opt_TrainingType);
     if (type != kTrainingQuery && type != kTrainingDictation) return;
     for (QPushButton* b : {cmdRecord, cmdSolve2, cmdRight2, cmdWrong2, cmdLearned2}) b->setEnabled(true);
-    SetTrainButtons(this, AidVisible, 2, true);
+    SetTrainButtons(this, Sess.Opts, AidVisible, 2, true);
 }

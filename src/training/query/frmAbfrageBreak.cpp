@@ -38,7 +38,7 @@ RelaxBreak* frmAbfrage::Relax() {
     hooks.redrawBoxes = [this] {
         if (Unit.Opts().Int(Opt_UnitMode) == 1) return;
         DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, false);
-        DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
+        DrawLessonBoxes(Chart, Unit, Sess.Opts, picBox, lblInfo[size_t(InfoRowPoints)], false);
     };
     hooks.completeBooking = [this](int16_t target, bool silent) {
         if (!Ending && BookAfterBreak) BookAfterBreak(target, silent);

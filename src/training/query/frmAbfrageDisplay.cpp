@@ -133,7 +133,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
             cmdAddInfo[3]->setEnabled(hiddenAids > 1 && SolutionShown);
         }
         const int16_t type = Unit.Opts().Int(Opt_TrainingType);
-        if (type == kTrainingQuery || type == kTrainingDictation) SetTrainButtons(this, AidVisible, 2, true);
+        if (type == kTrainingQuery || type == kTrainingDictation) SetTrainButtons(this, Sess.Opts, AidVisible, 2, true);
         if (side == 1 && first) {
             Unit.FocusGap = 0;
             RememberedGap = 0;

@@ -217,9 +217,10 @@ void frmAbfrage::AfterBooking(const BookingResult& result, bool silent) {
     const bool chart = picBox->isVisible();
     for (size_t i = 0; i < result.moves.size() && chart; ++i) {
         const BoxMove& m = result.moves[i];
-        if (m.from != m.to) AnimateCardMove(Chart, Unit.BoxCount[0], 0, picBox, m.from, m.to, 1, false);
+        if (m.from != m.to)
+            AnimateCardMove(Chart, Unit.Opts(), Sess.Opts, Unit.BoxCount[0], 0, picBox, m.from, m.to, 1, false);
     }
-    DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
+    DrawLessonBoxes(Chart, Unit, Sess.Opts, picBox, lblInfo[size_t(InfoRowPoints)], false);
     if (Unit.Opts().Int(Opt_TrainingType) != kTrainingSuper)
         ShowCountLabel(lblInfo[size_t(InfoRowPoints)], Unit.Opts().Long(Opt_UnitPoints));
     MarkJudgeButtons(true);

@@ -165,7 +165,7 @@ void frmAbfrage::Positions() {
         const LeastArea least = LeastTextArea(areas, qa, posMC, inputHeight);
 
         int32_t L = 0, T = 0, W = 0, H = 0;
-        PlaceInfoPanel(this, Sess.Opts.Int(Opt_PosControlAbf), innerW, innerH,
+        PlaceInfoPanel(this, Sess.Opts, Sess.Opts.Int(Opt_PosControlAbf), innerW, innerH,
                        PixToTwipsX(Sess.Opts.Int(Opt_DeskSizeXAbf)), PixToTwipsY(Sess.Opts.Int(Opt_DeskSizeYAbf)),
                        margin, margin, margin, PixToTwipsY(1), margin, least.width, least.height,
                        Sess.Opts.Int(Opt_PosBoxAbf), Sess.Opts.Int(Opt_PosStatAbf), L, T, W, H);
@@ -276,7 +276,7 @@ void frmAbfrage::Positions() {
         const int16_t unitMode = Unit.Opts().Int(Opt_UnitMode);
         if (unitMode == 0) {
             DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, false);
-            DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
+            DrawLessonBoxes(Chart, Unit, Sess.Opts, picBox, lblInfo[size_t(InfoRowPoints)], false);
         } else if (unitMode == 1) {
             // The resized chart area is blank: the exam's grid is drawn whole again.
             DrawProgressGrid(Unit, picBox, Grid, Unit.Opts().Long(Opt_UnitCount), Unit.Opts().Long(Opt_UnitLastPos),

@@ -128,7 +128,8 @@ void frmAbfrage::PickNextEntry(bool& stop) {
             if (length == 0) length = 1;
             Unit.BoxCount[0][0] = Unit.Opts().Long(Opt_UnitAdded) + Unit.Opts().Long(Opt_UnitCount) -
                                   Unit.Opts().Long(Opt_UnitDrawn) - Unit.Opts().Long(Opt_UnitRemoved) + 1;
-            if (picBox->isVisible()) AnimateCardMove(Chart, Unit.BoxCount[0], 0, picBox, 0, 1, 1, false);
+            if (picBox->isVisible())
+                AnimateCardMove(Chart, Unit.Opts(), Sess.Opts, Unit.BoxCount[0], 0, picBox, 0, 1, 1, false);
             Unit.BoxCount[0][1] += 1;
         } else {
             if (length < 1 || !CompactQueue(Unit.UnitQueue, length)) {
@@ -146,7 +147,7 @@ void frmAbfrage::PickNextEntry(bool& stop) {
     cmdSolve->setEnabled(true);
     const bool omit = Sess.Opts.Bool(Opt_SolveOmit);
     for (QPushButton* b : {cmdRight, cmdWrong, cmdLearned}) b->setEnabled(omit);
-    DrawLessonBoxes(Chart, Unit, picBox, lblInfo[size_t(InfoRowPoints)], false);
+    DrawLessonBoxes(Chart, Unit, Sess.Opts, picBox, lblInfo[size_t(InfoRowPoints)], false);
 
     const int32_t row = Unit.UnitQueue[1];
     if (row < 1 || row >= int32_t(Unit.UnitList.size())) {
