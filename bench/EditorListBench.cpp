@@ -8,6 +8,7 @@
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
 
+#include "core/settings/Session.h"
 #include "editor/Duplicates.h"
 #include "editor/EntryList.h"
 #include "editor/EntryListQuery.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
             QStringLiteral("SELECT Voc.Latein, Voc.Deutsch, Voc.Nr FROM Voc WHERE Voc.Filter > 0 ORDER BY Voc.Nr");
         auto project = [&] {
             EntryList list;
-            list.Load(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile()));
+            list.Load(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile(), CurrentSession().Opts));
             StepList(list);
         };
         bench::PrintRatio("RefreshRecordset + 1000 moves", "plain select, same order", entries, "entries", "entry",

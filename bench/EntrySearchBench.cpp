@@ -26,7 +26,7 @@ int32_t Search(const QString& pattern, int32_t first) {
     q.StartNr = first;
     q.Context.LastPart = 1;
     q.Context.Line = 1;
-    const SearchResult r = RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), q);
+    const SearchResult r = RunEntrySearch(CurrentVocFile(), ProgramStyles(), q);
     return r.Status == SearchStatus::Found ? r.Nr : 0;
 }
 

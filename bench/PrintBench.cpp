@@ -64,7 +64,7 @@ void DrawSlot(EntryWork& work, QPainter& painter, int16_t slot, int32_t x, int32
 // card size and drawn at its card's place, a new page per sheet.
 void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardPrinter& steps,
                 const PrintItemRec& format, const StyleTable& styles) {
-    VocSource voc(CurrentVocFile().Db);
+    VocSource voc(CurrentVocFile());
     EntryWork w;
     QPainter painter(&printer);
     const int32_t tw = TextAreaWidth(g), th = TextAreaHeight(g);
@@ -89,7 +89,7 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
 // the first that does not) begins the next page and is laid out there again.
 // Returns the number of pages.
 int32_t PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
-    VocSource voc(CurrentVocFile().Db);
+    VocSource voc(CurrentVocFile());
     const int32_t elems = s.ElemCount();
     std::vector<EntryWork> w(static_cast<size_t>(elems));
     std::vector<int16_t> elemSlots(static_cast<size_t>(elems));
@@ -137,7 +137,7 @@ int32_t PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeome
 
 // The layout calls of counting without any page bookkeeping.
 void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
-    VocSource voc(CurrentVocFile().Db);
+    VocSource voc(CurrentVocFile());
     EntryWork w;
     for (int32_t pos = 1; pos <= n; ++pos) {
         if (!voc.Seek(pos)) continue;
@@ -185,11 +185,14 @@ int main(int argc, char** argv) {
         const CardGeometry g = PrintCardPrep(cs, ReadPageMetrics(printer, prn.Margins), false, n, sheets);
         const bench::RatioResult cards = bench::Interleave(
             [&] {
-                CardPrinter cp(CurrentVocFile().Db, cs, g, list, n, styles);
+                CardPrinter cp(CurrentVocFile(), cs, g, list, n, styles);
                 cp.InColor = prn.InColor;
                 if (PrintCardJob(printer, 1, cp, 1, sheets, 0, nullptr).End != JobEnd::Printed) bench::Fail("cards");
             },
-            [&] { PlainCards(printer, g, n, CardPrinter(CurrentVocFile().Db, cs, g, list, n, styles), cs.Formats[0], styles); }, 5, 0.01);
+            [&] {
+                PlainCards(printer, g, n, CardPrinter(CurrentVocFile(), cs, g, list, n, styles), cs.Formats[0], styles);
+            },
+            5, 0.01);
         bench::PrintRatio("PrintCardJob, fronts 2 x 4", "plain loop", n, "entries", "entry", cards);
 
         std::fprintf(stderr, "list: %d entries ...\n", n);
@@ -198,7 +201,7 @@ int main(int argc, char** argv) {
         int32_t jobPages = 0, plainPages = 0;
         const bench::RatioResult lists = bench::Interleave(
             [&] {
-                ListPrinter lp(CurrentVocFile().Db, ProgramStyles(), ls, lg, list, n);
+                ListPrinter lp(CurrentVocFile(), ProgramStyles(), ls, lg, list, n);
                 lp.InColor = prn.InColor;
                 if (PrintListJob(printer, lp, 1, 99999).End != JobEnd::Printed) bench::Fail("list");
                 jobPages = lp.PagesOut;
@@ -213,7 +216,7 @@ int main(int argc, char** argv) {
         PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), styles.Styles[1].Size, lg);
         const bench::RatioResult r = bench::Interleave(
             [&] {
-                ListPrinter lp(CurrentVocFile().Db, ProgramStyles(), ls, lg, list, n);
+                ListPrinter lp(CurrentVocFile(), ProgramStyles(), ls, lg, list, n);
                 lp.PrintPages(100000, 100000, ListMode::Count, nullptr);
             },
             [&] { PlainCount(ls, lg, n); }, 5, 0.01);

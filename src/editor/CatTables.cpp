@@ -1,12 +1,12 @@
 #include "editor/CatTables.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
@@ -115,11 +115,11 @@ QString CatNameOfLine(const QString& line) {
     return at < 0 ? line : line.left(at);
 }
 
-void RemoveFieldTemplates(const OpenVocFile& file, const QString& body) {
-    SetOptStr(Opt_FieldList, RemoveTemplateField(GetOptStr(Opt_FieldList), body));
+void RemoveFieldTemplates(OpenVocFile& file, const QString& body) {
+    file.Opts().SetStr(Opt_FieldList, RemoveTemplateField(file.Opts().Str(Opt_FieldList), body));
     for (int n = 1; n <= kFieldLists; ++n) {
-        SetOptStr(kOptAvailBase + n, RemoveTemplateField(GetOptStr(kOptAvailBase + n), body));
-        SetOptStr(kOptInUseBase + n, RemoveTemplateField(GetOptStr(kOptInUseBase + n), body));
+        file.Opts().SetStr(kOptAvailBase + n, RemoveTemplateField(file.Opts().Str(kOptAvailBase + n), body));
+        file.Opts().SetStr(kOptInUseBase + n, RemoveTemplateField(file.Opts().Str(kOptInUseBase + n), body));
     }
     BuildJoinFrom(file.Db);
     if (!file.FiPath.isEmpty()) CleanFieldTemplates();

@@ -1,7 +1,7 @@
 #include "editor/ColumnRefs.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "vocdb/FieldNames.h"
@@ -16,7 +16,7 @@ QString SchemaSpelling(const QStringList& list, const QString& name) {
 }
 }  // namespace
 
-std::vector<ColumnRef> ParseColumnRefs(const QString& list) {
+std::vector<ColumnRef> ParseColumnRefs(const OptTable& fileOpts, const QString& list) {
     std::vector<ColumnRef> refs;
     qsizetype pos = 0;
     for (;;) {
@@ -31,8 +31,8 @@ std::vector<ColumnRef> ParseColumnRefs(const QString& list) {
         ColumnRef r;
         r.table = body.left(dot);
         r.field = body.mid(dot + 2, body.size() - dot - 3);
-        if (r.field == QLatin1String("1")) r.field = GetOptStr(Opt_LangName1);
-        else if (r.field == QLatin1String("2")) r.field = GetOptStr(Opt_LangName2);
+        if (r.field == QLatin1String("1")) r.field = fileOpts.Str(Opt_LangName1);
+        else if (r.field == QLatin1String("2")) r.field = fileOpts.Str(Opt_LangName2);
         if (!r.field.isEmpty()) refs.push_back(r);
     }
     return refs;

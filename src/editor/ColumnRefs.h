@@ -9,6 +9,7 @@
 #include <vector>
 
 class DbDatabase;
+struct OptTable;
 
 // One placeholder split into its parts ("[1]" and "[2]" already replaced by the
 // language column names).
@@ -18,8 +19,9 @@ struct ColumnRef {
 };
 
 // The placeholders of a list in order, from each "{" to the next "}"; the scan ends
-// at a "{" without a closing "}". Bodies without ".[" ... "]" are skipped.
-std::vector<ColumnRef> ParseColumnRefs(const QString& list);
+// at a "{" without a closing "}". Bodies without ".[" ... "]" are skipped. The
+// file's options give the language column names.
+std::vector<ColumnRef> ParseColumnRefs(const OptTable& fileOpts, const QString& list);
 
 // A list category of type 11 that joins into the entry list: its link column of Voc
 // and its table, with the names as the schema spells them.

@@ -1,6 +1,5 @@
 #include "editor/EditCatRows.h"
 
-#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/Units.h"
 #include "editor/CatComplete.h"
@@ -12,6 +11,7 @@
 #include "editor/model/InputLayout.h"
 #include "platform/Dialogs.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -143,7 +143,8 @@ void EditCatRows::CboATabSet() {
     if (cboATab.empty()) return;
     QStringList names;
     for (int i = 1; i < cboATab[0]->count(); ++i) names << cboATab[0]->itemText(i);
-    const std::vector<int> idx = RestoreRowChoice(GetOptStr(Opt_FiViewCols3), names, int(cboATab.size()));
+    const std::vector<int> idx =
+        RestoreRowChoice(editor_.VocFile().Opts().Str(Opt_FiViewCols3), names, int(cboATab.size()));
     for (size_t i = 0; i < cboATab.size(); ++i) cboATab[i]->setCurrentIndex(idx[i]);
 }
 
@@ -166,9 +167,9 @@ void EditCatRows::SetCatRows() {
             cboBTab[i]->setVisible(int(i) < ShownRows && int(i) < filled);
         }
     }
-    SetOptStr(Opt_FiViewCols3, RowChoiceText(idx, names, [this](const QString& k) {
-                  return VocFieldExists(GetLinkFieldName(k), editor_.VocFile().Db);
-              }));
+    const QString choice = RowChoiceText(
+        idx, names, [this](const QString& k) { return VocFieldExists(GetLinkFieldName(k), editor_.VocFile().Db); });
+    editor_.VocFile().Opts().SetStr(Opt_FiViewCols3, choice);
     // The value lists, from the category tables (names checked and quoted there).
     for (size_t i = 0; i < cboATab.size(); ++i) {
         rowTypes_[i] = 0;

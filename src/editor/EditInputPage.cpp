@@ -22,6 +22,7 @@
 #include "render/EditorState.h"
 #include "render/ScriptTyping.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,7 +64,9 @@ void CopyBar(const ScrollBarRec& rec, QScrollBar* bar) {
 EntryInputPage* MakeEditInputPage(frmDBEdit& editor, QWidget* parent) { return new EditInputPage(editor, parent); }
 
 EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent)
-    : EntryInputPage(parent), editor_(editor), user_(editor.UserSession().User), styles_(editor.Styles()) {
+    : EntryInputPage(parent), editor_(editor), file_(editor.VocFile()), session_(editor.UserSession()),
+      lesson_(editor.UnitLesson()), user_(editor.UserSession().User), styles_(editor.Styles()),
+      view_(*this, styles_, file_.Opts()) {
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);

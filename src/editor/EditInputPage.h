@@ -19,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+struct Lesson;
+struct OpenVocFile;
+struct Session;
 struct StyleTable;
 struct UserRec;
 class EditCatRows;
@@ -366,11 +369,17 @@ private:
     int16_t ShownInfos(int16_t panel) const;
 
     frmDBEdit& editor_;
+    // The editor's open file, whose options name the languages and their script
+    // direction, the session, whose table holds the editor's settings, and the
+    // lesson, whose state decides whether a transcription in a preview is clickable.
+    OpenVocFile& file_;
+    Session& session_;
+    const Lesson& lesson_;
     // The signed-in user, whose text modules the function keys hold.
     UserRec& user_;
     // The styles the entries name and the boxes show: the program's table.
     StyleTable& styles_;
-    EditView view_{*this, styles_};
+    EditView view_;
     QPointer<EditMedia> media_;      // the media panels, a child of the page
     QPointer<EditCatRows> catRows_;  // the category rows, a child of the page
     // The previews' composition, gap table and layouts. The entry itself stays in

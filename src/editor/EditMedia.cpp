@@ -1,7 +1,6 @@
 #include "editor/EditMedia.h"
 
 #include "core/settings/ProgramData.h"
-#include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/files/PathHelpers.h"
@@ -543,7 +542,8 @@ bool EditMedia::eventFilter(QObject* watched, QEvent* event) {
                 case QEvent::KeyPress: return txtMed_KeyDown(p, s, static_cast<QKeyEvent*>(event));
                 case QEvent::KeyRelease:
                     // With "Nach jedem Tastendruck aktualisieren" every key stores the slot.
-                    if (GetOptBool(Opt_EdViewRefreshPerm) && P->txtMed[size_t(s)]->isModified()) txtMed_Validate(p, s);
+                    if (editor_.UserSession().Opts.Bool(Opt_EdViewRefreshPerm) && P->txtMed[size_t(s)]->isModified())
+                        txtMed_Validate(p, s);
                     break;
                 default: break;
             }

@@ -1,20 +1,20 @@
 #include "editor/EntryListQuery.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "editor/ColumnRefs.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocSchema.h"
 
 #include <algorithm>
 #include <cmath>
 
-ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in) {
+ListQuery BuildListQuery(const DbDatabase& db, const OptTable& fileOpts, const ListQueryInput& in) {
     ListQuery q;
     const std::vector<JoinedCategory> joins = JoinedCategories(db);
     QStringList cols;
@@ -23,7 +23,7 @@ ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in) {
         q.tables << table;
         q.fields << field;
     };
-    for (const ColumnRef& ref : ParseColumnRefs(in.viewCols)) {
+    for (const ColumnRef& ref : ParseColumnRefs(fileOpts, in.viewCols)) {
         const QString sql = ResolveColumnRef(db, joins, ref);
         if (sql.isEmpty() || cols.contains(sql)) continue;
         const ColumnRef named = SchemaNames(db, joins, ref);
@@ -68,22 +68,22 @@ ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in) {
     return q;
 }
 
-ListQuery BuildListQueryFromOptions(const OpenVocFile& file) {
+ListQuery BuildListQueryFromOptions(const OpenVocFile& file, const OptTable& userOpts) {
     const DbDatabase& db = file.Db;
     ListQueryInput in;
-    in.viewCols = GetOptStr(Opt_FiViewCols);
-    in.filterOn = GetOptBool(Opt_FiEditFiltered);
-    in.sortSet = !GetOptStr(Opt_FiSort).isEmpty();
+    in.viewCols = file.Opts().Str(Opt_FiViewCols);
+    in.filterOn = file.Opts().Bool(Opt_FiEditFiltered);
+    in.sortSet = !file.Opts().Str(Opt_FiSort).isEmpty();
     bool ready = file.UserDataReady;
     try {
         ready = ready && db.TableExists(gUserDataTable);
     } catch (...) {
         ready = false;  // only read: the personal columns are left out of the list
     }
-    in.userValue = ready && GetOptBool(Opt_FiDBSmiley);
-    in.userAge = ready && GetOptBool(Opt_FiDBAge);
-    in.userBook = ready && GetOptBool(Opt_FiDBBook);
-    return BuildListQuery(db, in);
+    in.userValue = ready && userOpts.Bool(Opt_FiDBSmiley);
+    in.userAge = ready && userOpts.Bool(Opt_FiDBAge);
+    in.userBook = ready && userOpts.Bool(Opt_FiDBBook);
+    return BuildListQuery(db, file.Opts(), in);
 }
 
 int32_t PosBarMax(int32_t count) {

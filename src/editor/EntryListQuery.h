@@ -9,6 +9,7 @@
 
 class DbDatabase;
 struct OpenVocFile;
+struct OptTable;
 
 // Options of the entry list that belong to the user and the open file.
 constexpr int32_t Opt_FiAdaptColWidth = 11001;  // Boolean: adapt the column widths
@@ -56,12 +57,14 @@ struct ListQuery {
     static constexpr int kBlockRows = 64;
 };
 
-// The SELECT of the entry list over the open file's schema. Placeholders that name
-// no column are left out; when none is left the list selects every column of Voc.
-ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in);
+// The SELECT of the entry list over the open file's schema (the file's options name
+// its language columns). Placeholders that name no column are left out; when none is
+// left the list selects every column of Voc.
+ListQuery BuildListQuery(const DbDatabase& db, const OptTable& fileOpts, const ListQueryInput& in);
 // The same from the options of the open file, over its connection, with the
-// personal columns when its personal data are ready (UserDataReady).
-ListQuery BuildListQueryFromOptions(const OpenVocFile& file);
+// personal columns the user's options switch on when its personal data are ready
+// (UserDataReady).
+ListQuery BuildListQueryFromOptions(const OpenVocFile& file, const OptTable& userOpts);
 
 // The position bar: for up to 32000 records it runs 0 .. n - 1 and shows the
 // position itself; above, 0 .. 32000 proportionally.

@@ -1,7 +1,7 @@
 #include "editor/EntryRecords.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
@@ -29,7 +29,7 @@ QString TextOf(const DbValue& v) {
     return {};
 }
 
-QString LangColumn(int p) { return GetOptStr(p == 0 ? Opt_LangName1 : Opt_LangName2); }
+QString LangColumn(const OptTable& fileOpts, int p) { return fileOpts.Str(p == 0 ? Opt_LangName1 : Opt_LangName2); }
 
 // The table on Voc positioned on entry nr, or not open when there is none.
 DbRecordset SeekEntry(DbDatabase& db, int32_t nr) {
@@ -77,12 +77,12 @@ bool SameCat(const CatCell& want, const DbValue& stored) {
 }
 }  // namespace
 
-bool ReadEntry(DbDatabase& db, int32_t nr, EntryRecord& rec) {
+bool ReadEntry(DbDatabase& db, const OptTable& fileOpts, int32_t nr, EntryRecord& rec) {
     DbRecordset rs = SeekEntry(db, nr);
     if (!rs.IsOpen()) return false;
     rec.nr = nr;
     for (int p = 0; p < 2; ++p) {
-        const int i = rs.FieldIndex(LangColumn(p));
+        const int i = rs.FieldIndex(LangColumn(fileOpts, p));
         rec.part[p] = i < 0 ? QString() : TextOf(rs.Value(i));
     }
     for (CatCell& c : rec.cats) {
@@ -127,7 +127,7 @@ bool FixEntryStamps(DbDatabase& db, int32_t nr) {
     });
 }
 
-SaveOutcome SaveEntry(DbDatabase& db, const EntrySave& in) {
+SaveOutcome SaveEntry(DbDatabase& db, const OptTable& fileOpts, const EntrySave& in) {
     return InTransaction(db, [&] {
         SaveOutcome out;
         DbRecordset rs = SeekEntry(db, in.nr);
@@ -136,7 +136,7 @@ SaveOutcome SaveEntry(DbDatabase& db, const EntrySave& in) {
         rs.Edit();
         QString newText[2];
         for (int p = 0; p < 2; ++p) {
-            const int i = rs.FieldIndex(LangColumn(p));
+            const int i = rs.FieldIndex(LangColumn(fileOpts, p));
             const QString stored = i < 0 ? QString() : TextOf(rs.Value(i));
             newText[p] = stored;
             if (!in.hasPart[p] || i < 0 || in.part[p] == stored) continue;
@@ -176,7 +176,7 @@ SaveOutcome SaveEntry(DbDatabase& db, const EntrySave& in) {
     });
 }
 
-int32_t AppendEmptyEntry(DbDatabase& db) {
+int32_t AppendEmptyEntry(DbDatabase& db, const OptTable& fileOpts) {
     try {
         return InTransaction(db, [&] {
             DbRecordset rs = db.OpenTable(kVocTable);
@@ -186,7 +186,7 @@ int32_t AppendEmptyEntry(DbDatabase& db) {
             rs.SetValue(kSort, DbValue(int64_t(n)));
             rs.SetValue(kEdited, DbValue(TodayDayNumber()));
             for (int p = 0; p < 2; ++p) {
-                const QString col = LangColumn(p);
+                const QString col = LangColumn(fileOpts, p);
                 if (rs.FieldIndex(col) >= 0) rs.SetValue(col, DbValue(MakeEmptyVocText(p + 1)));
             }
             rs.Update();
@@ -198,7 +198,7 @@ int32_t AppendEmptyEntry(DbDatabase& db) {
     }
 }
 
-int32_t RemoveEmptyTrailing(DbDatabase& db) {
+int32_t RemoveEmptyTrailing(DbDatabase& db, const OptTable& fileOpts) {
     return InTransaction(db, [&] {
         int32_t removed = 0;
         DbRecordset rs = db.OpenTable(kVocTable);
@@ -209,7 +209,7 @@ int32_t RemoveEmptyTrailing(DbDatabase& db) {
             if (rs.Eof()) break;
             bool empty = true;
             for (int p = 0; p < 2 && empty; ++p) {
-                const int i = rs.FieldIndex(LangColumn(p));
+                const int i = rs.FieldIndex(LangColumn(fileOpts, p));
                 empty = IsPartEmpty(i < 0 ? QString() : TextOf(rs.Value(i)));
             }
             if (!empty) break;

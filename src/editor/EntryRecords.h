@@ -11,6 +11,7 @@
 #include <vector>
 
 class DbDatabase;
+struct OptTable;
 struct Session;
 
 // A category value of the entry: the column of Voc (K_Nr for type 11, else K) and
@@ -28,8 +29,9 @@ struct EntryRecord {
 };
 
 // Reads entry nr with the category columns asked for (their values are filled in);
-// False when table Voc holds no such entry.
-bool ReadEntry(DbDatabase& db, int32_t nr, EntryRecord& rec);
+// False when table Voc holds no such entry. The file's options name the language
+// columns here and below.
+bool ReadEntry(DbDatabase& db, const OptTable& fileOpts, int32_t nr, EntryRecord& rec);
 
 // Writes a missing entry date (today) and a missing sort number (the entry's own
 // number, with Filter 1) of entry nr; nothing else. True when it wrote.
@@ -60,15 +62,15 @@ struct SaveOutcome {
 // from the stored ones, then (when anything changed, or the entry date is missing)
 // the entry date, and a missing sort number. The file's change time is stamped only
 // when something changed. Raises on a database failure (nothing of the save stays).
-SaveOutcome SaveEntry(DbDatabase& db, const EntrySave& in);
+SaveOutcome SaveEntry(DbDatabase& db, const OptTable& fileOpts, const EntrySave& in);
 
 // Appends an empty entry (Filter 1, Sort = its number, entry date today, both parts
 // the markup of an empty part) in one transaction; its number, or -1 on failure.
-int32_t AppendEmptyEntry(DbDatabase& db);
+int32_t AppendEmptyEntry(DbDatabase& db, const OptTable& fileOpts);
 
 // Removes entries from the end of the key order while both language parts are
 // empty, never the last remaining entry; one transaction. The count removed.
-int32_t RemoveEmptyTrailing(DbDatabase& db);
+int32_t RemoveEmptyTrailing(DbDatabase& db, const OptTable& fileOpts);
 
 // Deletes entry nr from Voc (one statement); True when a row went.
 bool DeleteEntry(DbDatabase& db, int32_t nr);

@@ -10,9 +10,9 @@
 #include "platform/fonts/FontResolver.h"
 #include "render/draw/EntryLineDelegate.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "render/styles/Styles.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
@@ -23,14 +23,15 @@ namespace {
 // The code page of a language's key texts: its own character set, or, for a
 // language written in a legacy glyph font, the character set of the entry table
 // (the key texts then hold that script's letters, not the font's codes). 0 when the
-// key texts are Western text.
-int KeyCodePage(const StyleTable& styles, int lang) {
-    int charset = GetOptInt(Opt_CharSet0 + lang);
+// key texts are Western text. The file's options hold the character sets and the
+// languages' main styles.
+int KeyCodePage(const StyleTable& styles, const OptTable& fileOpts, int lang) {
+    int charset = fileOpts.Int(Opt_CharSet0 + lang);
     if (charset == 0) {
-        const int32_t main = GetOptInt(Opt_MainSty0 + lang);
+        const int32_t main = fileOpts.Int(Opt_MainSty0 + lang);
         if (main >= 1 && main <= styles.Count && size_t(main) < styles.Styles.size() &&
             IsLegacyGlyphFont(styles.Styles[size_t(main)].FontName))
-            charset = GetOptInt(Opt_CharSet0);
+            charset = fileOpts.Int(Opt_CharSet0);
     }
     const int cp = CodePageOfCharset(charset);
     return cp == 1252 ? 0 : cp;
@@ -58,8 +59,8 @@ void EntryTableModel::Reset(const std::vector<bool>& locked) {
     for (int c = 0; c < list_.ColumnCount(); ++c)
         for (int lang = 1; lang <= 2 && lang <= vocFields.size(); ++lang)
             if (list_.Tables()[c] == kVocTable && list_.Fields()[c] == vocFields[lang - 1]) {
-                keyCodePage_[size_t(c)] = KeyCodePage(styles_, lang);
-                mirrored_[size_t(c)] = GetOptBool(Opt_AlignMirror0 + lang);
+                keyCodePage_[size_t(c)] = KeyCodePage(styles_, file_.Opts(), lang);
+                mirrored_[size_t(c)] = file_.Opts().Bool(Opt_AlignMirror0 + lang);
             }
     endResetModel();
 }

@@ -1,8 +1,8 @@
 #include "editor/GridColumns.h"
 
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "platform/Twips.h"
 #include "platform/db/DbDatabase.h"
 #include "vocdb/FieldNames.h"
@@ -47,10 +47,10 @@ QString GetColKinds(const QStringList& fields) {
     return k;
 }
 
-bool IsColLocked(const DbDatabase& db, const QString& caption) {
+bool IsColLocked(const DbDatabase& db, const OptTable& fileOpts, const QString& caption) {
     try {
         if (caption == gKeyField) return true;
-        if (caption == GetOptStr(Opt_LangName1) || caption == GetOptStr(Opt_LangName2)) return true;
+        if (caption == fileOpts.Str(Opt_LangName1) || caption == fileOpts.Str(Opt_LangName2)) return true;
         if (caption == gUserDataValueCol || caption == gUserDataAgeCol) return true;
         if (IsLinkFieldName(caption)) return false;
         const QString link = GetLinkFieldName(caption);

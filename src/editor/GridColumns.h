@@ -8,13 +8,15 @@
 #include <vector>
 
 class DbDatabase;
+struct OptTable;
 
 // One letter per column: "d" entry date, "n" number (Filter, Sort, key, link),
 // "f" personal data, "t" text.
 QString GetColKinds(const QStringList& fields);
 // True when the grid must not edit the column of that caption (key, language
 // parts, the user's value and age, the joined texts of list categories).
-bool IsColLocked(const DbDatabase& db, const QString& caption);
+// The file's options name the language columns.
+bool IsColLocked(const DbDatabase& db, const OptTable& fileOpts, const QString& caption);
 
 // The layout of the grid's columns in twips; hidden columns have width 0.
 struct GridLayoutIn {

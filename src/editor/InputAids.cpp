@@ -3,7 +3,7 @@
 // menu and the row labels that step a line's kind.
 #include "editor/EditInputPage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/MarkupUtils.h"
@@ -114,7 +114,7 @@ void EditInputPage::BuildTypingAids() {
     if (column) column->addWidget(f3dFuncKeys, column->rowCount(), 0, 1, 4);
     connect(cmdClearFunc, &QPushButton::clicked, this, [this] { cmdClearFunc_Click(); });
     connect(chkInsertFont, &QCheckBox::clicked, this,
-            [this] { SetOptBool(Opt_EdInsertFont, IsChecked(chkInsertFont)); });
+            [this] { session_.Opts.SetBool(Opt_EdInsertFont, IsChecked(chkInsertFont)); });
 }
 
 void EditInputPage::BuildFontMapMenu() {
@@ -145,7 +145,7 @@ void EditInputPage::RefreshTypingAids() {
     MarkFuncKeys();
     {
         const QSignalBlocker block(chkInsertFont);
-        chkInsertFont->setChecked(GetOptBool(Opt_EdInsertFont));
+        chkInsertFont->setChecked(session_.Opts.Bool(Opt_EdInsertFont));
     }
     if (mnuSepFontMap) SetFontMapMenus(fontMaps_, mnuSepFontMap, mnuFontMap, styles_, editor_.VocFile().Opts());
 }

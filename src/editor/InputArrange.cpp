@@ -26,6 +26,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -267,7 +268,7 @@ PageInput EditInputPage::ReadPageInput() const {
     in.AddLines = LineCountOf(txtAddLines->text());
     in.TabLines = LineCountOf(txtTabLines->text());
     in.LineHeightFactor = LineHeightFactor;
-    in.LineBasePx = LineBoxFontPx(styles_, FontSizeFactor, *panels[1].rtfVok[0]);
+    in.LineBasePx = LineBoxFontPx(styles_, file_.Opts(), FontSizeFactor, *panels[1].rtfVok[0]);
     in.RectLeft = 0;
     in.RectTop = 0;
     in.RectWidth = PixToTwipsX(lblShpBorders->width());
@@ -304,7 +305,7 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
     if (kind == 0 || kind == 1) {
         const bool info = kind == 1;
         const int16_t existing = int16_t(info ? P.rtfAdd.size() : P.rtfVok.size());
-        if (lineBasePx <= 0) lineBasePx = LineBoxFontPx(styles_, FontSizeFactor, *panels[1].rtfVok[0]);
+        if (lineBasePx <= 0) lineBasePx = LineBoxFontPx(styles_, file_.Opts(), FontSizeFactor, *panels[1].rtfVok[0]);
         const RowPanelLayout l = ArrangeRowPanel(info, existing, width, height, LineHeightFactor, lineBasePx);
         while (int16_t(info ? P.rtfAdd.size() : P.rtfVok.size()) < l.Rows.Existing) {
             if (info) AddInfoRow(index);

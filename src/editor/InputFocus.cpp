@@ -5,7 +5,6 @@
 #include "editor/EditInputPage.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "editor/BoxSelection.h"
 #include "editor/model/CaretNav.h"
 #include "editor/model/EditModel.h"
@@ -15,6 +14,7 @@
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -167,7 +167,7 @@ RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
         chkVok2->setChecked(part == 2);
         view_.chkVok2 = part == 2;
         --BusyCount;
-        panels[1].lblVokCapt->setText(GetOptStr(part == 1 ? Opt_LangName1 : Opt_LangName2));
+        panels[1].lblVokCapt->setText(file_.Opts().Str(part == 1 ? Opt_LangName1 : Opt_LangName2));
         view_.vsbVok[1].Value = 1;
         SetVokVScroll(view_, 1, part);
         CopyBarsToControls();

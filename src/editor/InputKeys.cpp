@@ -3,7 +3,7 @@
 // Enter, Up and Down stepping through lines and info pages.
 #include "editor/EditInputPage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/ControlHelpers.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/CaretNav.h"
@@ -95,7 +95,8 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
 }
 
 bool EditInputPage::StoreEachKey() const {
-    return editor_.chkViewRefreshPerm ? IsChecked(editor_.chkViewRefreshPerm) : GetOptBool(Opt_EdViewRefreshPerm);
+    return editor_.chkViewRefreshPerm ? IsChecked(editor_.chkViewRefreshPerm)
+                                      : session_.Opts.Bool(Opt_EdViewRefreshPerm);
 }
 
 void EditInputPage::AutoEmptyRow(const BoxRef& ref, bool fromValidate) {

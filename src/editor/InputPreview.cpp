@@ -3,7 +3,7 @@
 // picture's size changed; clicks on media symbols and words with media play them.
 #include "editor/EditInputPage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
@@ -22,8 +22,10 @@
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
 #include "training/services/TextBoxServices.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QCheckBox>
@@ -48,7 +50,7 @@ void EditInputPage::RefreshPreviews() {
     try {
         EntryRecord rec;
         QString text[3];
-        if (ReadEntry(editor_.VocFile().Db, editor_.CurVocNr, rec)) {
+        if (ReadEntry(file_.Db, file_.Opts(), editor_.CurVocNr, rec)) {
             text[1] = rec.part[0];
             text[2] = rec.part[1];
         }
@@ -99,10 +101,10 @@ void EditInputPage::ComposePreview(int16_t part) {
         if (QString* t = lineText(lines)) keptLast = std::exchange(*t, QString());
     }
     PreviewChoice c;
-    c.RigWro = GetOptBool(Opt_EdViewWithRigWro);
-    c.Inf = GetOptBool(Opt_EdViewWithInf);
-    c.Puz = GetOptBool(Opt_EdViewWithPuz);
-    c.Med = GetOptBool(Opt_EdViewWithMed);
+    c.RigWro = session_.Opts.Bool(Opt_EdViewWithRigWro);
+    c.Inf = session_.Opts.Bool(Opt_EdViewWithInf);
+    c.Puz = session_.Opts.Bool(Opt_EdViewWithPuz);
+    c.Med = session_.Opts.Bool(Opt_EdViewWithMed);
     ComposeVocText(styles_, preview_, view_.Parsed, preview_.Gaps, part,
                    PreviewTemplate(c, LocText(QStringLiteral("nicht:"))), 1, part, 0, 0);
     if (input) {
@@ -140,7 +142,7 @@ int16_t EditInputPage::PreviewPointer(int16_t part, double x, double y) const {
     const SlotLayout& layout = preview_.SlotLayouts[size_t(part)];
     const int32_t px = Round(x - kMarginX), py = Round(y + layout.ScrollPos - kMarginY);
     int16_t pointer = 0;
-    const bool showPho = GetOptBool(Opt_UnitShowPho);
+    const bool showPho = lesson_.Opts().Bool(Opt_UnitShowPho);
     for (const FragmentRec& f : layout.Fragments) {
         if (f.ShowSymbol == 0 || px < f.X || px > f.Right || py < f.Y || py > f.Bottom) continue;
         if (f.Kind == 3) return 99;

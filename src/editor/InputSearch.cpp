@@ -19,7 +19,6 @@
 #include "render/styles/Styles.h"
 #include "vocdb/OpenVocFile.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -126,7 +125,7 @@ void EditInputPage::Activated() {
     FillSearchFonts();
     // The language check boxes carry the languages' names.
     for (int k = 0; k < 2; ++k) {
-        const QString name = GetOptStr(k == 0 ? Opt_LangName1 : Opt_LangName2);
+        const QString name = file_.Opts().Str(k == 0 ? Opt_LangName1 : Opt_LangName2);
         chkSearchLang[size_t(k)]->setText(name.isEmpty() ? L(k == 0 ? "Sprache 1" : "Sprache 2") : name);
     }
     // The previews are drawn anew at the next load.
@@ -196,7 +195,7 @@ void EditInputPage::cmdSearch_Click() {
     {
         SearchStop stop(lblSearchPos, cmdSearch);
         r.Progress = [&stop](int32_t nr) { return stop.Reached(nr); };
-        hit = RunEntrySearch(editor_.VocFile().Db, styles_, r);
+        hit = RunEntrySearch(file_, styles_, r);
     }
     const QString message = SearchMessage(hit.Status);
     if (!message.isEmpty()) {

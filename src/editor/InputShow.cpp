@@ -4,7 +4,6 @@
 #include "editor/EditInputPage.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "editor/RowLabel.h"
 #include "editor/frmDBEdit.h"
@@ -23,6 +22,7 @@
 #include "render/RtfWriter.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/ResultParts.h"
 
 #include <QApplication>
@@ -35,15 +35,15 @@
 namespace {
 
 // The message that an entry is only shown: it names the first line that keeps it
-// as stored and why.
-QString KeptMessage(const ParsedEntry& parsed, const std::vector<KeptLine>& kept) {
+// as stored and why, and its part by the language name of the file's options.
+QString KeptMessage(const ParsedEntry& parsed, const OptTable& fileOpts, const std::vector<KeptLine>& kept) {
     const KeptLine& k = kept.front();
     const QString shown =
         LocText(QStringLiteral("Er wird hier nur angezeigt, kann nicht bearbeitet werden und bleibt "
                                "gespeichert, wie er ist."));
     if (k.Why == KeptWhy::TooManyGaps)
         return LocText(QStringLiteral("Dieser Eintrag hat mehr als 253 Lücken.")) + QLatin1Char(' ') + shown;
-    const QString lang = GetOptStr(k.Part == 1 ? Opt_LangName1 : Opt_LangName2);
+    const QString lang = fileOpts.Str(k.Part == 1 ? Opt_LangName1 : Opt_LangName2);
     const QString part = lang.isEmpty() ? FormatMsg(LocText(QStringLiteral("Sprache ~1")), {int(k.Part)}) : lang;
     if (k.Why == KeptWhy::TooLong)
         return FormatMsg(LocText(QStringLiteral("Dieser Eintrag ist in \"~1\" zu lang für die Eingabefelder.")),
@@ -67,7 +67,7 @@ void EditInputPage::ShowEntry(int32_t nr, const QString& part1, const QString& p
     const std::vector<KeptLine> kept = ParseEntryForEdit(view_.Parsed, part1, part2, inputMode, &view_.Frames);
     locked_ = !kept.empty();
     lockedText_ = {QString(), part1, part2};
-    if (locked_) MsgBox(KeptMessage(view_.Parsed, kept), vbOKOnly);
+    if (locked_) MsgBox(KeptMessage(view_.Parsed, file_.Opts(), kept), vbOKOnly);
     // Text the boxes do not show is kept where it stands when the entry is saved;
     // the learner is told that it is there, once while the entry stays shown (it
     // is shown anew after each save).
@@ -101,7 +101,7 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
     if (panel < 1 || panel > 2 || part < 1 || part > 2) return;
     Panel& P = panels[size_t(panel)];
     // The caption names the language of the part the panel shows (a single panel shows either).
-    const QString lang = GetOptStr(part == 1 ? Opt_LangName1 : Opt_LangName2);
+    const QString lang = file_.Opts().Str(part == 1 ? Opt_LangName1 : Opt_LangName2);
     if (P.lblVokCapt) P.lblVokCapt->setText(lang.isEmpty() ? LocText(QStringLiteral("Vokabel")) : lang);
     const ScrollBarRec& bar = view_.vsbVok[size_t(panel)];
     const int16_t first = bar.Visible ? bar.Value : 1;
@@ -114,7 +114,7 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
         RichTextBox* box = P.rtfVok[size_t(r - 1)];
         QLineEdit* cell = P.txtVok[size_t(r - 1)];
         const bool has = r <= shown && n <= LineCount(view_.Parsed, part);
-        SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
+        SetMirroredAlignment(box, file_.Opts().Bool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
         if (has) {
             view_.EditPart = part;
             view_.EditLine = n;
@@ -166,7 +166,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
         const auto [kind, page] = r <= shown ? PageOfRow(view_.Boxes.Results[size_t(part)], first + r - 1) : RowPage{};
         RichTextBox* box = P.rtfAdd[size_t(r - 1)];
         QLineEdit* cell = P.txtAdd[size_t(r - 1)];
-        SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
+        SetMirroredAlignment(box, file_.Opts().Bool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
         if (kind >= 0) {
             view_.EditPart = part;
             const QString& text = view_.Boxes.Results[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;

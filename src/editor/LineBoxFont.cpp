@@ -2,7 +2,7 @@
 #include "editor/LineBoxFont.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LineRoom.h"
 #include "platform/richtext/RichTextBox.h"
@@ -15,11 +15,11 @@
 #include <cmath>
 #include <set>
 
-int32_t LineBoxFontPx(StyleTable& styles, float fontSizeFactor, const RichTextBox& box) {
+int32_t LineBoxFontPx(StyleTable& styles, const OptTable& fileOpts, float fontSizeFactor, const RichTextBox& box) {
     // The character sets of the two languages decide the faces of code-page fonts
     // (a Hebrew or Greek face), so each style is measured in each of them.
     std::set<int> charsets{0};
-    for (int32_t k = 1; k <= 2; ++k) charsets.insert(std::clamp<int32_t>(GetOptInt(Opt_CharSet0 + k), 0, 255));
+    for (int32_t k = 1; k <= 2; ++k) charsets.insert(std::clamp<int32_t>(fileOpts.Int(Opt_CharSet0 + k), 0, 255));
     const double factor = std::isfinite(fontSizeFactor) && fontSizeFactor > 0 ? fontSizeFactor : 1.0;
     // A line mixing styles is as high as the largest ascent over the largest descent.
     qreal ascent = 0, descent = 0, leading = 0;

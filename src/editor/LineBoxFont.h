@@ -4,10 +4,11 @@
 // and the box's own frame and text margins.
 #include <cstdint>
 
+struct OptTable;
 class RichTextBox;
 struct StyleTable;
 
 // The pixels a line box like `box` needs to show a line of any style of the table
-// (the open file's) without cutting it, in the faces of the file's two character
-// sets.
-int32_t LineBoxFontPx(StyleTable& styles, float fontSizeFactor, const RichTextBox& box);
+// (the open file's) without cutting it, in the faces of the two character sets the
+// file's options name.
+int32_t LineBoxFontPx(StyleTable& styles, const OptTable& fileOpts, float fontSizeFactor, const RichTextBox& box);

@@ -1,7 +1,6 @@
 #include "editor/frmDBCat.h"
 
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/ValueHelpers.h"
@@ -23,6 +22,7 @@
 #include "platform/Twips.h"
 #include "selection/frmSort.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -248,7 +248,7 @@ void frmDBCat::Form_Load() {
 }
 
 bool frmDBCat::Form_Activate() {
-    splitSort = GetOptStr(Opt_FiSort);
+    splitSort = file_.Opts().Str(Opt_FiSort);
     ShowSortCapt(splitSort, lblSortCapt, true, file_.Db);
     std::vector<OfferedCategory> cats;
     try {
@@ -564,7 +564,8 @@ void frmDBCat::cmdSplit_Click() {
 
 void frmDBCat::cmdSort_Click() {
     QString result = splitSort;
-    SortChangeStr(splitSort, GetOptStr(kOptAvailBase + 1), GetOptStr(Opt_FiSort), result, lblSortCapt, true, file_.Db);
+    SortChangeStr(splitSort, file_.Opts().Str(kOptAvailBase + 1), file_.Opts().Str(Opt_FiSort), result, lblSortCapt,
+                  true, file_.Db);
     splitSort = result;
 }
 

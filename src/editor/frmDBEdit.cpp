@@ -16,7 +16,6 @@
 #include "core/hooks/MainWindow.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
@@ -49,6 +48,7 @@
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
@@ -94,9 +94,7 @@ constexpr int32_t Opt_FieldTemplate1 = 35041;
 QString L(const char* text) { return LocText(QString::fromUtf8(text)); }
 }  // namespace
 
-frmDBEdit& frmDBEdit::Default() {
-    return DefaultWindow<frmDBEdit>(&frmDBEdit::Form_Load);
-}
+frmDBEdit& frmDBEdit::Default() { return DefaultWindow<frmDBEdit>(&frmDBEdit::Form_Load); }
 
 bool frmDBEdit::Exists() { return WindowExists<frmDBEdit>(); }
 
@@ -118,8 +116,9 @@ frmDBEdit::~frmDBEdit() {
     ForgetWindow(this);
 }
 
-frmDBEdit::frmDBEdit(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles, QWidget* parent)
-    : QWidget(parent), file_(file), session_(session), selection_(selection), styles_(styles) {
+frmDBEdit::frmDBEdit(OpenVocFile& file, Session& session, Selection& selection, Lesson& lesson, StyleTable& styles,
+                     QWidget* parent)
+    : QWidget(parent), file_(file), session_(session), selection_(selection), lesson_(lesson), styles_(styles) {
     setObjectName(QStringLiteral("frmDBEdit"));
     setWindowTitle(L("Vokabeln bearbeiten§de0001§"));
     auto* outer = new QVBoxLayout(this);
@@ -376,14 +375,14 @@ void frmDBEdit::Form_Activate() {
     PosBarLock = false;
     RefreshRecordset(true);
     // The list of every entry has counted them; a filtered list counts only some.
-    if (List.Bound() && !GetOptBool(Opt_FiEditFiltered)) file_.Count = List.Count();
+    if (List.Bound() && !file_.Opts().Bool(Opt_FiEditFiltered)) file_.Count = List.Count();
     else CountVocs(file_);
     if (file_.Count == 0) {
         const int32_t n = AddVoc();
-        if (n > 0) SetOptLong(Opt_FiEdLastNr, n);
+        if (n > 0) file_.Opts().SetLong(Opt_FiEdLastNr, n);
         RefreshRecordset(true);
     }
-    if (GetOptLong(Opt_FiEdLastNr) > 0) FindVocNr(GetOptLong(Opt_FiEdLastNr));
+    if (file_.Opts().Long(Opt_FiEdLastNr) > 0) FindVocNr(file_.Opts().Long(Opt_FiEdLastNr));
     ShowNumPos();
     if (inputPage_) inputPage_->Activated();
     activating_ = true;
@@ -443,7 +442,7 @@ void frmDBEdit::cmdOK_Click() {
             ResetCurPart();
             SaveEditOpt();
             if (IsChecked(chkDelEmptyEntries) && file_.Mode == 2) {
-                if (RemoveEmptyTrailing(file_.Db) > 0) {
+                if (RemoveEmptyTrailing(file_.Db, file_.Opts()) > 0) {
                     CountVocs(file_);
                     LoadMaxVocNr(file_);
                     UpdateStatusLine();
@@ -515,8 +514,8 @@ void frmDBEdit::mnuSort_Click() {
     MaxNumber();
     SaveEditOpt();
     Release();
-    SortChangeOp(GetOptStr(Opt_FiSort), GetOptStr(Opt_Sort1), GetOptStr(Opt_FieldTemplate1), file_.Opts(), Opt_FiSort,
-                 nullptr, false, file_.Db);
+    SortChangeOp(file_.Opts().Str(Opt_FiSort), file_.Opts().Str(Opt_Sort1), file_.Opts().Str(Opt_FieldTemplate1),
+                 file_.Opts(), Opt_FiSort, nullptr, false, file_.Db);
     SortAndShow();
 }
 
@@ -526,7 +525,7 @@ void frmDBEdit::SortAndShow() {
         MouseBusyScope busy;
         LoadMaxVocNr(file_);
         selection_.list.Recreate(file_.MaxVocNr + 10);
-        readable = SortVocs(file_, selection_, GetOptStr(Opt_FiSort), true);
+        readable = SortVocs(file_, selection_, file_.Opts().Str(Opt_FiSort), true);
     }
     // A file found damaged has been reported: the editor reads no more of it (no
     // count, no empty entry added, no list), so that the report stands alone.
@@ -599,7 +598,7 @@ void frmDBEdit::mnuTables_Click() {
     Release();
     SaveFi(file_);
     CloseVocDB(true, file_);
-    frmDBTables::Open(file_);
+    frmDBTables::Open(file_, session_);
     const int16_t r = OpenVocDB(file_.Db, file_.File.Folder + file_.File.Name + kVocExt, true);
     if (r < 0) {
         cmdOK_Click();
@@ -609,7 +608,8 @@ void frmDBEdit::mnuTables_Click() {
 }
 
 QString frmDBEdit::LockedColumnMessage(const QString& table, const QString& field) const {
-    if (table == QLatin1String("Voc") && (field == GetOptStr(Opt_LangName1) || field == GetOptStr(Opt_LangName2)))
+    if (table == QLatin1String("Voc") &&
+        (field == file_.Opts().Str(Opt_LangName1) || field == file_.Opts().Str(Opt_LangName2)))
         return L(
             "Änderungen am Vokabeltext können nicht direkt in der Tabelle vorgenommen werden, sondern nur im "
             "Register 'Eingabe'!");
@@ -647,7 +647,7 @@ void frmDBEdit::dbgrdEdit0_ColResize() {
         signature += kinds[c];
         widths.push_back(dbgrdEdit0->columnWidth(c) * kTwipsPerPixel);
     }
-    SetOptStr(Opt_FiColWidths, StoreColWidths(GetOptStr(Opt_FiColWidths), signature, widths));
+    file_.Opts().SetStr(Opt_FiColWidths, StoreColWidths(file_.Opts().Str(Opt_FiColWidths), signature, widths));
 }
 
 void frmDBEdit::cmdDict_Click() { RunMainCommand(QStringLiteral("mnuDict")); }
@@ -724,8 +724,7 @@ bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tabEdit->tabBar() && TabTarget(watched, event) >= 0) {
         if (tabEdit->currentIndex() == kTabTable && TabTarget(watched, event) == kTabInput && GridAdding()) {
             // The table page stays; the row being typed stays in its grid.
-            const QPointer<QWidget> editor =
-                cellKeep_->Kept() ? cellKeep_->Kept() : QApplication::focusWidget();
+            const QPointer<QWidget> editor = cellKeep_->Kept() ? cellKeep_->Kept() : QApplication::focusWidget();
             cellKeep_->Hold(true);
             MsgBox(L("Sie können nicht zur Eingabe wechseln, während Sie einen neuen Datensatz eingeben!§de104E§"),
                    vbOKOnly | vbExclamation, L("Vokabeln eingeben§de104F§"));

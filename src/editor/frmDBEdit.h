@@ -16,6 +16,7 @@
 
 class CatTableModel;
 class EditCatRows;
+struct Lesson;
 struct OpenVocFile;
 struct Selection;
 struct Session;
@@ -41,7 +42,8 @@ class frmDBEdit : public QWidget {
 public:
     static frmDBEdit& Default();
     static bool Exists();
-    frmDBEdit(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
+    frmDBEdit(OpenVocFile& file, Session& session, Selection& selection, Lesson& lesson, StyleTable& styles,
+              QWidget* parent = nullptr);
     ~frmDBEdit() override;
 
     // Controls.
@@ -187,9 +189,11 @@ public:
     EntryTableModel* GridModel() const { return model_; }
 
     // What the editor works on, handed over at construction: the open file, the
-    // session of the signed-in user, the selection its sort fills and the styles.
+    // session of the signed-in user, the selection its sort fills, the lesson whose
+    // state the previews read and the styles.
     OpenVocFile& VocFile() const { return file_; }
     Session& UserSession() const { return session_; }
+    Lesson& UnitLesson() const { return lesson_; }
     StyleTable& Styles() const { return styles_; }
 
 protected:
@@ -222,6 +226,7 @@ private:
     OpenVocFile& file_;
     Session& session_;
     Selection& selection_;
+    Lesson& lesson_;
     StyleTable& styles_;
     EntryInputPage* inputPage_ = nullptr;
     // The category cell kept open while a click on the tab strip is looked at.

@@ -3,9 +3,9 @@
 // the controls (those of the window and those of the input page), and the storing
 // of a changed setting.
 #include "editor/EditInputPage.h"
+#include "core/settings/Session.h"
 #include "editor/frmDBEdit.h"
 
-#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/ValueHelpers.h"
 #include "core/window/ControlHelpers.h"
@@ -17,6 +17,7 @@
 #include "platform/KeyDown.h"
 #include "platform/RunTimeError.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -191,9 +192,9 @@ EditOptions frmDBEdit::ReadOptControls() const {
     const auto* page = dynamic_cast<const EditInputPage*>(inputPage_);
     o.chkPlayBackRecording = IsChecked(chkPlayBackRecording);
     o.chkNoOverwriteCheck = IsChecked(chkNoOverwriteCheck);
-    o.chkShowImmediately = page ? IsChecked(page->chkShowImmediately) : GetOptBool(Opt_EdShowImmediately);
-    o.cboLayoutVok = int16_t(page ? page->cboLayoutVok->currentIndex() : GetOptInt(Opt_EdLayoutVok));
-    o.chkInsertFont = page ? IsChecked(page->chkInsertFont) : GetOptBool(Opt_EdInsertFont);
+    o.chkShowImmediately = page ? IsChecked(page->chkShowImmediately) : session_.Opts.Bool(Opt_EdShowImmediately);
+    o.cboLayoutVok = int16_t(page ? page->cboLayoutVok->currentIndex() : session_.Opts.Int(Opt_EdLayoutVok));
+    o.chkInsertFont = page ? IsChecked(page->chkInsertFont) : session_.Opts.Bool(Opt_EdInsertFont);
     o.chkCorrectSGreek = IsChecked(chkCorrectSGreek);
     o.chkCorrectSHebrew = IsChecked(chkCorrectSHebrew);
     o.chkCompressSave = IsChecked(chkCompressSave);
@@ -219,12 +220,12 @@ EditOptions frmDBEdit::ReadOptControls() const {
         o.LineHeightFactor = page->LineHeightFactor;
     } else {
         // A page without these controls keeps what the store holds.
-        for (int i = 0; i < 10; ++i) o.Panels[size_t(i)] = GetOptBool(Opt_FiEdVok1 + i);
-        o.txtVokLines = QString::number(ClampInt(GetOptInt(Opt_FiEdVokLines), 1, 9));
-        o.txtAddLines = QString::number(ClampInt(GetOptInt(Opt_FiEdAddLines), 1, 9));
-        o.txtTabLines = QString::number(ClampInt(GetOptInt(Opt_FiEdTabLines), 1, 9));
-        o.FontSizeFactor = BoundedFactor(GetOptSng(Opt_FiEdFontFactor), kFontFactorMin, kFontFactorMax);
-        o.LineHeightFactor = BoundedFactor(GetOptSng(Opt_FiEdLineFactor), kLineFactorMin, kLineFactorMax);
+        for (int i = 0; i < 10; ++i) o.Panels[size_t(i)] = file_.Opts().Bool(Opt_FiEdVok1 + i);
+        o.txtVokLines = QString::number(ClampInt(file_.Opts().Int(Opt_FiEdVokLines), 1, 9));
+        o.txtAddLines = QString::number(ClampInt(file_.Opts().Int(Opt_FiEdAddLines), 1, 9));
+        o.txtTabLines = QString::number(ClampInt(file_.Opts().Int(Opt_FiEdTabLines), 1, 9));
+        o.FontSizeFactor = BoundedFactor(file_.Opts().Sng(Opt_FiEdFontFactor), kFontFactorMin, kFontFactorMax);
+        o.LineHeightFactor = BoundedFactor(file_.Opts().Sng(Opt_FiEdLineFactor), kLineFactorMin, kLineFactorMax);
     }
     o.PreviewMinStep = PreviewOpt.PreviewMinStep;
     o.PreviewMaxStep = PreviewOpt.PreviewMaxStep;
@@ -281,7 +282,7 @@ void frmDBEdit::LoadEditOpt(bool onLoad) {
         int unused = 0;
         Raise busy(page ? page->BusyCount : unused);
         int16_t noPageLock = 0;
-        ::LoadEditOpt(o, onLoad, page ? page->View().EventLock : noPageLock, styles_);
+        ::LoadEditOpt(o, session_.Opts, file_.Opts(), onLoad, page ? page->View().EventLock : noPageLock, styles_);
         WriteOptControls(o, onLoad);
         PreviewOpt = o;
     }
@@ -299,5 +300,5 @@ void frmDBEdit::SaveEditOpt() {
     } catch (...) {
         // No current entry to be read: the editor starts at the first one next time.
     }
-    ::SaveEditOpt(ReadOptControls(), current);
+    ::SaveEditOpt(ReadOptControls(), session_.Opts, file_.Opts(), current);
 }

@@ -6,7 +6,6 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -30,6 +29,7 @@
 #include "platform/fonts/FontResolver.h"
 #include "vocdb/EditorStamp.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocCount.h"
 #include "vocdb/VocDb.h"
@@ -71,7 +71,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     bool found = false;
     if (nr >= 0) {
         try {
-            found = ReadEntry(file_.Db, nr, rec);
+            found = ReadEntry(file_.Db, file_.Opts(), nr, rec);
         } catch (...) {
             ReportCaught(QStringLiteral("frmDBEdit.LoadVoc"), L("Vokabel Nr. %1").arg(nr));
             return;  // the page keeps what it showed
@@ -82,7 +82,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
             try {
                 RefreshRecordset(false);
                 const int32_t other = List.Count() > 0 ? List.CurNr() : -1;
-                found = other >= 0 && ReadEntry(file_.Db, other, rec);
+                found = other >= 0 && ReadEntry(file_.Db, file_.Opts(), other, rec);
             } catch (...) {
                 ReportCaught(QStringLiteral("frmDBEdit.LoadVoc"), QString());
                 found = false;
@@ -136,9 +136,9 @@ void frmDBEdit::SaveVoc(bool countStats) {
     }
     s.countStats = countStats;
     s.countsAsNew = CountsAsNew;
-    if (GetOptBool(Opt_EnterAuthor)) s.stampShortName = session_.User.ShortName;
+    if (file_.Opts().Bool(Opt_EnterAuthor)) s.stampShortName = session_.User.ShortName;
     try {
-        const SaveOutcome out = SaveEntry(file_.Db, s);
+        const SaveOutcome out = SaveEntry(file_.Db, file_.Opts(), s);
         SaveFailed = false;
         if (!out.found) return;
         if (out.counted && out.entered > 0) {
@@ -179,7 +179,7 @@ void frmDBEdit::SaveVocRefresh() {
 }
 
 int32_t frmDBEdit::AddVoc() {
-    const int32_t n = AppendEmptyEntry(file_.Db);
+    const int32_t n = AppendEmptyEntry(file_.Db, file_.Opts());
     if (n < 0) {
         ReportError(1, 0, QStringLiteral("frmDBEdit.AddVoc"), L("Es konnte kein neuer Eintrag angefügt werden"));
         return -1;
@@ -215,7 +215,7 @@ void frmDBEdit::ListNewEntry(int32_t n) {
     bool listed = false;
     if (n >= 0 && List.Bound()) {
         try {
-            listed = model_->AppendNewest(file_.Db, BuildListQueryFromOptions(file_), n);
+            listed = model_->AppendNewest(file_.Db, BuildListQueryFromOptions(file_, session_.Opts), n);
         } catch (const std::exception&) {
             listed = false;  // the whole list is read again below, which reports a failure
         }
@@ -269,11 +269,12 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
     try {
         BuildJoinFrom(file_.Db);
         EventLock++;
-        chkApplyFilter->setChecked(GetOptBool(Opt_FiEditFiltered));
+        chkApplyFilter->setChecked(file_.Opts().Bool(Opt_FiEditFiltered));
         EventLock--;
         // The personal table is built when the list first shows a personal column.
-        if (GetOptBool(Opt_FiDBSmiley) || GetOptBool(Opt_FiDBAge) || GetOptBool(Opt_FiDBBook)) EnsureUserDataTable(file_);
-        const ListQuery q = BuildListQueryFromOptions(file_);
+        if (session_.Opts.Bool(Opt_FiDBSmiley) || session_.Opts.Bool(Opt_FiDBAge) || session_.Opts.Bool(Opt_FiDBBook))
+            EnsureUserDataTable(file_);
+        const ListQuery q = BuildListQueryFromOptions(file_, session_.Opts);
         KeyColAdded = q.keyColAdded;
         stage = 1;
         ResetDataSource();
@@ -285,7 +286,7 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
             throw;
         }
         std::vector<bool> locked;
-        for (const QString& f : List.Fields()) locked.push_back(IsColLocked(file_.Db, f));
+        for (const QString& f : List.Fields()) locked.push_back(IsColLocked(file_.Db, file_.Opts(), f));
         model_->Reset(locked);
         EventLock--;
         if (fullColumns) SetGridColumns();
@@ -301,8 +302,8 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
     } catch (const std::exception& e) {
         const auto* rt = dynamic_cast<const RunTimeError*>(&e);
         const int32_t number = rt ? rt->number() : 0;
-        if (stage == 1 && GetOptBool(Opt_FiEditFiltered)) {
-            SetOptBool(Opt_FiEditFiltered, false);
+        if (stage == 1 && file_.Opts().Bool(Opt_FiEditFiltered)) {
+            file_.Opts().SetBool(Opt_FiEditFiltered, false);
             EventLock++;
             chkApplyFilter->setChecked(false);
             EventLock--;
@@ -341,7 +342,7 @@ void frmDBEdit::SetGridFontSize() {
 void frmDBEdit::SetGridFace() {
     // A file whose entry table has a character set of its own shows its key texts in
     // a face with that script's letters; other files in the plain sans face.
-    const int charset = GetOptInt(Opt_CharSet0);
+    const int charset = file_.Opts().Int(Opt_CharSet0);
     const ResolvedFace face =
         ResolveFace(charset != 0 ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"), charset);
     QFont f = dbgrdEdit0->font();
@@ -358,8 +359,8 @@ void frmDBEdit::SetGridColumns() {
     in.keyColAdded = KeyColAdded;
     for (int c = 0; c < List.ColumnCount(); ++c) in.widths.push_back(dbgrdEdit0->columnWidth(c) * kTwipsPerPixel);
     in.gridWidth = std::max(dbgrdEdit0->width(), 400) * kTwipsPerPixel;
-    in.adapt = GetOptBool(Opt_FiAdaptColWidth);
-    in.memory = GetOptStr(Opt_FiColWidths);
+    in.adapt = file_.Opts().Bool(Opt_FiAdaptColWidth);
+    in.memory = file_.Opts().Str(Opt_FiColWidths);
     const GridColumnLayout out = LayoutGridColumns(in);
     for (int c = 0; c < List.ColumnCount(); ++c) {
         dbgrdEdit0->setColumnHidden(c, !out.visible[size_t(c)]);
@@ -471,7 +472,7 @@ void frmDBEdit::chkApplyFilter_Click() {
     if (EventLock > 0) return;
     SaveEditOpt();
     ReleaseDataControls();
-    SetOptBool(Opt_FiEditFiltered, chkApplyFilter->isChecked());
+    file_.Opts().SetBool(Opt_FiEditFiltered, chkApplyFilter->isChecked());
     Form_Activate();
 }
 
@@ -629,7 +630,7 @@ void frmDBEdit::CboTableSet() {
     Raise lock(EventLock);
     QStringList names;
     for (int i = 1; i < cboEdit[0]->count(); ++i) names << cboEdit[0]->itemText(i);
-    const std::vector<int> idx = RestoreGridChoice(GetOptStr(Opt_FiViewCols2), names, 3);
+    const std::vector<int> idx = RestoreGridChoice(file_.Opts().Str(Opt_FiViewCols2), names, 3);
     for (int i = 0; i < 3; ++i)
         if (idx[size_t(i)] > 0) {
             cboEdit[size_t(i)]->setCurrentIndex(idx[size_t(i)]);
@@ -648,7 +649,7 @@ void frmDBEdit::SetCatGrids() {
         for (int i = 0; i < 3; ++i) cboEdit[size_t(i)]->setCurrentIndex(std::max(idx[size_t(i)], 0));
         cboEdit[1]->setVisible(cboEdit[0]->count() > 2 && idx[0] > 0);
         cboEdit[2]->setVisible(cboEdit[0]->count() > 3 && idx[1] > 0);
-        SetOptStr(Opt_FiViewCols2, GridChoiceText(idx, names));
+        file_.Opts().SetStr(Opt_FiViewCols2, GridChoiceText(idx, names));
         for (int k = 1; k <= 3; ++k) {
             const int i = idx[size_t(k - 1)];
             if (i > 0 && size_t(i - 1) < catTypes_.size()) {

@@ -1,11 +1,11 @@
 #include "editor/frmDBTables.h"
 
+#include "core/settings/Session.h"
 #include "editor/EditFailure.h"
 
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/DefaultWindows.h"
@@ -19,6 +19,7 @@
 #include "platform/Twips.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
@@ -89,23 +90,23 @@ frmDBTables::~frmDBTables() {
     ForgetWindow(this);
 }
 
-frmDBTables* frmDBTables::Load(OpenVocFile& file) {
-    auto* w = new frmDBTables(file, static_cast<QWidget*>(MainWindow()));
+frmDBTables* frmDBTables::Load(OpenVocFile& file, Session& session) {
+    auto* w = new frmDBTables(file, session, static_cast<QWidget*>(MainWindow()));
     w->Form_Load();
     return w;
 }
 
-void frmDBTables::Open(OpenVocFile& file) {
-    frmDBTables* w = Load(file);
+void frmDBTables::Open(OpenVocFile& file, Session& session) {
+    frmDBTables* w = Load(file, session);
     KeepWindow(w);
     if (w->Form_Activate()) ShowEditorDialog(w, w->objectName());
     ForgetWindow(w);
     w->deleteLater();
 }
 
-frmDBTables::frmDBTables(OpenVocFile& file, QWidget* parent)
+frmDBTables::frmDBTables(OpenVocFile& file, Session& session, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      file_(file) {
+      file_(file), session_(session) {
     setObjectName(QStringLiteral("frmDBTables"));
     setWindowTitle(L("Zusatzkategorien erstellen / löschen§dt0001§"));
     setFixedSize(8505 / kTwipsPerPixel, 5925 / kTwipsPerPixel);
@@ -245,9 +246,9 @@ void frmDBTables::cmdAdd_Click() {
     const int16_t view = IsChecked(chkShowNow) ? 2 : 1;
     int16_t chapter = 0;
     if (IsChecked(chkAllowChapDir)) {
-        const QString fiChapter = GetOptStr(Opt_FiChapter);
+        const QString fiChapter = file_.Opts().Str(Opt_FiChapter);
         const bool yesFirst =
-            GetOptStr(Opt_Chapter).isEmpty() &&
+            file_.Opts().Str(Opt_Chapter).isEmpty() &&
             (fiChapter.isEmpty() || (fiChapter.startsWith(QLatin1String("[*Group-")) && fiChapter.size() - 8 < 5));
         const int a = MsgBox(
             L("Möchten Sie, dass die Vokabeldatei bei der Kapitelauswahl nach dieser neuen Kategorie "
@@ -259,8 +260,8 @@ void frmDBTables::cmdAdd_Click() {
             vbYesNoCancel | (yesFirst ? vbDefaultButton1 : vbDefaultButton2), L("Zusatzkategorie erstellen§dt1023§"));
         if (a == vbCancel) return;
         if (a == vbYes) {
-            SetOptStr(Opt_FiChapter, QString());
-            SetOptStr(Opt_Chapter, QString());
+            file_.Opts().SetStr(Opt_FiChapter, QString());
+            file_.Opts().SetStr(Opt_Chapter, QString());
             chapter = 2;
         } else {
             chapter = 1;
@@ -284,7 +285,7 @@ void frmDBTables::cmdAdd_Click() {
     }
     if (!Reopen()) return;
     SetMouseNormal();
-    if (made) SetOptInt(Opt_UserLevel, 3);
+    if (made) session_.Opts.SetInt(Opt_UserLevel, 3);
 }
 
 bool frmDBTables::Reopen() {

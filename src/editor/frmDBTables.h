@@ -10,14 +10,16 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 struct OpenVocFile;
+struct Session;
 
 class frmDBTables : public QWidget {
     Q_OBJECT
 public:
     // Loads the dialog on the file, shows it modally and unloads it when it closes.
-    static void Open(OpenVocFile& file);
+    // The session's table takes the user level a new category raises.
+    static void Open(OpenVocFile& file, Session& session);
     // Loads the dialog without showing it (the caller deletes it).
-    static frmDBTables* Load(OpenVocFile& file);
+    static frmDBTables* Load(OpenVocFile& file, Session& session);
     static frmDBTables* Current();
     ~frmDBTables() override;
 
@@ -43,9 +45,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmDBTables(OpenVocFile& file, QWidget* parent = nullptr);
+    frmDBTables(OpenVocFile& file, Session& session, QWidget* parent = nullptr);
     void Form_Load();
     bool Reopen();
     OpenVocFile& file_;
+    Session& session_;
     bool closing_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/DefaultWindows.h"
@@ -16,6 +15,7 @@
 #include "platform/Twips.h"
 #include "render/styles/Styles.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -43,10 +43,10 @@ frmDBTwins::~frmDBTwins() {
     ForgetWindow(this);
 }
 
-frmDBTwins::frmDBTwins(DbDatabase& db, const StyleTable& styles, QWidget* parent)
+frmDBTwins::frmDBTwins(OpenVocFile& file, const StyleTable& styles, QWidget* parent)
     : OkCancelDialog(parent,
                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      db_(db), styles_(styles) {
+      file_(file), db_(file.Db), styles_(styles) {
     setObjectName(QStringLiteral("frmDBTwins"));
     setWindowTitle(L("Doppelte Vokabeleinträge suchen§tw0001§"));
     resize(5085 / kTwipsPerPixel, 3735 / kTwipsPerPixel);
@@ -86,8 +86,8 @@ void frmDBTwins::Open() {
 }
 
 void frmDBTwins::Form_Activate() {
-    chkTwinField[1]->setText(GetOptStr(Opt_LangName1));
-    chkTwinField[2]->setText(GetOptStr(Opt_LangName2));
+    chkTwinField[1]->setText(file_.Opts().Str(Opt_LangName1));
+    chkTwinField[2]->setText(file_.Opts().Str(Opt_LangName2));
     FieldsInUse = 2;
     try {
         for (const QString& col : db_.FieldNames(kVocTable)) {
@@ -176,7 +176,7 @@ void frmDBTwins::cmdOK_Click() {
         completed = !run.stopped;
         if (completed && !run.marks.empty()) {
             MarkTwins(db_, run);
-            SetOptBool(Opt_FiEditFiltered, true);
+            file_.Opts().SetBool(Opt_FiEditFiltered, true);
             found = true;
         }
     } catch (const RunTimeError& e) {

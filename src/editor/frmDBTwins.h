@@ -10,14 +10,16 @@ class DbDatabase;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+struct OpenVocFile;
 struct StyleTable;
 
 class frmDBTwins : public OkCancelDialog {
     Q_OBJECT
 public:
     static frmDBTwins& Default();
-    // db: the open file the search reads and marks; styles: the styles its texts name.
-    frmDBTwins(DbDatabase& db, const StyleTable& styles, QWidget* parent = nullptr);
+    // file: the open file the search reads and marks, whose options name its languages
+    // and keep its filter switch; styles: the styles its texts name.
+    frmDBTwins(OpenVocFile& file, const StyleTable& styles, QWidget* parent = nullptr);
     ~frmDBTwins() override;
     void Open();
     void Form_Activate();
@@ -36,6 +38,7 @@ public:
     void cmdCancel_Click() override;
 
 private:
+    OpenVocFile& file_;
     DbDatabase& db_;
     const StyleTable& styles_;
 };

@@ -2,7 +2,7 @@
 
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/DefaultWindows.h"
@@ -42,10 +42,10 @@ frmDBView::~frmDBView() {
     ForgetWindow(this);
 }
 
-frmDBView::frmDBView(DbDatabase& db, QWidget* parent)
+frmDBView::frmDBView(OpenVocFile& file, Session& session, QWidget* parent)
     : OkCancelDialog(parent,
                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      db_(db) {
+      file_(file), session_(session) {
     setObjectName(QStringLiteral("frmDBView"));
     setWindowTitle(L("Tabellenansicht§dv0001§"));
     setFixedSize(6180 / kTwipsPerPixel, 4560 / kTwipsPerPixel);
@@ -89,11 +89,11 @@ void frmDBView::Open() {
 }
 
 void frmDBView::Form_Activate() {
-    SetCheckBox(chkFiDBSmiley, GetOptBool(Opt_FiDBSmiley));
-    SetCheckBox(chkFiDBAge, GetOptBool(Opt_FiDBAge));
-    SetCheckBox(chkFiDBBook, GetOptBool(Opt_FiDBBook));
-    QString offered = GetOptStr(Opt_FieldTemplate6);
-    const QString visible = GetOptStr(Opt_FiViewCols);
+    SetCheckBox(chkFiDBSmiley, session_.Opts.Bool(Opt_FiDBSmiley));
+    SetCheckBox(chkFiDBAge, session_.Opts.Bool(Opt_FiDBAge));
+    SetCheckBox(chkFiDBBook, session_.Opts.Bool(Opt_FiDBBook));
+    QString offered = file_.Opts().Str(Opt_FieldTemplate6);
+    const QString visible = file_.Opts().Str(Opt_FiViewCols);
     lstVisib->clear();
     qsizetype pos = 0;
     for (;;) {
@@ -118,7 +118,7 @@ void frmDBView::Form_Activate() {
         lstInvisib->addItem(ItemToName(offered.mid(open, close - open + 1)));
         pos = close + 1;
     }
-    SetCheckBox(chkAdaptColWidth, GetOptBool(Opt_FiAdaptColWidth));
+    SetCheckBox(chkAdaptColWidth, file_.Opts().Bool(Opt_FiAdaptColWidth));
 }
 
 void frmDBView::cmdVisib_Click() {
@@ -140,29 +140,29 @@ void frmDBView::cmdInvisib_Click() {
 }
 
 void frmDBView::cmdOK_Click() {
-    SetOptBool(Opt_FiDBSmiley, IsChecked(chkFiDBSmiley));
-    SetOptBool(Opt_FiDBAge, IsChecked(chkFiDBAge));
-    SetOptBool(Opt_FiDBBook, IsChecked(chkFiDBBook));
+    session_.Opts.SetBool(Opt_FiDBSmiley, IsChecked(chkFiDBSmiley));
+    session_.Opts.SetBool(Opt_FiDBAge, IsChecked(chkFiDBAge));
+    session_.Opts.SetBool(Opt_FiDBBook, IsChecked(chkFiDBBook));
     SetMouseBusy();
     if (lstVisib->count() == 0) {
         MsgBox(L("Mindestens eine Spalte muss sichtbar sein!§dv1001§"), vbOKOnly);
     } else {
         QString vis, grid, input;
-        const QString t7 = GetOptStr(Opt_FieldTemplate7), t8 = GetOptStr(Opt_FieldTemplate8);
+        const QString t7 = file_.Opts().Str(Opt_FieldTemplate7), t8 = file_.Opts().Str(Opt_FieldTemplate8);
         for (int i = 0; i < lstVisib->count(); ++i) {
-            const QString p = NameToItem(db_, lstVisib->item(i)->text());
+            const QString p = NameToItem(file_.Db, lstVisib->item(i)->text());
             vis += p;
             if (t7.contains(p)) grid += p;
             if (t8.contains(p)) input += p;
         }
-        SetOptStr(Opt_FiViewCols, vis);
-        SetOptStr(Opt_ViewCols, vis);
-        SetOptStr(Opt_FiViewCols2, grid);
-        SetOptStr(Opt_ViewCols2, grid);
-        SetOptStr(Opt_FiViewCols3, input);
-        SetOptStr(Opt_ViewCols3, input);
+        file_.Opts().SetStr(Opt_FiViewCols, vis);
+        file_.Opts().SetStr(Opt_ViewCols, vis);
+        file_.Opts().SetStr(Opt_FiViewCols2, grid);
+        file_.Opts().SetStr(Opt_ViewCols2, grid);
+        file_.Opts().SetStr(Opt_FiViewCols3, input);
+        file_.Opts().SetStr(Opt_ViewCols3, input);
     }
-    SetOptBool(Opt_FiAdaptColWidth, IsChecked(chkAdaptColWidth));
+    file_.Opts().SetBool(Opt_FiAdaptColWidth, IsChecked(chkAdaptColWidth));
     gSkipEditActivate = false;
     HideFormTracked(this);
 }

@@ -3,17 +3,19 @@
 // their order, the adaptation of column widths and the personal-data columns.
 #include "core/window/OkCancelDialog.h"
 
-class DbDatabase;
 class QCheckBox;
 class QListWidget;
 class QPushButton;
+struct OpenVocFile;
+struct Session;
 
 class frmDBView : public OkCancelDialog {
     Q_OBJECT
 public:
     static frmDBView& Default();
-    // db: the open file whose columns the chooser names.
-    explicit frmDBView(DbDatabase& db, QWidget* parent = nullptr);
+    // file: the open file whose columns the chooser names and whose options it sets;
+    // session: its table holds the switches of the personal-data columns.
+    frmDBView(OpenVocFile& file, Session& session, QWidget* parent = nullptr);
     ~frmDBView() override;
     // Fills the lists from the options and shows the dialog modally.
     void Open();
@@ -33,5 +35,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    DbDatabase& db_;
+    OpenVocFile& file_;
+    Session& session_;
 };

@@ -289,7 +289,7 @@ void frmTextSave::BuildPages() {
         if (code != vbKeyDelete || shift != 0 || !lstTx->currentItem()) return;
         const QString name = BaseName(lstTx->currentItem()->text(), Ext());
         txtTxFile->setText(name);
-        FileListKillElement(session_.User, Kind(), name, lstTx, cmdStandardSet);
+        FileListKillElement(session_.User, session_.Opts, Kind(), name, lstTx, cmdStandardSet);
         code = 0;
     });
 
@@ -459,7 +459,7 @@ void frmTextSave::Form_Activate() {
     if (contLangs_.size() == 2 && contLangs_ != langs)
         txtCont->setPlainText(ContForOpenLanguages(txtCont->toPlainText(), contLangs_[0], contLangs_[1], file_.Opts()));
     contLangs_ = langs;
-    FillPresetList(session_.User, Kind(), lstTx, cmdStandardSet);
+    FillPresetList(session_.User, session_.Opts, Kind(), lstTx, cmdStandardSet);
     ShowSortCapt(file_.Opts().Str(kOptFiSort), lblSortCapt, true, file_.Db);
     ShowSelCountNow();
     tabText->setCurrentIndex(1);
@@ -548,7 +548,7 @@ void frmTextSave::cmdStandardSet_Click() {
     }
     session_.Opts.SetStr(import_ ? kOptTxlStandard : kOptTxsStandard,
                          item->text().endsWith(kStdMark) ? QString() : BaseName(item->text(), Ext()));
-    FillPresetList(session_.User, Kind(), lstTx, cmdStandardSet);
+    FillPresetList(session_.User, session_.Opts, Kind(), lstTx, cmdStandardSet);
 }
 
 void frmTextSave::cmdSaveTx_Click() {
@@ -571,7 +571,7 @@ void frmTextSave::cmdSaveTx_Click() {
         ReportError(0, e.number(), QStringLiteral("frmTextSave.cmdSaveTx_Click"), path);
         return;
     }
-    AddPresetToList(Kind(), name, lstTx);
+    AddPresetToList(session_.Opts, Kind(), name, lstTx);
 }
 
 void frmTextSave::ShowLayoutError(const LayoutError& err) {

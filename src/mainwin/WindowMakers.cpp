@@ -69,10 +69,9 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmConvert>([p] { return new frmConvert(p.session, p.file, p.selection, p.styles); });
     SetWindowMaker<frmCrossword>(
         [p] { return new frmCrossword(p.lesson, p.session, p.selection, p.file, p.main, p.styles, p.printer); });
-    SetWindowMaker<frmDBEdit>([p] { return new frmDBEdit(p.file, p.session, p.selection, p.styles); });
-    SetWindowMaker<frmDBTwins>(
-        [p] { return new frmDBTwins(p.file.Db, p.styles, static_cast<QWidget*>(MainWindow())); });
-    SetWindowMaker<frmDBView>([p] { return new frmDBView(p.file.Db, static_cast<QWidget*>(MainWindow())); });
+    SetWindowMaker<frmDBEdit>([p] { return new frmDBEdit(p.file, p.session, p.selection, p.lesson, p.styles); });
+    SetWindowMaker<frmDBTwins>([p] { return new frmDBTwins(p.file, p.styles, static_cast<QWidget*>(MainWindow())); });
+    SetWindowMaker<frmDBView>([p] { return new frmDBView(p.file, p.session, static_cast<QWidget*>(MainWindow())); });
     SetWindowMaker<frmDict>([p] { return new frmDict(p.session.User, p.session.Opts, p.file, p.selection, p.styles); });
     SetWindowMaker<frmEvaluate>(
         [p] { return new frmEvaluate(p.lesson, p.session, p.selection, p.file, p.chapters, p.styles); });
@@ -97,8 +96,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmPrgInfo>([p] { return new frmPrgInfo(p.session); });
     SetWindowMaker<frmPrintCard>([p] { return new frmPrintCard(p.session, p.file, p.selection, p.printRun); });
     SetWindowMaker<frmPrintCardInfo>([p] {
-        return new frmPrintCardInfo(p.file, p.selection, p.styles, p.session.Printer, p.printRun, p.printer,
-                                    MainWindow());
+        return new frmPrintCardInfo(p.session, p.file, p.selection, p.styles, p.printRun, p.printer, MainWindow());
     });
     SetWindowMaker<frmPrinter>([p] { return new frmPrinter(p.session.Printer, p.printer, MainWindow()); });
     SetWindowMaker<frmPrintList>(
@@ -109,7 +107,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     });
     SetWindowMaker<frmSaveAs>([p] { return new frmSaveAs(p.file, p.session.User); });
     SetWindowMaker<frmSort>([p] { return new frmSort(p.file.Db, MainWindow()); });
-    SetWindowMaker<frmStyle>([p] { return new frmStyle(p.session.User, p.file); });
+    SetWindowMaker<frmStyle>([p] { return new frmStyle(p.session, p.file); });
     SetWindowMaker<frmSys>([p] { return new frmSys(p.sysEdit, p.sysChart, p.session, p.lesson); });
     SetWindowMaker<frmTextSave>([p] { return new frmTextSave(p.session, p.file, p.selection, p.styles); });
     SetWindowMaker<frmTutEnd>([p] { return new frmTutEnd(p.course, p.lesson, p.file, p.session); });

@@ -38,9 +38,9 @@ Qt::PenStyle CutStyle(int16_t line) {
 
 }  // namespace
 
-CardPrinter::CardPrinter(DbDatabase& db, const CardPrintSettings& s, const CardGeometry& g,
+CardPrinter::CardPrinter(OpenVocFile& file, const CardPrintSettings& s, const CardGeometry& g,
                          const std::vector<int32_t>& list, int32_t count, StyleTable& styles)
-    : db_(db), s_(s), g_(g), list_(list), count_(count), styles_(styles) {
+    : file_(file), s_(s), g_(g), list_(list), count_(count), styles_(styles) {
     const int16_t base = SizeIndexOf(styles.Styles.size() > 1 ? styles.Styles[1].Size : 10);
     minStep_ = int16_t(SizeIndexOf(BoxDecimal(s.ExpMin)) - base);
     maxStep_ = int16_t(SizeIndexOf(BoxDecimal(s.ExpMax)) - base);
@@ -53,7 +53,7 @@ bool CardPrinter::DrawSheet(QPainter& painter, int32_t page, int16_t side) {
     const bool back = side != 0;
     const int16_t content = back ? s_.BackCont : s_.FrontCont;
     const int16_t line = back ? s_.BackLine : s_.FrontLine;
-    VocSource voc(db_);
+    VocSource voc(file_);
     At = 1;
     if (content != 2) {
         const std::vector<CardSpot> spots = CardSpots(g_, page, back);

@@ -11,17 +11,17 @@
 #include <functional>
 #include <vector>
 
-class DbDatabase;
 class QPainter;
 class VocSource;
+struct OpenVocFile;
 struct StyleTable;
 
 class CardPrinter {
 public:
     // The print list: entry numbers at positions 1..count (0 leaves a card blank) of
-    // the file's database db. The sizes count from style 1 of the table; its card
-    // factor spaces the lines.
-    CardPrinter(DbDatabase& db, const CardPrintSettings& s, const CardGeometry& g, const std::vector<int32_t>& list,
+    // the file. The sizes count from style 1 of the table; its card factor spaces the
+    // lines.
+    CardPrinter(OpenVocFile& file, const CardPrintSettings& s, const CardGeometry& g, const std::vector<int32_t>& list,
                 int32_t count, StyleTable& styles);
 
     // Progress of the sheet in percent; returns true when the run is to stop.
@@ -55,7 +55,7 @@ private:
     int16_t DrawCard(QPainter& painter, VocSource& voc, int16_t content, int32_t x, int32_t y);
     void NoteSwallowed(int32_t page, int16_t side);
 
-    DbDatabase& db_;
+    OpenVocFile& file_;
     CardPrintSettings s_;
     CardGeometry g_;
     const std::vector<int32_t>& list_;

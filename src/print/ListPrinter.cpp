@@ -21,9 +21,9 @@ int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 constexpr int32_t kBlack = 0;
 }  // namespace
 
-ListPrinter::ListPrinter(DbDatabase& db, StyleTable& styles, const ListPrintSettings& s, const ListGeometry& g,
+ListPrinter::ListPrinter(OpenVocFile& file, StyleTable& styles, const ListPrintSettings& s, const ListGeometry& g,
                          const std::vector<int32_t>& list, int32_t count)
-    : db_(db), styles_(styles), s_(s), g_(g), list_(list), count_(count) {
+    : file_(file), styles_(styles), s_(s), g_(g), list_(list), count_(count) {
     const double f = BoxDecimal(s.ParaFact);
     paraFact_ = std::isfinite(f) ? float(std::clamp(f, 0.0, 10.0)) : 1.0f;
     const size_t n = size_t(std::max<int32_t>(s_.ElemCount(), 0));
@@ -99,7 +99,7 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
     if (!counting && (pageMin == 0 || pageMax == 0)) return true;
     if (!counting && !painter) return true;
     At = 2;
-    VocSource voc(db_);
+    VocSource voc(file_);
     int32_t pos = 0;
     bool stopped = false;
     const int32_t n = s_.ElemCount();

@@ -11,18 +11,18 @@
 #include <functional>
 #include <vector>
 
-class DbDatabase;
 class QPainter;
 class VocSource;
+struct OpenVocFile;
 struct StyleTable;
 
 enum class ListMode { Print, Preview, Count };
 
 class ListPrinter {
 public:
-    // The print list: entry numbers at positions 1..count of the file's database db,
-    // whose entries name the styles of styles.
-    ListPrinter(DbDatabase& db, StyleTable& styles, const ListPrintSettings& s, const ListGeometry& g,
+    // The print list: entry numbers at positions 1..count of the file, whose entries
+    // name the styles of styles.
+    ListPrinter(OpenVocFile& file, StyleTable& styles, const ListPrintSettings& s, const ListGeometry& g,
                 const std::vector<int32_t>& list, int32_t count);
 
     // Called once per column while printing or counting (events are processed
@@ -81,7 +81,7 @@ private:
     void DrawColumnLine(QPainter& painter, int32_t x);
     void DrawCutMark(QPainter& painter, int32_t colLeft);
 
-    DbDatabase& db_;
+    OpenVocFile& file_;
     StyleTable& styles_;
     ListPrintSettings s_;
     ListGeometry g_;

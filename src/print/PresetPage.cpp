@@ -1,6 +1,6 @@
 #include "print/PresetPage.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
@@ -23,9 +23,9 @@ namespace {
 const QString kStdMark = QString(QChar(160)) + QStringLiteral("(Standard)");
 }
 
-PresetPage::PresetPage(QWidget* page, const UserRec& user, int16_t kind, const Texts& texts, int width, int listHeight,
-                       bool buttonsBelow)
-    : QObject(page), user_(user), kind_(kind) {
+PresetPage::PresetPage(QWidget* page, const UserRec& user, OptTable& userOpts, int16_t kind, const Texts& texts,
+                       int width, int listHeight, bool buttonsBelow)
+    : QObject(page), user_(user), userOpts_(userOpts), kind_(kind) {
     const QString tag = kind == 1 ? QStringLiteral("Prc") : QStringLiteral("Prl");
     auto name = [&tag](const char* head) { return (QString::fromLatin1(head) + tag).toLatin1(); };
     // The load buttons stand beside the list, or below it when the page has the room.
@@ -80,7 +80,7 @@ PresetPage::PresetPage(QWidget* page, const UserRec& user, int16_t kind, const T
         if (code != vbKeyDelete || shift != 0 || !List->currentItem()) return;
         const QString base = PresetBaseName(List->currentItem()->text(), Ext());
         TxtName->setText(base);
-        FileListKillElement(user_, kind_, base, List, CmdStandardSet);
+        FileListKillElement(user_, userOpts_, kind_, base, List, CmdStandardSet);
         code = 0;
     });
     // A double quote would end the description in the file: it becomes an apostrophe.
@@ -113,7 +113,7 @@ void PresetPage::Expose(QListWidget*& list, QPushButton*& load, QPushButton*& st
     description = TxtDescription;
 }
 
-void PresetPage::Fill() { FillPresetList(user_, kind_, List, CmdStandardSet); }
+void PresetPage::Fill() { FillPresetList(user_, userOpts_, kind_, List, CmdStandardSet); }
 
 void PresetPage::ListClick() {
     QListWidgetItem* item = List->currentItem();
@@ -134,8 +134,8 @@ void PresetPage::StandardSetClick() {
         return;
     }
     // The standard entry clicked again stops being the standard.
-    SetOptStr(kind_ == 1 ? 85042 : 85044,
-              item->text().endsWith(kStdMark) ? QString() : PresetBaseName(item->text(), Ext()));
+    userOpts_.SetStr(kind_ == 1 ? 85042 : 85044,
+                     item->text().endsWith(kStdMark) ? QString() : PresetBaseName(item->text(), Ext()));
     Fill();
 }
 
@@ -162,14 +162,14 @@ void PresetPage::SaveClick() {
                     path);
         return;
     }
-    AddPresetToList(kind_, base, List);
+    AddPresetToList(userOpts_, kind_, base, List);
 }
 
 bool PresetPage::LoadStandardFile(int32_t optKey) {
-    const QString standard = GetOptStr(optKey);
+    const QString standard = userOpts_.Str(optKey);
     if (standard.isEmpty()) return true;
     if (Load && !Load(standard)) return false;
-    SetOptStr(optKey, QString());
+    userOpts_.SetStr(optKey, QString());
     return true;
 }
 

@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
+struct OptTable;
 struct UserRec;
 
 class PresetPage : public QObject {
@@ -27,9 +28,9 @@ public:
     };
     // Makes the controls on page, which is width pixels wide; the list is
     // listHeight pixels high, its buttons beside it or below it. The personal
-    // settings are the user's.
-    PresetPage(QWidget* page, const UserRec& user, int16_t kind, const Texts& texts, int width, int listHeight,
-               bool buttonsBelow);
+    // settings are the user's; the user's options name the standard one.
+    PresetPage(QWidget* page, const UserRec& user, OptTable& userOpts, int16_t kind, const Texts& texts, int width,
+               int listHeight, bool buttonsBelow);
 
     QListWidget* List = nullptr;
     QPushButton *CmdLoad = nullptr, *CmdStandardSet = nullptr, *CmdSave = nullptr;
@@ -48,8 +49,9 @@ public:
     void ListClick();
     void StandardSetClick();
     void SaveClick();
-    // Loads the standard setting of the option key: false when it was loaded;
-    // when it could not be, the option is emptied and the result is true.
+    // Loads the standard setting of the option key (of the user's options): false
+    // when it was loaded; when it could not be, the option is emptied and the result
+    // is true.
     bool LoadStandardFile(int32_t optKey);
     // The message for a reading outcome; true when the setting was not taken.
     // An old format counts as not taken only when oldFormatFails is set.
@@ -63,5 +65,6 @@ public:
 private:
     QString Ext() const;
     const UserRec& user_;
+    OptTable& userOpts_;
     int16_t kind_;
 };

@@ -2,12 +2,12 @@
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/FormRegistry.h"
 #include "print/PrintUi.h"
 #include "selection/frmSort.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/SelectionGlobals.h"
 
@@ -42,7 +42,7 @@ SelectionPage::SelectionPage(QWidget* page, OpenVocFile& file, Selection& select
     });
     // The last selection is taken when there is one from this session; else it is made now.
     connect(ApplyFilter, &QRadioButton::clicked, this, [this, changed] {
-        if (GetOptLong(kOptFiLastSelCount) != 0 && selection_.made) {
+        if (file_.Opts().Long(kOptFiLastSelCount) != 0 && selection_.made) {
             ShowCount();
             changed();
         } else {
@@ -57,8 +57,8 @@ SelectionPage::SelectionPage(QWidget* page, OpenVocFile& file, Selection& select
         }
     });
     connect(Sort, &QPushButton::clicked, this, [this, changed] {
-        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), file_.Opts(),
-                     kOptFiSort, SortCapt, true, file_.Db);
+        SortChangeOp(file_.Opts().Str(kOptFiSort), file_.Opts().Str(kOptSort), file_.Opts().Str(kOptFieldTemplate1),
+                     file_.Opts(), kOptFiSort, SortCapt, true, file_.Db);
         changed();
     });
 }
@@ -75,4 +75,4 @@ void SelectionPage::Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& 
 
 void SelectionPage::ShowCount() { ShowSelCount(selection_, file_, ApplyFilter, Selected); }
 
-void SelectionPage::ShowSortOrder() { ShowSortCapt(GetOptStr(kOptFiSort), SortCapt, true, file_.Db); }
+void SelectionPage::ShowSortOrder() { ShowSortCapt(file_.Opts().Str(kOptFiSort), SortCapt, true, file_.Db); }

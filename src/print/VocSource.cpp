@@ -1,17 +1,17 @@
 #include "print/VocSource.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/text/ValueHelpers.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
-VocSource::VocSource(DbDatabase& db) : db_(db) {
-    rs_ = db.OpenTable(kVocTable);
+VocSource::VocSource(OpenVocFile& file) : db_(file.Db) {
+    rs_ = db_.OpenTable(kVocTable);
     rs_.SetIndex(GetIdFieldName(kVocTable));
     // Only names of the table's own fields are read.
-    const QString f1 = GetOptStr(Opt_LangName1), f2 = GetOptStr(Opt_LangName2);
+    const QString f1 = file.Opts().Str(Opt_LangName1), f2 = file.Opts().Str(Opt_LangName2);
     col1_ = f1.isEmpty() ? -1 : rs_.FieldIndex(f1);
     col2_ = f2.isEmpty() ? -1 : rs_.FieldIndex(f2);
 }

@@ -7,11 +7,13 @@
 #include <cstdint>
 
 class DbDatabase;
+struct OpenVocFile;
 
 class VocSource {
 public:
-    // Opens table Voc of the file's database; raises RunTimeError when it cannot.
-    explicit VocSource(DbDatabase& db);
+    // Opens table Voc of the file's database, its language columns named by the
+    // file's options; raises RunTimeError when it cannot.
+    explicit VocSource(OpenVocFile& file);
     ~VocSource();
     VocSource(const VocSource&) = delete;
     VocSource& operator=(const VocSource&) = delete;

@@ -2,7 +2,6 @@
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
@@ -28,6 +27,7 @@
 #include "print/frmPrintCard.h"
 #include "print/frmPrintList.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
@@ -136,19 +136,21 @@ void frmPreview::StepPage(int delta) {
 
 void frmPreview::LoadPreviewOptions() {
     const bool cards = Run.CardActive;
-    txtPage->setText(QString::number(std::clamp<int32_t>(GetOptInt(cards ? Opt_FiPrvPage : Opt_FiPrvPage2), 1, 32767)));
-    int32_t zoom = GetOptInt(cards ? Opt_FiPrvZoom : Opt_FiPrvZoom2);
+    txtPage->setText(
+        QString::number(std::clamp<int32_t>(file_.Opts().Int(cards ? Opt_FiPrvPage : Opt_FiPrvPage2), 1, 32767)));
+    int32_t zoom = file_.Opts().Int(cards ? Opt_FiPrvZoom : Opt_FiPrvZoom2);
     if (zoom == 0) zoom = 100;
     cboZoom->setEditText(QString::number(std::clamp(zoom, 1, 1000)) + "%");
-    if (cards) optFrontBack[size_t(std::clamp<int32_t>(GetOptInt(Opt_FiPrvFrontBack), 0, 1))]->setChecked(true);
+    if (cards) optFrontBack[size_t(std::clamp<int32_t>(file_.Opts().Int(Opt_FiPrvFrontBack), 0, 1))]->setChecked(true);
 }
 
 void frmPreview::SavePreviewOptions() {
     const bool cards = Run.CardActive;
-    SetOptInt(cards ? Opt_FiPrvPage : Opt_FiPrvPage2, int16_t(std::clamp(WholeNumber(txtPage->text(), 1), 1, 32767)));
-    SetOptInt(cards ? Opt_FiPrvZoom : Opt_FiPrvZoom2,
-              int16_t(std::clamp(WholeNumber(cboZoom->currentText(), 100), 1, 1000)));
-    if (cards) SetOptInt(Opt_FiPrvFrontBack, optFrontBack[1]->isChecked() ? 1 : 0);
+    file_.Opts().SetInt(cards ? Opt_FiPrvPage : Opt_FiPrvPage2,
+                        int16_t(std::clamp(WholeNumber(txtPage->text(), 1), 1, 32767)));
+    file_.Opts().SetInt(cards ? Opt_FiPrvZoom : Opt_FiPrvZoom2,
+                        int16_t(std::clamp(WholeNumber(cboZoom->currentText(), 100), 1, 1000)));
+    if (cards) file_.Opts().SetInt(Opt_FiPrvFrontBack, optFrontBack[1]->isChecked() ? 1 : 0);
 }
 
 void frmPreview::showEvent(QShowEvent* event) {
@@ -172,7 +174,7 @@ bool frmPreview::Prepare() {
             page_ = ReadPageMetrics(printer_(), Prn.Margins);
             if (!w.PrepareEngine(page_, listGeometry_, true)) return false;
             listPrinter_ =
-                std::make_unique<ListPrinter>(file_.Db, styles_, w.Settings(), listGeometry_, list_, Run.VocCount);
+                std::make_unique<ListPrinter>(file_, styles_, w.Settings(), listGeometry_, list_, Run.VocCount);
             listPrinter_->InColor = Prn.InColor;
         }
         list_ = PrintListFromSel(selection_, Run.VocCount);
@@ -246,8 +248,7 @@ void frmPreview::ShowPreviewPage() {
         QImage canvas = PreviewCanvas(w, h, zoom, page_, offX, offY);
         int32_t pageNo = WholeNumber(shownPage_, 1);
         if (Run.CardActive) {
-            CardPrinter cards(file_.Db, frmPrintCard::Default().Settings(), cardGeometry_, list_, Run.VocCount,
-                              styles_);
+            CardPrinter cards(file_, frmPrintCard::Default().Settings(), cardGeometry_, list_, Run.VocCount, styles_);
             cards.InColor = Prn.InColor;
             PreviewCardSheet(canvas, cards, pageNo, optFrontBack[1]->isChecked() ? 1 : 0, offX, offY);
         } else if (listPrinter_) {

@@ -4,7 +4,6 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -36,6 +35,7 @@
 #include "selection/frmOutSimple.h"
 #include "selection/frmSort.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
 #include "vocdb/VocCount.h"
@@ -217,7 +217,7 @@ void frmPrintCard::BuildPages() {
 
     // Page 4: saved settings.
     presets_ =
-        new PresetPage(page(QStringLiteral("D&atei")), session_.User, 1,
+        new PresetPage(page(QStringLiteral("D&atei")), session_.User, session_.Opts, 1,
                        {LocText(QStringLiteral("Verfügbare Einstellungen laden:")), LocText(QStringLiteral("Laden")),
                         LocText(QStringLiteral("Einstellungen zu Layout, Schrift und Inhalt abspeichern"))},
                        298, 120, true);
@@ -369,7 +369,7 @@ void frmPrintCard::ValidateBox(QLineEdit* box) {
 }
 
 void frmPrintCard::FillContLists() {
-    const QStringList names = {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2),
+    const QStringList names = {file_.Opts().Str(Opt_LangName1), file_.Opts().Str(Opt_LangName2),
                                LocText(QStringLiteral("--- Leer ---"))};
     for (QComboBox* c : {cboFrontCont, cboBackCont}) {
         const int keep = c->count() == 0 ? (c == cboFrontCont ? 0 : 1) : c->currentIndex();
@@ -497,7 +497,7 @@ void frmPrintCard::cmdOutSimple_Click(int i) {
 }
 
 void frmPrintCard::cmdPreview_Click() {
-    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), file_.Opts().Str(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
@@ -512,7 +512,7 @@ void frmPrintCard::cmdPrint_Click() {
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
     DrawLayoutPreview();
-    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), file_.Opts().Str(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);

@@ -2,7 +2,7 @@
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
@@ -57,11 +57,11 @@ frmPrintCardInfo::~frmPrintCardInfo() {
     ForgetWindow(this);
 }
 
-frmPrintCardInfo::frmPrintCardInfo(OpenVocFile& file, const Selection& selection, StyleTable& styles,
-                                   const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
-                                   QWidget* parent)
+frmPrintCardInfo::frmPrintCardInfo(Session& session, OpenVocFile& file, const Selection& selection, StyleTable& styles,
+                                   PrintRunState& run, PrinterSource printer, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      file_(file), selection_(selection), styles_(styles), Run(run), Prn(printerSettings), printer_(printer) {
+      session_(session), file_(file), selection_(selection), styles_(styles), Run(run), Prn(session.Printer),
+      printer_(printer) {
     setObjectName(QStringLiteral("frmPrintCardInfo"));
     setWindowTitle(LocText(QStringLiteral("Vokabelkärtchen drucken")));
     QFont big = font();
@@ -139,7 +139,7 @@ void frmPrintCardInfo::showEvent(QShowEvent* event) {
 void frmPrintCardInfo::Form_Activate() {
     CenterOnMain(this);
     PlaceHintImg(this, imgHint);
-    chkOneByOne->setChecked(GetOptBool(Opt_CardOneByOne));
+    chkOneByOne->setChecked(session_.Opts.Bool(Opt_CardOneByOne));
     ResetSwallowed();
     // Prepare for printing: the settings window's values on the printer's page.
     const CardPrintSettings s = frmPrintCard::Default().Settings();
@@ -273,7 +273,7 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
         int32_t sheets = 0;
         const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(printer, Prn.Margins), false, Run.VocCount, sheets);
         const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
-        CardPrinter cards(file_.Db, s, g, list, Run.VocCount, styles_);
+        CardPrinter cards(file_, s, g, list, Run.VocCount, styles_);
         cards.InColor = Prn.InColor;
         cards.Step = [this](float p) {
             DrawPercentBar(picStatus, p, true);
@@ -328,7 +328,7 @@ void frmPrintCardInfo::cmdCancel_Click() { cancel_ = true; }
 
 void frmPrintCardInfo::cmdOK_Click() {
     if (running_) return;
-    SetOptBool(Opt_CardOneByOne, chkOneByOne->isChecked());
+    session_.Opts.SetBool(Opt_CardOneByOne, chkOneByOne->isChecked());
     CancelAndClose();
 }
 

@@ -27,11 +27,11 @@ public:
     static frmPrintCardInfo& Default();
     static bool Exists();
     // The window prints the selection's entries of the file with the styles as the
-    // card window lays them out, on the printer with the printer settings; the run it
-    // shares with the other print windows.
-    frmPrintCardInfo(OpenVocFile& file, const Selection& selection, StyleTable& styles,
-                     const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
-                     QWidget* parent = nullptr);
+    // card window lays them out, on the printer with the session's printer settings
+    // (the session's table keeps its one-by-one switch); the run it shares with the
+    // other print windows.
+    frmPrintCardInfo(Session& session, OpenVocFile& file, const Selection& selection, StyleTable& styles,
+                     PrintRunState& run, PrinterSource printer, QWidget* parent = nullptr);
     ~frmPrintCardInfo() override;
 
     QLineEdit *txtFromPage = nullptr, *txtToPage = nullptr;
@@ -76,6 +76,7 @@ private:
     bool cancel_ = false;
     bool upsideDown_ = false;
     int16_t orientation_ = 1;
+    Session& session_;
     OpenVocFile& file_;
     const Selection& selection_;
     StyleTable& styles_;

@@ -4,7 +4,6 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
@@ -44,6 +43,7 @@
 #include "selection/frmSort.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
 #include "vocdb/VocCount.h"
@@ -72,10 +72,11 @@ namespace {
 constexpr int32_t kOptFiSort = 15008, kOptPrlStandard = 85044;
 const QString kDashes = QString(30, '-');
 
-QString Lang(int side) { return GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2); }
 QString CmText(double cm) { return LocaleNumText(std::nearbyint(cm * (cm < 1 ? 100 : 10)) / (cm < 1 ? 100 : 10)); }
 float BaseSize(const StyleTable& styles) { return styles.Styles.size() > 1 ? styles.Styles[1].Size : 10.0f; }
 }  // namespace
+
+QString frmPrintList::Lang(int side) const { return file_.Opts().Str(side == 1 ? Opt_LangName1 : Opt_LangName2); }
 
 frmPrintList& frmPrintList::Default() {
     return DefaultWindow<frmPrintList>();
@@ -182,7 +183,7 @@ void frmPrintList::BuildPages() {
         ->setBuddy(txtNum = MakeBox(p2, "txtNum", "1", 224, 172, 70));
 
     presets_ = new PresetPage(
-        page(QStringLiteral("D&atei")), session_.User, 2,
+        page(QStringLiteral("D&atei")), session_.User, session_.Opts, 2,
         {LocText(QStringLiteral("Ver&fügbare Einstellungen laden:")), LocText(QStringLiteral("&Laden")),
          LocText(QStringLiteral("Einstellungen zu Zeilenaufbau, Elementen, Kolumnen und Sonstigem abspeichern"))},
         310, 70, false);
@@ -689,7 +690,7 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
 void frmPrintList::cmdCalcPages_Click() {
     if (counting_) return;
     lblCalcPages->clear();
-    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), file_.Opts().Str(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
@@ -699,7 +700,7 @@ void frmPrintList::cmdCalcPages_Click() {
     ListGeometry g;
     if (!PrepareEngine(ReadPageMetrics(printer_(), Prn.Margins), g, true)) return;
     const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
-    ListPrinter lp(file_.Db, styles_, Settings(), g, list, Run.VocCount);
+    ListPrinter lp(file_, styles_, Settings(), g, list, Run.VocCount);
     lp.InColor = Prn.InColor;
     counting_ = true;
     stop_ = false;
@@ -735,7 +736,7 @@ void frmPrintList::cmdCalcPages_Click() {
 }
 
 void frmPrintList::cmdPreview_Click() {
-    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), file_.Opts().Str(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
@@ -750,7 +751,7 @@ void frmPrintList::cmdPrint_Click() {
     if (counting_) return;
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
-    SortSelection(file_, selection_, optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(file_, selection_, optAllVocs->isChecked(), file_.Opts().Str(kOptFiSort));
     Run.VocCount = selection_.count;
     if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);

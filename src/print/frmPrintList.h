@@ -117,6 +117,8 @@ private:
 
     ListPrintSettings s_;
     PageMetrics page_;  // the printer's page as last read
+    // The name of language side 1 or 2 as the open file's options hold it.
+    QString Lang(int side) const;
     // The page with the printer settings' margins as they are now.
     PageMetrics Page() const {
         PageMetrics p = page_;

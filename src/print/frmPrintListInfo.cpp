@@ -184,7 +184,7 @@ void frmPrintListInfo::cmdPrint_Click() {
     DrawPercentBar(picStatus, percent, true);
     QApplication::processEvents();
     const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
-    ListPrinter lp(file_.Db, styles_, frmPrintList::Default().Settings(), g_, list, Run.VocCount);
+    ListPrinter lp(file_, styles_, frmPrintList::Default().Settings(), g_, list, Run.VocCount);
     lp.InColor = Prn.InColor;
     lp.ColumnDone = [this] {
         QApplication::processEvents();

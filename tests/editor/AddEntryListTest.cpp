@@ -5,6 +5,7 @@
 // shows the same rows.
 #include "EditInputPageFixture.h"
 
+#include "core/settings/Session.h"
 #include "editor/EntryList.h"
 #include "editor/EntryListQuery.h"
 #include "editor/EntryTableModel.h"
@@ -64,7 +65,7 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
         std::vector<int32_t> listed, read;
         for (int32_t r = 0; r < w.List.Count(); ++r) listed.push_back(w.List.NrAt(r));
         EntryList fresh;
-        fresh.Load(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile()));
+        fresh.Load(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile(), CurrentSession().Opts));
         for (int32_t r = 0; r < fresh.Count(); ++r) read.push_back(fresh.NrAt(r));
         EXPECT_EQ(listed, read);
         EXPECT_EQ(w.GridModel()->rowCount(), int(read.size()));

@@ -8,6 +8,7 @@
 #include "support/KeptStyleTable.h"
 #include "support/NoWindowFrontend.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -33,7 +34,7 @@ protected:
     }
     std::vector<InfoCall> infoCalls;
     std::vector<MedCall> medCalls;
-    EditView view{*this, ProgramStyles()};
+    EditView view{*this, ProgramStyles(), CurrentVocFile().Opts()};
 
     // The styles the caret code reads, put back after the test, and the buffer it reads.
     KeptStyleTable styles_;

@@ -7,6 +7,7 @@
 #include "editor/GridColumns.h"
 #include "editor/frmDBTables.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/settings/Session.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,7 +112,8 @@ TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
         {"Nr", true},          {"L1", true},      {"L2", true},     {gUserDataValueCol, true}, {"Filter", false},
         {"Kapitel_Nr", false}, {"Kapitel", true}, {"Seite", false}, {gUserDataBookCol, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(IsColLocked(CurrentVocFile().Db, c.caption), c.locked) << c.caption.toStdString();
+        EXPECT_EQ(IsColLocked(CurrentVocFile().Db, CurrentVocFile().Opts(), c.caption), c.locked)
+            << c.caption.toStdString();
 
     QString mem = StoreColWidths(QString(), QStringLiteral("ntt"), {795, 2300, 2300});
     EXPECT_EQ(mem, QStringLiteral("[ntt]5395/795/2300/2300/"));
@@ -157,7 +159,7 @@ TEST_F(CatTablesTest, GridChoiceRestoresCompactsAndStores) {
 
 TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
     CloseVocDB(true, CurrentVocFile());
-    std::unique_ptr<frmDBTables> w(frmDBTables::Load(CurrentVocFile()));
+    std::unique_ptr<frmDBTables> w(frmDBTables::Load(CurrentVocFile(), CurrentSession()));
     ASSERT_TRUE(w->Form_Activate());
     SetOptInt(Opt_UserLevel, 1);
     w->chkAllowChapDir->setChecked(false);

@@ -193,8 +193,10 @@ TEST_F(EditModelTest, InfoCaptionsNameTheLineTheGapAndTheLanguage) {
     int16_t second = 0;
     for (int32_t k = 1; k <= s.GapCount; ++k)
         if (s.Gaps[size_t(k)].GapNo == 2) second = int16_t(k);
-    EXPECT_EQ(S(InfoEntryCaption(view.Parsed, 1, second)), "Zusatz zu Satz 2, Lücke 2 (Latein)");
-    EXPECT_EQ(S(InfoEntryCaption(view.Parsed, 1, int16_t(s.Lines[1].OwnGap))), "Zusatz zu Wort 1 (Latein)");
+    EXPECT_EQ(S(InfoEntryCaption(view.Parsed, CurrentVocFile().Opts(), 1, second)),
+              "Zusatz zu Satz 2, Lücke 2 (Latein)");
+    EXPECT_EQ(S(InfoEntryCaption(view.Parsed, CurrentVocFile().Opts(), 1, int16_t(s.Lines[1].OwnGap))),
+              "Zusatz zu Wort 1 (Latein)");
     view.ShownAdd = {0, 3, 0};
     view.hsbAdd[1].Value = 1;
     ShowInfoEntry(view, 1, 1, 0, -1);

@@ -2,11 +2,13 @@
 // cell boxes' font size, and the settings stored with their defaults for new files.
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "editor/model/EditOptKeys.h"
 #include "editor/model/EditOptions.h"
 #include "editor/model/EditView.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +74,7 @@ TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
     o.txtExpMin = QStringLiteral(" 9");
     o.FontSizeFactor = 1.2f;
     o.cboLayoutVok = 2;
-    SaveEditOpt(o, std::nullopt);
+    SaveEditOpt(o, CurrentSession().Opts, CurrentVocFile().Opts(), std::nullopt);
     EXPECT_EQ(GetOptLong(Opt_FiEdLastNr), 1);  // an empty list
     EXPECT_TRUE(GetOptBool(Opt_FiEdEmpty));
     EXPECT_TRUE(GetOptBool(Opt_FiEdVok1 + kChkView2));
@@ -82,20 +84,20 @@ TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
     EXPECT_EQ(GetOptInt(Opt_EdLinesDefault1 + 2), 12);
     EXPECT_FLOAT_EQ(GetOptSng(Opt_EdFontFactorDefault), 1.2f);
     EXPECT_FLOAT_EQ(GetOptSng(Opt_EdExpMin), 9.0f);
-    SaveEditOpt(o, 417);
+    SaveEditOpt(o, CurrentSession().Opts, CurrentVocFile().Opts(), 417);
     EXPECT_EQ(GetOptLong(Opt_FiEdLastNr), 417);
 
     EditOptions back;
     int arranged = 0;
     int16_t lockDuringArrange = 0;
     int16_t pageLock = 0;
-    LoadEditOpt(back, true, pageLock, *styles_, [&] { ++arranged; });
+    LoadEditOpt(back, CurrentSession().Opts, CurrentVocFile().Opts(), true, pageLock, *styles_, [&] { ++arranged; });
     EXPECT_EQ(arranged, 0);  // on load: no sizes, counts, factors or arrangement
     EXPECT_EQ(back.txtVokLines, QStringLiteral("5"));
     EXPECT_FLOAT_EQ(back.FontSizeFactor, 1.0f);
     EXPECT_TRUE(back.chkEmpty);
     EXPECT_EQ(back.cboLayoutVok, 2);
-    LoadEditOpt(back, false, pageLock, *styles_, [&] {
+    LoadEditOpt(back, CurrentSession().Opts, CurrentVocFile().Opts(), false, pageLock, *styles_, [&] {
         ++arranged;
         lockDuringArrange = pageLock;
     });
@@ -109,13 +111,13 @@ TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
     // A stored list index outside the list is limited to it.
     SetOptInt(Opt_EdLayoutVok, 7);
     SetOptInt(Opt_EdGridFontSize, -5);
-    LoadEditOpt(back, true, pageLock, *styles_);
+    LoadEditOpt(back, CurrentSession().Opts, CurrentVocFile().Opts(), true, pageLock, *styles_);
     EXPECT_EQ(back.cboLayoutVok, 2);
     EXPECT_EQ(back.cboDbgFontSize, -1);
     // Factors from a damaged file are kept in their ranges.
     SetOptSng(Opt_FiEdFontFactor, 1e30f);
     SetOptSng(Opt_FiEdLineFactor, -2.0f);
-    LoadEditOpt(back, false, pageLock, *styles_);
+    LoadEditOpt(back, CurrentSession().Opts, CurrentVocFile().Opts(), false, pageLock, *styles_);
     EXPECT_FLOAT_EQ(back.FontSizeFactor, 5.0f);
     EXPECT_FLOAT_EQ(back.LineHeightFactor, 0.5f);
 }

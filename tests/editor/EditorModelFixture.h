@@ -13,6 +13,7 @@
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/ResultParts.h"
 
 #include <QStringList>
@@ -33,7 +34,7 @@ protected:
     void ScrollBarsChanged() override { locksAtBars.push_back(view.EventLock); }
     std::vector<int16_t> addScrolls;
     std::vector<int16_t> locksAtBars;
-    EditView view{*this, ProgramStyles()};
+    EditView view{*this, ProgramStyles(), CurrentVocFile().Opts()};
 
     // Loads the two stored columns as the editor does.
     void Load(const QString& part1, const QString& part2, bool inputMode = false) {

@@ -452,7 +452,7 @@ TEST_F(EditorWindowTest, Pictures) {
     SaveShot(&t, QStringLiteral("editor-twins"));
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     CloseVocDB(true, CurrentVocFile());
-    std::unique_ptr<frmDBTables> d(frmDBTables::Load(CurrentVocFile()));
+    std::unique_ptr<frmDBTables> d(frmDBTables::Load(CurrentVocFile(), CurrentSession()));
     d->Form_Activate();
     SaveShot(d.get(), QStringLiteral("editor-tables"));
     ClickVisible(d->cmdOK);

@@ -1,5 +1,6 @@
 #include "EditorFileFixture.h"
 
+#include "core/settings/Session.h"
 #include "editor/EntryList.h"
 #include "editor/EntryListQuery.h"
 #include "vocdb/FieldNames.h"
@@ -11,7 +12,7 @@ TEST_F(EntryListQueryTest, QueryFromPlaceholdersFilterAndOrder) {
     ListQueryInput in;
     in.viewCols = QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}");
     in.filterOn = true;
-    ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
+    ListQuery q = BuildListQuery(CurrentVocFile().Db, CurrentVocFile().Opts(), in);
     EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"Nr\", \"Voc\".\"L1\", \"Voc\".\"L2\" FROM \"Voc\" WHERE "
                                     "\"Voc\".\"Filter\" > 0 ORDER BY \"Voc\".\"Nr\""));
     EXPECT_FALSE(q.keyColAdded);
@@ -19,13 +20,13 @@ TEST_F(EntryListQueryTest, QueryFromPlaceholdersFilterAndOrder) {
     in.viewCols = QStringLiteral("{Voc.[1]}");
     in.filterOn = false;
     in.sortSet = true;
-    q = BuildListQuery(CurrentVocFile().Db, in);
+    q = BuildListQuery(CurrentVocFile().Db, CurrentVocFile().Opts(), in);
     EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"L1\", \"Voc\".\"Nr\" FROM \"Voc\" ORDER BY \"Voc\".\"Sort\""));
     EXPECT_TRUE(q.keyColAdded);
 
     // Nothing chosen: every column of Voc, the key among them.
     in.viewCols.clear();
-    q = BuildListQuery(CurrentVocFile().Db, in);
+    q = BuildListQuery(CurrentVocFile().Db, CurrentVocFile().Opts(), in);
     EXPECT_FALSE(q.keyColAdded);
     EXPECT_TRUE(q.fields.contains(QStringLiteral("Edited")));
 }
@@ -35,7 +36,7 @@ TEST_F(EntryListQueryTest, HostilePlaceholdersNeverReachTheStatement) {
     in.viewCols = QStringLiteral(
         "{Voc.[L1]\"; DROP TABLE Voc; --]}{x\".[y]}{Voc.[Nr]) FROM Style; --]}"
         "{Style.[Nr]}{Voc.[L2]}{Voc.[nosuch]}");
-    const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
+    const ListQuery q = BuildListQuery(CurrentVocFile().Db, CurrentVocFile().Opts(), in);
     EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"L2\", \"Voc\".\"Nr\" FROM \"Voc\" ORDER BY \"Voc\".\"Nr\""));
     EntryList list;
     AddEntries(3);
@@ -49,7 +50,7 @@ TEST_F(EntryListQueryTest, ListCategoryJoinsFromTheSchema) {
     SetOptStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));  // never read
     ListQueryInput in;
     in.viewCols = QStringLiteral("{Voc.[Nr]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}");
-    const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
+    const ListQuery q = BuildListQuery(CurrentVocFile().Db, CurrentVocFile().Opts(), in);
     EXPECT_EQ(q.sql,
               QStringLiteral("SELECT \"Voc\".\"Nr\", \"Kapitel\".\"Kapitel\", \"Voc\".\"Kapitel_Nr\" FROM \"Voc\" "
                              "LEFT JOIN \"Kapitel\" ON \"Voc\".\"Kapitel_Nr\" = \"Kapitel\".\"Nr\" ORDER BY "
@@ -64,11 +65,12 @@ TEST_F(EntryListQueryTest, PersonalColumnsOnlyWithUserData) {
     ListQueryInput in;
     in.viewCols = QStringLiteral("{Voc.[Nr]}");
     in.userBook = true;
-    const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
+    const ListQuery q = BuildListQuery(CurrentVocFile().Db, CurrentVocFile().Opts(), in);
     EXPECT_TRUE(q.sql.contains(QStringLiteral("LEFT JOIN \"User_Data\"")));
     SetOptBool(Opt_FiDBBook, true);
     file_.UserDataReady = false;
-    EXPECT_FALSE(BuildListQueryFromOptions(CurrentVocFile()).sql.contains(QStringLiteral("User_Data")));
+    EXPECT_FALSE(
+        BuildListQueryFromOptions(CurrentVocFile(), CurrentSession().Opts).sql.contains(QStringLiteral("User_Data")));
 }
 
 TEST(EntryListBar, MapsPositionsOntoTheBar) {
@@ -112,7 +114,7 @@ TEST_F(EntryListQueryTest, TheListSortsItselfAsTheEngineWould) {
         in.viewCols = QStringLiteral("{Voc.[1]}{Voc.[Nr]}");
         in.filterOn = filterOn;
         in.sortSet = true;
-        const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
+        const ListQuery q = BuildListQuery(CurrentVocFile().Db, CurrentVocFile().Opts(), in);
         ASSERT_TRUE(q.sortAfterRead);
         EntryList list;
         list.Load(CurrentVocFile().Db, q);
@@ -146,7 +148,7 @@ TEST_F(EntryListQueryTest, RowsReadWhenShownKeepToTheirEntries) {
     in.viewCols = QStringLiteral("{Voc.[1]}{Voc.[Nr]}{Voc.[2]}");
     in.filterOn = true;
     in.sortSet = true;
-    const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
+    const ListQuery q = BuildListQuery(CurrentVocFile().Db, CurrentVocFile().Opts(), in);
     EntryList list;
     list.Load(CurrentVocFile().Db, q);
     QList<int32_t> nrs;

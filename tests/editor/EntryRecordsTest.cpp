@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(EntryRecordsTest, NewEntryEarnsEnteredAndPointsLaterChangesLess) {
-    const int32_t n = AppendEmptyEntry(CurrentVocFile().Db);
+    const int32_t n = AppendEmptyEntry(CurrentVocFile().Db, CurrentVocFile().Opts());
     ASSERT_GT(n, 0);
     EXPECT_EQ(Cell(n, "Sort").asDouble(), n);
     EXPECT_EQ(Cell(n, "Filter").asDouble(), 1);
@@ -28,7 +28,7 @@ TEST_F(EntryRecordsTest, NewEntryEarnsEnteredAndPointsLaterChangesLess) {
     s.part[1] = Part(QString());
     s.countStats = true;
     s.countsAsNew = true;
-    SaveOutcome out = SaveEntry(CurrentVocFile().Db, s);
+    SaveOutcome out = SaveEntry(CurrentVocFile().Db, CurrentVocFile().Opts(), s);
     EXPECT_TRUE(out.changed);
     EXPECT_EQ(out.entered, 1);
     EXPECT_EQ(out.points, 30);
@@ -36,13 +36,13 @@ TEST_F(EntryRecordsTest, NewEntryEarnsEnteredAndPointsLaterChangesLess) {
     // A later change of 3 characters earns one point, of 2 none.
     s.countsAsNew = false;
     s.part[0] = Part(QString(103, 'a'));
-    EXPECT_EQ(SaveEntry(CurrentVocFile().Db, s).points, 1);
+    EXPECT_EQ(SaveEntry(CurrentVocFile().Db, CurrentVocFile().Opts(), s).points, 1);
     s.part[0] = Part(QString(105, 'a'));
-    out = SaveEntry(CurrentVocFile().Db, s);
+    out = SaveEntry(CurrentVocFile().Db, CurrentVocFile().Opts(), s);
     EXPECT_TRUE(out.counted);
     EXPECT_EQ(out.points, 0);
     // Saving the same text again writes nothing and counts nothing.
-    out = SaveEntry(CurrentVocFile().Db, s);
+    out = SaveEntry(CurrentVocFile().Db, CurrentVocFile().Opts(), s);
     EXPECT_FALSE(out.changed);
     EXPECT_FALSE(out.wrote);
     EXPECT_FALSE(out.counted);
@@ -79,11 +79,11 @@ TEST_F(EntryRecordsTest, MissingEntryIsNotSaved) {
     s.nr = 999;
     s.hasPart[0] = true;
     s.part[0] = QStringLiteral("x");
-    const SaveOutcome out = SaveEntry(CurrentVocFile().Db, s);
+    const SaveOutcome out = SaveEntry(CurrentVocFile().Db, CurrentVocFile().Opts(), s);
     EXPECT_FALSE(out.found);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 0);
     EntryRecord rec;
-    EXPECT_FALSE(ReadEntry(CurrentVocFile().Db, 999, rec));
+    EXPECT_FALSE(ReadEntry(CurrentVocFile().Db, CurrentVocFile().Opts(), 999, rec));
 }
 
 TEST_F(EntryRecordsTest, ClosingRemovesEmptyEntriesAtTheEndOnly) {
@@ -92,7 +92,7 @@ TEST_F(EntryRecordsTest, ClosingRemovesEmptyEntriesAtTheEndOnly) {
     const int32_t b = Add(QStringLiteral("x"), QString());
     const int32_t c = Add(empty, QString());
     const int32_t d = Add(QString(), empty);
-    EXPECT_EQ(RemoveEmptyTrailing(CurrentVocFile().Db), 2);
+    EXPECT_EQ(RemoveEmptyTrailing(CurrentVocFile().Db, CurrentVocFile().Opts()), 2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 2);
     EXPECT_FALSE(Cell(a, "Nr").isNull());
     EXPECT_FALSE(Cell(b, "Nr").isNull());
@@ -100,7 +100,7 @@ TEST_F(EntryRecordsTest, ClosingRemovesEmptyEntriesAtTheEndOnly) {
     EXPECT_TRUE(Cell(d, "Nr").isNull());
     // The last remaining entry is never removed.
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(b)});
-    EXPECT_EQ(RemoveEmptyTrailing(CurrentVocFile().Db), 0);
+    EXPECT_EQ(RemoveEmptyTrailing(CurrentVocFile().Db, CurrentVocFile().Opts()), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
 }
 
@@ -111,7 +111,7 @@ TEST_F(EntryRecordsTest, CategoryValueAloneStampsDateButEarnsNothing) {
     s.nr = n;
     s.countStats = true;
     s.cats.push_back({QStringLiteral("Seite"), kKindNumber, DbValue(QStringLiteral("12"))});
-    const SaveOutcome out = SaveEntry(CurrentVocFile().Db, s);
+    const SaveOutcome out = SaveEntry(CurrentVocFile().Db, CurrentVocFile().Opts(), s);
     EXPECT_TRUE(out.changed);
     EXPECT_FALSE(out.counted);
     EXPECT_EQ(Cell(n, "Seite").asDouble(), 12.0);

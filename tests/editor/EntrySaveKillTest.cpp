@@ -28,7 +28,7 @@ TEST_F(EntrySaveKill, KilledSavesLeaveOldOrNewEntries) {
                     s.hasPart[0] = s.hasPart[1] = true;
                     // Both parts of an entry change together: new texts of one save.
                     s.part[0] = s.part[1] = QStringLiteral("new %1 ").arg(k) + QString(200 + k % 50, 'x');
-                    SaveEntry(db, s);
+                    SaveEntry(db, CurrentVocFile().Opts(), s);
                 }
             },
             useconds_t(2000 + gen() % 20000));

@@ -277,7 +277,7 @@ protected:
 
 TEST_F(EntrySearchTest, FromACategoryBoxTheWalkStartsAtTheNextEntryAndEndsWithTheCurrentOne) {
     SetEntry(2, QStringLiteral("Dach"), QStringLiteral("roof"));
-    const SearchResult r = RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), Request(QStringLiteral("dach"), 2, 3));
+    const SearchResult r = RunEntrySearch(CurrentVocFile(), ProgramStyles(), Request(QStringLiteral("dach"), 2, 3));
     ASSERT_EQ(r.Status, SearchStatus::Found);
     EXPECT_EQ(r.Nr, 2);
     EXPECT_EQ(r.Part, 1);
@@ -293,7 +293,7 @@ TEST_F(EntrySearchTest, TheOnlyOccurrenceIsFoundAgainAfterTheWrapAround) {
     q.Context.BoxKind = 0;
     q.Context.Line = 1;
     q.Context.SelStart = 4;  // the caret stands at the hit
-    const SearchResult r = RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), q);
+    const SearchResult r = RunEntrySearch(CurrentVocFile(), ProgramStyles(), q);
     ASSERT_EQ(r.Status, SearchStatus::Found);
     EXPECT_EQ(r.Nr, 4);
     EXPECT_EQ(r.Offset, 4);
@@ -301,21 +301,21 @@ TEST_F(EntrySearchTest, TheOnlyOccurrenceIsFoundAgainAfterTheWrapAround) {
     // From the caret before it, the same entry's hit comes first.
     walked_.clear();
     q.Context.SelStart = 0;
-    EXPECT_EQ(RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), q).Nr, 4);
+    EXPECT_EQ(RunEntrySearch(CurrentVocFile(), ProgramStyles(), q).Nr, 4);
     EXPECT_EQ(walked_, std::vector<int32_t>{4});
 }
 
 TEST_F(EntrySearchTest, MessagesAndRefusals) {
-    EXPECT_EQ(RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), Request(QStringLiteral("nirgends"), 3, 1)).Status,
+    EXPECT_EQ(RunEntrySearch(CurrentVocFile(), ProgramStyles(), Request(QStringLiteral("nirgends"), 3, 1)).Status,
               SearchStatus::NotFound);
     EXPECT_EQ(walked_, (std::vector<int32_t>{3, 4, 5, 1, 2, 3}));
-    EXPECT_EQ(RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), Request(QString(), 3, 1)).Status,
+    EXPECT_EQ(RunEntrySearch(CurrentVocFile(), ProgramStyles(), Request(QString(), 3, 1)).Status,
               SearchStatus::EmptyPattern);
-    EXPECT_EQ(RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), Request(QStringLiteral("x"), 99, 1)).Status,
+    EXPECT_EQ(RunEntrySearch(CurrentVocFile(), ProgramStyles(), Request(QStringLiteral("x"), 99, 1)).Status,
               SearchStatus::NoCurrentEntry);
     SearchRequest none = Request(QStringLiteral("wort"), 3, 1);
     none.Lang1 = none.Lang2 = false;
-    EXPECT_EQ(RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), none).Status, SearchStatus::Nothing);
+    EXPECT_EQ(RunEntrySearch(CurrentVocFile(), ProgramStyles(), none).Status, SearchStatus::Nothing);
     EXPECT_EQ(SearchMessage(SearchStatus::NotFound).toStdString(), "Der gesuchte Text konnte nicht gefunden werden!");
     EXPECT_EQ(SearchMessage(SearchStatus::EmptyPattern).toStdString(), "Bitte geben Sie einen Suchtext ein!");
     EXPECT_EQ(SearchMessage(SearchStatus::NoCurrentEntry).toStdString(), "Kein aktueller Vokabeleintrag!");
@@ -323,7 +323,7 @@ TEST_F(EntrySearchTest, MessagesAndRefusals) {
     // Without a current record the walk starts at the first entry.
     walked_.clear();
     const SearchResult r =
-        RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), Request(QStringLiteral("word3"), std::nullopt, 0));
+        RunEntrySearch(CurrentVocFile(), ProgramStyles(), Request(QStringLiteral("word3"), std::nullopt, 0));
     EXPECT_EQ(r.Nr, 3);
     EXPECT_EQ(r.Part, 2);
 }
@@ -336,8 +336,7 @@ TEST_F(EntrySearchTest, AStoppedWalkEndsWhereItWasStopped) {
         SCOPED_TRACE(stop);
         walked_.clear();
         stopAt_ = stop;
-        const SearchResult r =
-            RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), Request(QStringLiteral("Dach"), 2, 1));
+        const SearchResult r = RunEntrySearch(CurrentVocFile(), ProgramStyles(), Request(QStringLiteral("Dach"), 2, 1));
         EXPECT_EQ(r.Status, SearchStatus::Stopped);
         EXPECT_EQ(r.Nr, 0);
         EXPECT_EQ(walked_.back(), stop);
@@ -350,12 +349,12 @@ TEST_F(EntrySearchTest, AFilteredListPassesOverEntriesItDoesNotHold) {
     SetEntry(4, QStringLiteral("Dach"), QStringLiteral("roof"));
     SearchRequest q = Request(QStringLiteral("Dach"), 3, 0);
     q.InList = [](int32_t nr) { return nr != 4; };
-    const SearchResult r = RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), q);
+    const SearchResult r = RunEntrySearch(CurrentVocFile(), ProgramStyles(), q);
     EXPECT_EQ(r.Nr, 2);
     // Language 1 unchecked: only language 2 is searched after the start.
     SearchRequest q2 = Request(QStringLiteral("Dach"), 3, 0);
     q2.Lang1 = false;
-    EXPECT_EQ(RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), q2).Status, SearchStatus::NotFound);
+    EXPECT_EQ(RunEntrySearch(CurrentVocFile(), ProgramStyles(), q2).Status, SearchStatus::NotFound);
 }
 
 // The search over a real file: a pointed Hebrew word typed in Hebrew letters, or
@@ -371,14 +370,14 @@ TEST_F(EntrySearchTest, AHebrewWordTypedAsItReadsIsFoundInTheFile) {
     SetEntry(4, QStringLiteral("<sty h>") + davar, QStringLiteral("Wort"));
     for (const QString& pattern : {QStringLiteral("דָּבָר"), QStringLiteral("דבר")}) {
         SCOPED_TRACE(pattern.toStdString());
-        const SearchResult r = RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), Request(pattern, 1, 0));
+        const SearchResult r = RunEntrySearch(CurrentVocFile(), ProgramStyles(), Request(pattern, 1, 0));
         ASSERT_EQ(r.Status, SearchStatus::Found);
         EXPECT_EQ(r.Nr, 4);
         EXPECT_EQ(r.Part, 1);
         EXPECT_EQ(r.Offset, 0);
         EXPECT_EQ(r.Length, davar.size());
     }
-    EXPECT_EQ(RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), Request(QStringLiteral("דָבָר"), 1, 0)).Status,
+    EXPECT_EQ(RunEntrySearch(CurrentVocFile(), ProgramStyles(), Request(QStringLiteral("דָבָר"), 1, 0)).Status,
               SearchStatus::NotFound);
 }
 
@@ -387,12 +386,12 @@ TEST_F(EntrySearchTest, AHitInAPhraseInInputModeIsShownOneBoxLower) {
              {QStringLiteral("Ein Haus"), QStringLiteral("Das Dach")});
     SearchRequest q = Request(QStringLiteral("Dach"), 2, 0);
     q.Context.InputMode = true;
-    SearchResult r = RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), q);
+    SearchResult r = RunEntrySearch(CurrentVocFile(), ProgramStyles(), q);
     ASSERT_EQ(r.Status, SearchStatus::Found);
     EXPECT_EQ(r.BoxLine, 4);
     EXPECT_EQ(r.Offset, 4);
     q.Context.InputMode = false;
-    r = RunEntrySearch(CurrentVocFile().Db, ProgramStyles(), q);
+    r = RunEntrySearch(CurrentVocFile(), ProgramStyles(), q);
     EXPECT_EQ(r.BoxLine, 3);
 }
 

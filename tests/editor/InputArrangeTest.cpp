@@ -18,6 +18,7 @@
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
 #include "training/query/QueryOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QClipboard>
@@ -86,7 +87,8 @@ TEST_F(InputArrangeTest, LineBoxesTakeTheirHeightAndPitchFromTheLineFactor) {
     frmDBEdit& w = Open(QSize(1024, 768));
     EditInputPage& page = Page(w);
     // The base height: what the styles' fonts need in a line box, 24 pixels at least.
-    const int base = std::max(24, LineBoxFontPx(*keptStyles_, page.FontSizeFactor, *page.panels[1].rtfVok[0]));
+    const int base = std::max(
+        24, LineBoxFontPx(*keptStyles_, CurrentVocFile().Opts(), page.FontSizeFactor, *page.panels[1].rtfVok[0]));
     // (factor steps up, box height, pitch) in pixels at 15 twips per pixel.
     const int larger = int(std::floor(base * 1.2 + 0.5));
     const struct {
@@ -129,8 +131,10 @@ TEST_F(InputArrangeTest, FactorButtonsStopAtTheirLimitsWithOneErrorSound) {
     EXPECT_FLOAT_EQ(page.LineHeightFactor, 0.5f);
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
     // Half the height the largest font needs.
-    EXPECT_EQ(page.panels[1].rtfVok[0]->height(),
-              LineBoxHeight(0.5f, LineBoxFontPx(*keptStyles_, 5.0f, *page.panels[1].rtfVok[0])) / 15);
+    EXPECT_EQ(
+        page.panels[1].rtfVok[0]->height(),
+        LineBoxHeight(0.5f, LineBoxFontPx(*keptStyles_, CurrentVocFile().Opts(), 5.0f, *page.panels[1].rtfVok[0])) /
+            15);
     QTest::mouseClick(page.cmdDisplayNormal, Qt::LeftButton);
     EXPECT_FLOAT_EQ(page.FontSizeFactor, 1.0f);
 }

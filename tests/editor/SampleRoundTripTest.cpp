@@ -13,6 +13,7 @@
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocLoadFixture.h"
 #include "core/settings/Session.h"
 #include "vocdb/SelectionGlobals.h"
@@ -31,7 +32,7 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
     NoWindowFrontend noWindow_;
-    EditView view_{noWindow_, ProgramStyles()};
+    EditView view_{noWindow_, ProgramStyles(), CurrentVocFile().Opts()};
 };
 
 TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {

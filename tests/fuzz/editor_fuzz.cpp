@@ -26,6 +26,7 @@
 #include "render/RtfWriter.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/ResultParts.h"
 #include "../support/NoWindowFrontend.h"
 #include "FuzzProgram.h"
@@ -130,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const bool input = flags & 1;
     NoWindowFrontend noWindow;
-    EditView view(noWindow, ProgramStyles());
+    EditView view(noWindow, ProgramStyles(), CurrentVocFile().Opts());
     view.chkEmpty = input;
     view.chkAutoComma = flags & 2;
     view.ShownAdd = {0, int16_t(pick % 7), int16_t(pick % 5)};

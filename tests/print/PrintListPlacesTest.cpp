@@ -53,7 +53,7 @@ int32_t LayOut(EntryWork& work, int16_t& slot, const ListPrintSettings& s, const
 // The pages of the list (no entry taller than a column) drawn the plain way.
 std::list<QPicture> PlainPages(const ListPrintSettings& s, const ListGeometry& g, const std::vector<int32_t>& list,
                                int32_t count) {
-    VocSource voc(CurrentVocFile().Db);
+    VocSource voc(CurrentVocFile());
     std::list<QPicture> pages;
     const int32_t n = s.ElemCount();
     int32_t pos = 1;
@@ -100,7 +100,7 @@ std::list<QPicture> JobPages(const ListPrintSettings& s, const ListGeometry& g, 
                              int32_t count) {
     std::list<QPicture> pages;
     QPainter painter(&pages.emplace_back());
-    ListPrinter lp(CurrentVocFile().Db, ProgramStyles(), s, g, list, count);
+    ListPrinter lp(CurrentVocFile(), ProgramStyles(), s, g, list, count);
     lp.NewPage = [&] {
         painter.end();
         return painter.begin(&pages.emplace_back());

@@ -61,19 +61,19 @@ TEST_F(PresetListTest, SharedAndPersonalNamesAreListedOnceWithTheStandardMarked)
     Touch(CurrentSession().User.PrcPath, "andere.txt");
     SetOptStr(85042, "karten");
     button.setVisible(true);
-    FillPresetList(CurrentSession().User, 1, &list, &button);
+    FillPresetList(CurrentSession().User, CurrentSession().Opts, 1, &list, &button);
     EXPECT_EQ(Entries(), (QStringList{"Gross", "Karten" + gStdMark, "Meine"}));
     EXPECT_EQ(gStdMark, QString(QChar(160)) + "(Standard)");
     // The shared "Karten" comes before every personal name.
     EXPECT_EQ(list.item(2)->text(), "Meine");
     EXPECT_TRUE(button.isHidden());
     // A name saved later is added once.
-    AddPresetToList(1, "MEINE", &list);
-    AddPresetToList(1, "Neu", &list);
+    AddPresetToList(CurrentSession().Opts, 1, "MEINE", &list);
+    AddPresetToList(CurrentSession().Opts, 1, "Neu", &list);
     EXPECT_EQ(list.count(), 4);
     // Style sets have no standard.
     Touch(Program().Paths.Data + "Sty/", "karten.sty");
-    FillPresetList(CurrentSession().User, 0, &list, &button);
+    FillPresetList(CurrentSession().User, CurrentSession().Opts, 0, &list, &button);
     EXPECT_EQ(Entries(), QStringList{"karten"});
 }
 
@@ -81,10 +81,10 @@ TEST_F(PresetListTest, DeleteAsksForPersonalFilesAndRefusesSharedOnes) {
     Touch(Program().Paths.Data + "Prc/", "Karten.prc");
     Touch(CurrentSession().User.PrcPath, "Karten.prc");
     Touch(CurrentSession().User.PrcPath, "Meine.prc");
-    FillPresetList(CurrentSession().User, 1, &list, &button);
+    FillPresetList(CurrentSession().User, CurrentSession().Opts, 1, &list, &button);
     // No keeps the file; Yes deletes it and the shared entry of that name stays listed.
     DialogSeam::QueueButton(vbNo);
-    FileListKillElement(CurrentSession().User, 1, "Karten", &list, &button);
+    FileListKillElement(CurrentSession().User, CurrentSession().Opts, 1, "Karten", &list, &button);
     EXPECT_TRUE(QFile::exists(CurrentSession().User.PrcPath + "Karten.prc"));
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
@@ -92,25 +92,25 @@ TEST_F(PresetListTest, DeleteAsksForPersonalFilesAndRefusesSharedOnes) {
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 3);
     EXPECT_EQ(DialogSeam::Shown()[0].title, "Warnung");
     DialogSeam::QueueButton(vbYes);
-    FileListKillElement(CurrentSession().User, 1, "Karten", &list, &button);
+    FileListKillElement(CurrentSession().User, CurrentSession().Opts, 1, "Karten", &list, &button);
     EXPECT_FALSE(QFile::exists(CurrentSession().User.PrcPath + "Karten.prc"));
     EXPECT_EQ(Entries(), (QStringList{"Karten", "Meine"}));
     // A shared entry is refused; a vanished one is reported and the list rebuilt.
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    FileListKillElement(CurrentSession().User, 1, "Karten", &list, &button);
+    FileListKillElement(CurrentSession().User, CurrentSession().Opts, 1, "Karten", &list, &button);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Sie können nur Ihre persönlichen Einstellungen löschen!");
     EXPECT_TRUE(QFile::exists(Program().Paths.Data + "Prc/Karten.prc"));
     QFile::remove(CurrentSession().User.PrcPath + "Meine.prc");
     DialogSeam::QueueButton(vbOK);
-    FileListKillElement(CurrentSession().User, 1, "Meine", &list, &button);
+    FileListKillElement(CurrentSession().User, CurrentSession().Opts, 1, "Meine", &list, &button);
     EXPECT_EQ(DialogSeam::Shown().last().text, "Datei nicht gefunden!");
     EXPECT_EQ(Entries(), QStringList{"Karten"});
     // A name that is not one path element deletes nothing.
     Touch(CurrentSession().User.PrcPath, "x.prc");
     DialogSeam::Clear();
-    FileListKillElement(CurrentSession().User, 1, "../Prc/x", &list, &button);
+    FileListKillElement(CurrentSession().User, CurrentSession().Opts, 1, "../Prc/x", &list, &button);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_TRUE(QFile::exists(CurrentSession().User.PrcPath + "x.prc"));
 }

@@ -1,7 +1,7 @@
 #include "editor/model/EditModel.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/ValueHelpers.h"
 #include "editor/model/EditView.h"
@@ -286,7 +286,7 @@ QString LineLabel(const ParsedEntry& parsed, int16_t part, int16_t line) {
     }
 }
 
-QString InfoEntryCaption(const ParsedEntry& parsed, int16_t part, int16_t entry) {
+QString InfoEntryCaption(const ParsedEntry& parsed, const OptTable& fileOpts, int16_t part, int16_t entry) {
     QString caption = LocText(QStringLiteral("Zusatz zu")) + QLatin1Char(' ');
     if (!ValidPart(part)) return caption;
     const ParsedSlot& slot = parsed[size_t(part)];
@@ -300,7 +300,7 @@ QString InfoEntryCaption(const ParsedEntry& parsed, int16_t part, int16_t entry)
             caption += QLatin1String(", ") + LocText(QStringLiteral("Lücke")) + QLatin1Char(' ') + QString::number(n);
         }
     }
-    return caption + QStringLiteral(" (") + GetOptStr(part == 1 ? Opt_LangName1 : Opt_LangName2) + QLatin1Char(')');
+    return caption + QStringLiteral(" (") + fileOpts.Str(part == 1 ? Opt_LangName1 : Opt_LangName2) + QLatin1Char(')');
 }
 
 void SetVokVScroll(EditView& view, int16_t panel, int16_t part) {
@@ -340,7 +340,7 @@ void ShowInfoEntry(EditView& view, int16_t part, int16_t panel, int16_t kind, in
     if (slot.GapOrderCount != 0) {
         const int32_t v = std::clamp<int32_t>(hsb.Value, 1, slot.GapOrderCount);
         const int32_t e = slot.GapOrder[size_t(v)];
-        view.lblAddCapt[size_t(panel)] = InfoEntryCaption(view.Parsed, part, int16_t(e));
+        view.lblAddCapt[size_t(panel)] = InfoEntryCaption(view.Parsed, view.FileOpts, part, int16_t(e));
         slot.GapOrder[0] = e;
     } else {
         view.lblAddCapt[size_t(panel)] = LocText(QStringLiteral("Zusatz"));

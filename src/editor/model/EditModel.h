@@ -8,6 +8,7 @@
 #include "render/EditorState.h"
 
 struct EditView;
+struct OptTable;
 struct ParsedEntry;
 
 #include <QString>
@@ -32,8 +33,9 @@ QString LineLabel(const ParsedEntry& parsed, int16_t part, int16_t line);
 // centres page row of the kind.
 void ShowInfoEntry(EditView& view, int16_t part, int16_t panel, int16_t kind, int16_t row);
 // The caption of an info entry: "Zusatz zu", the label of its line, for a gap entry
-// ", Lücke" and the gap's number among the line's gaps, and the part's language.
-QString InfoEntryCaption(const ParsedEntry& parsed, int16_t part, int16_t entry);
+// ", Lücke" and the gap's number among the line's gaps, and the part's language as
+// the file's options name it.
+QString InfoEntryCaption(const ParsedEntry& parsed, const OptTable& fileOpts, int16_t part, int16_t entry);
 // The value of the info panel's vertical scroll bar that centres page row of a kind.
 int16_t InfoRowScrollValue(const EditView& view, int16_t part, int16_t panel, int16_t kind, int16_t row);
 // The ranges of a line panel's and an info panel's vertical scroll bar.

@@ -1,7 +1,7 @@
 #include "editor/model/EditOptions.h"
 
 #include "core/hooks/MainGlobals.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
 #include "core/window/InputKeys.h"
@@ -36,12 +36,12 @@ float StyleOneSize(const StyleTable& styles) {
 
 // Runs one storing step; a failing step leaves its value and the next step follows.
 template <typename F>
-void Step(F&& f) {
+void Step(OptTable& fileOpts, F&& f) {
     try {
         f();
     } catch (const RunTimeError&) {
         try {
-            SetOptLong(Opt_FiEdLastNr, 1);
+            fileOpts.SetLong(Opt_FiEdLastNr, 1);
         } catch (const RunTimeError&) {
         }
     }
@@ -49,82 +49,84 @@ void Step(F&& f) {
 
 }  // namespace
 
-void LoadEditOpt(EditOptions& o, bool onLoad, int16_t& eventLock, const StyleTable& styles,
-                 const std::function<void()>& arrange) {
+void LoadEditOpt(EditOptions& o, const OptTable& userOpts, const OptTable& fileOpts, bool onLoad, int16_t& eventLock,
+                 const StyleTable& styles, const std::function<void()>& arrange) {
     o.PreviewArg1 = 0;
     o.PreviewArg2 = 0;
     o.PreviewMarginX = 14;
     o.PreviewMarginY = 14;
     ++eventLock;
-    o.chkPlayBackRecording = GetOptBool(Opt_EdPlayBackRec);
-    o.chkNoOverwriteCheck = GetOptBool(Opt_EdNoOverwriteCheck);
-    o.chkShowImmediately = GetOptBool(Opt_EdShowImmediately);
-    o.cboLayoutVok = ClampIndex(GetOptInt(Opt_EdLayoutVok), kLayoutVokItems);
-    o.chkInsertFont = GetOptBool(Opt_EdInsertFont);
-    o.chkCorrectSGreek = GetOptBool(Opt_EdCorrectSGreek);
-    o.chkCorrectSHebrew = GetOptBool(Opt_EdCorrectSHebrew);
-    o.chkCompressSave = GetOptBool(Opt_EdCompressSave);
-    o.chkDelEmptyEntries = GetOptBool(Opt_EdDelEmptyEntries);
-    o.chkViewWithRigWro = GetOptBool(Opt_EdViewWithRigWro);
-    o.chkViewWithPuz = GetOptBool(Opt_EdViewWithPuz);
-    o.chkViewWithInf = GetOptBool(Opt_EdViewWithInf);
-    o.chkViewWithMed = GetOptBool(Opt_EdViewWithMed);
-    o.chkViewRefreshPerm = GetOptBool(Opt_EdViewRefreshPerm);
+    o.chkPlayBackRecording = userOpts.Bool(Opt_EdPlayBackRec);
+    o.chkNoOverwriteCheck = userOpts.Bool(Opt_EdNoOverwriteCheck);
+    o.chkShowImmediately = userOpts.Bool(Opt_EdShowImmediately);
+    o.cboLayoutVok = ClampIndex(userOpts.Int(Opt_EdLayoutVok), kLayoutVokItems);
+    o.chkInsertFont = userOpts.Bool(Opt_EdInsertFont);
+    o.chkCorrectSGreek = userOpts.Bool(Opt_EdCorrectSGreek);
+    o.chkCorrectSHebrew = userOpts.Bool(Opt_EdCorrectSHebrew);
+    o.chkCompressSave = userOpts.Bool(Opt_EdCompressSave);
+    o.chkDelEmptyEntries = userOpts.Bool(Opt_EdDelEmptyEntries);
+    o.chkViewWithRigWro = userOpts.Bool(Opt_EdViewWithRigWro);
+    o.chkViewWithPuz = userOpts.Bool(Opt_EdViewWithPuz);
+    o.chkViewWithInf = userOpts.Bool(Opt_EdViewWithInf);
+    o.chkViewWithMed = userOpts.Bool(Opt_EdViewWithMed);
+    o.chkViewRefreshPerm = userOpts.Bool(Opt_EdViewRefreshPerm);
     if (!onLoad) {
-        o.txtExpMin = StrNum(GetOptSng(Opt_EdExpMin));
-        o.txtExpMax = StrNum(GetOptSng(Opt_EdExpMax));
+        o.txtExpMin = StrNum(userOpts.Sng(Opt_EdExpMin));
+        o.txtExpMax = StrNum(userOpts.Sng(Opt_EdExpMax));
         CalcPreviewSizes(o, styles);
     }
-    o.cboDbgFontSize = ClampIndex(GetOptInt(Opt_EdGridFontSize), kDbgFontSizeItems);
-    o.chkApplyFilter = GetOptBool(Opt_FiEdApplyFilter);
-    o.chkEmpty = GetOptBool(Opt_FiEdEmpty);
-    for (int i = 0; i < 10; ++i) o.Panels[size_t(i)] = GetOptBool(Opt_FiEdVok1 + i);
-    o.chkAutoComma = GetOptBool(Opt_FiEdAutoComma);
+    o.cboDbgFontSize = ClampIndex(userOpts.Int(Opt_EdGridFontSize), kDbgFontSizeItems);
+    o.chkApplyFilter = fileOpts.Bool(Opt_FiEdApplyFilter);
+    o.chkEmpty = fileOpts.Bool(Opt_FiEdEmpty);
+    for (int i = 0; i < 10; ++i) o.Panels[size_t(i)] = fileOpts.Bool(Opt_FiEdVok1 + i);
+    o.chkAutoComma = fileOpts.Bool(Opt_FiEdAutoComma);
     if (!onLoad) {
-        o.txtVokLines = QString::number(ClampInt(GetOptInt(Opt_FiEdVokLines), 1, 9));
-        o.txtAddLines = QString::number(ClampInt(GetOptInt(Opt_FiEdAddLines), 1, 9));
-        o.txtTabLines = QString::number(ClampInt(GetOptInt(Opt_FiEdTabLines), 1, 9));
+        o.txtVokLines = QString::number(ClampInt(fileOpts.Int(Opt_FiEdVokLines), 1, 9));
+        o.txtAddLines = QString::number(ClampInt(fileOpts.Int(Opt_FiEdAddLines), 1, 9));
+        o.txtTabLines = QString::number(ClampInt(fileOpts.Int(Opt_FiEdTabLines), 1, 9));
         // The factors come from the learner's file: a damaged one is kept in its range.
-        o.FontSizeFactor = BoundedFactor(GetOptSng(Opt_FiEdFontFactor), kFontFactorMin, kFontFactorMax);
-        o.LineHeightFactor = BoundedFactor(GetOptSng(Opt_FiEdLineFactor), kLineFactorMin, kLineFactorMax);
+        o.FontSizeFactor = BoundedFactor(fileOpts.Sng(Opt_FiEdFontFactor), kFontFactorMin, kFontFactorMax);
+        o.LineHeightFactor = BoundedFactor(fileOpts.Sng(Opt_FiEdLineFactor), kLineFactorMin, kLineFactorMax);
         if (arrange) arrange();
     }
     --eventLock;
 }
 
-void SaveEditOpt(const EditOptions& o, std::optional<int32_t> currentNr) {
+void SaveEditOpt(const EditOptions& o, OptTable& userOpts, OptTable& fileOpts, std::optional<int32_t> currentNr) {
     const bool group8[] = {o.chkPlayBackRecording, o.chkNoOverwriteCheck, o.chkShowImmediately};
-    for (int i = 0; i < 3; ++i) Step([&] { SetOptBool(Opt_EdPlayBackRec + i, group8[i]); });
-    Step([&] { SetOptInt(Opt_EdLayoutVok, o.cboLayoutVok); });
-    Step([&] { SetOptBool(Opt_EdInsertFont, o.chkInsertFont); });
-    Step([&] { SetOptBool(Opt_EdCorrectSGreek, o.chkCorrectSGreek); });
-    Step([&] { SetOptBool(Opt_EdCorrectSHebrew, o.chkCorrectSHebrew); });
-    Step([&] { SetOptBool(Opt_EdCompressSave, o.chkCompressSave); });
-    Step([&] { SetOptBool(Opt_EdDelEmptyEntries, o.chkDelEmptyEntries); });
-    Step([&] { SetOptBool(Opt_EdViewWithRigWro, o.chkViewWithRigWro); });
-    Step([&] { SetOptBool(Opt_EdViewWithInf, o.chkViewWithInf); });
-    Step([&] { SetOptBool(Opt_EdViewWithPuz, o.chkViewWithPuz); });
-    Step([&] { SetOptBool(Opt_EdViewWithMed, o.chkViewWithMed); });
-    Step([&] { SetOptBool(Opt_EdViewRefreshPerm, o.chkViewRefreshPerm); });
-    Step([&] { SetOptSng(Opt_EdExpMin, CSng(LeadingNumber(o.txtExpMin))); });
-    Step([&] { SetOptSng(Opt_EdExpMax, CSng(LeadingNumber(o.txtExpMax))); });
-    Step([&] { SetOptInt(Opt_EdGridFontSize, o.cboDbgFontSize); });
+    for (int i = 0; i < 3; ++i) Step(fileOpts, [&] { userOpts.SetBool(Opt_EdPlayBackRec + i, group8[i]); });
+    Step(fileOpts, [&] { userOpts.SetInt(Opt_EdLayoutVok, o.cboLayoutVok); });
+    Step(fileOpts, [&] { userOpts.SetBool(Opt_EdInsertFont, o.chkInsertFont); });
+    Step(fileOpts, [&] { userOpts.SetBool(Opt_EdCorrectSGreek, o.chkCorrectSGreek); });
+    Step(fileOpts, [&] { userOpts.SetBool(Opt_EdCorrectSHebrew, o.chkCorrectSHebrew); });
+    Step(fileOpts, [&] { userOpts.SetBool(Opt_EdCompressSave, o.chkCompressSave); });
+    Step(fileOpts, [&] { userOpts.SetBool(Opt_EdDelEmptyEntries, o.chkDelEmptyEntries); });
+    Step(fileOpts, [&] { userOpts.SetBool(Opt_EdViewWithRigWro, o.chkViewWithRigWro); });
+    Step(fileOpts, [&] { userOpts.SetBool(Opt_EdViewWithInf, o.chkViewWithInf); });
+    Step(fileOpts, [&] { userOpts.SetBool(Opt_EdViewWithPuz, o.chkViewWithPuz); });
+    Step(fileOpts, [&] { userOpts.SetBool(Opt_EdViewWithMed, o.chkViewWithMed); });
+    Step(fileOpts, [&] { userOpts.SetBool(Opt_EdViewRefreshPerm, o.chkViewRefreshPerm); });
+    Step(fileOpts, [&] { userOpts.SetSng(Opt_EdExpMin, CSng(LeadingNumber(o.txtExpMin))); });
+    Step(fileOpts, [&] { userOpts.SetSng(Opt_EdExpMax, CSng(LeadingNumber(o.txtExpMax))); });
+    Step(fileOpts, [&] { userOpts.SetInt(Opt_EdGridFontSize, o.cboDbgFontSize); });
     bool group1[13];
     group1[0] = o.chkApplyFilter;
     group1[1] = o.chkEmpty;
     for (int i = 0; i < 10; ++i) group1[2 + i] = o.Panels[size_t(i)];
     group1[12] = o.chkAutoComma;
-    for (int i = 0; i < 13; ++i) Step([&] { SetOptBool(Opt_FiEdApplyFilter + i, group1[i]); });
+    for (int i = 0; i < 13; ++i) Step(fileOpts, [&] { fileOpts.SetBool(Opt_FiEdApplyFilter + i, group1[i]); });
     const QString* lines[] = {&o.txtVokLines, &o.txtAddLines, &o.txtTabLines};
-    for (int i = 0; i < 3; ++i) Step([&] { SetOptInt(Opt_FiEdVokLines + i, CInt(LeadingNumber(*lines[i]))); });
-    Step([&] { SetOptSng(Opt_FiEdFontFactor, o.FontSizeFactor); });
-    Step([&] { SetOptSng(Opt_FiEdLineFactor, o.LineHeightFactor); });
+    for (int i = 0; i < 3; ++i)
+        Step(fileOpts, [&] { fileOpts.SetInt(Opt_FiEdVokLines + i, CInt(LeadingNumber(*lines[i]))); });
+    Step(fileOpts, [&] { fileOpts.SetSng(Opt_FiEdFontFactor, o.FontSizeFactor); });
+    Step(fileOpts, [&] { fileOpts.SetSng(Opt_FiEdLineFactor, o.LineHeightFactor); });
     for (int i = 0; i < 13; ++i)
-        Step([&] { SetOptBool(Opt_EdDefaultApplyFilter + i, GetOptBool(Opt_FiEdApplyFilter + i)); });
-    for (int i = 0; i < 3; ++i) Step([&] { SetOptInt(Opt_EdLinesDefault1 + i, GetOptInt(Opt_FiEdVokLines + i)); });
-    Step([&] { SetOptSng(Opt_EdFontFactorDefault, GetOptSng(Opt_FiEdFontFactor)); });
-    Step([&] { SetOptSng(Opt_EdLineFactorDefault, GetOptSng(Opt_FiEdLineFactor)); });
-    Step([&] { SetOptLong(Opt_FiEdLastNr, currentNr ? *currentNr : 1); });
+        Step(fileOpts, [&] { userOpts.SetBool(Opt_EdDefaultApplyFilter + i, fileOpts.Bool(Opt_FiEdApplyFilter + i)); });
+    for (int i = 0; i < 3; ++i)
+        Step(fileOpts, [&] { userOpts.SetInt(Opt_EdLinesDefault1 + i, fileOpts.Int(Opt_FiEdVokLines + i)); });
+    Step(fileOpts, [&] { userOpts.SetSng(Opt_EdFontFactorDefault, fileOpts.Sng(Opt_FiEdFontFactor)); });
+    Step(fileOpts, [&] { userOpts.SetSng(Opt_EdLineFactorDefault, fileOpts.Sng(Opt_FiEdLineFactor)); });
+    Step(fileOpts, [&] { fileOpts.SetLong(Opt_FiEdLastNr, currentNr ? *currentNr : 1); });
 }
 
 void CalcPreviewSizes(EditOptions& o, const StyleTable& styles) {

@@ -23,6 +23,7 @@ enum EditPanelSwitch {
     kChkSearch
 };
 
+struct OptTable;
 struct StyleTable;
 
 struct EditOptions {
@@ -67,16 +68,18 @@ struct EditOptions {
 constexpr int16_t kLayoutVokItems = 3;
 constexpr int16_t kDbgFontSizeItems = 5;
 
-// Puts the stored settings into the record. With onLoad (the window is being
+// Puts the stored settings into the record: the editor's settings from the user's
+// table (group 8), those of the open file from the file's (group 1). With onLoad (the window is being
 // loaded) the size boxes, line counts, factors and the page arrangement are left
 // out; otherwise arrange (the input page's arrangement) runs at the end.
 // The page's event lock is raised meanwhile. The size steps count from style 1 of
 // the table.
-void LoadEditOpt(EditOptions& opt, bool onLoad, int16_t& eventLock, const StyleTable& styles,
-                 const std::function<void()>& arrange = {});
-// Stores the record's settings, the defaults for new files and the key of the
-// current entry (none: 1).
-void SaveEditOpt(const EditOptions& opt, std::optional<int32_t> currentNr);
+void LoadEditOpt(EditOptions& opt, const OptTable& userOpts, const OptTable& fileOpts, bool onLoad, int16_t& eventLock,
+                 const StyleTable& styles, const std::function<void()>& arrange = {});
+// Stores the record's settings, the defaults for new files (both in the user's
+// table) and the file's settings with the key of the current entry (none: 1) in
+// the file's table.
+void SaveEditOpt(const EditOptions& opt, OptTable& userOpts, OptTable& fileOpts, std::optional<int32_t> currentNr);
 // The preview's smallest, largest and middle size steps from the two size boxes,
 // counted from the size of style 1 of the table.
 void CalcPreviewSizes(EditOptions& opt, const StyleTable& styles);

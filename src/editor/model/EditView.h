@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+struct OptTable;
 struct StyleTable;
 
 // A scroll bar as the model sees it; the window copies it to and from its control.
@@ -53,7 +54,8 @@ public:
 };
 
 struct EditView {
-    EditView(EditFrontend& window, const StyleTable& styles) : Window(window), Styles(styles) {}
+    EditView(EditFrontend& window, const StyleTable& styles, const OptTable& fileOpts)
+        : Window(window), Styles(styles), FileOpts(fileOpts) {}
     EditView(const EditView&) = delete;
     EditView& operator=(const EditView&) = delete;
 
@@ -61,6 +63,8 @@ struct EditView {
     EditFrontend& Window;
     // The style table the entry's style tags and the boxes' style codes name.
     const StyleTable& Styles;
+    // The options of the open file the entry belongs to (its language names).
+    const OptTable& FileOpts;
 
     // Switches of the input page.
     bool chkEmpty = false;      // input mode: empty input lines and pages

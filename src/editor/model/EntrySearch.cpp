@@ -1,7 +1,6 @@
 #include "editor/model/EntrySearch.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/MarkupUtils.h"
 #include "editor/model/SearchRanges.h"
@@ -16,6 +15,7 @@
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -786,7 +786,8 @@ void PlaceHit(const QString& text, const ScanHit& hit, bool inputMode, SearchRes
 
 }  // namespace
 
-SearchResult RunEntrySearch(DbDatabase& db, const StyleTable& styles, const SearchRequest& q) {
+SearchResult RunEntrySearch(OpenVocFile& file, const StyleTable& styles, const SearchRequest& q) {
+    DbDatabase& db = file.Db;
     SearchResult r;
     if (!db.IsOpen() || (!q.Lang1 && !q.Lang2)) return r;
     const std::vector<SearchToken> tokens = ParsePattern(q.Pattern);
@@ -794,7 +795,7 @@ SearchResult RunEntrySearch(DbDatabase& db, const StyleTable& styles, const Sear
         r.Status = SearchStatus::EmptyPattern;
         return r;
     }
-    const QString col1 = GetOptStr(Opt_LangName1), col2 = GetOptStr(Opt_LangName2);
+    const QString col1 = file.Opts().Str(Opt_LangName1), col2 = file.Opts().Str(Opt_LangName2);
     const QStringList fields = db.FieldNames(kVocTable);
     if (!fields.contains(col1, Qt::CaseInsensitive) || !fields.contains(col2, Qt::CaseInsensitive)) return r;
     const EntryScanner scanner(tokens, q.Scope, styles);

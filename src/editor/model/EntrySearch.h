@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-class DbDatabase;
+struct OpenVocFile;
 struct ParsedEntry;
 struct StyleTable;
 
@@ -111,9 +111,9 @@ struct SearchResult {
     int32_t Length = 0;   // selection length
 };
 
-// One search over the open vocabulary file db, whose entries name the styles of
-// the table styles.
-SearchResult RunEntrySearch(DbDatabase& db, const StyleTable& styles, const SearchRequest& request);
+// One search over the entries of the open vocabulary file (its language columns
+// named by its options), whose entries name the styles of the table styles.
+SearchResult RunEntrySearch(OpenVocFile& file, const StyleTable& styles, const SearchRequest& request);
 // The progress label while the walk reaches an entry: "Nr" and the key with a
 // leading blank ("Nr 17").
 QString SearchPosLabel(int32_t nr);

@@ -2,7 +2,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ErrorReport.h"
@@ -63,19 +63,20 @@ QString PresetPersonalFolder(const UserRec& user, int16_t kind) {
     return ValidKind(kind) ? user.*(kKinds[kind].personal) : QString();
 }
 
-void AddPresetToList(int16_t kind, const QString& name, QListWidget* list) {
+void AddPresetToList(const OptTable& userOpts, int16_t kind, const QString& name, QListWidget* list) {
     if (!ValidKind(kind) || !list) return;
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->data(kPresetNameRole).toString().compare(name, Qt::CaseInsensitive) == 0) return;
     const int32_t option = kKinds[kind].standardOption;
-    const QString standard = option ? GetOptStr(option) : QString();
+    const QString standard = option ? userOpts.Str(option) : QString();
     const bool isStandard = option && name.toUpper() == standard.toUpper();
     auto* item = new QListWidgetItem(isStandard ? name + gStdMark : name);
     item->setData(kPresetNameRole, name);
     list->addItem(item);
 }
 
-void FillPresetList(const UserRec& user, int16_t kind, QListWidget* list, QAbstractButton* button) {
+void FillPresetList(const UserRec& user, const OptTable& userOpts, int16_t kind, QListWidget* list,
+                    QAbstractButton* button) {
     if (list) list->clear();
     if (kind < 0 || kind >= kPresetKinds) return;
     const QString ext = PresetExt(kind);
@@ -85,7 +86,7 @@ void FillPresetList(const UserRec& user, int16_t kind, QListWidget* list, QAbstr
             for (const QString& file : PresetFiles(folder, ext)) {
                 QString name = file;
                 if (name.right(ext.size()).compare(ext, Qt::CaseInsensitive) == 0) name.chop(ext.size());
-                AddPresetToList(kind, name, list);
+                AddPresetToList(userOpts, kind, name, list);
             }
         }
     } catch (const std::exception&) {
@@ -94,8 +95,8 @@ void FillPresetList(const UserRec& user, int16_t kind, QListWidget* list, QAbstr
     if (kind >= 1 && button) button->setVisible(list && list->currentRow() >= 0 && list->currentItem()->isSelected());
 }
 
-void FileListKillElement(const UserRec& user, int16_t kind, const QString& name, QListWidget* list,
-                         QAbstractButton* button) {
+void FileListKillElement(const UserRec& user, const OptTable& userOpts, int16_t kind, const QString& name,
+                         QListWidget* list, QAbstractButton* button) {
     if (!ValidKind(kind)) return;
     const QString personal = PresetPersonalFolder(user, kind);
     if (personal.isEmpty()) return;
@@ -110,13 +111,13 @@ void FileListKillElement(const UserRec& user, int16_t kind, const QString& name,
                 LocText("Möchten Sie die persönlichen Einstellungen mit dem Namen '~1' wirklich löschen?"), {name});
             if (MsgBox(question, vbYesNoCancel + vbQuestion + vbDefaultButton3, LocText("Warnung")) == vbYes) {
                 KillFile(path);
-                FillPresetList(user, kind, list, button);
+                FillPresetList(user, userOpts, kind, list, button);
             }
         } else if (FileExists(PresetSharedFolder(kind) + name + ext)) {
             MsgBox(LocText("Sie können nur Ihre persönlichen Einstellungen löschen!"), vbOKOnly);
         } else {
             MsgBox(LocText("Datei nicht gefunden!"), vbOKOnly);
-            FillPresetList(user, kind, list, button);
+            FillPresetList(user, userOpts, kind, list, button);
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), "modMain.FileListKillElement", personal);

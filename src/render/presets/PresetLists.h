@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QListWidget;
+struct OptTable;
 struct UserRec;
 
 constexpr int16_t kPresetKinds = 5;
@@ -23,14 +24,16 @@ QString PresetPersonalFolder(const UserRec& user, int16_t kind);
 
 // Refills the list with the kind's saved settings (shared and the user's); for kinds
 // 1..4 the button that needs a chosen entry is shown only while one is chosen (so it
-// is hidden now).
-void FillPresetList(const UserRec& user, int16_t kind, QListWidget* list, QAbstractButton* button);
+// is hidden now). The user's options name the standard ones.
+void FillPresetList(const UserRec& user, const OptTable& userOpts, int16_t kind, QListWidget* list,
+                    QAbstractButton* button);
 // Adds a name (without extension) unless the list holds it already (compared
-// without regard to case); the kind's standard name gets the standard mark.
-void AddPresetToList(int16_t kind, const QString& name, QListWidget* list);
+// without regard to case); the kind's standard name (an option of the user's
+// table) gets the standard mark.
+void AddPresetToList(const OptTable& userOpts, int16_t kind, const QString& name, QListWidget* list);
 // Deletes the user's personal file of that name after asking, and refills the list.
-void FileListKillElement(const UserRec& user, int16_t kind, const QString& name, QListWidget* list,
-                         QAbstractButton* button);
+void FileListKillElement(const UserRec& user, const OptTable& userOpts, int16_t kind, const QString& name,
+                         QListWidget* list, QAbstractButton* button);
 // A name typed by the user made into one valid path element of at most maxLength
 // characters.
 QString MakeFileNameText(const QString& text, int16_t maxLength);

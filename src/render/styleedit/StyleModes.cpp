@@ -1,7 +1,6 @@
 #include "render/styleedit/StyleModes.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
 #include "render/styleedit/StyleShortcut.h"
@@ -9,6 +8,7 @@
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
 #include "render/styles/StylesDb.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 #include "platform/WorkFileName.h"
@@ -42,15 +42,15 @@ QString StyleWorkPath(const UserRec& user, const QString& name) {
     return TempWorkFileName(user.TempPath, name);
 }
 
-QString PersonalStylePath(const UserRec& user) {
-    const QString id = GetOptStr(Opt_FileId);
+QString PersonalStylePath(const UserRec& user, const OptTable& fileOpts) {
+    const QString id = fileOpts.Str(Opt_FileId);
     if (!IsValidFileId(id) || user.TrainingPath.isEmpty()) return QString();
     return user.TrainingPath + id + QStringLiteral(".sty");
 }
 
 void PrepareStyleWorkFiles(const UserRec& user, OpenVocFile& file, StyleTable& table) {
     SaveStyles(StyleWorkPath(user, kInUse), table);
-    const QString personal = PersonalStylePath(user);
+    const QString personal = PersonalStylePath(user, file.Opts());
     if (!personal.isEmpty() && FileExists(personal)) SaveStyles(StyleWorkPath(user, kPrivate), table);
     else KillFile(StyleWorkPath(user, kPrivate));
     if (file.Db.IsOpen()) LoadStylesFromDB(file.Db, VocFilePath(file), table);
@@ -83,7 +83,7 @@ void StyleEditCommit(const UserRec& user, OpenVocFile& file, StyleTable& table, 
     }
     if (HasPrivateWorkCopy(user)) {
         LoadStyles(StyleWorkPath(user, kPrivate), true, table);
-        const QString personal = PersonalStylePath(user);
+        const QString personal = PersonalStylePath(user, file.Opts());
         if (!personal.isEmpty()) SavePersonalStyles(personal, table);
     }
     CheckBackStyles(table);
@@ -127,7 +127,7 @@ int16_t ReplaceShortcutInFile(const UserRec& user, OpenVocFile& file, StyleTable
     const QString oldOfStyle = rec.Shortcut;
     rec.Shortcut = newCut;
     table.Shortcuts = GetStyShortcuts(table);
-    if (!ChangeShortcut(file.Db, table, path, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), oldCut,
+    if (!ChangeShortcut(file.Db, table, path, file.Opts().Str(Opt_LangName1), file.Opts().Str(Opt_LangName2), oldCut,
                         newCut)) {
         // Nothing was stored: the style keeps its shortcut, as file and entries do.
         rec.Shortcut = oldOfStyle;
@@ -145,5 +145,5 @@ int16_t ReplaceShortcutInFile(const UserRec& user, OpenVocFile& file, StyleTable
 }
 
 bool EntriesUseShortcutInOpenFile(OpenVocFile& file, const QString& shortcut) {
-    return EntriesUseShortcut(file.Db, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), shortcut);
+    return EntriesUseShortcut(file.Db, file.Opts().Str(Opt_LangName1), file.Opts().Str(Opt_LangName2), shortcut);
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 struct OpenVocFile;
+struct OptTable;
 struct StyleTable;
 struct UserRec;
 
@@ -24,8 +25,9 @@ using StyleChangeMarks = std::array<bool, 2>;
 // when missing and kept readable by its owner only.
 QString StyleWorkPath(const UserRec& user, const QString& name);
 // The user's personal style file for the open vocabulary file ("<file id>.sty" in
-// the Training folder); "" when the file's identity may not name a file.
-QString PersonalStylePath(const UserRec& user);
+// the Training folder, the identity from the file's options); "" when the file's
+// identity may not name a file.
+QString PersonalStylePath(const UserRec& user, const OptTable& fileOpts);
 
 // Writes the work copies for the open file and leaves the file's shared styles in
 // the table.

@@ -90,8 +90,8 @@ frmStyle* frmStyle::Make() {
 
 frmStyle::~frmStyle() = default;
 
-frmStyle::frmStyle(const UserRec& user, OpenVocFile& file, QWidget* parent)
-    : QWidget(parent), user_(user), file_(file) {
+frmStyle::frmStyle(const Session& session, OpenVocFile& file, QWidget* parent)
+    : QWidget(parent), session_(session), user_(session.User), file_(file) {
     setObjectName("frmStyle");
     setWindowTitle(QStringLiteral("Schriftstile bearbeiten"));
     // Laid out to fit the main window's work area beside the right panel at 800 x 600
@@ -743,7 +743,7 @@ bool frmStyle::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstSty && key->key() == Qt::Key_Delete && !(key->modifiers() & Qt::ShiftModifier)) {
         if (QListWidgetItem* item = lstSty->currentItem()) {
             txtStyFile->setText(item->text());
-            FileListKillElement(user_, 0, item->text(), lstSty, nullptr);
+            FileListKillElement(user_, session_.Opts, 0, item->text(), lstSty, nullptr);
         }
         return true;
     }

@@ -23,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 struct OpenVocFile;
+struct Session;
 struct StyleTable;
 struct UserRec;
 
@@ -31,7 +32,7 @@ class frmStyle : public QWidget {
 public:
     // Makes the window; the program's list of windows (FormRegistry.h) keeps it.
     static frmStyle* Make();
-    frmStyle(const UserRec& user, OpenVocFile& file, QWidget* parent = nullptr);
+    frmStyle(const Session& session, OpenVocFile& file, QWidget* parent = nullptr);
     ~frmStyle() override;
 
     // Opens the editor on the style table in use, for the open vocabulary file, as
@@ -142,8 +143,10 @@ private:
     bool Activating = false;
 
     StyleTable* Edited = nullptr;  // the table of the opening, handed in by the opener
-    // The signed-in user, whose folders hold the work copies and the personal styles,
-    // and the open file whose styles the editor edits.
+    // The session of the signed-in user, whose folders hold the work copies and the
+    // personal styles (the session's options name the standard style lists), and the
+    // open file whose styles the editor edits.
+    const Session& session_;
     const UserRec& user_;
     OpenVocFile& file_;
     StyleChangeMarks Changed{};

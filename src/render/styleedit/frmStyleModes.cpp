@@ -7,7 +7,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
@@ -85,7 +85,7 @@ void frmStyle::Form_Activate() {
     }
     FillFontList();
     ShowStyleProps();
-    FillPresetList(user_, 0, lstSty, nullptr);
+    FillPresetList(user_, session_.Opts, 0, lstSty, nullptr);
     SetModeControls();
 }
 
@@ -221,7 +221,7 @@ void frmStyle::cmdSaveSty_Click() {
         return;
     Table().Name = txtFileDescription->text();
     SaveStyles(path, Table());
-    AddPresetToList(0, name, lstSty);
+    AddPresetToList(session_.Opts, 0, name, lstSty);
 }
 
 void frmStyle::txtStyFile_Validate() { txtStyFile->setText(MakeFileNameText(txtStyFile->text(), 40)); }
