@@ -115,14 +115,14 @@ QString CatNameOfLine(const QString& line) {
     return at < 0 ? line : line.left(at);
 }
 
-void RemoveFieldTemplates(const OpenVocFile& file, const QString& body) {
+void RemoveFieldTemplates(OpenVocFile& file, const QString& body) {
     SetOptStr(Opt_FieldList, RemoveTemplateField(GetOptStr(Opt_FieldList), body));
     for (int n = 1; n <= kFieldLists; ++n) {
         SetOptStr(kOptAvailBase + n, RemoveTemplateField(GetOptStr(kOptAvailBase + n), body));
         SetOptStr(kOptInUseBase + n, RemoveTemplateField(GetOptStr(kOptInUseBase + n), body));
     }
-    BuildJoinFrom(file.Db);
-    if (!file.FiPath.isEmpty()) CleanFieldTemplates();
+    BuildJoinFrom(file.Db, file.Opts());
+    if (!file.FiPath.isEmpty()) CleanFieldTemplates(file.Opts());
 }
 
 bool DeleteCategory(OpenVocFile& file, const QString& name) {

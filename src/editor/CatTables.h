@@ -30,4 +30,4 @@ bool DeleteCategory(OpenVocFile& file, const QString& name);
 // Removes the first placeholder beginning with "{" + body from the field list, the
 // available and the chosen lists of the file, rebuilds the join and cleans the
 // user's lists (when the file has a user's options).
-void RemoveFieldTemplates(const OpenVocFile& file, const QString& body);
+void RemoveFieldTemplates(OpenVocFile& file, const QString& body);

@@ -267,7 +267,7 @@ void frmDBEdit::ResetCurPart() {
 void frmDBEdit::RefreshRecordset(bool fullColumns) {
     int stage = 0;
     try {
-        BuildJoinFrom(file_.Db);
+        BuildJoinFrom(file_.Db, file_.Opts());
         EventLock++;
         chkApplyFilter->setChecked(GetOptBool(Opt_FiEditFiltered));
         EventLock--;

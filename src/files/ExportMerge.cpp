@@ -63,7 +63,7 @@ QString MergeTrainCont(const QString& target, const QString& source) {
     return t;
 }
 
-QString MergeTargetSettings(DbDatabase& target, const OptTable& sourceOpts, const QString& sourceName,
+QString MergeTargetSettings(OpenVocFile& target, const OptTable& sourceOpts, const QString& sourceName,
                             const QString& targetName, const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
                             const std::array<int16_t, 2>& targetColOf) {
     QString problem;

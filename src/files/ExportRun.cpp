@@ -43,7 +43,7 @@ bool OpenSource(DbDatabase& db, const QString& path) {
 // What was changed in memory for a target that is rolled back is read again from
 // the target, so that closing it writes nothing of it.
 void ForgetTargetChanges(OpenVocFile& file) {
-    if (LoadProp(file.Db)) file.MedFoldersChanged = true;
+    if (LoadProp(file)) file.MedFoldersChanged = true;
     LoadVocList(file);
 }
 
@@ -94,7 +94,7 @@ bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, Style
         if (!engine.Cancel) engine.ExportCategoriesAndEntries(fileName, source);
         if (!engine.Cancel) {
             note =
-                MergeTargetSettings(file.Db, sourceOpts, QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
+                MergeTargetSettings(file, sourceOpts, QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
             if (!TransferStyles(styles, engine.Choices.StyleChoice, source, file.Db, file.File.Folder + fileName))
                 throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
         }

@@ -68,7 +68,7 @@ bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, co
         return false;
     };
 
-    NewDatabase(session.Opts, styles, r.Folder, workName, r.LangFolder, r.Lang1, r.Lang2);
+    NewDatabase(file.Opts(), styles, r.Folder, workName, r.LangFolder, r.Lang1, r.Lang2);
     if (!QFileInfo::exists(work)) return fail();
     // The identity names the user's files of this file: it is made from the
     // file's own name, not from the work name.
@@ -92,7 +92,7 @@ bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, co
     const auto& rows = ExampleCategories();
     for (int i = 0; i < kExampleCategories; ++i) {
         if (!r.Categories[size_t(i)]) continue;
-        NewTable(file.Db, rows[size_t(i)].Name, rows[size_t(i)].Kind, ExampleChapterFlag(i, r.Categories[0]), 2, true);
+        NewTable(file, rows[size_t(i)].Name, rows[size_t(i)].Kind, ExampleChapterFlag(i, r.Categories[0]), 2, true);
         NewEntries(file.Db, rows[size_t(i)].Field, rows[size_t(i)].List);
     }
     if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, keptChapter);

@@ -37,6 +37,7 @@
 #include "training/memory/frmMemory.h"
 #include "training/puzzle/frmCrossword.h"
 #include "training/query/frmAbfrage.h"
+#include "training/query/frmBreak.h"
 #include "training/userinfo/frmInfoUser.h"
 #include "tutorium/frmCalendar.h"
 #include "tutorium/frmTutEnd.h"
@@ -58,6 +59,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmAccount>([p] { return new frmAccount(p.session); });
     SetWindowMaker<frmAskConvert>([p] { return new frmAskConvert(p.session.User); });
     SetWindowMaker<frmAskUser>([p] { return new frmAskUser(p.session, p.main, MainWindow()); });
+    SetWindowMaker<frmBreak>([p] { return new frmBreak(p.session); });
     SetWindowMaker<frmCalendar>([p] { return new frmCalendar(p.course, p.lesson, p.file, p.sysChart, p.session); });
     SetWindowMaker<frmConnect>(
         [p] { return new frmConnect(p.lesson, p.session, p.selection, p.main, p.sysChart, p.file, p.styles); });

@@ -105,7 +105,7 @@ TEST_F(EntryRecordsTest, ClosingRemovesEmptyEntriesAtTheEndOnly) {
 }
 
 TEST_F(EntryRecordsTest, CategoryValueAloneStampsDateButEarnsNothing) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Seite"), kKindNumber, 0, 1, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Seite"), kKindNumber, 0, 1, false);
     const int32_t n = Add(QStringLiteral("a"), QStringLiteral("b"));
     EntrySave s;
     s.nr = n;

@@ -14,7 +14,7 @@ class TrainCaption : public LessonFixture {
 protected:
     // A chapter table "name" with one chapter, linked from entry nr.
     void Chapter(const QString& name, const QString& text, int32_t nr) {
-        NewTable(CurrentVocFile().Db, name, kKindLink, 1, 1, false);
+        NewTable(CurrentVocFile(), name, kKindLink, 1, 1, false);
         CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"%1\" (\"%1\") VALUES (?)").arg(name),
                                     {DbValue(text)});
         CurrentVocFile().Db.Execute(

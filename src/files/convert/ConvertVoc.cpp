@@ -197,8 +197,8 @@ void FillNewFile(OpenVocFile& file, const V1VocFile& f, const std::vector<std::p
     const int a = f.EntryRecords;
     bool attributes = false;
     for (int i = 0; i + 1 < a; ++i) attributes = attributes || !f.Entries[size_t(i)].Attribute.isEmpty();
-    NewTable(file.Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
-    if (attributes) NewTable(file.Db, QStringLiteral("Attribut"), kKindKeyword, 1, 2, false);
+    NewTable(file, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+    if (attributes) NewTable(file, QStringLiteral("Attribut"), kKindKeyword, 1, 2, false);
     if (!file.Db.TableExists(QStringLiteral("Kapitel")) ||
         (attributes && !file.Db.FieldNames(kVocTable).contains(QStringLiteral("Attribut"))))
         RaiseError(errPathFileAccess, QStringLiteral("categories"));
@@ -384,7 +384,7 @@ V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& sele
         TakeStyles(styles, f);
         ClearStaleNewFileWork(target);
         work = DbWorkFileName(target, QStringLiteral("new"));
-        NewDatabase(session.Opts, styles, targetFolder, QFileInfo(work).fileName(), langFolder, f.Lang1, f.Lang2);
+        NewDatabase(file.Opts(), styles, targetFolder, QFileInfo(work).fileName(), langFolder, f.Lang1, f.Lang2);
         if (!QFileInfo::exists(work)) {
             work.clear();
             return fail(errPathFileAccess);

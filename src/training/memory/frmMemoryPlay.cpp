@@ -366,7 +366,7 @@ void frmMemory::mnuCancel_Click() {
         mainState_.CorrectUnitPath = lesson_.UnitFile;
         mainState_.CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
     } else if (g.PairsLeft > 0) {
-        const int answer = AskSaveUnit();
+        const int answer = AskSaveUnit(lesson_.Opts());
         if (answer == vbCancel) {
             mainState_.NavRequest.clear();
             mainState_.Closing = false;

@@ -135,7 +135,7 @@ void frmCrossword::EndLesson() {
             if (mainState_.NavRequest == QLatin1String("CorrectEntry")) {
                 keep = true;
             } else {
-                const int answer = AskSaveUnit();
+                const int answer = AskSaveUnit(lesson_.Opts());
                 if (answer == vbCancel) {
                     mainState_.NavRequest.clear();
                     mainState_.Closing = false;
@@ -150,7 +150,7 @@ void frmCrossword::EndLesson() {
             if (!SaveUnit(lesson_, path, {session_, selection_, file_})) {
                 // Not written: the learner is told and the puzzle goes on, so
                 // nothing of it is lost.
-                if (path.isEmpty()) ShowUnitNotKept(file_);
+                if (path.isEmpty()) ShowUnitNotKept(file_, lesson_.Opts());
                 mainState_.NavRequest.clear();
                 mainState_.Closing = false;
                 return;

@@ -205,7 +205,7 @@ void frmAbfrage::ResumeTimers() {
 void frmAbfrage::SwitchInputOn() {
     if (Work.DrawBusy || Ending) return;
     SetOptBool(Opt_InputOn, !GetOptBool(Opt_InputOn));
-    SaveOptTrain(true);
+    SaveOptTrain(Sess.Opts, true);
     SetCmdBarAndMode();
     RestorePictures();
 }
@@ -215,6 +215,6 @@ void frmAbfrage::SwitchBoxStat() {
     const bool v = !(GetOptBool(Opt_ShowBox) || GetOptBool(Opt_ShowStat));
     SetOptBool(Opt_ShowBox, v);
     SetOptBool(Opt_ShowStat, v);
-    SaveOptTrain(true);
+    SaveOptTrain(Sess.Opts, true);
     RestorePictures();
 }

@@ -3,6 +3,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
@@ -24,7 +25,7 @@ constexpr int kSpacing = 16;  // pixels between the label, the check box and the
 }  // namespace
 
 frmBreak& frmBreak::Default() {
-    return DefaultWindow<frmBreak>([] { return new frmBreak(); }, &frmBreak::Form_Load);
+    return DefaultWindow<frmBreak>(&frmBreak::Form_Load);
 }
 
 bool frmBreak::Exists() { return WindowExists<frmBreak>(); }
@@ -33,7 +34,7 @@ frmBreak::~frmBreak() {
     ForgetWindow(this);
 }
 
-frmBreak::frmBreak(QWidget* parent) : QWidget(parent) {
+frmBreak::frmBreak(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setObjectName("frmBreak");
     setWindowTitle(QStringLiteral("Entspannungspause"));
     f3dBreak = new QFrame(this);
@@ -117,7 +118,7 @@ void frmBreak::chkMoreBreaks_Click() {
     if (settingCheck_) return;
     SetOptBool(Opt_BreakOn, chkMoreBreaks->isChecked());
     lblMoreBreaksInfo->setVisible(!chkMoreBreaks->isChecked());
-    SaveOptTrain(true);
+    SaveOptTrain(session_.Opts, true);
 }
 
 void frmBreak::cmdCancel_Click() { Cancelled = true; }

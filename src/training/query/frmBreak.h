@@ -7,10 +7,12 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
+struct Session;
 
 class frmBreak : public QWidget {
     Q_OBJECT
 public:
+    explicit frmBreak(Session& session, QWidget* parent = nullptr);
     static frmBreak& Default();
     static bool Exists();
     ~frmBreak() override;
@@ -36,8 +38,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmBreak(QWidget* parent = nullptr);
     void Form_Load();
     void CentreFrame();
     bool settingCheck_ = false;
+    Session& session_;  // its training options are saved when the check box changes
 };

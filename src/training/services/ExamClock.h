@@ -19,7 +19,7 @@ struct ExamClockRows {
 // Called by the window's exam timer ("tmrExam") every tick. True only when the
 // time limit of an exam has run out at this call. Superlearning's remaining time
 // is estimated from the lesson's rows.
-bool ShowExamClock(const Lesson& lesson, QWidget* window, ExamClockRows& rows);
+bool ShowExamClock(Lesson& lesson, QWidget* window, ExamClockRows& rows);
 
 // The remaining-time text: hours without a leading zero, minutes and seconds with
 // two digits ("1:02:05").
