@@ -365,7 +365,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
         PlayMusic(int16_t(t));
         SetOptBool(Opt_UnitShowPho, false);
         SetOptStr(Opt_UnitText2, QString());
-        lesson.UnitFile = GetUnitFileName(state.file, state.session.User);
+        lesson.UnitFile = GetUnitFileName(state.file, state.session.User, lesson.Opts());
         const LessonInstant now = LessonClockNow();
         lesson.AutoSaveDay = now.day - 2;
         lesson.AutoSaveSeconds = 0;

@@ -38,6 +38,7 @@
 #include "training/puzzle/frmCrossword.h"
 #include "training/query/frmAbfrage.h"
 #include "training/query/frmBreak.h"
+#include "training/services/frmHallOfFame.h"
 #include "training/userinfo/frmInfoUser.h"
 #include "tutorium/frmCalendar.h"
 #include "tutorium/frmTutEnd.h"
@@ -78,6 +79,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmExportDB>([p] { return new frmExportDB(p.file, p.selection, p.session, p.styles, p.main); });
     SetWindowMaker<frmFileInfo>([p] { return new frmFileInfo(p.file, p.session, p.selection, p.main, p.styles); });
     SetWindowMaker<frmFilter>([p] { return new frmFilter(p.chapters, p.selection, p.file, p.session, p.styles); });
+    SetWindowMaker<frmHallOfFame>([p] { return new frmHallOfFame(p.session.Opts); });
     SetWindowMaker<frmHint>([p] { return new frmHint(p.session.User, p.session.Opts); });
     SetWindowMaker<frmImportWeb>([p] { return new frmImportWeb(p.session.User); });
     SetWindowMaker<frmInfoUser>([p] { return new frmInfoUser(p.session, p.file, p.selection); });

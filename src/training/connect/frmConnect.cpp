@@ -237,7 +237,7 @@ void frmConnect::Form_Activate() {
     try {
         FitToMdi(this);
         MainShowCmdGen(QStringLiteral("BZS MX"));
-        ShowTrainCaption(file_, lesson_, 0);
+        ShowTrainCaption(file_, lesson_, session_.Opts, 0);
         if (!lesson_.UnitNew && !lesson_.UnitResumed) {
             UpdateButtons();
             SetMouseNormal();

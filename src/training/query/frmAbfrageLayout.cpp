@@ -5,6 +5,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Units.h"
 #include "core/text/ValueHelpers.h"
@@ -262,7 +263,7 @@ void frmAbfrage::Positions() {
 
         SetModeCaptions(true);
         InitTrainButtons();
-        if (EntryShown) ShowTrainCaption(File, Unit, Unit.CurEntry.VocNr);
+        if (EntryShown) ShowTrainCaption(File, Unit, Sess.Opts, Unit.CurEntry.VocNr);
         update();
         if (!EntryShown) return;
         CalcPart(1, true, -1, true);

@@ -2,6 +2,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -307,11 +308,11 @@ void frmAbfrage::DisplayEntry() {
 
 void frmAbfrage::AfterDisplay() {
     ShowUnitProgress(Unit, 0, lblInfo[size_t(InfoRowDone)]);
-    ShowTrainCaption(File, Unit, Unit.CurEntry.VocNr);
+    ShowTrainCaption(File, Unit, Sess.Opts, Unit.CurEntry.VocNr);
     EntryShown = true;
     cmdRecord->setEnabled(true);
     cmdReplay->setEnabled(false);
-    if (Unit.TextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Unit, Work, 1, 1, 1);
+    if (Unit.TextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Unit, Sess.Opts, Work, 1, 1, 1);
     if (!picBox->isVisible() && !picAvi->isVisible() && !imgBitmap->isVisible() && !rtfDisplay->isVisible()) {
         picBox->setVisible(GetOptBool(Opt_ShowBox));
         picBox->raise();

@@ -5,6 +5,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/MarkupUtils.h"
 #include "core/window/ErrorReport.h"
@@ -126,7 +127,7 @@ void frmAbfrage::cmdSolve_Click() {
                 }
                 SolutionShown = true;
                 CalcPart(2, true, 0, false);
-                AutoPlayMed(Unit, Work, 2, 2, 2);
+                AutoPlayMed(Unit, Sess.Opts, Work, 2, 2, 2);
                 FillInFocus(gap);
             }
         } else if (Gaps.Count > 0 && UnsolvedGaps > 0) {

@@ -408,7 +408,7 @@ struct SavedMarks {
 
 bool SaveUnit(Lesson& lesson, QString& path, const UnitFileState& state) {
     if (path.isEmpty() || path.contains(QLatin1Char('*'))) {
-        const QString free = GetUnitFileName(state.file, state.session.User);
+        const QString free = GetUnitFileName(state.file, state.session.User, lesson.Opts());
         // No file name left: nothing is written, and the lesson is not marked saved.
         if (free.isEmpty()) return false;
         path = free;
