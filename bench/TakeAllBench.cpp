@@ -254,7 +254,7 @@ int main(int argc, char** argv) {
             const std::vector<bool> choiceTicks(ticks.begin() + heads + 1, ticks.end());
             for (int32_t g = 0; g < std::max(1, set.GroupCount); ++g)
                 for (TakeText& t : EnterChoiceToVoc(set, headTicks, choiceTicks, g, takeOptions))
-                    EnterToVoc(CurrentVocFile().Db, t, ctx);
+                    EnterToVoc(CurrentVocFile(), t, ctx);
         }
         loopRows = RowCount();
     };

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         const QString cols[2] = {QStringLiteral("Latein"), QStringLiteral("Deutsch")};
         {
             TakeText first = take(++word);  // makes the twin indexes before timing
-            EnterToVoc(CurrentVocFile().Db, first, ctx);
+            EnterToVoc(CurrentVocFile(), first, ctx);
         }
         const QString twinSql = QStringLiteral("SELECT Nr, %1, %2 FROM Voc WHERE %1 = ? OR %2 = ?")
                                     .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1]));
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         const auto r = bench::Interleave(
             [&] {
                 TakeText t = take(++word);
-                if (!EnterToVoc(CurrentVocFile().Db, t, ctx).Written) bench::Fail("not written");
+                if (!EnterToVoc(CurrentVocFile(), t, ctx).Written) bench::Fail("not written");
             },
             [&] {
                 TakeText t = take(++word);

@@ -431,7 +431,7 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     TwinNr_ = 0;
     const auto write = [&] {
         for (TakeText& t : takes) {
-            const EnterToVocResult r = EnterToVoc(file_.Db, t, ctx);
+            const EnterToVocResult r = EnterToVoc(file_, t, ctx);
             refused += r.RefusedMedia;
             unreachable += r.UnreachableMedia;
             if (r.Written || r.Twin) ShowEnteredVocID(r.Nr, r.Written);

@@ -69,7 +69,8 @@ int32_t FindTwin(DbDatabase& db, const QString columns[2], const QString texts[2
     return nr;
 }
 
-EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocContext& ctx) {
+EnterToVocResult EnterToVoc(OpenVocFile& file, TakeText& take, const EnterToVocContext& ctx) {
+    DbDatabase& db = file.Db;
     EnterToVocResult res;
     CleanWordBlocks(take);
     if (take.Text[0].isEmpty() || take.Text[1].isEmpty()) {
@@ -229,7 +230,7 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
         for (const QString& f : copied) KillFile(f);
         throw;
     }
-    SetFiChangeTime(now);
+    SetFiChangeTime(file.Opts(), now);
     SetOptLong(Opt_FiEdLastNr, res.Nr);
     return res;
 }

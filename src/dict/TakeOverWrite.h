@@ -10,6 +10,7 @@
 #include <functional>
 
 class DbDatabase;
+struct OpenVocFile;
 
 struct EnterToVocContext {
     QString DictLang[2];    // the dictionary's languages of text 0 and text 1
@@ -32,8 +33,9 @@ struct EnterToVocResult {
 
 // The take is changed in place (placeholders resolved). Raises RunTimeError on a
 // failure of the database or the file system after it has rolled back the row and
-// deleted the files it copied.
-EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocContext& ctx);
+// deleted the files it copied. The entry goes into the file's database, its change
+// stamp into the file's options.
+EnterToVocResult EnterToVoc(OpenVocFile& file, TakeText& take, const EnterToVocContext& ctx);
 
 // The stored form of a part: CR LF "<ent>" part CR LF "</ent>", its key text in front.
 QString StoredEntryText(const QString& part);

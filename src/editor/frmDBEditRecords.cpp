@@ -148,7 +148,7 @@ void frmDBEdit::SaveVoc(bool countStats) {
                 UpdateStatusLine();
             }
         }
-        ApplySaveOutcome(session_, out);
+        ApplySaveOutcome(session_, file_.Opts(), out);
     } catch (...) {
         // Nothing of a failed save stays in the file; the page keeps the typed text
         // and the learner is told which entry was not saved.

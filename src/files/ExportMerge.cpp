@@ -103,7 +103,7 @@ QString MergeTargetSettings(OpenVocFile& target, const OptTable& sourceOpts, con
             LocText(QStringLiteral("Die Vokabeldateien verwenden Media-Dateien, die jedoch in unterschiedlichen "
                                    "Verzeichnissen stehen (siehe 'Bearbeiten / Einstellungen / Media-Pfade').")) +
             " " + LocText(QStringLiteral("Bitte kopieren sie die Media-Dateien in ein gemeinsames Verzeichnis."));
-    SetFiChangeTime();
+    SetFiChangeTime(target.Opts());
     SaveProp(target);
     if (problem.isEmpty()) return QString();
     return FormatMsg(LocText(QStringLiteral("Quelldatei: ~1")), {sourceName}) + kCrLf +

@@ -189,11 +189,11 @@ void SavePropCount(OpenVocFile& file) {
     SaveProp(file);
 }
 
-void SetFiChangeTime() { SetFiChangeTime(QDateTime::currentDateTime()); }
+void SetFiChangeTime(OptTable& fileOpts) { SetFiChangeTime(fileOpts, QDateTime::currentDateTime()); }
 
-void SetFiChangeTime(const QDateTime& now) {
-    SetOptLong(Opt_ChangeDate, CLng(DateToDayNumber(now.date())));
-    SetOptLong(Opt_ChangeTime, CLng(now.time().msecsSinceStartOfDay() / 1000.0));
+void SetFiChangeTime(OptTable& fileOpts, const QDateTime& now) {
+    fileOpts.SetLong(Opt_ChangeDate, CLng(DateToDayNumber(now.date())));
+    fileOpts.SetLong(Opt_ChangeTime, CLng(now.time().msecsSinceStartOfDay() / 1000.0));
 }
 
 void StoreFileRefsFi(OpenVocFile& file) {
@@ -206,9 +206,9 @@ void StoreFileRefsFi(OpenVocFile& file) {
     opts.SetLong(Opt_FiEntryCount, file.Count);
 }
 
-bool GetColIme(int16_t column) {
-    if (column == 1) return GetOptBool(Opt_IMESupport1);
-    if (column == 2) return GetOptBool(Opt_IMESupport2);
+bool GetColIme(const OptTable& fileOpts, int16_t column) {
+    if (column == 1) return fileOpts.Bool(Opt_IMESupport1);
+    if (column == 2) return fileOpts.Bool(Opt_IMESupport2);
     return false;
 }
 
@@ -223,18 +223,33 @@ void ShowSelCount(Selection& selection, const OpenVocFile& file, QAbstractButton
     UpdateStatusLine();
 }
 
-QString GetMedFullPath(const QString& storedPath, int16_t kind) {
+namespace {
+
+// The full path of a stored media path of that kind in the media folder of its
+// kind, read through folderOf.
+template <typename FolderOf>
+QString MedFullPath(const QString& storedPath, int16_t kind, FolderOf folderOf) {
     if (kind == 4) return storedPath;  // transcriptions are texts, not files
     // A drive or a way up would leave the media folder.
     if (storedPath.contains(QChar(':')) || HasParentElement(storedPath)) return QString();
     if (kind < 0 || kind > 4) return QString();
-    const QString folder = GetOptStr(Opt_MedFolder0 + kind);
+    const QString folder = folderOf(Opt_MedFolder0 + kind);
     const bool folderEnds = !folder.isEmpty() && IsSeparator(folder.back());
     const bool pathBegins = !storedPath.isEmpty() && IsSeparator(storedPath.front());
     if (folderEnds && pathBegins) return folder + storedPath.mid(1);
     if (!folder.isEmpty() && !storedPath.isEmpty() && !folderEnds && !pathBegins)
         return folder + QChar('\\') + storedPath;
     return folder + storedPath;
+}
+
+}  // namespace
+
+QString GetMedFullPath(const OptTable& fileOpts, const QString& storedPath, int16_t kind) {
+    return MedFullPath(storedPath, kind, [&fileOpts](int32_t key) { return fileOpts.Str(key); });
+}
+
+QString GetMedFullPath(const QString& storedPath, int16_t kind) {
+    return MedFullPath(storedPath, kind, [](int32_t key) { return GetOptStr(key); });
 }
 
 QString GetDbName(const DbDatabase& db) {

@@ -50,20 +50,21 @@ void SaveProp(OpenVocFile& file);
 // into the options, then SaveProp.
 void SavePropCount(OpenVocFile& file);
 
-// Stamps the options with the time of the last change of an entry (today's day
-// number and the seconds since midnight); the stamp reaches the file with the next
-// SaveProp.
-void SetFiChangeTime();
+// Stamps the file's options (fileOpts) with the time of the last change of an entry
+// (today's day number and the seconds since midnight); the stamp reaches the file
+// with the next SaveProp.
+void SetFiChangeTime(OptTable& fileOpts);
 // The same for a moment the caller has read already (one clock reading serves a
 // whole write).
-void SetFiChangeTime(const QDateTime& now);
+void SetFiChangeTime(OptTable& fileOpts, const QDateTime& now);
 
 // Copies the references of the file (language names, language folder, folder,
 // name, entry count) into the user's personal settings of it (option group 1).
 void StoreFileRefsFi(OpenVocFile& file);
 
-// The input-method flag of language column 1 or 2; False for any other column.
-bool GetColIme(int16_t column);
+// The input-method flag of language column 1 or 2 in the file's options; False for
+// any other column.
+bool GetColIme(const OptTable& fileOpts, int16_t column);
 
 // Shows the number of entries in use in the label: the count of the last selection
 // when the button is checked, else the number of entries of the file. The count
@@ -74,6 +75,9 @@ void ShowSelCount(Selection& selection, const OpenVocFile& file, QAbstractButton
 // of its kind (0 sound, 1 picture, 2 video, 3 text, 4 transcription). A
 // transcription is a text and comes back unchanged. A stored path holding ":" (a
 // drive) or a ".." element (leaving the media folder) gives "".
+QString GetMedFullPath(const OptTable& fileOpts, const QString& storedPath, int16_t kind);
+// The same in the open file's media folders, for the composer that does not hold
+// the file yet.
 QString GetMedFullPath(const QString& storedPath, int16_t kind);
 
 // The path of the open vocabulary database; "" when none is open or on failure.

@@ -130,7 +130,7 @@ TEST_F(TakeOverWriteTest, WritesKeyFirstFillsEmptyLastRowAndRefusesTwins) {
     rs.Update();
     rs.Close();
     TakeText t = House();
-    EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
+    EnterToVocResult r = EnterToVoc(CurrentVocFile(), t, ctx_);
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(r.Nr, empty);
     EXPECT_EQ(Rows(), 3);
@@ -144,7 +144,7 @@ TEST_F(TakeOverWriteTest, WritesKeyFirstFillsEmptyLastRowAndRefusesTwins) {
     // The same again: the twin is named, nothing added; without the check a new row.
     TakeText again = House();
     again.Text[1] = Crlf("| <wrd>|  <lin>Heim</lin>| </wrd>");  // one side equal is a twin
-    EnterToVocResult twin = EnterToVoc(CurrentVocFile().Db, again, ctx_);
+    EnterToVocResult twin = EnterToVoc(CurrentVocFile(), again, ctx_);
     EXPECT_FALSE(twin.Written);
     EXPECT_TRUE(twin.Twin);
     EXPECT_EQ(twin.Nr, empty);
@@ -153,10 +153,10 @@ TEST_F(TakeOverWriteTest, WritesKeyFirstFillsEmptyLastRowAndRefusesTwins) {
     TakeText upper = House();
     upper.Text[0].replace(QStringLiteral("house"), QStringLiteral("House"));
     upper.Text[1].replace(QStringLiteral("Haus"), QStringLiteral("HAUS"));
-    EXPECT_TRUE(EnterToVoc(CurrentVocFile().Db, upper, ctx_).Written);
+    EXPECT_TRUE(EnterToVoc(CurrentVocFile(), upper, ctx_).Written);
     ctx_.NoTwins = false;
     TakeText third = House();
-    EnterToVocResult added = EnterToVoc(CurrentVocFile().Db, third, ctx_);
+    EnterToVocResult added = EnterToVoc(CurrentVocFile(), third, ctx_);
     EXPECT_TRUE(added.Written);
     EXPECT_EQ(Rows(), 5);
 }
@@ -171,7 +171,7 @@ TEST_F(TakeOverWriteTest, NewRowTakesTheNextCounterAndTheEditorStamp) {
     SetOptBool(Opt_EnterAuthor, true);
     ctx_.UserShortName = QStringLiteral("ab");
     TakeText t = House();
-    const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
+    const EnterToVocResult r = EnterToVoc(CurrentVocFile(), t, ctx_);
     SetOptBool(Opt_EnterAuthor, false);
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(r.Nr, top + 1);
@@ -191,7 +191,7 @@ TEST_F(TakeOverWriteTest, ColumnsCrossOnlyWhenNeitherLanguageMatches) {
         ctx_.DictLang[0] = QString::fromLatin1(c.lang0);
         ctx_.DictLang[1] = QString::fromLatin1(c.lang1);
         TakeText t = House();
-        const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
+        const EnterToVocResult r = EnterToVoc(CurrentVocFile(), t, ctx_);
         ASSERT_TRUE(r.Written);
         EXPECT_EQ(Cell(r.Nr, "Englisch").startsWith(QStringLiteral("Haus")), c.crossed) << c.lang0 << c.lang1;
     }
@@ -201,12 +201,12 @@ TEST_F(TakeOverWriteTest, PhrasesAloneAndEmptyParts) {
     TakeText t;
     t.Text[0] = Crlf("| <wrd>|  <lin>house</lin>| </wrd>| <phr>|  <lin><sep><par></sep>in the house</lin>| </phr>");
     t.Text[1] = Crlf("| <phr>|  <lin><sep><par></sep>im Haus</lin>| </phr>");
-    const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
+    const EnterToVocResult r = EnterToVoc(CurrentVocFile(), t, ctx_);
     ASSERT_TRUE(r.Written);
     EXPECT_FALSE(Cell(r.Nr, "Englisch").contains(QStringLiteral("<wrd>")));
     TakeText half;
     half.Text[0] = t.Text[0];
-    EXPECT_FALSE(EnterToVoc(CurrentVocFile().Db, half, ctx_).Written);
+    EXPECT_FALSE(EnterToVoc(CurrentVocFile(), half, ctx_).Written);
 }
 
 // Media files not copied: a reference stays only where the learner's file finds the
@@ -235,7 +235,7 @@ TEST_F(TakeOverWriteTest, ReferencesNotCopiedStayOnlyWhereTheLearnersFileReaches
     TakeOverOptions opt;
     opt.EnterMedFile = false;
     TakeText t = EnterVocLinesToVoc(lines, {true, true}, shown, opt, media);
-    const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
+    const EnterToVocResult r = EnterToVoc(CurrentVocFile(), t, ctx_);
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(r.UnreachableMedia, 1);
     const QString stored = Cell(r.Nr, "Englisch");
@@ -267,7 +267,7 @@ TEST_F(TakeOverWriteTest, MediaNamesAreSafeAndNeverOverwrite) {
     EXPECT_TRUE(t.MedCopies[2].SourcePath.isEmpty());
     EXPECT_TRUE(t.MedCopies[3].SourcePath.isEmpty());
     EXPECT_EQ(t.MedCopies[0].Letter, u'a');
-    const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
+    const EnterToVocResult r = EnterToVoc(CurrentVocFile(), t, ctx_);
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(r.RefusedMedia, 2);
     const QString stored = Cell(r.Nr, "Englisch");
@@ -308,7 +308,7 @@ TEST_F(TakeOverWriteTest, FailedCopyAsksOnceAndNoDropsTheEntry) {
         return false;
     };
     TakeText no = EnterVocLinesToVoc(lines, {true, true}, shown, {}, media);
-    EXPECT_FALSE(EnterToVoc(CurrentVocFile().Db, no, ctx_).Written);
+    EXPECT_FALSE(EnterToVoc(CurrentVocFile(), no, ctx_).Written);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Rows(), 0);
     // The copy of a.wav made before the failure is gone again.
@@ -319,7 +319,7 @@ TEST_F(TakeOverWriteTest, FailedCopyAsksOnceAndNoDropsTheEntry) {
         return true;
     };
     TakeText yes = EnterVocLinesToVoc(lines, {true, true}, shown, {}, media);
-    const EnterToVocResult w = EnterToVoc(CurrentVocFile().Db, yes, ctx_);
+    const EnterToVocResult w = EnterToVoc(CurrentVocFile(), yes, ctx_);
     ASSERT_TRUE(w.Written);
     EXPECT_EQ(asked, 2);  // the second failure is not asked about
     EXPECT_EQ(w.DroppedMedia, 2);
@@ -342,7 +342,7 @@ TEST_F(TakeOverWriteTest, HostileTextsChangeOnlyTheNewRow) {
     TakeText t;
     t.Text[0] = Crlf("| <wrd>|  <lin>x'); DROP TABLE Voc;--</lin>| </wrd>");
     t.Text[1] = Crlf("| <wrd>|  <lin>\" OR 1=1; [Voc]</lin>| </wrd>");
-    const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
+    const EnterToVocResult r = EnterToVoc(CurrentVocFile(), t, ctx_);
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(Rows(), 4);
     EXPECT_EQ(Cell(2, cols[0]), before);

@@ -56,8 +56,8 @@ TEST_F(EntryRecordsTest, ApplyingAnOutcomeCountsTheSessionOnce) {
     out.counted = true;
     out.entered = 1;
     out.points = 30;
-    ApplySaveOutcome(session, out);
-    ApplySaveOutcome(session, out);
+    ApplySaveOutcome(session, CurrentVocFile().Opts(), out);
+    ApplySaveOutcome(session, CurrentVocFile().Opts(), out);
     EXPECT_EQ(session.User.EnteredCount, 2);
     EXPECT_EQ(session.User.EntryBonus, 60);
     EXPECT_EQ(session.User.Sessions, 5);

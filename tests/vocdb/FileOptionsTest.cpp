@@ -292,7 +292,7 @@ TEST_F(FileOptions, SavePropCountStoresTheEntryCountAndTheVersion) {
 
 TEST_F(FileOptions, ChangeStampAndReferences) {
     const int32_t before = CLng(SecondsOfDay());
-    SetFiChangeTime();
+    SetFiChangeTime(CurrentVocFile().Opts());
     EXPECT_EQ(GetOptLong(Opt_ChangeDate), CLng(TodayDayNumber()));
     EXPECT_GE(GetOptLong(Opt_ChangeTime), before);
     EXPECT_LE(GetOptLong(Opt_ChangeTime), before + 2);
@@ -313,10 +313,10 @@ TEST_F(FileOptions, ChangeStampAndReferences) {
 TEST_F(FileOptions, InputMethodFlagPerColumn) {
     SetOptBool(Opt_IMESupport0, true);
     SetOptBool(Opt_IMESupport2, true);
-    EXPECT_FALSE(GetColIme(0));
-    EXPECT_FALSE(GetColIme(1));
-    EXPECT_TRUE(GetColIme(2));
-    EXPECT_FALSE(GetColIme(3));
+    EXPECT_FALSE(GetColIme(CurrentVocFile().Opts(), 0));
+    EXPECT_FALSE(GetColIme(CurrentVocFile().Opts(), 1));
+    EXPECT_TRUE(GetColIme(CurrentVocFile().Opts(), 2));
+    EXPECT_FALSE(GetColIme(CurrentVocFile().Opts(), 3));
 }
 
 TEST_F(FileOptions, SelectionCountCaption) {
@@ -359,7 +359,7 @@ TEST_F(FileOptions, MediaFullPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         SetOptStr(Opt_MedFolder0 + c.kind, QString::fromUtf8(c.folder));
-        EXPECT_EQ(GetMedFullPath(QString::fromUtf8(c.stored), c.kind), QString::fromUtf8(c.full));
+        EXPECT_EQ(GetMedFullPath(CurrentVocFile().Opts(), QString::fromUtf8(c.stored), c.kind), QString::fromUtf8(c.full));
     }
 }
 

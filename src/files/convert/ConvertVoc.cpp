@@ -242,7 +242,7 @@ void FillNewFile(OpenVocFile& file, const V1VocFile& f, const std::vector<std::p
         file.Db.Rollback();
         throw;
     }
-    SetFiChangeTime();
+    SetFiChangeTime(file.Opts());
     SetOptLong(Opt_EntryCount, a - 1);
     CountVocs(file);
     SavePropCount(file);

@@ -614,7 +614,7 @@ void frmConnect::Pause() {
     p.timers = {tmrExam, nullptr, nullptr};
     PauseTimers(p, lesson_.Clock);
     ShowPauseDialog();
-    ResumeTimers(p, lesson_.Clock, nullptr, nullptr, {});
+    ResumeTimers(p, lesson_, nullptr, nullptr, {});
 }
 
 void frmConnect::SwitchBoxStat() {

@@ -275,7 +275,7 @@ void frmMemory::Pause() {
     QueryPause p;
     PauseTimers(p, lesson_.Clock);
     ShowPauseDialog();
-    ResumeTimers(p, lesson_.Clock, nullptr, nullptr, {});
+    ResumeTimers(p, lesson_, nullptr, nullptr, {});
     // The main window is active again with this window in it, so that the next
     // command (Back first of all) reaches the game and not the closed dialog.
     if (QWidget* top = window()) top->activateWindow();

@@ -49,7 +49,7 @@ void frmCrossword::ResumeTimers() {
     float seconds = 0;
     GetStampNow(day, seconds);
     if (std::abs(day - PauseDay) <= 1)
-        ShiftLimitStart(int32_t(std::lround(CalcStampDiff(day, seconds, PauseDay, PauseSeconds))));
+        ShiftLimitStart(lesson_.Opts(), int32_t(std::lround(CalcStampDiff(day, seconds, PauseDay, PauseSeconds))));
     ResumeLearnClock(lesson_.Clock);
 }
 

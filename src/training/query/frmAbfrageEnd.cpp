@@ -199,7 +199,7 @@ void frmAbfrage::ResumeTimers() {
     std::vector<StampRef> stamps;
     if (WindowMode == 2)
         for (size_t k = 0; k < SuperStampDay.size(); ++k) stamps.push_back({&SuperStampDay[k], &SuperStampSeconds[k]});
-    ::ResumeTimers(PauseState, Unit.Clock, Relax(), &Lesson.Keys, stamps);
+    ::ResumeTimers(PauseState, Unit, Relax(), &Lesson.Keys, stamps);
 }
 
 void frmAbfrage::SwitchInputOn() {
