@@ -18,7 +18,7 @@ constexpr int kRows = 500;
 const QString kCat = QStringLiteral("Lektion");
 
 void MakeCategory(int entries) {
-    NewTable(CurrentVocFile().Db, kCat, kKindLink, 0, 1, false);
+    NewTable(CurrentVocFile(), kCat, kKindLink, 0, 1, false);
     CurrentVocFile().Db.BeginTrans();
     for (int i = 1; i <= kRows; ++i)
         CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Lektion\" (\"Nr\", \"Lektion\") VALUES (?, ?)"),

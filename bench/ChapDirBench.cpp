@@ -60,7 +60,7 @@ bench::File BuildFile(const QString& prg, int entries) {
     if (OpenVocDB(file.Db, f.path, true) != kOpenOk) bench::Fail("the new file does not open");
     file.File.Folder = f.folder;
     file.File.Name = QStringLiteral("Kapitel");
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
     DbRecordset list = CurrentVocFile().Db.OpenTable(QStringLiteral("Kapitel"));
     for (int i = 1; i <= kChapters; ++i) {
         list.AddNew();

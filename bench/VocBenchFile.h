@@ -147,7 +147,7 @@ inline File Build(const QString& prg, int entries, int commits = 1) {
     if (OpenVocDB(file.Db, f.path, true) != kOpenOk) Fail("the new file does not open");
     file.File.Folder = f.folder;
     file.File.Name = QStringLiteral("Bench");
-    NewTable(file.Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
+    NewTable(file, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
     FillWortart(file.Db);
 
     const QStringList cols = file.Db.FieldNames(kVocTable);

@@ -28,7 +28,7 @@ bool DictVocFile::Open(const QString& path) {
         ownFile_ = true;
         // Its options are read as stored (its id names its index, its change stamp
         // dates it): when it is open for writing, those in memory are stored first.
-        if (learner_.Mode == 2) SaveProp(learner_.Db);
+        if (learner_.Mode == 2) SaveProp(learner_);
         return true;
     }
     // Opening the dictionary does not change how the learner's file is open.

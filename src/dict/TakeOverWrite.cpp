@@ -232,7 +232,7 @@ EnterToVocResult EnterToVoc(OpenVocFile& file, TakeText& take, const EnterToVocC
         for (const QString& f : copied) KillFile(f);
         throw;
     }
-    SetFiChangeTime(now);
+    SetFiChangeTime(fileOpts, now);
     fileOpts.SetLong(Opt_FiEdLastNr, res.Nr);
     return res;
 }

@@ -31,10 +31,10 @@ struct EnterToVocResult {
     int32_t UnreachableMedia = 0;  // references not copied that the learner's file cannot reach, left out
 };
 
-// Writes into the file's database, by the file's options. The take is changed in
-// place (placeholders resolved). Raises RunTimeError on a failure of the database
-// or the file system after it has rolled back the row and deleted the files it
-// copied.
+// The take is changed in place (placeholders resolved). Raises RunTimeError on a
+// failure of the database or the file system after it has rolled back the row and
+// deleted the files it copied. The entry goes into the file's database, its change
+// stamp into the file's options.
 EnterToVocResult EnterToVoc(OpenVocFile& file, TakeText& take, const EnterToVocContext& ctx);
 
 // The stored form of a part: CR LF "<ent>" part CR LF "</ent>", its key text in front.

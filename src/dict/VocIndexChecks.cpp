@@ -25,7 +25,7 @@ QString VocIndexChecks::Check(const QString& key, const QString& listName, bool 
     // The learner's own file changed by a take-over of the window is indexed again
     // without asking, under its change stamp as stored.
     const bool ownChanged = ownFile && ownIndexStale_;
-    if (ownChanged && learner_.Mode == 2) SaveProp(learner_.Db);
+    if (ownChanged && learner_.Mode == 2) SaveProp(learner_);
     int32_t rc = run(privateIdx, ownChanged);
     if (ownChanged && rc == kIdxOk) ownIndexStale_ = false;
     if (rc == kIdxOutOfDate && info.Damaged) {

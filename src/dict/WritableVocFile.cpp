@@ -32,7 +32,7 @@ WritableVocFile::~WritableVocFile() {
     // Closed or another file opened while the run let events through: that one stays.
     if (!db_.IsOpen() || file.Db.Name() != db_.Name()) return;
     db_ = DbDatabase();
-    SaveProp(file_.Db);
+    SaveProp(file_);
     CloseVocDB(false, file_);
     OpenVocDB(file.Db, path_, false);
     file.Mode = mode_;

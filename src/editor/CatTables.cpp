@@ -121,8 +121,8 @@ void RemoveFieldTemplates(OpenVocFile& file, const QString& body) {
         file.Opts().SetStr(kOptAvailBase + n, RemoveTemplateField(file.Opts().Str(kOptAvailBase + n), body));
         file.Opts().SetStr(kOptInUseBase + n, RemoveTemplateField(file.Opts().Str(kOptInUseBase + n), body));
     }
-    BuildJoinFrom(file.Db);
-    if (!file.FiPath.isEmpty()) CleanFieldTemplates();
+    BuildJoinFrom(file.Db, file.Opts());
+    if (!file.FiPath.isEmpty()) CleanFieldTemplates(file.Opts());
 }
 
 bool DeleteCategory(OpenVocFile& file, const QString& name) {

@@ -227,11 +227,11 @@ bool DeleteEntry(DbDatabase& db, int32_t nr) {
     return db.RecordsAffected() > 0;
 }
 
-void ApplySaveOutcome(Session& session, const SaveOutcome& out) {
+void ApplySaveOutcome(Session& session, OptTable& fileOpts, const SaveOutcome& out) {
     if (out.counted) {
         session.User.EnteredCount += out.entered;
         session.User.EntryBonus += out.points;
         if (session.User.Sessions == session.StartCount) ++session.User.Sessions;
     }
-    if (out.changed) SetFiChangeTime();
+    if (out.changed) SetFiChangeTime(fileOpts);
 }

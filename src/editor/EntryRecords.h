@@ -77,5 +77,5 @@ bool DeleteEntry(DbDatabase& db, int32_t nr);
 
 // After a save: adds counted statistics to the session's user (the first counted
 // save of a session also counts the session) and, when something the user changed
-// was written, stamps the file's change time.
-void ApplySaveOutcome(Session& session, const SaveOutcome& out);
+// was written, stamps the file's change time into its options (fileOpts).
+void ApplySaveOutcome(Session& session, OptTable& fileOpts, const SaveOutcome& out);

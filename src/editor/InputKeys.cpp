@@ -72,7 +72,7 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
     }
     // A column typed through an input method is taken over when the box is left:
     // its keys are pieces of the composition, not the text.
-    const bool ime = GetColIme(view_.EditPart);
+    const bool ime = GetColIme(editor_.VocFile().Opts(), view_.EditPart);
     if (ime && key != Qt::Key_Print) return;
     if (box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor, styles_);
     if (ref.Kind == 0) {

@@ -240,7 +240,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             }
             // A column typed through an input method gets its automatic empty row
             // when its box is left: the keys typed were pieces of the composition.
-            if (GetColIme(part)) AutoEmptyRow(ref, true);
+            if (GetColIme(editor_.VocFile().Opts(), part)) AutoEmptyRow(ref, true);
         }
     } else if (ref.Kind == 1) {
         const ScrollBarRec& bar = view_.vsbAdd[size_t(ref.Panel)];
@@ -254,7 +254,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             pageText = StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text(), pageText);
             StoreAddText(view_, part);
             stored = true;
-            if (GetColIme(part)) {
+            if (GetColIme(editor_.VocFile().Opts(), part)) {
                 const int16_t keepKind = view_.CurKind;
                 view_.CurKind = kind;
                 view_.EditLine = page;

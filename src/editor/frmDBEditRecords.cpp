@@ -148,7 +148,7 @@ void frmDBEdit::SaveVoc(bool countStats) {
                 UpdateStatusLine();
             }
         }
-        ApplySaveOutcome(session_, out);
+        ApplySaveOutcome(session_, file_.Opts(), out);
     } catch (...) {
         // Nothing of a failed save stays in the file; the page keeps the typed text
         // and the learner is told which entry was not saved.
@@ -267,7 +267,7 @@ void frmDBEdit::ResetCurPart() {
 void frmDBEdit::RefreshRecordset(bool fullColumns) {
     int stage = 0;
     try {
-        BuildJoinFrom(file_.Db);
+        BuildJoinFrom(file_.Db, file_.Opts());
         EventLock++;
         chkApplyFilter->setChecked(file_.Opts().Bool(Opt_FiEditFiltered));
         EventLock--;

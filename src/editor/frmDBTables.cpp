@@ -268,7 +268,7 @@ void frmDBTables::cmdAdd_Click() {
         }
     }
     SetMouseBusy();
-    NewTable(file_.Db, name, type, chapter, view, true);
+    NewTable(file_, name, type, chapter, view, true);
     // Only a category that was really made is listed and raises the level.
     bool made = false;
     try {
@@ -331,7 +331,7 @@ void frmDBTables::cmdOK_Click() {
     SetMouseBusy();
     try {
         if (file_.Db.IsOpen()) {
-            BuildJoinFrom(file_.Db);
+            BuildJoinFrom(file_.Db, file_.Opts());
             SavePropCount(file_);
         }
         SaveFi(file_);

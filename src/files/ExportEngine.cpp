@@ -433,7 +433,7 @@ void ExportEngine::CreateTargetCategories(const QString& targetName, bool& chapt
             chapterUse = 2;
             chapterDone = true;
         }
-        NewTable(target_.Db, cat.Name, cat.Kind, chapterUse, 2, false);
+        NewTable(target_, cat.Name, cat.Kind, chapterUse, 2, false);
         cat.TakePart = TableExists(cat.Name, target_.Db) && VocFieldExists(field, target_.Db);
         if (!cat.TakePart) throw RunTimeError(errDbItemNotFound);  // NewTable has told the user
         Progress(i, Cats.Count);
@@ -690,7 +690,7 @@ void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatab
         LoadMaxVocNr(target_);
         target_.Count = before + written_;
         target_.Opts().SetLong(Opt_EntryCount, target_.Count);
-        SaveProp(target_.Db);
+        SaveProp(target_);
     };
     if (Cancel) return finish();
     catTotal_ = 0;

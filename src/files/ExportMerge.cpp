@@ -63,10 +63,9 @@ QString MergeTrainCont(const QString& target, const QString& source) {
     return t;
 }
 
-QString MergeTargetSettings(DbDatabase& target, OptTable& fileOpts, const OptTable& sourceOpts,
-                            const QString& sourceName, const QString& targetName,
-                            const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
-                            const std::array<int16_t, 2>& targetColOf) {
+QString MergeTargetSettings(OpenVocFile& target, const OptTable& sourceOpts, const QString& sourceName,
+                            const QString& targetName, const std::array<QString, 2>& sourceLangs,
+                            const std::array<QString, 2>& targetLangs, const std::array<int16_t, 2>& targetColOf) {
     QString problem;
     if (sourceLangs[0] != targetLangs[0] || sourceLangs[1] != targetLangs[1])
         problem += LocText(QStringLiteral("Die Sprachbezeichnungen stimmen nicht überein.")) + kCrLf;
@@ -105,7 +104,7 @@ QString MergeTargetSettings(DbDatabase& target, OptTable& fileOpts, const OptTab
             LocText(QStringLiteral("Die Vokabeldateien verwenden Media-Dateien, die jedoch in unterschiedlichen "
                                    "Verzeichnissen stehen (siehe 'Bearbeiten / Einstellungen / Media-Pfade').")) +
             " " + LocText(QStringLiteral("Bitte kopieren sie die Media-Dateien in ein gemeinsames Verzeichnis."));
-    SetFiChangeTime();
+    SetFiChangeTime(target.Opts());
     SaveProp(target);
     if (problem.isEmpty()) return QString();
     return FormatMsg(LocText(QStringLiteral("Quelldatei: ~1")), {sourceName}) + kCrLf +

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class DbDatabase;
+struct OpenVocFile;
 struct OptTable;
 struct StyleTable;
 
@@ -17,17 +18,16 @@ QString MergeText(const QString& target, const QString& source);
 QString MergeRichText(const QString& target, const QString& source);
 
 // Merges the source's file options (group 4 of sourceOpts, as LoadSecondProp read
-// them) into the target's (group 3 of fileOpts, the open file's options): version,
-// special characters, author, rights, content, comment, abbreviations, training
-// types, learning content, media folders; the speech languages are emptied. The target is
-// stamped as changed and its options are stored into its database target.
+// them) into the target's (the open file's group 3): version, special
+// characters, author, rights, content, comment, abbreviations, training types,
+// learning content, media folders; the speech languages are emptied. The target is
+// stamped as changed and its options are stored into its database.
 // targetColOf[c] is the target column (1 or 2) that receives source column c + 1.
 // Returns the text of the note where the two files do not fit together ("" when
 // they do).
-QString MergeTargetSettings(DbDatabase& target, OptTable& fileOpts, const OptTable& sourceOpts,
-                            const QString& sourceName, const QString& targetName,
-                            const std::array<QString, 2>& sourceLangs, const std::array<QString, 2>& targetLangs,
-                            const std::array<int16_t, 2>& targetColOf);
+QString MergeTargetSettings(OpenVocFile& target, const OptTable& sourceOpts, const QString& sourceName,
+                            const QString& targetName, const std::array<QString, 2>& sourceLangs,
+                            const std::array<QString, 2>& targetLangs, const std::array<int16_t, 2>& targetColOf);
 
 // The learning-content digits of two files joined: per position the union of the
 // two directions ("1" and "2" give "3").

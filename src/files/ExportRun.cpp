@@ -43,7 +43,7 @@ bool OpenSource(DbDatabase& db, const QString& path) {
 // What was changed in memory for a target that is rolled back is read again from
 // the target, so that closing it writes nothing of it.
 void ForgetTargetChanges(OpenVocFile& file) {
-    if (LoadProp(file.Db)) file.MedFoldersChanged = true;
+    if (LoadProp(file)) file.MedFoldersChanged = true;
     LoadVocList(file);
 }
 
@@ -93,8 +93,8 @@ bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, Style
         if (!engine.Cancel) engine.CreateTargetCategories(fileName, chapterDone);
         if (!engine.Cancel) engine.ExportCategoriesAndEntries(fileName, source);
         if (!engine.Cancel) {
-            note = MergeTargetSettings(file.Db, file.Opts(), sourceOpts, QFileInfo(src.Path).fileName(), fileName,
-                                       src.Langs, targetLangs, {1, 2});
+            note = MergeTargetSettings(file, sourceOpts, QFileInfo(src.Path).fileName(), fileName, src.Langs,
+                                       targetLangs, {1, 2});
             if (!TransferStyles(styles, engine.Choices.StyleChoice, source, file.Db, file.File.Folder + fileName))
                 throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
         }
@@ -147,8 +147,8 @@ bool CreateTarget(OpenVocFile& file, Session& session, ExportEngine& engine, con
 }  // namespace
 
 ExportRunResult RunExport(OpenVocFile& file, Session& session, ExportEngine& engine, StyleTable& styles,
-                          MainState& main, const std::vector<ExportTarget>& targets,
-                          bool allEntries, const QString& sortStr) {
+                          MainState& main, const std::vector<ExportTarget>& targets, bool allEntries,
+                          const QString& sortStr) {
     ExportRunResult result;
     if (file.File.Name.isEmpty() || !file.Db.IsOpen()) return result;
     const OpenFileRec keep = file.File;
@@ -198,7 +198,8 @@ ExportRunResult RunExport(OpenVocFile& file, Session& session, ExportEngine& eng
     file.File.LangFolder = keep.LangFolder;
     file.File.Private = keep.Private;
     file.File.Name.clear();
-    result.SourceReloaded = LoadFile(keep.Folder, keep.Name + kVocExt, false, file, session, engine.Sel(), styles) && !file.File.Name.isEmpty();
+    result.SourceReloaded = LoadFile(keep.Folder, keep.Name + kVocExt, false, file, session, engine.Sel(), styles) &&
+                            !file.File.Name.isEmpty();
     if (!result.SourceReloaded) {
         file.File.Name.clear();
         file.File.Private = false;

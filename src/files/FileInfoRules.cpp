@@ -267,15 +267,15 @@ QString LangRename(OpenVocFile& file, const QString& oldName, QString newName, i
         inTrans = true;
         file.Db.RenameField(kVocTable, oldName, newName);
         file.Opts().SetStr(optKey, newName);
-        BuildJoinFrom(file.Db);
-        SaveProp(file.Db);
+        BuildJoinFrom(file.Db, file.Opts());
+        SaveProp(file);
         file.Db.CommitTrans();
         return newName;
     } catch (const RunTimeError&) {
         // The name stays what it was in the file and in the option store.
         if (inTrans) file.Db.Rollback();
         file.Opts().SetStr(optKey, oldName);
-        BuildJoinFrom(file.Db);
+        BuildJoinFrom(file.Db, file.Opts());
         return oldName;
     }
 }

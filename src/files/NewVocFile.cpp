@@ -92,7 +92,7 @@ bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, co
     const auto& rows = ExampleCategories();
     for (int i = 0; i < kExampleCategories; ++i) {
         if (!r.Categories[size_t(i)]) continue;
-        NewTable(file.Db, rows[size_t(i)].Name, rows[size_t(i)].Kind, ExampleChapterFlag(i, r.Categories[0]), 2, true);
+        NewTable(file, rows[size_t(i)].Name, rows[size_t(i)].Kind, ExampleChapterFlag(i, r.Categories[0]), 2, true);
         NewEntries(file.Db, rows[size_t(i)].Field, rows[size_t(i)].List);
     }
     if (file.Opts().Str(Opt_FiChapter).isEmpty()) file.Opts().SetStr(Opt_FiChapter, keptChapter);

@@ -720,7 +720,7 @@ void frmTextSave::TextLoadSub() {
     const TextImportResult r = RunTextImport(file_, job, styles_);
     QApplication::restoreOverrideCursor();
     SetRunning(false);
-    if (r.outcome == TextImportResult::Imported) SetFiChangeTime();
+    if (r.outcome == TextImportResult::Imported) SetFiChangeTime(file_.Opts());
     if (r.outcome == TextImportResult::Failed)
         ReportError(1, 13, QStringLiteral("frmTextSave.TextLoadSub"),
                     LocText(QStringLiteral("Fehler beim Einlesen der Datei")) + " " + r.detail);

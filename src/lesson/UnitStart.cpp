@@ -366,7 +366,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
         PlayMusic(int16_t(t));
         lesson.Opts().SetBool(Opt_UnitShowPho, false);
         lesson.Opts().SetStr(Opt_UnitText2, QString());
-        lesson.UnitFile = GetUnitFileName(state.file, state.session.User);
+        lesson.UnitFile = GetUnitFileName(state.file, state.session.User, lesson.Opts());
         const LessonInstant now = LessonClockNow();
         lesson.AutoSaveDay = now.day - 2;
         lesson.AutoSaveSeconds = 0;

@@ -40,6 +40,7 @@
 #include "training/query/frmAbfrage.h"
 #include "training/query/frmBreak.h"
 #include "training/services/Lesson.h"
+#include "training/services/frmHallOfFame.h"
 #include "training/userinfo/frmInfoUser.h"
 #include "tutorium/frmCalendar.h"
 #include "tutorium/frmTutEnd.h"
@@ -62,6 +63,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmBreak>([p] { return new frmBreak(p.session); });
     SetWindowMaker<frmAskConvert>([p] { return new frmAskConvert(p.session.User); });
     SetWindowMaker<frmAskUser>([p] { return new frmAskUser(p.session, p.main, MainWindow()); });
+    SetWindowMaker<frmBreak>([p] { return new frmBreak(p.session); });
     SetWindowMaker<frmCalendar>([p] { return new frmCalendar(p.course, p.lesson, p.file, p.sysChart, p.session); });
     SetWindowMaker<frmConnect>(
         [p] { return new frmConnect(p.lesson, p.session, p.selection, p.main, p.sysChart, p.file, p.styles); });
@@ -80,6 +82,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmFileInfo>([p] { return new frmFileInfo(p.file, p.session, p.selection, p.main, p.styles); });
     SetWindowMaker<frmFilter>(
         [p] { return new frmFilter(p.chapters, p.selection, p.file, p.session, p.lesson.Opts(), p.styles); });
+    SetWindowMaker<frmHallOfFame>([p] { return new frmHallOfFame(p.session.Opts); });
     SetWindowMaker<frmHint>([p] { return new frmHint(p.session.User, p.session.Opts); });
     SetWindowMaker<frmImportWeb>([p] { return new frmImportWeb(p.session); });
     SetWindowMaker<frmInfoUser>([p] { return new frmInfoUser(p.session, p.file, p.selection); });

@@ -368,7 +368,7 @@ int32_t ChangeApply(const StyleTable& styles, OpenVocFile& file, Selection& sel,
         sel.dirReady = false;
         SaveVocList(file);
     }
-    if (fieldCount > 0) SetFiChangeTime();
+    if (fieldCount > 0) SetFiChangeTime(file.Opts());
     const int32_t count = fields ? fieldCount : personalCount;
     MsgBox(count == 1 ? LocText(QStringLiteral("Die Änderungen wurden an 1 Vokabel durchgeführt.§fc1065§"))
                       : FormatMsg(LocText(QStringLiteral("Die Änderungen wurden an ~1 Vokabeln durchgeführt.§fc1066§")),
@@ -422,7 +422,7 @@ int32_t ChangeDelete(const StyleTable& styles, OpenVocFile& file, Selection& sel
     const int32_t count = int32_t(deleted.size());
     for (const int32_t nr : deleted) file.List.SetItem(nr, 0, 0, 0, 0, 0, -1, 0);
     if (count > 0) {
-        SetFiChangeTime();
+        SetFiChangeTime(file.Opts());
         SaveVocList(file);
     }
     CountVocs(file);
@@ -482,7 +482,7 @@ int32_t ChangeDouble(const StyleTable& styles, OpenVocFile& file, Selection& sel
         ReportCommandFailure(LocText(QStringLiteral("Fehler beim Verdoppeln der Vokabeln!§fc1078§")), e);
         return 0;
     }
-    if (count > 0) SetFiChangeTime();
+    if (count > 0) SetFiChangeTime(file.Opts());
     CountVocs(file);
     UpdateStatusLine();
     MsgBox(count == 1 ? LocText(QStringLiteral("1 Vokabel wurde verdoppelt.§fc1079§"))

@@ -230,10 +230,11 @@ void SaveUser(UserRec& rec) {
         if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
         // The user's folder first, so that it is made with the rights of a user folder.
         CreateUserFolders(rec);
-        if (&rec == &CurrentSession().User && rec.ShortName == gSettingsUser) {
+        Session& session = CurrentSession();
+        if (&rec == &session.User && rec.ShortName == gSettingsUser) {
             // The main window's own settings go into the window options first.
             RunMainCommand(QStringLiteral("OptionsGet"));
-            SaveOptWin(true);
+            SaveOptWin(session.Opts, true);
         }
         RollDayHistory(rec, static_cast<int32_t>(TodayDayNumber()));
         if (rec.LoadedPartly) KeepBackupCopy(path);

@@ -372,7 +372,7 @@ void frmOptions::OptionsGet() {
 void frmOptions::cmdOK_Click() {
     ValidateFocused();
     OptionsGet();
-    SaveOptTrain(true);
+    SaveOptTrain(session_.Opts, true);
     HideFormTracked(this);
 }
 

@@ -31,7 +31,7 @@ void RegisterEditor(OpenVocFile& file, const QString& userName, const QString& s
     DbRecordset rs;
     bool rsOpen = false;
     try {
-        if (!VocFieldExists(kAuthorCategory, db)) NewTable(db, kAuthorCategory, kKindKeyword, 2, 2, true);
+        if (!VocFieldExists(kAuthorCategory, db)) NewTable(file, kAuthorCategory, kKindKeyword, 2, 2, true);
         const QString alias = Quoted(shortName);
         rs = db.OpenTable(kAuthorCategory);
         rsOpen = true;

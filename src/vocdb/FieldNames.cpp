@@ -23,7 +23,7 @@ bool IsPseudoPlaceholder(const QString& p) {
     return pseudo.contains(p);
 }
 
-void AppendOpt(int32_t key, const QString& text) { SetOptStr(key, GetOptStr(key) + text); }
+void AppendOpt(OptTable& fileOpts, int32_t key, const QString& text) { fileOpts.SetStr(key, fileOpts.Str(key) + text); }
 
 // A list table that a link column may join: a valid name, present with its text
 // column.
@@ -108,12 +108,12 @@ QString MakeFieldRef(const QString& prefix, const QString& table, const QString&
     return prefix + "{" + table + ".[" + column + "]}";
 }
 
-void BuildJoinFrom(const DbDatabase& db) {
+void BuildJoinFrom(const DbDatabase& db, OptTable& fileOpts) {
     try {
         QString fields;
         QString from = kVocTable;
         for (const QString& col : db.FieldNames(kVocTable)) {
-            fields += MakeFieldRef(QString(), kVocTable, NamesToColRefs(col));
+            fields += MakeFieldRef(QString(), kVocTable, NamesToColRefs(fileOpts, col));
             if (GetFieldType(db, col) != kKindLink) continue;
             const QString f = StripLinkSuffix(col);
             if (!ListTableJoinable(db, f)) continue;
@@ -122,29 +122,29 @@ void BuildJoinFrom(const DbDatabase& db) {
             const QString tableRef = IsPlainName(f) ? f : "[" + f + "]";
             from += " LEFT JOIN [" + f + "] ON Voc.[" + f + kLinkSuffix + "] = " + tableRef + ".[" + gKeyField + "]";
         }
-        SetOptStr(Opt_FieldList, fields);
-        SetOptStr(Opt_FromText, from);
+        fileOpts.SetStr(Opt_FieldList, fields);
+        fileOpts.SetStr(Opt_FromText, from);
     } catch (...) {
         // The field list keeps its former text; the file is only read.
     }
 }
 
-void AddFieldToTemplates(const QString& text, const std::array<int16_t, kFieldLists>& levels, bool personal) {
+void AddFieldToTemplates(OptTable& fileOpts, const QString& text, const std::array<int16_t, kFieldLists>& levels, bool personal) {
     const QString p = "{" + text + "}";
     for (int n = 1; n <= kFieldLists; ++n)
-        if (levels[size_t(n - 1)] != 0) AppendOpt(kOptAvailBase + n, p);
+        if (levels[size_t(n - 1)] != 0) AppendOpt(fileOpts, kOptAvailBase + n, p);
     for (int n = 1; n <= kFieldLists; ++n)
-        if (levels[size_t(n - 1)] > 1) AppendOpt(kOptInUseBase + n, p);
+        if (levels[size_t(n - 1)] > 1) AppendOpt(fileOpts, kOptInUseBase + n, p);
     if (!personal) return;
     for (int n = 1; n <= kFieldLists; ++n)
-        if (levels[size_t(n - 1)] > 1) AppendOpt(kOptUserBase + n, p);
+        if (levels[size_t(n - 1)] > 1) AppendOpt(fileOpts, kOptUserBase + n, p);
 }
 
-void CleanFieldTemplates() {
-    const QString fieldList = GetOptStr(Opt_FieldList);
+void CleanFieldTemplates(OptTable& fileOpts) {
+    const QString fieldList = fileOpts.Str(Opt_FieldList);
     for (int n = 1; n <= kFieldLists; ++n) {
-        QString list = GetOptStr(kOptUserBase + n);
-        const QString avail = GetOptStr(kOptAvailBase + n);
+        QString list = fileOpts.Str(kOptUserBase + n);
+        const QString avail = fileOpts.Str(kOptAvailBase + n);
         qsizetype pos = 0;
         for (;;) {
             const qsizetype open = list.indexOf(QLatin1Char('{'), pos);
@@ -162,7 +162,7 @@ void CleanFieldTemplates() {
                 pos = close + 1;
             }
         }
-        SetOptStr(kOptUserBase + n, list);
+        fileOpts.SetStr(kOptUserBase + n, list);
     }
 
     qsizetype pos = 0;
@@ -173,14 +173,14 @@ void CleanFieldTemplates() {
         if (close < 0) break;
         const QString p = fieldList.mid(open, close - open + 1);
         pos = close + 1;
-        if (GetOptStr(Opt_FiKnownFields).contains(p)) continue;
-        AppendOpt(Opt_FiKnownFields, p);
+        if (fileOpts.Str(Opt_FiKnownFields).contains(p)) continue;
+        AppendOpt(fileOpts, Opt_FiKnownFields, p);
         for (int n = 6; n <= 8; ++n)
-            if (GetOptStr(kOptAvailBase + n).contains(p) && !GetOptStr(kOptUserBase + n).contains(p))
-                AppendOpt(kOptUserBase + n, p);
+            if (fileOpts.Str(kOptAvailBase + n).contains(p) && !fileOpts.Str(kOptUserBase + n).contains(p))
+                AppendOpt(fileOpts, kOptUserBase + n, p);
     }
 
-    if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-20]"));
+    if (fileOpts.Str(Opt_FiChapter).isEmpty()) fileOpts.SetStr(Opt_FiChapter, QStringLiteral("[*Group-20]"));
 }
 
 QString RemoveTemplateField(const QString& text, const QString& name) {
@@ -193,9 +193,11 @@ QString RemoveTemplateField(const QString& text, const QString& name) {
     return out;
 }
 
-QString ColRefsToNames(const QString& text) {
-    const QString name1 = GetOptStr(Opt_LangName1);
-    const QString name2 = GetOptStr(Opt_LangName2);
+namespace {
+
+// The stored forms of the language columns in the shown forms, with the columns
+// named name1 and name2.
+QString RefsToNames(const QString& name1, const QString& name2, const QString& text) {
     if (text == QLatin1String("1")) return name1;
     if (text == QLatin1String("2")) return name2;
     QString out = text;
@@ -204,9 +206,8 @@ QString ColRefsToNames(const QString& text) {
     return out;
 }
 
-QString NamesToColRefs(const QString& text) {
-    const QString name1 = GetOptStr(Opt_LangName1);
-    const QString name2 = GetOptStr(Opt_LangName2);
+// The shown forms of the language columns named name1 and name2 in the stored forms.
+QString NamesToRefs(const QString& name1, const QString& name2, const QString& text) {
     if (!text.contains(QLatin1Char('['))) {
         if (text == name1) return QStringLiteral("1");
         if (text == name2) return QStringLiteral("2");
@@ -216,6 +217,24 @@ QString NamesToColRefs(const QString& text) {
     if (!name1.isEmpty()) out.replace("[" + name1 + "]", QLatin1String("[1]"));
     if (!name2.isEmpty()) out.replace("[" + name2 + "]", QLatin1String("[2]"));
     return out;
+}
+
+}  // namespace
+
+QString ColRefsToNames(const OptTable& fileOpts, const QString& text) {
+    return RefsToNames(fileOpts.Str(Opt_LangName1), fileOpts.Str(Opt_LangName2), text);
+}
+
+QString NamesToColRefs(const OptTable& fileOpts, const QString& text) {
+    return NamesToRefs(fileOpts.Str(Opt_LangName1), fileOpts.Str(Opt_LangName2), text);
+}
+
+QString ColRefsToNames(const QString& text) {
+    return RefsToNames(GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), text);
+}
+
+QString NamesToColRefs(const QString& text) {
+    return NamesToRefs(GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), text);
 }
 
 TemplateElem& TemplateElems::Add() {

@@ -46,21 +46,25 @@ bool VocFieldExists(const QString& name, const DbDatabase& db);
 // The database has a property of exactly that name; False on any failure.
 bool PropExists(const DbDatabase& db, const QString& name);
 
-// Rebuilds the field list (option 35031) and the FROM text (35032) from the columns
-// of Voc. A link column's list table joins only when the table exists with its text
+// Rebuilds the field list (option 35031) and the FROM text (35032) of fileOpts (the
+// file's options) from the columns of Voc. A link column's list table joins only when the table exists with its text
 // column; its name is bracketed so that it stays one name in the SQL text.
-void BuildJoinFrom(const DbDatabase& db);
+void BuildJoinFrom(const DbDatabase& db, OptTable& fileOpts);
 // prefix & "{" & table & ".[" & column & "]}"
 QString MakeFieldRef(const QString& prefix, const QString& table, const QString& column);
-// Appends "{" & text & "}" to the lists by level (0 not offered, 1 available,
+// Appends "{" & text & "}" to the lists of fileOpts by level (0 not offered, 1 available,
 // 2 available and in use; with the personal flag also the user's in-use lists).
-void AddFieldToTemplates(const QString& text, const std::array<int16_t, kFieldLists>& levels, bool personal);
-// Brings the user's in-use lists in step with the columns of the file.
-void CleanFieldTemplates();
+void AddFieldToTemplates(OptTable& fileOpts, const QString& text, const std::array<int16_t, kFieldLists>& levels, bool personal);
+// Brings the user's in-use lists (group 1 of fileOpts) in step with the columns of
+// the file (its group 3).
+void CleanFieldTemplates(OptTable& fileOpts);
 // The text without its first placeholder that begins with "{" & name.
 QString RemoveTemplateField(const QString& text, const QString& name);
 // Between the stored ("[1]", "[2]", "1", "2") and the shown forms (the names in
-// options 35003 and 35004) of the language columns.
+// options 35003 and 35004 of fileOpts) of the language columns.
+QString ColRefsToNames(const OptTable& fileOpts, const QString& text);
+QString NamesToColRefs(const OptTable& fileOpts, const QString& text);
+// The same with the open file's names, for the windows that do not hold the file yet.
 QString ColRefsToNames(const QString& text);
 QString NamesToColRefs(const QString& text);
 

@@ -3,7 +3,6 @@
 #include "core/files/PathConfig.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
@@ -143,10 +142,10 @@ bool HasParentElement(const QString& path) {
 
 QString PropChunkName(int32_t n) { return kChunkPrefix + QString::number(n); }
 
-bool LoadProp(DbDatabase& db) {
+bool LoadProp(OpenVocFile& file) {
     QString text;
-    if (!ReadPropText(db, text)) return false;
-    OptTable& opts = CurrentSession().Opts;
+    if (!ReadPropText(file.Db, text)) return false;
+    OptTable& opts = file.Opts();
     StrToGroup(opts, 3, text);
     return FixUpLoaded(opts, 0);
 }
@@ -160,8 +159,9 @@ OptTable LoadSecondProp(DbDatabase& db) {
     return opts;
 }
 
-void SaveProp(DbDatabase& db) {
-    const QString text = GroupToStr(CurrentSession().Opts, 3);
+void SaveProp(OpenVocFile& file) {
+    DbDatabase& db = file.Db;
+    const QString text = GroupToStr(file.Opts(), 3);
     bool inTrans = false;
     try {
         db.BeginTrans();
@@ -184,36 +184,37 @@ void SaveProp(DbDatabase& db) {
 void SavePropCount(OpenVocFile& file) {
     if (!file.Db.IsOpen()) return;
     CountVocs(file);
-    SetOptLong(Opt_EntryCount, file.Count);
-    SetOptLong(Opt_SavedVersion, kSavedVersion);
-    SaveProp(file.Db);
+    file.Opts().SetLong(Opt_EntryCount, file.Count);
+    file.Opts().SetLong(Opt_SavedVersion, kSavedVersion);
+    SaveProp(file);
 }
 
-void SetFiChangeTime() { SetFiChangeTime(QDateTime::currentDateTime()); }
+void SetFiChangeTime(OptTable& fileOpts) { SetFiChangeTime(fileOpts, QDateTime::currentDateTime()); }
 
-void SetFiChangeTime(const QDateTime& now) {
-    SetOptLong(Opt_ChangeDate, CLng(DateToDayNumber(now.date())));
-    SetOptLong(Opt_ChangeTime, CLng(now.time().msecsSinceStartOfDay() / 1000.0));
+void SetFiChangeTime(OptTable& fileOpts, const QDateTime& now) {
+    fileOpts.SetLong(Opt_ChangeDate, CLng(DateToDayNumber(now.date())));
+    fileOpts.SetLong(Opt_ChangeTime, CLng(now.time().msecsSinceStartOfDay() / 1000.0));
 }
 
-void StoreFileRefsFi(const OpenVocFile& file) {
-    SetOptStr(Opt_FiLangName1, GetOptStr(Opt_LangName1));
-    SetOptStr(Opt_FiLangName2, GetOptStr(Opt_LangName2));
-    SetOptStr(Opt_FiLangFolder, file.File.LangFolder);
-    SetOptStr(Opt_FiFolder, file.File.Folder);
-    SetOptStr(Opt_FiFileName, file.File.Name);
-    SetOptLong(Opt_FiEntryCount, file.Count);
+void StoreFileRefsFi(OpenVocFile& file) {
+    OptTable& opts = file.Opts();
+    opts.SetStr(Opt_FiLangName1, opts.Str(Opt_LangName1));
+    opts.SetStr(Opt_FiLangName2, opts.Str(Opt_LangName2));
+    opts.SetStr(Opt_FiLangFolder, file.File.LangFolder);
+    opts.SetStr(Opt_FiFolder, file.File.Folder);
+    opts.SetStr(Opt_FiFileName, file.File.Name);
+    opts.SetLong(Opt_FiEntryCount, file.Count);
 }
 
-bool GetColIme(int16_t column) {
-    if (column == 1) return GetOptBool(Opt_IMESupport1);
-    if (column == 2) return GetOptBool(Opt_IMESupport2);
+bool GetColIme(const OptTable& fileOpts, int16_t column) {
+    if (column == 1) return fileOpts.Bool(Opt_IMESupport1);
+    if (column == 2) return fileOpts.Bool(Opt_IMESupport2);
     return false;
 }
 
 void ShowSelCount(Selection& selection, const OpenVocFile& file, QAbstractButton* lastSelection, QLabel* label) {
     const int32_t count =
-        lastSelection != nullptr && lastSelection->isChecked() ? GetOptLong(Opt_FiLastSelCount) : file.Count;
+        lastSelection != nullptr && lastSelection->isChecked() ? file.Opts().Long(Opt_FiLastSelCount) : file.Count;
     selection.count = count;
     const QString caption = count == 1
                                 ? LocText(QStringLiteral("Vokabelauswahl: 1 Vokabel§xm12DE§"))
@@ -222,18 +223,33 @@ void ShowSelCount(Selection& selection, const OpenVocFile& file, QAbstractButton
     UpdateStatusLine();
 }
 
-QString GetMedFullPath(const QString& storedPath, int16_t kind) {
+namespace {
+
+// The full path of a stored media path of that kind in the media folder of its
+// kind, read through folderOf.
+template <typename FolderOf>
+QString MedFullPath(const QString& storedPath, int16_t kind, FolderOf folderOf) {
     if (kind == 4) return storedPath;  // transcriptions are texts, not files
     // A drive or a way up would leave the media folder.
     if (storedPath.contains(QChar(':')) || HasParentElement(storedPath)) return QString();
     if (kind < 0 || kind > 4) return QString();
-    const QString folder = GetOptStr(Opt_MedFolder0 + kind);
+    const QString folder = folderOf(Opt_MedFolder0 + kind);
     const bool folderEnds = !folder.isEmpty() && IsSeparator(folder.back());
     const bool pathBegins = !storedPath.isEmpty() && IsSeparator(storedPath.front());
     if (folderEnds && pathBegins) return folder + storedPath.mid(1);
     if (!folder.isEmpty() && !storedPath.isEmpty() && !folderEnds && !pathBegins)
         return folder + QChar('\\') + storedPath;
     return folder + storedPath;
+}
+
+}  // namespace
+
+QString GetMedFullPath(const OptTable& fileOpts, const QString& storedPath, int16_t kind) {
+    return MedFullPath(storedPath, kind, [&fileOpts](int32_t key) { return fileOpts.Str(key); });
+}
+
+QString GetMedFullPath(const QString& storedPath, int16_t kind) {
+    return MedFullPath(storedPath, kind, [](int32_t key) { return GetOptStr(key); });
 }
 
 QString GetDbName(const DbDatabase& db) {

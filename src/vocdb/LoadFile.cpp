@@ -87,11 +87,11 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     file.MedFoldersChanged = false;
     // A file whose options are missing or cut short must not keep those of the file
     // loaded before: its identity would open that file's personal data.
-    GroupReset(session.Opts, 3);
-    if (LoadProp(file.Db)) file.MedFoldersChanged = true;
+    GroupReset(file.Opts(), 3);
+    if (LoadProp(file)) file.MedFoldersChanged = true;
     LoadStylesFromDB(file.Db, path, styles);
 
-    const QString fileId = GetOptStr(Opt_FileId);
+    const QString fileId = file.Opts().Str(Opt_FileId);
     const bool personal = SetPersonalPaths(fileId, file, session.User);
     if (personal && !session.User.TrainingPath.isEmpty()) {
         LoadPersonalStyles(session.User.TrainingPath + fileId + QStringLiteral(".sty"), styles);
@@ -100,7 +100,7 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
 
     file.File.Name = StripSuffix(fileName, kVocExt);
     file.File.Folder = folder;
-    BuildJoinFrom(file.Db);
+    BuildJoinFrom(file.Db, file.Opts());
     CountVocs(file);
     LoadMaxVocNr(file);
     // The file's open is where the selection learns that its entries changed.

@@ -7,7 +7,6 @@
 #include "core/settings/OptGroupLoad.h"
 #include "core/settings/OptGroupSnapshot.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -135,37 +134,39 @@ void FinishPairedSave(const OpenVocFile& file) {
     }
 }
 
-// The personal settings of a user who opens the file for the first time.
-void CreateFiOptions(const OpenVocFile& file, OptTable& opts) {
+// The personal settings of a user who opens the file for the first time: made from
+// the file's options and the user's defaults (userOpts).
+void CreateFiOptions(OpenVocFile& file, const OptTable& userOpts) {
+    OptTable& opts = file.Opts();
     GroupReset(opts, 1);
-    SetOptStr(Opt_FiKnownFields, GetOptStr(Opt_FieldList));
-    for (int i = 0; i < kFileListCount; ++i) SetOptStr(Opt_FiSort + i, GetOptStr(Opt_Sort + i));
-    if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-20]"));
-    SetOptBool(Opt_FiAdaptColWidth, true);
-    SetOptInt(Opt_FiPrvPage, 1);
-    SetOptInt(Opt_FiPrvPage2, 1);
-    SetOptInt(Opt_FiPrvZoom, 100);
-    SetOptInt(Opt_FiPrvZoom2, 100);
-    SetOptInt(Opt_FiPrvFrontBack, 0);
+    opts.SetStr(Opt_FiKnownFields, opts.Str(Opt_FieldList));
+    for (int i = 0; i < kFileListCount; ++i) opts.SetStr(Opt_FiSort + i, opts.Str(Opt_Sort + i));
+    if (opts.Str(Opt_FiChapter).isEmpty()) opts.SetStr(Opt_FiChapter, QStringLiteral("[*Group-20]"));
+    opts.SetBool(Opt_FiAdaptColWidth, true);
+    opts.SetInt(Opt_FiPrvPage, 1);
+    opts.SetInt(Opt_FiPrvPage2, 1);
+    opts.SetInt(Opt_FiPrvZoom, 100);
+    opts.SetInt(Opt_FiPrvZoom2, 100);
+    opts.SetInt(Opt_FiPrvFrontBack, 0);
     for (int i = 0; i < kEdFlagCount; ++i)
-        SetOptBool(Opt_FiEdApplyFilter + i, GetOptBool(Opt_EdDefaultApplyFilter + i));
-    for (int i = 0; i < kEdLineCount; ++i) SetOptInt(Opt_FiEdVokLines + i, GetOptInt(Opt_EdLinesDefault1 + i));
-    SetOptSng(Opt_FiEdSplit1, GetOptSng(Opt_EdSplitDefault1));
-    SetOptSng(Opt_FiEdSplit2, GetOptSng(Opt_EdSplitDefault2));
-    SetOptInt(Opt_FiFltVal, 0);
-    SetOptInt(Opt_FiFltAge, 0);
-    SetOptInt(Opt_FiFltValFrom, 0);
-    SetOptInt(Opt_FiFltValTo, 100);
-    SetOptInt(Opt_FiFltAgeFrom, 0);
-    SetOptInt(Opt_FiFltAgeTo, int16_t(kNeverLearnedAge));
-    SetOptInt(Opt_FiFltLimitCrit, 0);
-    SetOptLong(Opt_FiFltLimit, GetOptLong(Opt_FltLimit));
-    SetOptInt(Opt_FiVal, GetOptInt(Opt_FltVal));
+        opts.SetBool(Opt_FiEdApplyFilter + i, userOpts.Bool(Opt_EdDefaultApplyFilter + i));
+    for (int i = 0; i < kEdLineCount; ++i) opts.SetInt(Opt_FiEdVokLines + i, userOpts.Int(Opt_EdLinesDefault1 + i));
+    opts.SetSng(Opt_FiEdSplit1, userOpts.Sng(Opt_EdSplitDefault1));
+    opts.SetSng(Opt_FiEdSplit2, userOpts.Sng(Opt_EdSplitDefault2));
+    opts.SetInt(Opt_FiFltVal, 0);
+    opts.SetInt(Opt_FiFltAge, 0);
+    opts.SetInt(Opt_FiFltValFrom, 0);
+    opts.SetInt(Opt_FiFltValTo, 100);
+    opts.SetInt(Opt_FiFltAgeFrom, 0);
+    opts.SetInt(Opt_FiFltAgeTo, int16_t(kNeverLearnedAge));
+    opts.SetInt(Opt_FiFltLimitCrit, 0);
+    opts.SetLong(Opt_FiFltLimit, userOpts.Long(Opt_FltLimit));
+    opts.SetInt(Opt_FiVal, userOpts.Int(Opt_FltVal));
     StoreFileRefsFi(file);
 }
 
-void AdaptLoadedFiOptions(const OpenVocFile& file) {
-    CleanFieldTemplates();
+void AdaptLoadedFiOptions(OpenVocFile& file) {
+    CleanFieldTemplates(file.Opts());
     StoreFileRefsFi(file);
 }
 
@@ -279,7 +280,8 @@ bool IsValidFileId(const QString& fileId) {
     return fileId.toUtf8().size() <= kMaxFileIdBytes;
 }
 
-void LoadOrCreateFi(OpenVocFile& file, Selection& selection, OptTable& opts) {
+void LoadOrCreateFi(OpenVocFile& file, Selection& selection, const OptTable& userOpts) {
+    OptTable& opts = file.Opts();
     FinishPairedSave(file);
     LoadMaxVocNr(file);
     selection.dirReady = false;
@@ -307,7 +309,7 @@ void LoadOrCreateFi(OpenVocFile& file, Selection& selection, OptTable& opts) {
             }
             AdaptLoadedFiOptions(file);
         } else {
-            CreateFiOptions(file, opts);
+            CreateFiOptions(file, userOpts);
         }
     } catch (const RunTimeError& e) {
         ReportError(1, e.number(), QStringLiteral("modMain.LoadOrCreateFi"),
@@ -336,7 +338,7 @@ void SaveFi(OpenVocFile& file) {
     // Options that equal those in their file (a lesson booked changes only the list)
     // are not written again: the list alone is replaced whole, and the pair on the
     // disk stays a pair at every moment.
-    const OptGroupSnapshot options = TakeGroupSnapshot(CurrentSession().Opts, 1);
+    const OptGroupSnapshot options = TakeGroupSnapshot(file.Opts(), 1);
     FiOptionsOnDisk& onDisk = FiOnDisk();
     // An options file that could not be read is not written at all.
     const bool kept = IsKeptUnreadUsersFile(file.FiPath);
@@ -367,9 +369,9 @@ void SaveFi(OpenVocFile& file) {
     }
     try {
         if (!listWritten) {
-            GroupSave(CurrentSession().Opts, 1, file.FiPath);
+            GroupSave(file.Opts(), 1, file.FiPath);
         } else {
-            GroupSave(CurrentSession().Opts, 1, optNew);
+            GroupSave(file.Opts(), 1, optNew);
             if (!FileExists(optNew)) RaiseError(errPathFileAccess, file.FiPath);
             if (!MoveInPlace(listNew, file.VocListPath)) {
                 fail(errPathFileAccess, file.VocListPath);

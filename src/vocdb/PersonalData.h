@@ -26,11 +26,13 @@ bool IsValidFileId(const QString& fileId);
 // writes the list alone until a load reads it whole again. Failures other than
 // those of the list and the options file are reported ("modMain.LoadOrCreateFi").
 // The selection's chapter directory is marked out of date. The options are read
-// into group 1 of opts.
-void LoadOrCreateFi(OpenVocFile& file, Selection& selection, OptTable& opts);
+// into group 1 of the file's table; a first opening takes the user's defaults of
+// the editor and the filter from userOpts (the session's options).
+void LoadOrCreateFi(OpenVocFile& file, Selection& selection, const OptTable& userOpts);
 
-// Writes the personal list and the per-file options (never over an options file
-// that could not be read); nothing when the file's FiPath is empty.
+// Writes the personal list and the per-file options (group 1 of the file's table;
+// never over an options file that could not be read); nothing when the file's
+// FiPath is empty.
 void SaveFi(OpenVocFile& file);
 
 // The editor's start on the open file's writable connection: a User_Data left in

@@ -21,7 +21,7 @@ void CloseVocDB(bool closeWorkspace, OpenVocFile& file) {
 void ClearFileRec(OpenVocFile& file) {
     file.File = OpenFileRec();
     file.Count = 0;
-    SetOptBool(Opt_FiTutRunning, false);
+    file.Opts().SetBool(Opt_FiTutRunning, false);
 }
 
 void CloseRecordset(DbRecordset& rs, bool& openFlag) {

@@ -132,7 +132,7 @@ void BuildFile(DbDatabase& db, OptTable& opts, const StyleTable& styles, const Q
     CurrentMainState().CurLangRec.clear();
     UpdateStatusLine();
 
-    BuildJoinFrom(db);
+    BuildJoinFrom(db, opts);
     db.Execute(kStyleTableSql);
     DbProperties props = db.Properties();
     props.Create(QStringLiteral("nSty"), dbInteger, DbValue(0));
@@ -143,7 +143,7 @@ void BuildFile(DbDatabase& db, OptTable& opts, const StyleTable& styles, const Q
 
 }  // namespace
 
-void NewDatabase(OptTable& opts, const StyleTable& styles, const QString& folder, const QString& fileName,
+void NewDatabase(OptTable& fileOpts, const StyleTable& styles, const QString& folder, const QString& fileName,
                  const QString& langFolder, const QString& langName1, const QString& langName2) {
     const QString path = JoinPath(folder, fileName);
     const QString fsPath = ToFsPath(path);
@@ -156,7 +156,7 @@ void NewDatabase(OptTable& opts, const StyleTable& styles, const QString& folder
         DbClearStaleWorkFiles(fsPath);
         built = DbWorkFileName(fsPath, QStringLiteral("new"));
         db = DbCreateDatabase(built, dbLangGeneral);
-        BuildFile(db, opts, styles, path, langFolder, fileName, langName1, langName2);
+        BuildFile(db, fileOpts, styles, path, langFolder, fileName, langName1, langName2);
         db.Close();
         MoveIntoPlace(built, fsPath);
     } catch (const RunTimeError& e) {

@@ -173,8 +173,9 @@ bool NewListTable(DbDatabase& db, const QString& name, int16_t kind) {
     }
 }
 
-void NewTable(DbDatabase& db, const QString& name, int16_t kind, int16_t chapterLevel, int16_t viewLevel,
+void NewTable(OpenVocFile& file, const QString& name, int16_t kind, int16_t chapterLevel, int16_t viewLevel,
               bool personal) {
+    DbDatabase& db = file.Db;
     if (kind < kKindLink || kind > kKindKeyword) return;
     const QString column = CategoryColumn(name, kind);
     try {
@@ -202,13 +203,13 @@ void NewTable(DbDatabase& db, const QString& name, int16_t kind, int16_t chapter
 
         const std::array<int16_t, kFieldLists> levels = {1, 1, chapterLevel, 1, 1, viewLevel, viewLevel, viewLevel};
         if (kind == kKindLink) {
-            AddFieldToTemplates(kVocTable + ".[" + column + "]", levels, personal);
-            AddFieldToTemplates(name + ".[" + name + "]", levels, personal);
+            AddFieldToTemplates(file.Opts(), kVocTable + ".[" + column + "]", levels, personal);
+            AddFieldToTemplates(file.Opts(), name + ".[" + name + "]", levels, personal);
         } else {
-            AddFieldToTemplates(kVocTable + ".[" + column + "]", levels, personal);
+            AddFieldToTemplates(file.Opts(), kVocTable + ".[" + column + "]", levels, personal);
         }
-        BuildJoinFrom(db);
-        if (!CurrentVocFile().FiPath.isEmpty()) CleanFieldTemplates();
+        BuildJoinFrom(db, file.Opts());
+        if (!file.FiPath.isEmpty()) CleanFieldTemplates(file.Opts());
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.NewTable"), db.IsOpen() ? db.Name() : QString());
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class DbDatabase;
+struct OpenVocFile;
 struct OptTable;
 struct StyleTable;
 
@@ -27,19 +28,20 @@ extern const QString kStyleTable;     // "Style"
 extern const QString kStyleTableSql;  // the statement that creates table Style
 
 // Creates the file folder & fileName (ending in ".vt2") with its tables, properties
-// and the styles, and sets the options of group 3 of opts to the defaults of a new
-// file. The file is built under a temporary name beside its place and takes the name
+// and the styles, and sets the options of group 3 of fileOpts (the table of the file
+// that is to open it) to the defaults of a new file. The file is built under a temporary name beside its place and takes the name
 // only when it is complete, so a failure leaves a former file of that name whole. A
 // failure is reported; there is no result.
-void NewDatabase(OptTable& opts, const StyleTable& styles, const QString& folder, const QString& fileName,
+void NewDatabase(OptTable& fileOpts, const StyleTable& styles, const QString& folder, const QString& fileName,
                  const QString& langFolder, const QString& langName1, const QString& langName2);
 // Turns name into the column name of language n (1 or 2).
 void MakeColName(QString& name, int16_t n);
 // Creates the Integer property FieldType = kind on that column of Voc.
 void SetFieldType(DbDatabase& db, int16_t kind, const QString& column);
-// Adds category name of kind 11 to 14 (its list table and its column of Voc) and
-// registers its placeholders in the field lists. Levels are 0, 1 or 2.
-void NewTable(DbDatabase& db, const QString& name, int16_t kind, int16_t chapterLevel, int16_t viewLevel,
+// Adds category name of kind 11 to 14 (its list table and its column of Voc) to the
+// file and registers its placeholders in the field lists of its options. Levels are
+// 0, 1 or 2.
+void NewTable(OpenVocFile& file, const QString& name, int16_t kind, int16_t chapterLevel, int16_t viewLevel,
               bool personal);
 // Creates list table name in db: False on success, True when anything failed (then
 // nothing was created).

@@ -167,7 +167,7 @@ TEST_F(SettingsLoaders, OptTrainFromAnExplicitPathAndTheUsersCopy) {
     WriteGroupFile("OptTrain-A.dat", 7, kFileVersion);
     SignIn("ben");
     SetOptInt(Opt_SysChangeGoal, 60);
-    SaveOptTrain(true);
+    SaveOptTrain(CurrentSession().Opts, true);
     ASSERT_TRUE(QFileInfo::exists(session_.User().DefPath + "OptTrain-A.dat"));
 
     OptStore();
@@ -234,7 +234,9 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
         LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, user);
     };
     const auto loadWin = [](bool user) { LoadOptWin(CurrentSession().Opts, user); };
-    const Kind kinds[] = {{"OptTrain-A.dat", 7, loadTrain, SaveOptTrain}, {"OptWin.dat", 8, loadWin, SaveOptWin}};
+    const auto saveTrain = [](bool user) { SaveOptTrain(CurrentSession().Opts, user); };
+    const auto saveWin = [](bool user) { SaveOptWin(CurrentSession().Opts, user); };
+    const Kind kinds[] = {{"OptTrain-A.dat", 7, loadTrain, saveTrain}, {"OptWin.dat", 8, loadWin, saveWin}};
     // The values of the program's file, of the user's file and of the user loaded before.
     const auto fill = [](int group, int marker) {
         OptStore();
@@ -378,7 +380,7 @@ TEST_F(SettingsLoaders, SaveOptWinConvertsTheEvaluationSharesOnce) {
     const int16_t stored[9] = {70, 80, 30, 40, 50, 10, 90, 45, 55};
     for (int t = 1; t <= 9; ++t) SetOptInt(Opt_EvalMisTime1 + t - 1, stored[t - 1]);
     SetOptInt(Opt_EvalMisTime1 + 9, 12);  // type 10 is not converted
-    SaveOptWin(false);
+    SaveOptWin(CurrentSession().Opts, false);
     ASSERT_TRUE(DialogSeam::Shown().isEmpty());
 
     const int16_t mis[10] = {30, 100, 70, 60, 50, 90, 100, 100, 100, 12};
@@ -393,7 +395,7 @@ TEST_F(SettingsLoaders, SaveOptWinConvertsTheEvaluationSharesOnce) {
     const QByteArray first = prg.read("Data/Def/OptWin.dat");
     SetOptInt(Opt_EvalMisTime1, 80);
     SetOptInt(Opt_EvalThisPrev1, 55);
-    SaveOptWin(false);
+    SaveOptWin(CurrentSession().Opts, false);
     EXPECT_EQ(GetOptInt(Opt_EvalMisTime1), 80);
     EXPECT_EQ(GetOptInt(Opt_EvalThisPrev1), 55);
     OptStore();
@@ -405,7 +407,8 @@ TEST_F(SettingsLoaders, SaveOptWinConvertsTheEvaluationSharesOnce) {
 
 TEST_F(SettingsLoaders, SaversReportAFailure) {
     // No user signed in: there is no personal folder.
-    const std::function<void(bool)> savers[] = {SaveOptTrain, SaveOptWin,
+    const std::function<void(bool)> savers[] = {[](bool user) { SaveOptTrain(CurrentSession().Opts, user); },
+                                                [](bool user) { SaveOptWin(CurrentSession().Opts, user); },
                                                 [this](bool user) { SavePrinter(printer_, user); }};
     for (const auto& save : savers) {
         DialogSeam::Clear();
@@ -418,7 +421,7 @@ TEST_F(SettingsLoaders, SaversReportAFailure) {
     QDir().mkpath(prg.file("Data/Def/OptTrain-A.dat/x"));
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    SaveOptTrain(false);
+    SaveOptTrain(CurrentSession().Opts, false);
     ExpectReported("modMain.SaveOptTrain", "OptTrain-A.dat");
 }
 
@@ -548,16 +551,16 @@ TEST_F(SettingsLoaders, NewUserStartsFromTheProgramsDefaults) {
     SetOptBool(Opt_ConvEvalMisTime, true);
     SetOptBool(Opt_ConvEvalThisPrev, true);
     SetOptBool(Opt_ConvEvalMisTime2, true);
-    SaveOptTrain(false);
-    SaveOptWin(false);
+    SaveOptTrain(CurrentSession().Opts, false);
+    SaveOptWin(CurrentSession().Opts, false);
     const QString train = GroupToStr(CurrentSession().Opts, 7), win = GroupToStr(CurrentSession().Opts, 8);
 
     // The user signed in before has personal copies with other values.
     SignIn("dora");
     SetOptInt(Opt_SysChangeGoal, 70);
     SetOptInt(Opt_DictMedPlay, 3);
-    SaveOptTrain(true);
-    SaveOptWin(true);
+    SaveOptTrain(CurrentSession().Opts, true);
+    SaveOptWin(CurrentSession().Opts, true);
     session_.User().Sessions = 12;
     session_.User().Reserved[3] = 5;
     session_.User().HiddenTemplates = "x";
@@ -695,8 +698,8 @@ TEST(ShippedSettings, SavingThemChangesNoByte) {
     const QString win = GroupToStr(CurrentSession().Opts, 8);
     SaveSys(session->Systems, false, 0);
     SaveSys(session->Systems, false, 1);
-    SaveOptTrain(false);
-    SaveOptWin(false);  // its one-time conversions are done already
+    SaveOptTrain(CurrentSession().Opts, false);
+    SaveOptWin(CurrentSession().Opts, false);  // its one-time conversions are done already
     SavePrinter(session->Printer, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 8), win);

@@ -62,7 +62,7 @@ protected:
         CurrentVocFile().Db.CommitTrans();
         SetOptLong(Opt_ChangeDate, 39000);
         SetOptLong(Opt_ChangeTime, 3600);
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         ASSERT_EQ(Index(), kIdxOk);
         search_.VocIndex = [this](const DictSearchSource&, IndexInfo& info) {
             info = info_;

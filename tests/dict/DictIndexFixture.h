@@ -45,7 +45,7 @@ protected:
         if (!fileId.isNull()) SetOptStr(Opt_FileId, fileId);
         SetOptLong(Opt_ChangeDate, 39000);
         SetOptLong(Opt_ChangeTime, 3600);
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         return path;
     }
     // Builds (or checks) the index of the open file.

@@ -107,7 +107,7 @@ protected:
         CurrentVocFile().Db.CommitTrans();
         SetOptLong(Opt_ChangeDate, 39000);
         SetOptLong(Opt_ChangeTime, 3600);
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
         target_ = MakeFile(QStringLiteral("Ziel.vt2"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, target_, false), kOpenOk);

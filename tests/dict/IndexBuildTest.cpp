@@ -118,11 +118,11 @@ TEST_F(DictIndexFixture, CheckFollowsTheChangeStampAndTheVersion) {
     ASSERT_EQ(Index(), kIdxOk);
     EXPECT_EQ(Index(), kIdxOk);  // current: only checked
     SetOptLong(Opt_ChangeTime, 3601);
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     EXPECT_EQ(Index(false, false), kIdxOutOfDate);
     EXPECT_FALSE(info_.Damaged);  // older, not damaged: the learner is asked
     SetOptLong(Opt_ChangeTime, 3600);
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     EXPECT_EQ(Index(false, false), kIdxOk);
     // an index of an old build
     QByteArray bytes = IndexBytes();

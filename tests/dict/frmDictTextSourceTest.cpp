@@ -318,7 +318,7 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     }
     SetOptLong(Opt_ChangeDate, 39000);
     SetOptLong(Opt_ChangeTime, 3600);
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     CloseVocDB(true, CurrentVocFile());
     file_.File.LangFolder = "Griechisch";
     LangInfoRec greek;

@@ -32,7 +32,7 @@ TEST_F(CatCreateKill, KilledCreationsLeaveNoTableWithoutItsColumn) {
                 file_.Db = DbOpenDatabase(path, true, false);
                 for (int k = 0;; ++k) {
                     const QString name = QStringLiteral("K%1x%2").arg(round).arg(k);
-                    NewTable(CurrentVocFile().Db, name, kinds[k % 4], 0, 1, false);
+                    NewTable(CurrentVocFile(), name, kinds[k % 4], 0, 1, false);
                     if (k == 0) {
                         const char one = 1;
                         (void)!::write(ready[1], &one, 1);

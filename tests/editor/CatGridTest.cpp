@@ -18,7 +18,7 @@ QString Stored(const QString& sql) {
 }  // namespace
 
 TEST_F(CatGridTest, AKeywordRowWrittenWithoutAnAliasTakesItsTextAsTheAlias) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Thema"), kKindKeyword, 0, 1, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Thema"), kKindKeyword, 0, 1, false);
     CatTableModel model(CurrentVocFile().Db);
     model.Load(QStringLiteral("Thema"), kKindKeyword);
     int text = -1, alias = -1;
@@ -40,7 +40,7 @@ TEST_F(CatGridTest, AKeywordRowWrittenWithoutAnAliasTakesItsTextAsTheAlias) {
 }
 
 TEST_F(CatGridTest, TheAddingRowLeftEmptyAddsNoRow) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Thema"), kKindKeyword, 0, 1, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Thema"), kKindKeyword, 0, 1, false);
     CatTableModel model(CurrentVocFile().Db);
     model.Load(QStringLiteral("Thema"), kKindKeyword);
     ASSERT_EQ(model.rowCount(), 1);

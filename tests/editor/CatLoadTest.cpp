@@ -24,7 +24,7 @@ class CatLoadTest : public EditorFileFixture {
 protected:
     // A category with its list rows (Nr, text) and entries linking or valued as given.
     static void MakeCat(const QString& name, int16_t kind, const std::vector<std::pair<int, QString>>& rows) {
-        NewTable(CurrentVocFile().Db, name, kind, 0, 1, false);
+        NewTable(CurrentVocFile(), name, kind, 0, 1, false);
         for (const auto& [nr, text] : rows)
             CurrentVocFile().Db.Execute(
                 "INSERT INTO " + DbQuoteName(name) + " (\"Nr\", " + DbQuoteName(name) + ") VALUES (?, ?)",
@@ -117,10 +117,10 @@ TEST_F(CatLoadTest, SplitHandsEntriesOutInSortOrderAndEmptyTextsBecomeQuestionMa
 }
 
 TEST_F(CatLoadTest, ValueKindsCountByRangeAndAlias) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Wert"), kKindNumber, 0, 1, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Wert"), kKindNumber, 0, 1, false);
     CurrentVocFile().Db.Execute("INSERT INTO \"Wert\" (\"Wert\", \"Min\", \"Max\") VALUES ('lo', 1, 5), ('hi', 5, 10)");
     for (double v : {5.0, 7.0, 0.0}) AddLinked(QStringLiteral("Wert"), DbValue(v));
-    NewTable(CurrentVocFile().Db, QStringLiteral("Wort"), kKindKeyword, 0, 1, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Wort"), kKindKeyword, 0, 1, false);
     CurrentVocFile().Db.Execute("INSERT INTO \"Wort\" (\"Wort\", \"Alias\") VALUES ('x', 'ab')");
     for (const char* s : {"abc", "cab", "AB"}) AddLinked(QStringLiteral("Wort"), DbValue(QString::fromUtf8(s)));
 

@@ -18,8 +18,8 @@
 class CatTablesTest : public EditorFileFixture {};
 
 TEST_F(CatTablesTest, NewNameChecks) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
-    NewTable(CurrentVocFile().Db, QStringLiteral("Übung"), kKindKeyword, 0, 1, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Übung"), kKindKeyword, 0, 1, false);
     const QString ending = QStringLiteral("Die Endung _Nr ist nicht erlaubt!");
     const QString notAllowed =
         QStringLiteral("Dieser Name ist nicht erlaubt! Bitte verwenden Sie einen anderen Namen.");
@@ -63,8 +63,8 @@ TEST_F(CatTablesTest, ProposedNamesPreselectTheirType) {
 }
 
 TEST_F(CatTablesTest, DeletingACategoryDropsTableColumnTypeAndPlaceholders) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    NewTable(CurrentVocFile().Db, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
     AddEntries(3);
     ASSERT_TRUE(GetOptStr(Opt_FieldTemplate6).contains(QStringLiteral("{Voc.[Kapitel_Nr]}")));
     EXPECT_TRUE(DeleteCategory(CurrentVocFile(), QStringLiteral("Kapitel")));
@@ -88,8 +88,8 @@ TEST_F(CatTablesTest, DeletingACategoryDropsTableColumnTypeAndPlaceholders) {
 }
 
 TEST_F(CatTablesTest, ChooserNamesAndPlaceholders) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    NewTable(CurrentVocFile().Db, QStringLiteral("Seitenzahl"), kKindNumber, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Seitenzahl"), kKindNumber, 1, 2, false);
     QString list;
     for (const char* n : {"Nr", "L1", "L2", "Kapitel"}) list += NameToItem(CurrentVocFile().Db, QString::fromUtf8(n));
     EXPECT_EQ(list, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}"));
@@ -101,8 +101,8 @@ TEST_F(CatTablesTest, ChooserNamesAndPlaceholders) {
 }
 
 TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    NewTable(CurrentVocFile().Db, QStringLiteral("Seite"), kKindNumber, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Seite"), kKindNumber, 1, 2, false);
     const QStringList fields = {"Nr", "L1", "Edited", "Filter", "Kapitel_Nr", "Kapitel", "Seite", gUserDataBookCol};
     EXPECT_EQ(GetColKinds(fields), QStringLiteral("ntdnnttf"));
     struct Case {
@@ -141,9 +141,9 @@ TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
 }
 
 TEST_F(CatTablesTest, GridChoiceRestoresCompactsAndStores) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    NewTable(CurrentVocFile().Db, QStringLiteral("Seite"), kKindNumber, 1, 2, false);
-    NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindKeyword, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Seite"), kKindNumber, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Wortart"), kKindKeyword, 1, 2, false);
     CurrentVocFile().Db.DeleteTable(QStringLiteral("Wortart"));  // a column without its table is not offered
     const std::vector<OfferedCategory> offered = OfferedCategories(CurrentVocFile().Db);
     ASSERT_EQ(offered.size(), 2u);
@@ -187,7 +187,7 @@ TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
 }
 
 TEST_F(CatTablesTest, ListValuesAreRowKeysNotPositions) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     for (const char* t : {"Eins", "Zwei", "Drei"})
         CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (?)"),
                                     {DbValue(QString::fromUtf8(t))});

@@ -195,8 +195,8 @@ protected:
     // Kapitel (links; row 2 has no text) and Seite (numbers).
     void SetUp() override {
         EditKeepsTypedTest::SetUp();
-        NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Seite"), kKindNumber, 0, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Seite"), kKindNumber, 0, 1, false);
         CurrentVocFile().Db.Execute(
             QStringLiteral("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (2, NULL), (3, 'Drei')"));
     }

@@ -218,7 +218,7 @@ TEST_F(EditMediaTest, DeactivationStoresWhatWasTypedAndAQuietReturnSavesAgain) {
 }
 
 TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
     for (const auto& [n, t] : std::vector<std::pair<int, const char*>>{{2, "Zwei"}, {7, "Sieben"}})
         CurrentVocFile().Db.Execute("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (?, ?)",
                                     {DbValue(n), DbValue(t)});

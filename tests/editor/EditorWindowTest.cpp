@@ -320,7 +320,7 @@ TEST_F(EditorWindowTest, ClosingRemovesEmptyTrailingEntriesWhenAsked) {
 }
 
 TEST_F(EditorWindowTest, HostileColumnsOpenAndOnlyTypedTextChanges) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Ka\"p;x'"), kKindKeyword, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Ka\"p;x'"), kKindKeyword, 1, 2, false);
     ASSERT_TRUE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Ka\"p;x'")));
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
     SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[Ka\"p;x']}{Voc.[x]\"); DELETE FROM Voc; --]}"));
@@ -359,7 +359,7 @@ TEST_F(EditorWindowTest, EntryGoneBehindTheListShowsAnExistingOne) {
 // and the typed text stays in its cell, unwritten. Once the row is written, the page
 // changes.
 TEST_F(EditorWindowTest, InputPageIsRefusedWhileARowIsBeingAdded) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
     SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}"));
     SetOptStr(Opt_FiViewCols2, QStringLiteral("{Kapitel.[Kapitel]}"));
@@ -429,8 +429,8 @@ TEST_F(EditorWindowTest, InputPageIsRefusedWhileARowIsBeingAdded) {
 // folder.
 TEST_F(EditorWindowTest, Pictures) {
     if (ShotFolder().isEmpty()) GTEST_SKIP() << "pictures only where GLOSSA_SCREENS names a folder";
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    NewTable(CurrentVocFile().Db, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
     CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
     SetOptStr(Opt_FiViewCols,
               QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}{Voc.[Stichwort]}"));
@@ -554,7 +554,7 @@ TEST_F(EditorWindowTest, PersonalTableIsBuiltWhenTheListFirstShowsItsColumn) {
 // The category editor reached from the editor's menu, driven by mouse and keys:
 // rename, move, merge, split and apply; the file then holds the new rows and links.
 TEST_F(EditorWindowTest, CategoryEditorFromTheMenuRenumbersOnApply) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
     for (const auto& [nr, text] : std::vector<std::pair<int, QString>>{{1, "A"}, {2, "B"}, {5, "C"}, {6, "D"}})
         CurrentVocFile().Db.Execute("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (?, ?)",
                                     {DbValue(nr), DbValue(text)});

@@ -46,7 +46,7 @@ TEST_F(EntryListQueryTest, HostilePlaceholdersNeverReachTheStatement) {
 }
 
 TEST_F(EntryListQueryTest, ListCategoryJoinsFromTheSchema) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     SetOptStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));  // never read
     ListQueryInput in;
     in.viewCols = QStringLiteral("{Voc.[Nr]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}");

@@ -56,8 +56,8 @@ TEST_F(EntryRecordsTest, ApplyingAnOutcomeCountsTheSessionOnce) {
     out.counted = true;
     out.entered = 1;
     out.points = 30;
-    ApplySaveOutcome(session, out);
-    ApplySaveOutcome(session, out);
+    ApplySaveOutcome(session, CurrentVocFile().Opts(), out);
+    ApplySaveOutcome(session, CurrentVocFile().Opts(), out);
     EXPECT_EQ(session.User.EnteredCount, 2);
     EXPECT_EQ(session.User.EntryBonus, 60);
     EXPECT_EQ(session.User.Sessions, 5);
@@ -105,7 +105,7 @@ TEST_F(EntryRecordsTest, ClosingRemovesEmptyEntriesAtTheEndOnly) {
 }
 
 TEST_F(EntryRecordsTest, CategoryValueAloneStampsDateButEarnsNothing) {
-    NewTable(CurrentVocFile().Db, QStringLiteral("Seite"), kKindNumber, 0, 1, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Seite"), kKindNumber, 0, 1, false);
     const int32_t n = Add(QStringLiteral("a"), QStringLiteral("b"));
     EntrySave s;
     s.nr = n;

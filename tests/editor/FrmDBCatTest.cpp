@@ -17,7 +17,7 @@
 class FrmDBCatTest : public EditorFileFixture {
 protected:
     std::unique_ptr<frmDBCat> OpenWith(const QStringList& texts) {
-        NewTable(CurrentVocFile().Db, QStringLiteral("Wort"), kKindKeyword, 0, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Wort"), kKindKeyword, 0, 1, false);
         for (const QString& t : texts)
             CurrentVocFile().Db.Execute("INSERT INTO \"Wort\" (\"Wort\", \"Alias\") VALUES (?, ?)",
                                         {DbValue(t), DbValue(t)});

@@ -148,10 +148,10 @@ TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
     const QString source = Make("Quelle", 1, 30);
     {
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, source, true), kOpenOk);
-        LoadProp(CurrentVocFile().Db);
-        NewTable(CurrentVocFile().Db, "Art\"; DROP TABLE Voc; --", kKindKeyword, 1, 1, false);
+        LoadProp(CurrentVocFile());
+        NewTable(CurrentVocFile(), "Art\"; DROP TABLE Voc; --", kKindKeyword, 1, 1, false);
         CurrentVocFile().Db.Execute("UPDATE Voc SET \"Art\"\"; DROP TABLE Voc; --\" = 'x'");
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
     }
     const QString existing = Make("Ziel", 1, 10);

@@ -88,9 +88,9 @@ TEST_F(NewVocFile, ExampleListItemsByKind) {
     const QString path = Program().Paths.Voc + "Latein/Liste.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
-    NewTable(CurrentVocFile().Db, "Zahl", kKindNumber, 1, 2, true);
+    NewTable(CurrentVocFile(), "Zahl", kKindNumber, 1, 2, true);
     NewEntries(CurrentVocFile().Db, "Zahl", "=5-6|kalt=-10-0|warm=10-30|ohne");
-    NewTable(CurrentVocFile().Db, "Gruppe", kKindLink, 1, 2, true);
+    NewTable(CurrentVocFile(), "Gruppe", kKindLink, 1, 2, true);
     NewEntries(CurrentVocFile().Db, "Gruppe", "A=x|B");
     CloseVocDB(true, CurrentVocFile());
     EXPECT_EQ(Sql(path, "SELECT Zahl, CAST(Min AS INTEGER), CAST(Max AS INTEGER) FROM Zahl ORDER BY Nr"),
@@ -114,8 +114,8 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     const QString path = Program().Paths.Voc + "Latein/Umbenennen.vt2";
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
-    NewTable(CurrentVocFile().Db, "Wortart", kKindKeyword, 1, 2, true);
-    BuildJoinFrom(CurrentVocFile().Db);
+    NewTable(CurrentVocFile(), "Wortart", kKindKeyword, 1, 2, true);
+    BuildJoinFrom(CurrentVocFile().Db, CurrentVocFile().Opts());
     AddEntries(3);
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);

@@ -65,7 +65,7 @@ protected:
         const QString path = MakeOpenFile(entries, name + ".vt2");
         SetOptStr(Opt_FileId, "Id-" + name);
         SetOptStr(Opt_TrainTypes, "10110000111");
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
         OptStore();
         file_.File = OpenFileRec();

@@ -87,7 +87,7 @@ protected:
         rs.Close();
         SetOptStr(Opt_FileId, "Id-" + name);
         SetOptStr(Opt_TrainTypes, types);
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
         // The option store of the program again, as the fixture set it.
         OptStore();

@@ -251,7 +251,7 @@ protected:
         ASSERT_EQ(OpenVocDB(file_.Db, folder + name + ".vt2", true), kOpenOk);
         file_.File.Folder = folder;
         file_.File.Name = name;
-        NewTable(file_.Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+        NewTable(file_, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
         DbRecordset list = file_.Db.OpenTable(QStringLiteral("Kapitel"));
         list.AddNew();
         list.SetValue(QStringLiteral("Kapitel"), DbValue(QStringLiteral("Erste Wörter")));

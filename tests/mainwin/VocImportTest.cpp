@@ -49,7 +49,7 @@ protected:
         const QString path = MakeOpenFile(2, name);
         SetOptStr(Opt_StandardFolder, lang);
         SetOptStr(Opt_FileId, "Id-" + name);
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
         OptStore();
         file_.File = OpenFileRec();
@@ -228,7 +228,7 @@ TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
         {35025, "*", "*"},  // the copy's own media folder
     };
     for (const Case& c : cases) SetOptStr(c.key, c.setting);
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     CloseVocDB(true, CurrentVocFile());
     OptStore();
     file_.File = OpenFileRec();

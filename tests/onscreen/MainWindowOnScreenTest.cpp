@@ -103,7 +103,7 @@ protected:
                     QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + QStringLiteral("Cicero.vt2"), true), kOpenOk);
         SetOptStr(Opt_FileId, QStringLiteral("Id-Cicero-") + lang);
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
         OptStore();
         SetOptInt(Opt_UserLevel, 2);

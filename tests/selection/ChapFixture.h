@@ -54,7 +54,7 @@ protected:
         QString b;
     };
     static void MakeCategory(const QString& name, int16_t kind, const std::vector<ListRow>& rows) {
-        NewTable(CurrentVocFile().Db, name, kind, 2, 2, false);
+        NewTable(CurrentVocFile(), name, kind, 2, 2, false);
         auto value = [&](const QString& t) {
             if (t.isNull()) return DbValue();
             return kind == kKindNumber ? DbValue(t.toDouble()) : DbValue(t);

@@ -59,9 +59,9 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
-        NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Wortart"), kKindLink, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
         FillList(QStringLiteral("Wortart"), {"Verb", "Nomen", "Adjektiv"});
         lat_ = CurrentVocFile().Db.FieldNames(kVocTable)[0];
         file_.List.Clear();
@@ -333,8 +333,8 @@ TEST_F(CritEval, HostileNamesNeverBecomeSql) {
     // with brackets is refused when it is opened.)
     const QString cat = QStringLiteral("Art\"; DROP TABLE Voc; --'");
     const QString kw = QStringLiteral("Not'iz\"); DELETE FROM Voc; --");
-    NewTable(CurrentVocFile().Db, cat, kKindLink, 1, 1, false);
-    NewTable(CurrentVocFile().Db, kw, kKindKeyword, 1, 1, false);
+    NewTable(CurrentVocFile(), cat, kKindLink, 1, 1, false);
+    NewTable(CurrentVocFile(), kw, kKindKeyword, 1, 1, false);
     FillList(cat, {"Verb; --\"x[1]", "Nomen"});
     CurrentVocFile().Db.Execute(QStringLiteral("UPDATE Voc SET %1 = 1, %2 = 'x;y' WHERE Nr IN (2, 4)")
                                     .arg(DbQuoteName(GetLinkFieldName(cat)), DbQuoteName(kw)));

@@ -55,9 +55,9 @@ protected:
         VocFileFixture::SetUp();
         sel_ = Selection();
         MakeOpenFile();
-        NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Wortart"), kKindLink, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
         lat_ = CurrentVocFile().Db.FieldNames(kVocTable)[0];
         file_.List.Clear();
         AddEntries(3);
@@ -407,7 +407,7 @@ TEST_F(MassChange, RulesOfTwoRowsOnOneFieldApplyInRowOrder) {
 
 TEST_F(MassChange, AHostileFieldNameChangesOnlyThatField) {
     const QString kw = QStringLiteral("Not'iz\"); DELETE FROM Voc; --");
-    NewTable(CurrentVocFile().Db, kw, kKindKeyword, 1, 1, false);
+    NewTable(CurrentVocFile(), kw, kKindKeyword, 1, 1, false);
     CritState st = Panel(QStringLiteral("2"));
     st.AddRow(kCritKeyword, kw);
     ChangeState chg;

@@ -32,8 +32,8 @@ protected:
         VocFileFixture::SetUp();
         SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
         MakeOpenFile();
-        NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Wortart"), kKindLink, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
     }
     void TearDown() override {
         delete &frmSort::Default();

@@ -33,9 +33,9 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
-        NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Wortart"), kKindLink, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
     }
 };
 

@@ -38,7 +38,7 @@ TEST_F(LessonTiming, ShiftLimitStartCarriesWholeDays) {
     for (const Case& c : {Case{80000, 90000, 1, 83600}, Case{85000, 90000, 2, 2200}, Case{100, 0, 0, 100}}) {
         SetOptLong(Opt_UnitSessionDate, 45000);
         SetOptLong(Opt_UnitSessionTime, c.time);
-        ShiftLimitStart(c.seconds);
+        ShiftLimitStart(lesson->Opts(), c.seconds);
         EXPECT_EQ(GetOptLong(Opt_UnitSessionDate), 45000 + c.dayAdded) << c.time;
         EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), c.timeAfter) << c.time;
     }

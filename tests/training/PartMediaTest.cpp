@@ -4,6 +4,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/frmTest.h"
@@ -18,6 +19,7 @@
 #include "support/KeptValue.h"
 #include "support/PictureAreaWindow.h"
 #include "support/TempProgramFolder.h"
+#include "training/services/Lesson.h"
 #include "training/services/PartMedia.h"
 #include "vocdb/ResultParts.h"
 #include "vocdb/VocDb.h"
@@ -127,7 +129,7 @@ TEST_F(PartMediaTest, ADelayedSoundIsRequestedThroughTheTimerAndPlaysWhenItFires
     SetOptInt(Opt_AudioPlayMode0 + 2, 2);  // query: delayed
     SetOptSng(74007, 0.25f);
     QTimer* timer = frmTest::Default().tmrMedia;
-    PlayMedByOpt(work, 1, 1, -1, 2, 1);
+    PlayMedByOpt(CurrentLesson().Opts(), CurrentSession().Opts, work, 1, 1, -1, 2, 1);
     EXPECT_EQ(timer->property("Tag").toString(), " 1/-1/ 2/ 1");
     EXPECT_EQ(timer->interval(), 250);
     EXPECT_TRUE(timer->isActive());
@@ -143,7 +145,7 @@ TEST_F(PartMediaTest, PlayModesAtOnceAndNeverStartNoTimer) {
     for (int16_t value : {1, 0}) {
         SetOptInt(Opt_AudioPlayMode0 + 2, value);
         Device().Command("close");
-        PlayMedByOpt(work, 1, 1, -1, 1, 1);
+        PlayMedByOpt(CurrentLesson().Opts(), CurrentSession().Opts, work, 1, 1, -1, 1, 1);
         EXPECT_FALSE(frmTest::Default().tmrMedia->isActive()) << value;
         EXPECT_EQ(SoundPlays(), value == 1) << value;
     }

@@ -90,7 +90,7 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
     EXPECT_FALSE(running.isActive());
     EXPECT_TRUE(LearnClockPaused(lesson->Clock));
     MoveLessonClock(20 * 60);  // 23:50 to 00:10
-    ResumeTimers(p, lesson->Clock, nullptr, &keys, {{&superDay, &superSeconds}});
+    ResumeTimers(p, *lesson, nullptr, &keys, {{&superDay, &superSeconds}});
 
     EXPECT_TRUE(running.isActive());
     EXPECT_FALSE(stopped.isActive());
@@ -107,7 +107,7 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
     PauseLearnClock(lesson->Clock);
     PauseTimers(p, lesson->Clock);
     MoveLessonClock(2 * 86400);
-    ResumeTimers(p, lesson->Clock, nullptr, &keys, {{&superDay, &superSeconds}});
+    ResumeTimers(p, *lesson, nullptr, &keys, {{&superDay, &superSeconds}});
     EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
     EXPECT_NEAR(superSeconds, 1300, 0.01);
     EXPECT_TRUE(LearnClockPaused(lesson->Clock));

@@ -1,3 +1,4 @@
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "lesson/LessonFixture.h"
 #include "support/TestShell.h"
@@ -14,7 +15,7 @@ class TrainCaption : public LessonFixture {
 protected:
     // A chapter table "name" with one chapter, linked from entry nr.
     void Chapter(const QString& name, const QString& text, int32_t nr) {
-        NewTable(CurrentVocFile().Db, name, kKindLink, 1, 1, false);
+        NewTable(CurrentVocFile(), name, kKindLink, 1, 1, false);
         CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"%1\" (\"%1\") VALUES (?)").arg(name),
                                     {DbValue(text)});
         CurrentVocFile().Db.Execute(
@@ -37,12 +38,12 @@ TEST_F(TrainCaption, TrainingNameAndChapter) {
     Chapter("Kapitel", "Anderes", nr);
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptBool(Opt_ShowChapter, false);
-    EXPECT_EQ(TrainCaptionText(file_, *lesson, nr), "Trainieren");
+    EXPECT_EQ(TrainCaptionText(file_, *lesson, CurrentSession().Opts, nr), "Trainieren");
     SetOptBool(Opt_ShowChapter, true);
-    EXPECT_EQ(TrainCaptionText(file_, *lesson, 0), "Trainieren");
+    EXPECT_EQ(TrainCaptionText(file_, *lesson, CurrentSession().Opts, 0), "Trainieren");
     // "Lektion" was made first, so it is the chapter table.
-    EXPECT_EQ(TrainCaptionText(file_, *lesson, nr), "Trainieren: Erste: Zweite");
-    EXPECT_EQ(TrainCaptionText(file_, *lesson, nr + 5), "Trainieren");
+    EXPECT_EQ(TrainCaptionText(file_, *lesson, CurrentSession().Opts, nr), "Trainieren: Erste: Zweite");
+    EXPECT_EQ(TrainCaptionText(file_, *lesson, CurrentSession().Opts, nr + 5), "Trainieren");
 }
 
 // A chapter that cannot be read leaves the main window's caption as it was,
@@ -54,12 +55,12 @@ TEST_F(TrainCaption, AnUnreadableChapterLeavesTheCaption) {
     const int32_t nr = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptBool(Opt_ShowChapter, true);
-    ShowTrainCaption(file_, *lesson, 0);
+    ShowTrainCaption(file_, *lesson, CurrentSession().Opts, 0);
     EXPECT_EQ(window.windowTitle(), "Trainieren");
     // A chapter table without its key field: seeking the chapter fails.
     CurrentVocFile().Db.Execute(QStringLiteral("CREATE TABLE \"Lektion\" (\"Lektion\" TEXT)"));
     window.setWindowTitle(QStringLiteral("Trainieren: Erste"));
-    ShowTrainCaption(file_, *lesson, nr);
+    ShowTrainCaption(file_, *lesson, CurrentSession().Opts, nr);
     EXPECT_EQ(window.windowTitle(), "Trainieren: Erste");
 }
 

@@ -4,6 +4,7 @@
 #include "core/settings/UserRec.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFileName.h"
 #include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
@@ -37,16 +38,16 @@ protected:
 }  // namespace
 
 TEST_F(UnitFileName, FirstFreeNumberOrTutoriumFile) {
-    EXPECT_EQ(GetUnitFileName(file_, session->User), session->User.TrainingPath + "X_001.tru");
+    EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), session->User.TrainingPath + "X_001.tru");
     Touch("X_001.tru");
-    EXPECT_EQ(GetUnitFileName(file_, session->User), session->User.TrainingPath + "X_002.tru");
+    EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), session->User.TrainingPath + "X_002.tru");
     SetOptBool(Opt_UnitIsTut, true);
-    EXPECT_EQ(GetUnitFileName(file_, session->User), session->User.TrainingPath + "X.tut");
+    EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), session->User.TrainingPath + "X.tut");
 }
 
 TEST_F(UnitFileName, AllNumbersTakenGivesNoNameAndDeletesNothing) {
     for (int i = 1; i <= 999; ++i) Touch(QStringLiteral("X_%1.tru").arg(i, 3, 10, QLatin1Char('0')));
-    EXPECT_EQ(GetUnitFileName(file_, session->User), QString());
+    EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), QString());
     EXPECT_EQ(QDir(session->User.TrainingPath).entryList(QDir::Files).size(), 999);
     EXPECT_FALSE(QFile::exists(session->User.TrainingPath + "X_000.tru"));
 }
@@ -54,9 +55,9 @@ TEST_F(UnitFileName, AllNumbersTakenGivesNoNameAndDeletesNothing) {
 TEST_F(UnitFileName, IdentityThatFailedItsCheckNamesNoFile) {
     for (const char* id : {"", "..", "a/b", "a\\b"}) {
         SetOptStr(Opt_FileId, QString::fromUtf8(id));
-        EXPECT_EQ(GetUnitFileName(file_, session->User), QString()) << id;
+        EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), QString()) << id;
     }
     SetOptStr(Opt_FileId, "X");
     file_.FiPath.clear();  // the file was opened without personal data
-    EXPECT_EQ(GetUnitFileName(file_, session->User), QString());
+    EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), QString());
 }

@@ -335,7 +335,7 @@ TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
     EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 2);
     EXPECT_TRUE(QDir(session->User.TrainingPath).entryList(QDir::Files).isEmpty());
     DialogSeam::QueueButton(vbOK);
-    ShowUnitNotKept(file_);
+    ShowUnitNotKept(file_, lesson->Opts());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith("Diese Lektion kann nicht gespeichert werden."));
 }
@@ -412,10 +412,10 @@ TEST_F(UnitFileTest, PatternReadsTheFirstMatchInNameOrderRegardlessOfCase) {
 TEST_F(UnitFileTest, AskSaveUnitOffersYesNoCancelWithCancelPreselected) {
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     DialogSeam::QueueButton(vbCancel);
-    EXPECT_EQ(AskSaveUnit(), vbCancel);
+    EXPECT_EQ(AskSaveUnit(lesson->Opts()), vbCancel);
     SetOptBool(Opt_UnitIsTut, true);
     DialogSeam::QueueButton(vbYes);
-    EXPECT_EQ(AskSaveUnit(), vbYes);
+    EXPECT_EQ(AskSaveUnit(lesson->Opts()), vbYes);
     ASSERT_EQ(DialogSeam::Shown().size(), 2);
     const ShownDialog& d = DialogSeam::Shown()[0];
     EXPECT_EQ(d.text, "Möchten Sie diese Lektion speichern und später an dieser Stelle fortsetzen?");

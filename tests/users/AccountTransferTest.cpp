@@ -223,7 +223,7 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     const QString own = Program().Paths.UserRoot + "tom/";
     Write(own + "Vokabeln/Latein/Eigene.vt2", QByteArray(1535, 'v'));
     Write(own + "Training/abc.tro", "tro");
-    SaveOptTrain(true);
+    SaveOptTrain(CurrentSession().Opts, true);
     Write(own + "Data/Sty/own.sty", "never copied");
     const QString remote = outside.path() + "/stick";
     QDir().mkpath(remote);

@@ -57,7 +57,7 @@ protected:
         session_.User() = gUserTemplate;
         MakeUserRec(session_.User(), "tom", "Tom Test", "", &CurrentSession());
         SaveUser(session_.User());
-        SaveOptTrain(true);
+        SaveOptTrain(CurrentSession().Opts, true);
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
@@ -74,7 +74,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // Writes the user's file from the store as it is now.
-    void StoreToFile() { SaveOptTrain(true); }
+    void StoreToFile() { SaveOptTrain(CurrentSession().Opts, true); }
     frmOptions& Open() {
         frmOptions& w = frmOptions::Default();
         *skipActivate_ = false;  // as the tracked show of the main window does

@@ -206,7 +206,7 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
         QFile::remove(Program().Paths.Def + "OptWin.dat");
         OptStore();
         session_.User() = gUserTemplate;
-        SaveOptWin(false);  // the program's copy, every hint due
+        SaveOptWin(CurrentSession().Opts, false);  // the program's copy, every hint due
         session_.User().ShortName = "anna";
         SetOptStr(kOptHintViewCount, QStringLiteral("x"));  // something only the user's options hold
         ShowWith(c.topic, [&](frmHint& h) {
@@ -243,7 +243,7 @@ TEST_F(HintWindow, DamagedProgramOptionsAreNeverWrittenOverByTheSwitches) {
     QDir().mkpath(Program().Paths.Def);
     const QString file = Program().Paths.Def + "OptWin.dat";
     OptStore();
-    SaveOptWin(false);
+    SaveOptWin(CurrentSession().Opts, false);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray whole = f.readAll();

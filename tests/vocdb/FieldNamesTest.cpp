@@ -69,8 +69,8 @@ TEST_F(OptionsTest, LanguageColumnReferences) {
 }
 
 TEST_F(OptionsTest, AddFieldToTemplatesByLevel) {
-    AddFieldToTemplates("Voc.[Thema]", {0, 1, 2, 0, 0, 2, 1, 0}, false);
-    AddFieldToTemplates("Voc.[Seite]", {1, 1, 2, 1, 1, 1, 1, 1}, true);
+    AddFieldToTemplates(CurrentVocFile().Opts(), "Voc.[Thema]", {0, 1, 2, 0, 0, 2, 1, 0}, false);
+    AddFieldToTemplates(CurrentVocFile().Opts(), "Voc.[Seite]", {1, 1, 2, 1, 1, 1, 1, 1}, true);
     const QString t = "{Voc.[Thema]}", s = "{Voc.[Seite]}";
     const QString avail[] = {s, t + s, t + s, s, s, t + s, t + s, s};
     const QString inUse[] = {"", "", t + s, "", "", t, "", ""};
@@ -90,7 +90,7 @@ TEST_F(OptionsTest, CleanFieldTemplates) {
     SetOptStr(Opt_FieldTemplate6, "{Voc.[Nr]}{Voc.[1]}{Voc.[Thema]}");
     SetOptStr(Opt_FiViewCols, "{Voc.[Nr]}");
     SetOptStr(Opt_FiKnownFields, "{Voc.[Nr]}{Voc.[1]}");
-    CleanFieldTemplates();
+    CleanFieldTemplates(CurrentVocFile().Opts());
     EXPECT_EQ(GetOptStr(Opt_FiSort), "{Voc.[Edited] DESC}{[Rnd-Var]}{Voc.[Nr]}");
     // Newly known placeholders: all into the known list, those available into view list 6.
     EXPECT_EQ(GetOptStr(Opt_FiKnownFields), "{Voc.[Nr]}{Voc.[1]}{Voc.[Edited]}{Voc.[Thema]}");
@@ -99,7 +99,7 @@ TEST_F(OptionsTest, CleanFieldTemplates) {
 
     // Once the column is gone from the file, the descending placeholder goes too.
     SetOptStr(Opt_FieldList, "{Voc.[Nr]}");
-    CleanFieldTemplates();
+    CleanFieldTemplates(CurrentVocFile().Opts());
     EXPECT_EQ(GetOptStr(Opt_FiSort), "{[Rnd-Var]}{Voc.[Nr]}");
 }
 
@@ -119,9 +119,9 @@ protected:
 };
 
 TEST_F(JoinTest, LinkCategoriesJoinInOrderAndTheTextRuns) {
-    NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
-    NewTable(CurrentVocFile().Db, "Stichwort", kKindKeyword, 1, 2, false);
-    NewTable(CurrentVocFile().Db, "Thema", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile(), "Kapitel", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile(), "Stichwort", kKindKeyword, 1, 2, false);
+    NewTable(CurrentVocFile(), "Thema", kKindLink, 2, 2, false);
     EXPECT_EQ(GetOptStr(Opt_FromText),
               "(Voc LEFT JOIN [Kapitel] ON Voc.[Kapitel_Nr] = Kapitel.[Nr]) "
               "LEFT JOIN [Thema] ON Voc.[Thema_Nr] = Thema.[Nr]");
@@ -135,22 +135,22 @@ TEST_F(JoinTest, LinkCategoriesJoinInOrderAndTheTextRuns) {
 TEST_F(JoinTest, NamesFromTheFileStayOneNameOrAreLeftOut) {
     // A category name with a blank, one with SQL in it and a word of the SQL
     // language: bracketed, never code.
-    NewTable(CurrentVocFile().Db, "Mein Thema", kKindLink, 2, 2, false);
-    NewTable(CurrentVocFile().Db, "x=1 OR 1", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile(), "Mein Thema", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile(), "x=1 OR 1", kKindLink, 2, 2, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(GetOptStr(Opt_FromText),
               "(Voc LEFT JOIN [Mein Thema] ON Voc.[Mein Thema_Nr] = [Mein Thema].[Nr]) "
               "LEFT JOIN [x=1 OR 1] ON Voc.[x=1 OR 1_Nr] = [x=1 OR 1].[Nr]");
     AddEntries(2);
     EXPECT_EQ(RowsOfJoin(), 2);
-    NewTable(CurrentVocFile().Db, "Index", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile(), "Index", kKindLink, 2, 2, false);
     EXPECT_TRUE(GetOptStr(Opt_FromText).endsWith(" LEFT JOIN [Index] ON Voc.[Index_Nr] = [Index].[Nr]"));
     EXPECT_EQ(RowsOfJoin(), 2);
     CurrentVocFile().Db.DeleteTable("Index");
 
     // A link column whose list table is gone (a damaged file) joins nothing.
     CurrentVocFile().Db.DeleteTable("Mein Thema");
-    BuildJoinFrom(CurrentVocFile().Db);
+    BuildJoinFrom(CurrentVocFile().Db, CurrentVocFile().Opts());
     EXPECT_EQ(GetOptStr(Opt_FromText), "Voc LEFT JOIN [x=1 OR 1] ON Voc.[x=1 OR 1_Nr] = [x=1 OR 1].[Nr]");
     EXPECT_FALSE(GetOptStr(Opt_FieldList).contains("{Mein Thema.[Mein Thema]}"));
     EXPECT_TRUE(GetOptStr(Opt_FieldList).contains("{Voc.[Mein Thema_Nr]}"));
@@ -160,7 +160,7 @@ TEST_F(JoinTest, NamesFromTheFileStayOneNameOrAreLeftOut) {
 TEST_F(JoinTest, CountsAndMaxima) {
     CountVocs(CurrentVocFile());
     EXPECT_EQ(CurrentVocFile().Count, 0);
-    NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile(), "Kapitel", kKindLink, 2, 2, false);
     EXPECT_EQ(GetMaxTableNr("Kapitel", CurrentVocFile().Db), 0);
     DbRecordset rs = CurrentVocFile().Db.OpenTable("Kapitel");
     for (const char* name : {"Eins", "Zwei", "Drei"}) {
@@ -185,8 +185,8 @@ TEST_F(JoinTest, CountsAndMaxima) {
 }
 
 TEST_F(JoinTest, FillFieldComboOffersAndRegistersColumns) {
-    NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
-    NewTable(CurrentVocFile().Db, "Seite", kKindNumber, 1, 2, false);
+    NewTable(CurrentVocFile(), "Kapitel", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile(), "Seite", kKindNumber, 1, 2, false);
     TemplateElems elems;  // no template elements yet
     QComboBox combo;
     FillFieldCombo(CurrentVocFile().Db, &combo, true, true, true, &elems);

@@ -49,11 +49,11 @@ TEST_F(FileOptions, OptionsSavedInChunksLoadBackWhole) {
     SetOptBool(Opt_EnterAuthor, true);
     SetOptLong(Opt_SavedVersion, 20033);
     const QString saved = GroupToStr(CurrentSession().Opts, 3);
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     EXPECT_TRUE(TakeShown().isEmpty());
 
     OptStore();
-    EXPECT_FALSE(LoadProp(CurrentVocFile().Db));  // no folder on the installation medium
+    EXPECT_FALSE(LoadProp(CurrentVocFile()));  // no folder on the installation medium
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), saved);
     EXPECT_EQ(GetOptStr(Opt_TrainTypes), "11110111100000000000");
     EXPECT_FALSE(GetOptStr(Opt_FileId).isEmpty());
@@ -76,12 +76,12 @@ TEST_F(FileOptions, ChunkBoundaries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         MakeGroupTextLength(c.length);
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         EXPECT_EQ(ChunkNames(), c.chunks);
         EXPECT_EQ(Chunk(int(c.chunks.size())).size(), c.lastChunkSize);
         EXPECT_EQ(Chunk(1).size(), std::min(c.length, 2000));
         OptStore();
-        LoadProp(CurrentVocFile().Db);
+        LoadProp(CurrentVocFile());
         EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3).size(), c.length);
     }
     EXPECT_TRUE(TakeShown().isEmpty());
@@ -94,11 +94,11 @@ TEST_F(FileOptions, StaleChunksOfAnOlderTextAreIgnored) {
     MakeGroupTextLength(2500);
     SetOptStr(Opt_Author, QStringLiteral("new"));
     const QString text = GroupToStr(CurrentSession().Opts, 3);
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     CurrentVocFile().Db.Properties().Create("Seq_3", dbMemo, DbValue(QString(1000, QChar('x')) + QChar(1) + "old"));
 
     OptStore();
-    LoadProp(CurrentVocFile().Db);
+    LoadProp(CurrentVocFile());
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), text);
     EXPECT_EQ(GetOptStr(Opt_Author), "new");
     EXPECT_TRUE(TakeShown().isEmpty());
@@ -111,12 +111,12 @@ TEST_F(FileOptions, ChunksAfterAGapAreNotRead) {
     SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
     MakeGroupTextLength(5000);
     SetOptStr(Opt_FileId, QStringLiteral("Lat-Cic-20050321-143005-0badcafe"));
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     CurrentVocFile().Db.Properties().Delete("Seq_2");
 
     OptStore();
     SetOptStr(Opt_FileId, QStringLiteral("before"));
-    LoadProp(CurrentVocFile().Db);
+    LoadProp(CurrentVocFile());
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_EQ(GetOptStr(Opt_LangName1), "Latein");  // in chunk 1
     EXPECT_EQ(GetOptStr(Opt_FileId), "");           // its text lay behind the gap
@@ -126,7 +126,7 @@ TEST_F(FileOptions, FileWithoutChunksLeavesTheOptionsAsTheyWere) {
     MakeOpenFile();
     OptStore();
     SetOptStr(Opt_Author, QStringLiteral("kept"));
-    LoadProp(CurrentVocFile().Db);
+    LoadProp(CurrentVocFile());
     EXPECT_EQ(GetOptStr(Opt_Author), "kept");
 }
 
@@ -136,14 +136,14 @@ TEST_F(FileOptions, FailedSaveLeavesTheFormerOptionsWhole) {
     MakeOpenFile();
     SetOptStr(Opt_Author, QStringLiteral("former"));
     MakeGroupTextLength(1500);
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     const QString former = Chunk(1);
     CurrentVocFile().Db.Properties().Create("Seq_2", dbInteger, DbValue(0));  // takes no text
 
     SetOptStr(Opt_Author, QStringLiteral("latter"));
     MakeGroupTextLength(3000);
     DialogSeam::QueueButton(vbOK);
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("[Routine modMain.SaveProp]"));
@@ -151,7 +151,7 @@ TEST_F(FileOptions, FailedSaveLeavesTheFormerOptionsWhole) {
     EXPECT_EQ(Chunk(1), former);
 
     OptStore();
-    LoadProp(CurrentVocFile().Db);
+    LoadProp(CurrentVocFile());
     EXPECT_EQ(GetOptStr(Opt_Author), "former");
 }
 
@@ -159,7 +159,7 @@ TEST_F(FileOptions, SaveToAFileOpenReadOnlyIsReported) {
     const QString path = MakeFile();
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
     DialogSeam::QueueButton(vbOK);
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("[Routine modMain.SaveProp]"));
@@ -167,7 +167,7 @@ TEST_F(FileOptions, SaveToAFileOpenReadOnlyIsReported) {
 }
 
 TEST_F(FileOptions, LoadFromAClosedDatabaseIsReportedAndChangesNothing) {
-    DbDatabase closed;
+    OpenVocFile closed;  // its database is not open
     SetOptStr(Opt_Author, QStringLiteral("kept"));
     DialogSeam::QueueButton(vbOK);
     LoadProp(closed);
@@ -182,7 +182,7 @@ TEST_F(FileOptions, LoadFromAClosedDatabaseIsReportedAndChangesNothing) {
 TEST_F(FileOptions, ASecondFileIsReadIntoATableOfItsOwn) {
     MakeOpenFile();
     SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     SetOptStr(Opt_FileId, QStringLiteral("offen"));
     const QString session = GroupToStr(CurrentSession().Opts, 4) + GroupToStr(CurrentSession().Opts, 3);
 
@@ -190,7 +190,7 @@ TEST_F(FileOptions, ASecondFileIsReadIntoATableOfItsOwn) {
     EXPECT_EQ(read.Str(10000 + Opt_FileId), "Cicero");
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 4) + GroupToStr(CurrentSession().Opts, 3), session);
 
-    DbDatabase closed;
+    OpenVocFile closed;  // its database is not open
     DialogSeam::QueueButton(vbOK);
     const OptTable unread = LoadSecondProp(closed);
     const QStringList shown = TakeShown();
@@ -216,12 +216,12 @@ TEST_F(FileOptions, FlagsOfOlderVersionsAreCleared) {
             OptStore();
             for (const int32_t k : flags) SetOptBool(k, true);
             SetOptLong(Opt_SavedVersion, c.version);
-            SaveProp(CurrentVocFile().Db);
+            SaveProp(CurrentVocFile());
             OptStore();
             for (const int32_t k : flags) SetOptBool(k, true);  // the open file's own options
             OptTable secondOpts;
             if (second) secondOpts = LoadSecondProp(CurrentVocFile().Db);
-            else LoadProp(CurrentVocFile().Db);
+            else LoadProp(CurrentVocFile());
             const OptTable& read = second ? secondOpts : CurrentSession().Opts;
             const int32_t b = second ? 10000 : 0;
             for (int i = 0; i < 4; ++i) EXPECT_EQ(read.Bool(b + flags[i]), c.imeAlignKept) << flags[i];
@@ -249,9 +249,9 @@ TEST_F(FileOptions, SampleFilesGetTheirSpecialCharacters) {
         SCOPED_TRACE(c.id);
         SetOptStr(Opt_FileId, QString::fromUtf8(c.id));
         SetOptStr(Opt_SpecialChars1, QString::fromUtf8(c.before));
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         OptStore();
-        LoadProp(CurrentVocFile().Db);
+        LoadProp(CurrentVocFile());
         EXPECT_EQ(GetOptStr(Opt_SpecialChars1), QString::fromUtf8(c.after));
         EXPECT_EQ(LoadSecondProp(CurrentVocFile().Db).Str(10000 + Opt_SpecialChars1), QString::fromUtf8(c.after));
     }
@@ -265,13 +265,13 @@ TEST_F(FileOptions, MediaFoldersOnTheInstallationMediumAreExpanded) {
     });
     SetOptStr(Opt_MedFolder0 + 1, QStringLiteral("0:Media\\Bilder\\"));
     SetOptStr(Opt_MedFolder0 + 2, QStringLiteral("D:\\Video\\"));
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
 
     OptStore();
     EXPECT_EQ(LoadSecondProp(CurrentVocFile().Db).Str(10000 + Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
 
     OptStore();
-    EXPECT_TRUE(LoadProp(CurrentVocFile().Db));  // the open file's folders are to be stored
+    EXPECT_TRUE(LoadProp(CurrentVocFile()));  // the open file's folders are to be stored
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 2), "D:\\Video\\");
 }
@@ -285,14 +285,14 @@ TEST_F(FileOptions, SavePropCountStoresTheEntryCountAndTheVersion) {
     EXPECT_EQ(GetOptLong(Opt_EntryCount), 7);
     EXPECT_EQ(CurrentVocFile().Count, 7);
     OptStore();
-    LoadProp(CurrentVocFile().Db);
+    LoadProp(CurrentVocFile());
     EXPECT_EQ(GetOptLong(Opt_EntryCount), 7);
     EXPECT_EQ(GetOptLong(Opt_SavedVersion), 20033);
 }
 
 TEST_F(FileOptions, ChangeStampAndReferences) {
     const int32_t before = CLng(SecondsOfDay());
-    SetFiChangeTime();
+    SetFiChangeTime(CurrentVocFile().Opts());
     EXPECT_EQ(GetOptLong(Opt_ChangeDate), CLng(TodayDayNumber()));
     EXPECT_GE(GetOptLong(Opt_ChangeTime), before);
     EXPECT_LE(GetOptLong(Opt_ChangeTime), before + 2);
@@ -313,10 +313,10 @@ TEST_F(FileOptions, ChangeStampAndReferences) {
 TEST_F(FileOptions, InputMethodFlagPerColumn) {
     SetOptBool(Opt_IMESupport0, true);
     SetOptBool(Opt_IMESupport2, true);
-    EXPECT_FALSE(GetColIme(0));
-    EXPECT_FALSE(GetColIme(1));
-    EXPECT_TRUE(GetColIme(2));
-    EXPECT_FALSE(GetColIme(3));
+    EXPECT_FALSE(GetColIme(CurrentVocFile().Opts(), 0));
+    EXPECT_FALSE(GetColIme(CurrentVocFile().Opts(), 1));
+    EXPECT_TRUE(GetColIme(CurrentVocFile().Opts(), 2));
+    EXPECT_FALSE(GetColIme(CurrentVocFile().Opts(), 3));
 }
 
 TEST_F(FileOptions, SelectionCountCaption) {
@@ -359,7 +359,7 @@ TEST_F(FileOptions, MediaFullPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         SetOptStr(Opt_MedFolder0 + c.kind, QString::fromUtf8(c.folder));
-        EXPECT_EQ(GetMedFullPath(QString::fromUtf8(c.stored), c.kind), QString::fromUtf8(c.full));
+        EXPECT_EQ(GetMedFullPath(CurrentVocFile().Opts(), QString::fromUtf8(c.stored), c.kind), QString::fromUtf8(c.full));
     }
 }
 

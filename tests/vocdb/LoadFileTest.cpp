@@ -34,7 +34,7 @@ protected:
         const QString path = MakeOpenFile(entries, name);
         SetOptStr(Opt_FileId, id);
         SetOptStr(Opt_Author, QStringLiteral("M. Tullius"));
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
         OptStore();
         file_.File = OpenFileRec();
@@ -240,7 +240,7 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
     const QString path = MakeOpenFile(4);
     SetOptStr(Opt_FileId, kId);
     SetOptStr(Opt_MedFolder0, QStringLiteral("0:Media\\Ton\\"));
-    SaveProp(CurrentVocFile().Db);
+    SaveProp(CurrentVocFile());
     CloseVocDB(true, CurrentVocFile());
     OptStore();
 

@@ -17,7 +17,7 @@ class PlainToolCheck : public VocFileFixture {};
 
 TEST_F(PlainToolCheck, NewFilePassesTheCheckOfAPlainSqliteConnection) {
     const QString path = MakeOpenFile();
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     AddEntries(CurrentVocFile().Db, 3);
     CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO Kapitel (Kapitel) VALUES (?)"),
                                 {DbValue(QStringLiteral("Erstes"))});

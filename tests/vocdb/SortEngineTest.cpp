@@ -61,9 +61,9 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
-        NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Wortart"), kKindLink, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
         FillList(QStringLiteral("Wortart"), {"Verb", "Nomen", "Adjektiv"});
         file_.List.Clear();
         file_.MaxVocNr = 0;

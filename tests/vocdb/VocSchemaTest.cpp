@@ -201,10 +201,10 @@ protected:
 };
 
 TEST_F(NewTableTest, FourKindsWithListTablesAndTemplates) {
-    NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
-    NewTable(CurrentVocFile().Db, "Seite", kKindNumber, 1, 2, false);
-    NewTable(CurrentVocFile().Db, "Bereich", kKindRange, 0, 0, false);
-    NewTable(CurrentVocFile().Db, "Thema", kKindKeyword, 2, 1, true);
+    NewTable(CurrentVocFile(), "Kapitel", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile(), "Seite", kKindNumber, 1, 2, false);
+    NewTable(CurrentVocFile(), "Bereich", kKindRange, 0, 0, false);
+    NewTable(CurrentVocFile(), "Thema", kKindKeyword, 2, 1, true);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     EXPECT_EQ(Columns("Kapitel"), (QStringList{"Nr", "Kapitel"}));
@@ -243,8 +243,8 @@ TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
     const QStringList before = Columns("Voc");
     const QStringList tables = CurrentVocFile().Db.TableNames();
     const QString options = GroupToStr(CurrentSession().Opts, 3);
-    NewTable(CurrentVocFile().Db, "Kapitel", 10, 2, 2, false);
-    NewTable(CurrentVocFile().Db, "Kapitel", 15, 2, 2, false);
+    NewTable(CurrentVocFile(), "Kapitel", 10, 2, 2, false);
+    NewTable(CurrentVocFile(), "Kapitel", 15, 2, 2, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     // Taken, reserved and malformed names are reported; nothing is created.
@@ -252,7 +252,7 @@ TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
          {QStringLiteral("Sort"), QStringLiteral("Style"), QStringLiteral("voc"), QStringLiteral("User_Data"),
           QStringLiteral("a]b"), QStringLiteral("Edited"), QString(), kDbPropertiesTable}) {
         DialogSeam::QueueButton(vbOK);
-        NewTable(CurrentVocFile().Db, name, kKindKeyword, 2, 2, false);
+        NewTable(CurrentVocFile(), name, kKindKeyword, 2, 2, false);
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << name.toStdString();
         EXPECT_TRUE(shown[0].contains("[Routine modMain.NewTable]")) << name.toStdString();
@@ -267,7 +267,7 @@ TEST_F(NewTableTest, ReadOnlyFileReportsAndKeepsNoListTable) {
     CloseVocDB(true, CurrentVocFile());
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + "Cicero.vt2", false), kOpenOk);
     DialogSeam::QueueButton(vbOK);
-    NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile(), "Kapitel", kKindLink, 2, 2, false);
     EXPECT_EQ(TakeShown().size(), 1);
     EXPECT_FALSE(CurrentVocFile().Db.TableExists("Kapitel"));
 }

@@ -6,7 +6,6 @@
 #include "core/files/SeqFile.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SysFiles.h"
 #include "core/window/ErrorReport.h"
@@ -68,6 +67,6 @@ void LoadOptTrain(OptTable& opts, SysChangeFactors& change, bool useUserCopy, co
     LoadGroupTextFile(opts, useUserCopy, kOptTrainFile, kTrainGroup, "modMain.LoadOptTrain", apply, path);
 }
 
-void SaveOptTrain(bool useUserCopy) {
-    SaveGroupTextFile(CurrentSession().Opts, useUserCopy, kOptTrainFile, kTrainGroup, "modMain.SaveOptTrain");
+void SaveOptTrain(const OptTable& opts, bool useUserCopy) {
+    SaveGroupTextFile(opts, useUserCopy, kOptTrainFile, kTrainGroup, "modMain.SaveOptTrain");
 }

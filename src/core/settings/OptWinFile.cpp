@@ -6,7 +6,6 @@
 #include "core/files/SeqFile.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
@@ -49,25 +48,25 @@ void MigrateOptWin(OptTable& opts, int32_t version) {
 
 // The error shares of earlier versions were kept the other way round for some
 // training types; the lesson shares and the shares of the games got new values.
-void ConvertEvalShares() {
-    if (!GetOptBool(Opt_ConvEvalMisTime)) {
+void ConvertEvalShares(OptTable& opts) {
+    if (!opts.Bool(Opt_ConvEvalMisTime)) {
         for (int type = 1; type <= 9; ++type) {
             const int32_t key = Opt_EvalMisTime1 + type - 1;
-            const int16_t v = GetOptInt(key);
+            const int16_t v = opts.Int(key);
             const bool lowSide = type == 1 || type == 2 || type == 7;
-            if (lowSide ? v > 50 : v < 50) SetOptInt(key, int16_t(100 - v));
+            if (lowSide ? v > 50 : v < 50) opts.SetInt(key, int16_t(100 - v));
         }
-        SetOptBool(Opt_ConvEvalMisTime, true);
+        opts.SetBool(Opt_ConvEvalMisTime, true);
     }
-    if (!GetOptBool(Opt_ConvEvalThisPrev)) {
+    if (!opts.Bool(Opt_ConvEvalThisPrev)) {
         static const int16_t kLessonShares[10] = {20, 20, 40, 30, 40, 30, 10, 10, 20, 10};
-        for (int type = 1; type <= 10; ++type) SetOptInt(Opt_EvalThisPrev1 + type - 1, kLessonShares[type - 1]);
-        SetOptBool(Opt_ConvEvalThisPrev, true);
-        for (int type = 7; type <= 9; ++type) SetOptInt(Opt_EvalMisTime1 + type - 1, 100);
+        for (int type = 1; type <= 10; ++type) opts.SetInt(Opt_EvalThisPrev1 + type - 1, kLessonShares[type - 1]);
+        opts.SetBool(Opt_ConvEvalThisPrev, true);
+        for (int type = 7; type <= 9; ++type) opts.SetInt(Opt_EvalMisTime1 + type - 1, 100);
     }
-    if (!GetOptBool(Opt_ConvEvalMisTime2)) {
-        SetOptInt(Opt_EvalMisTime1 + 1, 100);
-        SetOptBool(Opt_ConvEvalMisTime2, true);
+    if (!opts.Bool(Opt_ConvEvalMisTime2)) {
+        opts.SetInt(Opt_EvalMisTime1 + 1, 100);
+        opts.SetBool(Opt_ConvEvalMisTime2, true);
     }
 }
 
@@ -78,7 +77,7 @@ void LoadOptWin(OptTable& opts, bool useUserCopy) {
                       [&opts](int32_t version) { MigrateOptWin(opts, version); });
 }
 
-void SaveOptWin(bool useUserCopy) {
-    ConvertEvalShares();
-    SaveGroupTextFile(CurrentSession().Opts, useUserCopy, kOptWinFile, kWinGroup, "modMain.SaveOptWin");
+void SaveOptWin(OptTable& opts, bool useUserCopy) {
+    ConvertEvalShares(opts);
+    SaveGroupTextFile(opts, useUserCopy, kOptWinFile, kWinGroup, "modMain.SaveOptWin");
 }

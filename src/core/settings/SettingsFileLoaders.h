@@ -20,15 +20,16 @@ struct UserRec;
 // the file's version lacks their defaults. A failure is reported as
 // "modMain.LoadOptTrain"; the group then keeps what it held.
 void LoadOptTrain(OptTable& opts, SysChangeFactors& change, bool useUserCopy, const QString& path = QString());
-// Writes option group 7 to "OptTrain-A.dat".
-void SaveOptTrain(bool useUserCopy);
+// Writes option group 7 of opts (the session's options) to "OptTrain-A.dat".
+void SaveOptTrain(const OptTable& opts, bool useUserCopy);
 
 // Reads "OptWin.dat" into option group 8 of opts and gives options that the file's
 // version lacks their defaults. A failure is reported as "modMain.LoadOptWin".
 void LoadOptWin(OptTable& opts, bool useUserCopy);
 // Applies the one-time conversions of the evaluation shares (each guarded by an
-// option that records it was done), then writes option group 8 to "OptWin.dat".
-void SaveOptWin(bool useUserCopy);
+// option that records it was done) on opts (the session's options), then writes
+// option group 8 of opts to "OptWin.dat".
+void SaveOptWin(OptTable& opts, bool useUserCopy);
 
 // Reads "Printer.dat" into printer, only a whole file. A failure of the program's
 // own file is silent and keeps the settings as they were; a user's damaged file

@@ -222,7 +222,7 @@ void frmHint::SaveSwitches() {
     // to the program's copy at once, which the next start reads. A program folder
     // without its settings folder (a window shown on its own) keeps nothing.
     if (user_.ShortName.isEmpty() && !Program().Paths.Def.isEmpty() && QDir(Program().Paths.Def).exists()) {
-        SaveOptWin(false);
+        SaveOptWin(opts_, false);
     } else if (chkHintOff->isChecked() || (gHelpTopic == kLoginTopic && chkHintAuto->isChecked())) {
         KeepLoginHintOff();
     }
@@ -244,7 +244,7 @@ void frmHint::KeepLoginHintOff() {
     LoadOptWin(opts_, false);
     if (HintAutoLeft(opts_, kLoginTopic) != 0) {
         SetHintAutoLeft(opts_, kLoginTopic, 0);
-        SaveOptWin(false);
+        SaveOptWin(opts_, false);
     }
     StrToGroup(opts_, kWindowOptionGroup, usersOptions);
 }

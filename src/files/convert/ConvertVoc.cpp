@@ -197,8 +197,8 @@ void FillNewFile(OpenVocFile& file, const V1VocFile& f, const std::vector<std::p
     const int a = f.EntryRecords;
     bool attributes = false;
     for (int i = 0; i + 1 < a; ++i) attributes = attributes || !f.Entries[size_t(i)].Attribute.isEmpty();
-    NewTable(file.Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
-    if (attributes) NewTable(file.Db, QStringLiteral("Attribut"), kKindKeyword, 1, 2, false);
+    NewTable(file, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+    if (attributes) NewTable(file, QStringLiteral("Attribut"), kKindKeyword, 1, 2, false);
     if (!file.Db.TableExists(QStringLiteral("Kapitel")) ||
         (attributes && !file.Db.FieldNames(kVocTable).contains(QStringLiteral("Attribut"))))
         RaiseError(errPathFileAccess, QStringLiteral("categories"));
@@ -243,7 +243,7 @@ void FillNewFile(OpenVocFile& file, const V1VocFile& f, const std::vector<std::p
         file.Db.Rollback();
         throw;
     }
-    SetFiChangeTime();
+    SetFiChangeTime(file.Opts());
     file.Opts().SetLong(Opt_EntryCount, a - 1);
     CountVocs(file);
     SavePropCount(file);

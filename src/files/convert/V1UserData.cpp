@@ -252,7 +252,7 @@ bool ConvertUser(Session& session, const QString& folder) {
             takenOver = true;
             found = true;
             SaveUser(user);
-            SaveOptTrain(true);
+            SaveOptTrain(session.Opts, true);
             LoadOptTrain(session.Opts, session.Systems.Change, true);
             RememberTakenOver(user, mark);
         }

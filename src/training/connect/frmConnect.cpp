@@ -235,7 +235,7 @@ void frmConnect::Form_Activate() {
     try {
         FitToMdi(this);
         MainShowCmdGen(QStringLiteral("BZS MX"));
-        ShowTrainCaption(file_, lesson_, 0);
+        ShowTrainCaption(file_, lesson_, session_.Opts, 0);
         if (!lesson_.UnitNew && !lesson_.UnitResumed) {
             UpdateButtons();
             SetMouseNormal();
@@ -616,7 +616,7 @@ void frmConnect::Pause() {
     p.timers = {tmrExam, nullptr, nullptr};
     PauseTimers(p, lesson_.Clock);
     ShowPauseDialog();
-    ResumeTimers(p, lesson_.Clock, nullptr, nullptr, {});
+    ResumeTimers(p, lesson_, nullptr, nullptr, {});
 }
 
 void frmConnect::SwitchBoxStat() {

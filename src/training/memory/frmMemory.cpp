@@ -313,7 +313,7 @@ void frmMemory::Form_Activate() {
         ending_ = false;
         SetMouseBusy();
         LoadMemoOpts();
-        ShowTrainCaption(file_, lesson_, 0);
+        ShowTrainCaption(file_, lesson_, session_.Opts, 0);
         f3dPlayer->show();
         picCard->show();
         Form_Resize();  // the board's area, before the deal measures it

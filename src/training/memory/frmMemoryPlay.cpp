@@ -191,7 +191,7 @@ void frmMemory::TurnPlace(int32_t place) {
             ShowBookmark(vocNr);
             ShowCorrectButton(vocNr);
         }
-        AutoPlayMed(lesson_, work_, 1, FieldBox[size_t(g.OpenCount)], FieldSlot[size_t(g.OpenCount)]);
+        AutoPlayMed(lesson_, session_.Opts, work_, 1, FieldBox[size_t(g.OpenCount)], FieldSlot[size_t(g.OpenCount)]);
         if (g.PairsLeft <= 0) MarkCurPlayer(-1);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmMemory.TurnCard"), QString());
@@ -275,7 +275,7 @@ void frmMemory::Pause() {
     QueryPause p;
     PauseTimers(p, lesson_.Clock);
     ShowPauseDialog();
-    ResumeTimers(p, lesson_.Clock, nullptr, nullptr, {});
+    ResumeTimers(p, lesson_, nullptr, nullptr, {});
     // The main window is active again with this window in it, so that the next
     // command (Back first of all) reaches the game and not the closed dialog.
     if (QWidget* top = window()) top->activateWindow();
@@ -367,7 +367,7 @@ void frmMemory::mnuCancel_Click() {
         mainState_.CorrectUnitPath = lesson_.UnitFile;
         mainState_.CorrectUnitIsTut = lesson_.Opts().Bool(Opt_UnitIsTut);
     } else if (g.PairsLeft > 0) {
-        const int answer = AskSaveUnit();
+        const int answer = AskSaveUnit(lesson_.Opts());
         if (answer == vbCancel) {
             mainState_.NavRequest.clear();
             mainState_.Closing = false;

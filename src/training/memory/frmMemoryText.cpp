@@ -176,7 +176,7 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
         if (scrollMode == -1) SetTextScroll(work_, s, bar, rel);
         else if (scrollMode == 1) SetTextScroll(work_, s, bar, 1);
         if (drawField) DrawTextField(k);
-        ShowTrainCaption(file_, lesson_, lesson_.CurEntry.VocNr);
+        ShowTrainCaption(file_, lesson_, session_.Opts, lesson_.CurEntry.VocNr);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmMemory.ShowCardText"), QString());
     }

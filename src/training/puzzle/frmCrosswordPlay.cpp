@@ -357,7 +357,7 @@ void frmCrossword::RefreshBoard() {
             DrawClue(d + 1, 0);
             if (d == s.CursorDir && session_.Opts.Int(Opt_AudioPlayMode10) != 0) {
                 ClearMedShow();
-                AutoPlayMed(lesson_, Work, 1, d + 1, d + 1);
+                AutoPlayMed(lesson_, session_.Opts, Work, 1, d + 1, d + 1);
             }
         }
         // A crossword whose every cell is filled says so where the words left are counted.
@@ -1023,7 +1023,7 @@ void frmCrossword::PlayCrossAn() {
             PrepareClueBox(panel, w, true);
             ComposeClue(panel + 1);
             ClearMedShow();
-            AutoPlayMed(lesson_, Work, 1, panel + 1, panel + 1);
+            AutoPlayMed(lesson_, session_.Opts, Work, 1, panel + 1, panel + 1);
         } catch (const RunTimeError&) {
         }
         RefreshBoard();
@@ -1043,7 +1043,7 @@ void frmCrossword::PlaySearchWordMed() {
             PrepareClueBox(0, i, true);
             ComposeClue(1);
             ClearMedShow();
-            AutoPlayMed(lesson_, Work, 1, 1, 1);
+            AutoPlayMed(lesson_, session_.Opts, Work, 1, 1, 1);
             return;
         }
     } catch (const RunTimeError&) {

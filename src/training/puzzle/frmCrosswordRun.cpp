@@ -50,7 +50,7 @@ void frmCrossword::ResumeTimers() {
     float seconds = 0;
     GetStampNow(day, seconds);
     if (std::abs(day - PauseDay) <= 1)
-        ShiftLimitStart(int32_t(std::lround(CalcStampDiff(day, seconds, PauseDay, PauseSeconds))));
+        ShiftLimitStart(lesson_.Opts(), int32_t(std::lround(CalcStampDiff(day, seconds, PauseDay, PauseSeconds))));
     ResumeLearnClock(lesson_.Clock);
 }
 
@@ -136,7 +136,7 @@ void frmCrossword::EndLesson() {
             if (mainState_.NavRequest == QLatin1String("CorrectEntry")) {
                 keep = true;
             } else {
-                const int answer = AskSaveUnit();
+                const int answer = AskSaveUnit(lesson_.Opts());
                 if (answer == vbCancel) {
                     mainState_.NavRequest.clear();
                     mainState_.Closing = false;
@@ -151,7 +151,7 @@ void frmCrossword::EndLesson() {
             if (!SaveUnit(lesson_, path, {session_, selection_, file_})) {
                 // Not written: the learner is told and the puzzle goes on, so
                 // nothing of it is lost.
-                if (path.isEmpty()) ShowUnitNotKept(file_);
+                if (path.isEmpty()) ShowUnitNotKept(file_, lesson_.Opts());
                 mainState_.NavRequest.clear();
                 mainState_.Closing = false;
                 return;

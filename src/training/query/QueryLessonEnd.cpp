@@ -25,13 +25,13 @@ KeepUnit DecideKeepUnit(const Lesson& lesson, MainState& main, const OpenVocFile
     if (main.NavRequest == QLatin1String("CorrectEntry")) {
         keep = true;
     } else if (examOpen || (lesson.Opts().Int(Opt_UnitMode) == 0 && lesson.Opts().Long(Opt_UnitQueueLen) > 0)) {
-        const int answer = AskSaveUnit();
+        const int answer = AskSaveUnit(lesson.Opts());
         if (answer == vbCancel) return KeepUnit::GoOn;
         keep = answer == vbYes;
     }
     if (!keep) return KeepUnit::DontKeep;
     if (lesson.UnitFile.isEmpty()) {
-        ShowUnitNotKept(file);
+        ShowUnitNotKept(file, lesson.Opts());
         return KeepUnit::GoOn;
     }
     if (main.NavRequest == QLatin1String("CorrectEntry")) {

@@ -42,8 +42,9 @@ void PauseTimers(QueryPause& p, LearnClock& clock) {
     GetStampNow(p.pauseDay, p.pauseSeconds);
 }
 
-void ResumeTimers(QueryPause& p, LearnClock& clock, RelaxBreak* relax, KeyClock* keys,
+void ResumeTimers(QueryPause& p, Lesson& lesson, RelaxBreak* relax, KeyClock* keys,
                   const std::vector<StampRef>& stamps) {
+    LearnClock& clock = lesson.Clock;
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
@@ -51,7 +52,7 @@ void ResumeTimers(QueryPause& p, LearnClock& clock, RelaxBreak* relax, KeyClock*
         const float paused = std::max(0.0f, CalcStampDiff(day, seconds, p.pauseDay, p.pauseSeconds));
         if (relax) relax->ShiftLastBreak(paused);
         if (keys && keys->lastSeconds > -1) AddToStamp(keys->lastDay, keys->lastSeconds, 0, paused);
-        ShiftLimitStart(Round(paused));
+        ShiftLimitStart(lesson.Opts(), Round(paused));
         for (const StampRef& s : stamps)
             if (s.day && s.seconds) AddToStamp(*s.day, *s.seconds, 0, paused);
     }

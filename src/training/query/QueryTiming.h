@@ -49,9 +49,9 @@ void PauseTimers(QueryPause& p, LearnClock& clock);
 // Shifts the running stamps later by the paused time when the pause began today
 // or yesterday (a longer pause shifts nothing): the last break, the last key (of
 // keys, when given), the start of the time limit and the stamps given
-// (Superlearning's). Then restores the timers and the learning clock (the one
-// PauseTimers was given). The stamp of the last autosave stays.
-void ResumeTimers(QueryPause& p, LearnClock& clock, RelaxBreak* relax, KeyClock* keys,
+// (Superlearning's). Then restores the timers and the lesson's learning clock (the
+// one PauseTimers was given). The stamp of the last autosave stays.
+void ResumeTimers(QueryPause& p, Lesson& lesson, RelaxBreak* relax, KeyClock* keys,
                   const std::vector<StampRef>& stamps);
 
 // The Tutorium's saver, once the Tutorium exists; none: nothing to save.

@@ -305,7 +305,7 @@ void frmAbfrage::Form_Activate() {
         FitToMdi(this);
         SkipResize = false;
         SetCmdBarAndMode();
-        ShowTrainCaption(File, Unit, 0);
+        ShowTrainCaption(File, Unit, Sess.Opts, 0);
         for (int i : {0, 1}) picText[size_t(i)]->unsetCursor();
 
         // Style menu of the answer box: one item per user style but the last.

@@ -264,7 +264,7 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
 void frmAbfrage::rtfInput_KeyUp(int16_t keyCode, int16_t shift) {
     Q_UNUSED(shift);
     if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
-        if (GetColIme(GapSide(*g)) && keyCode != 44) return;
+        if (GetColIme(File.Opts(), GapSide(*g)) && keyCode != 44) return;
         const QLabel* rating = lblInfo[size_t(std::clamp<int16_t>(InfoRowRating, 0, 5))];
         const bool a = (!rating->text().isEmpty() || !Sess.Opts.Bool(Opt_InputMarkShEnter)) &&
                        Sess.Opts.Bool(Opt_InputMarkPerm) && GapFinished(*g);

@@ -34,7 +34,7 @@ RelaxBreak* frmAbfrage::Relax() {
         if (MainWindow()) MainShowWithCmdGen(this, QStringLiteral("frmAbfrage"));
         else show();
     };
-    hooks.resumeTimers = [this] { ::ResumeTimers(BreakPause, Unit.Clock, BreakState, &Lesson.Keys, SuperStampRefs()); };
+    hooks.resumeTimers = [this] { ::ResumeTimers(BreakPause, Unit, BreakState, &Lesson.Keys, SuperStampRefs()); };
     hooks.redrawBoxes = [this] {
         if (Unit.Opts().Int(Opt_UnitMode) == 1) return;
         DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, false);

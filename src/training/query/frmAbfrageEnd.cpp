@@ -201,13 +201,13 @@ void frmAbfrage::ResumeTimers() {
     std::vector<StampRef> stamps;
     if (WindowMode == 2)
         for (size_t k = 0; k < SuperStampDay.size(); ++k) stamps.push_back({&SuperStampDay[k], &SuperStampSeconds[k]});
-    ::ResumeTimers(PauseState, Unit.Clock, Relax(), &Lesson.Keys, stamps);
+    ::ResumeTimers(PauseState, Unit, Relax(), &Lesson.Keys, stamps);
 }
 
 void frmAbfrage::SwitchInputOn() {
     if (Work.DrawBusy || Ending) return;
     Sess.Opts.SetBool(Opt_InputOn, !Sess.Opts.Bool(Opt_InputOn));
-    SaveOptTrain(true);
+    SaveOptTrain(Sess.Opts, true);
     SetCmdBarAndMode();
     RestorePictures();
 }
@@ -217,6 +217,6 @@ void frmAbfrage::SwitchBoxStat() {
     const bool v = !(Sess.Opts.Bool(Opt_ShowBox) || Sess.Opts.Bool(Opt_ShowStat));
     Sess.Opts.SetBool(Opt_ShowBox, v);
     Sess.Opts.SetBool(Opt_ShowStat, v);
-    SaveOptTrain(true);
+    SaveOptTrain(Sess.Opts, true);
     RestorePictures();
 }

@@ -265,7 +265,7 @@ void frmAbfrage::Positions() {
 
         SetModeCaptions(true);
         InitTrainButtons();
-        if (EntryShown) ShowTrainCaption(File, Unit, Unit.CurEntry.VocNr);
+        if (EntryShown) ShowTrainCaption(File, Unit, Sess.Opts, Unit.CurEntry.VocNr);
         update();
         if (!EntryShown) return;
         CalcPart(1, true, -1, true);

@@ -314,11 +314,11 @@ void frmAbfrage::DisplayEntry() {
 
 void frmAbfrage::AfterDisplay() {
     ShowUnitProgress(Unit, 0, lblInfo[size_t(InfoRowDone)]);
-    ShowTrainCaption(File, Unit, Unit.CurEntry.VocNr);
+    ShowTrainCaption(File, Unit, Sess.Opts, Unit.CurEntry.VocNr);
     EntryShown = true;
     cmdRecord->setEnabled(true);
     cmdReplay->setEnabled(false);
-    if (Unit.TextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Unit, Work, 1, 1, 1);
+    if (Unit.TextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Unit, Sess.Opts, Work, 1, 1, 1);
     if (!picBox->isVisible() && !picAvi->isVisible() && !imgBitmap->isVisible() && !rtfDisplay->isVisible()) {
         picBox->setVisible(Sess.Opts.Bool(Opt_ShowBox));
         picBox->raise();

@@ -116,7 +116,7 @@ void frmBreak::chkMoreBreaks_Click() {
     if (settingCheck_) return;
     session_.Opts.SetBool(Opt_BreakOn, chkMoreBreaks->isChecked());
     lblMoreBreaksInfo->setVisible(!chkMoreBreaks->isChecked());
-    SaveOptTrain(true);
+    SaveOptTrain(session_.Opts, true);
 }
 
 void frmBreak::cmdCancel_Click() { Cancelled = true; }

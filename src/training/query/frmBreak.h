@@ -12,6 +12,7 @@ struct Session;
 class frmBreak : public QWidget {
     Q_OBJECT
 public:
+    explicit frmBreak(Session& session, QWidget* parent = nullptr);
     static frmBreak& Default();
     static bool Exists();
     // The break's seconds, its gong and music and the switch of further breaks are
@@ -43,5 +44,5 @@ private:
     void Form_Load();
     void CentreFrame();
     bool settingCheck_ = false;
-    Session& session_;
+    Session& session_;  // its training options are saved when the check box changes
 };

@@ -19,7 +19,7 @@ bool SetHasMedia(const EntryWork& work, int32_t textSlot, int32_t set) {
 }
 }  // namespace
 
-void AutoPlayMed(const Lesson& lesson, const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot) {
+void AutoPlayMed(const Lesson& lesson, const OptTable& userOpts, const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot) {
     if (slot < 0 || slot >= kTextBoxSlots) return;
     const TextBoxRec& b = lesson.TextBoxes[size_t(slot)];
     int16_t section = 2;
@@ -31,11 +31,11 @@ void AutoPlayMed(const Lesson& lesson, const EntryWork& work, int16_t sideFlag, 
         section = 1;
         position = int32_t(s) + 1;
     }
-    AutoPlayPartMed(lesson, work, sideFlag, slot, textSlot, section, position);
+    AutoPlayPartMed(lesson, userOpts, work, sideFlag, slot, textSlot, section, position);
 }
 
-int32_t AutoPlayPartMed(const Lesson& lesson, const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot,
-                        int16_t section, int32_t position) {
+int32_t AutoPlayPartMed(const Lesson& lesson, const OptTable& userOpts, const EntryWork& work, int16_t sideFlag,
+                        int32_t slot, int32_t textSlot, int16_t section, int32_t position) {
     if (slot < 0 || slot >= kTextBoxSlots || textSlot < 0 || textSlot >= kTextSlots) return 1;
     const ParsedEntry& parsed = work.Parsed;
     const int32_t count = work.RunCount[size_t(textSlot)];
@@ -48,7 +48,7 @@ int32_t AutoPlayPartMed(const Lesson& lesson, const EntryWork& work, int16_t sid
                                               : true;
         if (!inSection || run.mediaSet < 1 || !SetHasMedia(work, textSlot, run.mediaSet)) continue;
         if (section != 2 && ColLineNo(parsed, textSlot, run.lineNo) != position) continue;
-        PlayMedByOpt(work, sideFlag, int16_t(textSlot), -1, run.mediaSet, lesson.TextBoxes[size_t(slot)].Side);
+        PlayMedByOpt(lesson.Opts(), userOpts, work, sideFlag, int16_t(textSlot), -1, run.mediaSet, lesson.TextBoxes[size_t(slot)].Side);
         return 0;
     }
     return count + 1;

@@ -36,10 +36,12 @@ void SetRowBack(QLabel* label, int32_t colour) {
 // Estimated seconds a Superlearning lesson still needs: every entry passes the
 // boxes still ahead of it, each step one presentation.
 int32_t SuperRemaining(const Lesson& lesson) {
+    const OptTable& lessonOpts = lesson.Opts();
     const int32_t n = lesson.UnitSys[0].BoxCount;
-    const double perChars = GetOptSng(Opt_SuperTime5);
-    const double fixed = double(GetOptSng(Opt_SuperTime1)) + GetOptSng(Opt_SuperTime2) + GetOptSng(Opt_SuperTime3);
-    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity(lesson));
+    const double perChars = lessonOpts.Sng(Opt_SuperTime5);
+    const double fixed =
+        double(lessonOpts.Sng(Opt_SuperTime1)) + lessonOpts.Sng(Opt_SuperTime2) + lessonOpts.Sng(Opt_SuperTime3);
+    const int32_t count = std::min<int32_t>(lessonOpts.Long(Opt_UnitCount), UnitListCapacity(lesson));
     double r = 0;
     for (int32_t i = 1; i <= count; ++i) {
         const UnitEntry& e = lesson.UnitList[size_t(i)];
@@ -65,16 +67,17 @@ QString ExamClockText(int32_t seconds) {
         .arg(secs, 2, 10, QLatin1Char('0'));
 }
 
-bool ShowExamClock(const Lesson& lesson, const OptTable& userOpts, QWidget* window, ExamClockRows& rows) {
+bool ShowExamClock(Lesson& lesson, const OptTable& userOpts, QWidget* window, ExamClockRows& rows) {
+    OptTable& lessonOpts = lesson.Opts();
     if (!window) return false;
     auto* tmrExam = window->findChild<QTimer*>(QStringLiteral("tmrExam"));
-    const int16_t type = GetOptInt(Opt_TrainingType);
-    const bool test = GetOptBool(Opt_UnitIsTest);
+    const int16_t type = lessonOpts.Int(Opt_TrainingType);
+    const bool test = lessonOpts.Bool(Opt_UnitIsTest);
     if (!test && type != kTrainingSuper) {
         if (tmrExam) tmrExam->stop();
         if (QLabel* stop = InfoRow(window, rows.stop)) {
-            stop->setText(type != kTrainingView && GetOptInt(Opt_UnitMode) == 1 ? QString()
-                                                                                : QStringLiteral("0:00:00"));
+            stop->setText(type != kTrainingView && lessonOpts.Int(Opt_UnitMode) == 1 ? QString()
+                                                                                     : QStringLiteral("0:00:00"));
             stop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             SetRowBack(stop, MapSysColor(kSysButtonFace, false));
         }
@@ -82,14 +85,14 @@ bool ShowExamClock(const Lesson& lesson, const OptTable& userOpts, QWidget* wind
     }
     const bool super = type == kTrainingSuper;
     int32_t remaining = 0;
-    const int32_t limit = GetOptLong(Opt_UnitTimeLimit);
+    const int32_t limit = lessonOpts.Long(Opt_UnitTimeLimit);
     if (super) {
         remaining = SuperRemaining(lesson);
     } else {
         const LessonInstant now = LessonClockNow();
-        const int32_t d = now.day - GetOptLong(Opt_UnitSessionDate);
+        const int32_t d = now.day - lessonOpts.Long(Opt_UnitSessionDate);
         int32_t elapsed = 0;
-        if (d < 31) elapsed = (int32_t(now.secondsOfDay) - GetOptLong(Opt_UnitSessionTime)) + d * 86400;
+        if (d < 31) elapsed = (int32_t(now.secondsOfDay) - lessonOpts.Long(Opt_UnitSessionTime)) + d * 86400;
         remaining = limit - elapsed;
     }
     QLabel* rest = InfoRow(window, rows.rest);
@@ -105,9 +108,9 @@ bool ShowExamClock(const Lesson& lesson, const OptTable& userOpts, QWidget* wind
         }
         rows.stop = rows.rest;
         Sound(2);
-        SetOptBool(Opt_UnitIsTest, false);
+        lessonOpts.SetBool(Opt_UnitIsTest, false);
         if (tmrExam) tmrExam->setInterval(3000);
-        return GetOptInt(Opt_UnitMode) == 1;
+        return lessonOpts.Int(Opt_UnitMode) == 1;
     }
     if (!super) {
         const double q = limit != 0 ? double(remaining) / limit : 1.0;
@@ -115,7 +118,7 @@ bool ShowExamClock(const Lesson& lesson, const OptTable& userOpts, QWidget* wind
         if (q >= 0.999) {
             tempo = QStringLiteral(" 0%");
         } else {
-            double v = std::nearbyint(double(GetOptSng(Opt_UnitRating)) / (1.0 - q));
+            double v = std::nearbyint(double(lessonOpts.Sng(Opt_UnitRating)) / (1.0 - q));
             v = std::clamp(v, 0.0, 999.0);
             tempo = QString::number(int32_t(v)) + QLatin1Char('%');
         }

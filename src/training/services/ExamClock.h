@@ -21,7 +21,7 @@ struct ExamClockRows {
 // time limit of an exam has run out at this call. Superlearning's remaining time
 // is estimated from the lesson's rows. The rows' background follows the training
 // options (userOpts, see GetTrainBackColor).
-bool ShowExamClock(const Lesson& lesson, const OptTable& userOpts, QWidget* window, ExamClockRows& rows);
+bool ShowExamClock(Lesson& lesson, const OptTable& userOpts, QWidget* window, ExamClockRows& rows);
 
 // The remaining-time text: hours without a leading zero, minutes and seconds with
 // two digits ("1:02:05").

@@ -1,19 +1,20 @@
 #include "training/services/LearnClock.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
 
-void ShiftLimitStart(int32_t seconds) {
+void ShiftLimitStart(OptTable& lessonOpts, int32_t seconds) {
     if (seconds < 0) return;
-    int32_t day = GetOptLong(Opt_UnitSessionDate) + seconds / 86400;
-    int32_t time = GetOptLong(Opt_UnitSessionTime) + seconds % 86400;
+    int32_t day = lessonOpts.Long(Opt_UnitSessionDate) + seconds / 86400;
+    int32_t time = lessonOpts.Long(Opt_UnitSessionTime) + seconds % 86400;
     while (time >= 86400) {
         day += 1;
         time -= 86400;
     }
-    SetOptLong(Opt_UnitSessionDate, day);
-    SetOptLong(Opt_UnitSessionTime, time);
+    lessonOpts.SetLong(Opt_UnitSessionDate, day);
+    lessonOpts.SetLong(Opt_UnitSessionTime, time);
 }
 
 void StartLearnClock(LearnClock& clock, float keptSeconds) {

@@ -3,6 +3,8 @@
 // how long the learner has been looking at the current question.
 #include <cstdint>
 
+struct OptTable;
+
 // The learning clock of a lesson. The interval is measured on the monotonic
 // count; the start day is kept for the 31-day rule.
 struct LearnClock {
@@ -12,9 +14,10 @@ struct LearnClock {
     bool paused = false;
 };
 
-// Moves the start of the time limit (Opt_UnitSessionDate, Opt_UnitSessionTime)
-// later by that many seconds; the training windows call it after a pause.
-void ShiftLimitStart(int32_t seconds);
+// Moves the start of the time limit (Opt_UnitSessionDate, Opt_UnitSessionTime of
+// the lesson's options) later by that many seconds; the training windows call it
+// after a pause.
+void ShiftLimitStart(OptTable& lessonOpts, int32_t seconds);
 
 // Starts the learning clock now with keptSeconds already counted.
 void StartLearnClock(LearnClock& clock, float keptSeconds);

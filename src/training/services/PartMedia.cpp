@@ -166,10 +166,11 @@ void PlayRequestedMedia(const QString& tag) {
 
 }  // namespace
 
-void PlayMedByOpt(const EntryWork& work, int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
-    const int16_t type = GetOptInt(Opt_TrainingType);
+void PlayMedByOpt(const OptTable& lessonOpts, const OptTable& userOpts, const EntryWork& work, int16_t sideFlag,
+                  int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
+    const int16_t type = lessonOpts.Int(Opt_TrainingType);
     const int16_t situation = AudioSituation(type, sideFlag);
-    const int16_t playMode = AudioPlayMode(situation, GetOptInt(Opt_AudioPlayMode0 + situation));
+    const int16_t playMode = AudioPlayMode(situation, userOpts.Int(Opt_AudioPlayMode0 + situation));
     // The window is the caller itself, so it exists; it is never created here.
     QWidget* window = LoadedForm(TrainingWindowName(type));
     const int16_t windowKind = TrainingWindowKind(type);
@@ -180,7 +181,7 @@ void PlayMedByOpt(const EntryWork& work, int16_t sideFlag, int16_t textSlot, int
         timer->stop();
         timer->setProperty("Tag", MediaRequestText(textSlot, kind, part, side));
         SetMediaRequestWork(&work);
-        const double ms = std::round(double(GetOptSng(Opt_PlayAudioDelay)) * 1000.0);
+        const double ms = std::round(double(userOpts.Sng(Opt_PlayAudioDelay)) * 1000.0);
         timer->setInterval(int(std::clamp(ms, 0.0, double(std::numeric_limits<int>::max()))));
         timer->start();
     }

@@ -9,6 +9,7 @@
 class QWidget;
 struct EntryWork;
 struct Lesson;
+struct OptTable;
 struct PartBoxes;
 
 // Media kinds of a part.
@@ -29,8 +30,9 @@ void PlayPartMed(const EntryWork* work, int16_t textSlot, int16_t& kind, int16_t
 // Plays a part's media as the options of the current training situation ask: a
 // sound at once, or later through frmTest.tmrMedia; pictures, videos and texts
 // unless their option waits for a click. A delayed sound is read from the same
-// work when it plays, so the work must outlive the request.
-void PlayMedByOpt(const EntryWork& work, int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side);
+// work when it plays, so the work must outlive the request. The training type is
+// the lesson's (lessonOpts), the play modes and the delay are the user's (userOpts).
+void PlayMedByOpt(const OptTable& lessonOpts, const OptTable& userOpts, const EntryWork& work, int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side);
 
 // The situation of automatic playing (0..11) for a training type and side flag.
 int16_t AudioSituation(int16_t trainingType, int16_t sideFlag);
@@ -49,10 +51,11 @@ QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t s
 
 // Plays the media of a newly shown side as the options ask: the first asked word
 // line with media, else the first asked sentence, else the first part of the side
-// with media. The asked lines are those of the lesson's text-box slot `slot`.
-void AutoPlayMed(const Lesson& lesson, const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot);
+// with media. The asked lines are those of the lesson's text-box slot `slot`; the
+// play modes are the user's (userOpts).
+void AutoPlayMed(const Lesson& lesson, const OptTable& userOpts, const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot);
 // Plays the media of the first part of a section (0 words, 1 sentences, 2 any)
 // whose learnable line number is position (any line in section 2). Returns 0 when
 // it played, otherwise a number above the slot's run count.
-int32_t AutoPlayPartMed(const Lesson& lesson, const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot,
-                        int16_t section, int32_t position);
+int32_t AutoPlayPartMed(const Lesson& lesson, const OptTable& userOpts, const EntryWork& work, int16_t sideFlag,
+                        int32_t slot, int32_t textSlot, int16_t section, int32_t position);

@@ -32,14 +32,14 @@ std::array<int32_t, 11> GridColours() {
     return colours;
 }
 
-bool IsTest() { return GetOptBool(Opt_UnitIsTest); }
-int TrainingType() { return GetOptInt(Opt_TrainingType); }
+bool IsTest(const Lesson& lesson) { return lesson.Opts().Bool(Opt_UnitIsTest); }
+int TrainingType(const Lesson& lesson) { return lesson.Opts().Int(Opt_TrainingType); }
 
 // State and score of task t: the lesson row of the query window, the item of the
 // matching window.
 void TaskState(const Lesson& lesson, int32_t t, int16_t& state, int16_t& score) {
     state = score = 0;
-    const int type = TrainingType();
+    const int type = TrainingType(lesson);
     if (type == 1 || type == 4 || type == 6) {
         if (t >= 1 && size_t(t) < lesson.ConItems.size()) {
             state = lesson.ConItems[size_t(t)].Processed;
@@ -98,12 +98,12 @@ void CalcGridCellPos(int32_t k, int32_t columns, int32_t cellsPerBlock, int32_t 
 void DrawProgressCell(const Lesson& lesson, PictureBox* pic, const GridLayout& grid, int32_t firstCell, int32_t j,
                       int32_t current, int32_t n, int32_t blockX, int32_t blockY) {
     const int32_t t = firstCell + j;
-    const bool test = IsTest();
+    const bool test = IsTest(lesson);
     int colour = 3;
     if (t <= n) {
         int16_t state = 0, score = 0;
         TaskState(lesson, t, state, score);
-        colour = GridCellColourIndex(state, score, TrainingType() != 1 && !test, test && t == current);
+        colour = GridCellColourIndex(state, score, TrainingType(lesson) != 1 && !test, test && t == current);
     }
     const int32_t col = Whole(double(j - 1) / kCellRows) + 1;
     const int32_t row = j - (col - 1) * kCellRows;
@@ -147,8 +147,8 @@ void DrawProgressGrid(const Lesson& lesson, PictureBox* pic, GridLayout& grid, i
     pic->SetBackColor(colours[0]);
     grid = GridLayout{};
     grid.colours = colours;
-    const int type = TrainingType();
-    if (type == 1 || IsTest())
+    const int type = TrainingType(lesson);
+    if (type == 1 || IsTest(lesson))
         pic->SetToolTipText(type == 6 ? QStringLiteral("Bearbeitet: grau = noch nicht; blau = vollständig.")
                                       : QStringLiteral("Bearbeitet: hellgrau = noch nicht; dunkelgrau = teilweise; "
                                                        "blau = vollständig."));

@@ -63,9 +63,9 @@ std::optional<QString> ChapterOf(OpenVocFile& file, Lesson& lesson, int32_t vocN
 
 }  // namespace
 
-std::optional<QString> TrainCaptionText(OpenVocFile& file, Lesson& lesson, int32_t vocNr) {
-    QString caption = TrainName(GetOptInt(Opt_TrainingType));
-    if (GetOptBool(Opt_ShowChapter) && vocNr > 0) {
+std::optional<QString> TrainCaptionText(OpenVocFile& file, Lesson& lesson, const OptTable& userOpts, int32_t vocNr) {
+    QString caption = TrainName(lesson.Opts().Int(Opt_TrainingType));
+    if (userOpts.Bool(Opt_ShowChapter) && vocNr > 0) {
         std::optional<QString> text = ChapterOf(file, lesson, vocNr);
         if (!text) return std::nullopt;
         if (!text->isEmpty()) caption += QStringLiteral(": ") + text->replace(QLatin1Char('\\'), QStringLiteral(": "));
@@ -73,10 +73,10 @@ std::optional<QString> TrainCaptionText(OpenVocFile& file, Lesson& lesson, int32
     return caption;
 }
 
-void ShowTrainCaption(OpenVocFile& file, Lesson& lesson, int32_t vocNr) {
+void ShowTrainCaption(OpenVocFile& file, Lesson& lesson, const OptTable& userOpts, int32_t vocNr) {
     // A chapter that could not be read leaves the caption as it was.
     if (QMainWindow* main = MainWindow())
-        if (const std::optional<QString> caption = TrainCaptionText(file, lesson, vocNr))
+        if (const std::optional<QString> caption = TrainCaptionText(file, lesson, userOpts, vocNr))
             main->setWindowTitle(*caption);
 }
 

@@ -14,13 +14,14 @@
 class QAction;
 struct Lesson;
 
-// The caption: the training name of option 22002, and with option 71015 and an
+// The caption: the training name of the lesson's option 22002, and with the user's
+// option 71015 (userOpts) and an
 // entry number above 0 ": " and the entry's chapter or lesson ("\" shown as ": ").
 // Nothing when the chapter could not be read. The chapter is read from the open
 // file, the entry sought through the lesson's recordset while it is open.
-std::optional<QString> TrainCaptionText(OpenVocFile& file, Lesson& lesson, int32_t vocNr);
+std::optional<QString> TrainCaptionText(OpenVocFile& file, Lesson& lesson, const OptTable& userOpts, int32_t vocNr);
 // Sets the main window's caption to TrainCaptionText; without one it stays.
-void ShowTrainCaption(OpenVocFile& file, Lesson& lesson, int32_t vocNr);
+void ShowTrainCaption(OpenVocFile& file, Lesson& lesson, const OptTable& userOpts, int32_t vocNr);
 // The information menu items of the open file: SetInfoMenus (mainwin/MenuStates.h).
 
 // The main window's bookmark and correction buttons for the entry: ShowBookmark

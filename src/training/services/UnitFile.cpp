@@ -44,7 +44,7 @@ constexpr int64_t kConLinkValues = 6;
 constexpr int64_t kMinValueBytes = 2;
 
 bool IsGameType(int16_t type) { return type >= 7 && type <= 9; }
-bool HasExamPart(int16_t type) { return type == 1 || GetOptInt(Opt_UnitMode) == 1; }
+bool HasExamPart(const OptTable& lessonOpts, int16_t type) { return type == 1 || lessonOpts.Int(Opt_UnitMode) == 1; }
 
 // --- writing ---
 
@@ -88,7 +88,7 @@ void WriteCardBoxes(SeqWriter& out, const Lesson& lesson) {
         out.Int(lesson.BoxCount2[0][box]);
         out.EndRecord();
     }
-    const int32_t q = std::clamp<int32_t>(GetOptLong(Opt_UnitQueueLen), 0, UnitQueueCapacity(lesson));
+    const int32_t q = std::clamp<int32_t>(lesson.Opts().Long(Opt_UnitQueueLen), 0, UnitQueueCapacity(lesson));
     WriteLine(out, q);
     for (int32_t slot = 1; slot <= q; ++slot) WriteLine(out, lesson.UnitQueue[size_t(slot)]);
 }
@@ -202,7 +202,7 @@ void ReadCardBoxes(SeqReader& in, Lesson& lesson) {
         lesson.BoxCount2[0][box] = in.Long();
     }
     const int32_t q = ReadCount(in, 1);
-    SetOptLong(Opt_UnitQueueLen, q);
+    lesson.Opts().SetLong(Opt_UnitQueueLen, q);
     if (int64_t(q) + 10 > UnitQueueCapacity(lesson)) GrowUnitQueue(lesson, q + 10);
     std::fill(lesson.UnitQueue.begin(), lesson.UnitQueue.end(), 0);
     for (int32_t slot = 1; slot <= q; ++slot) lesson.UnitQueue[size_t(slot)] = in.Long();
@@ -280,42 +280,42 @@ void ReadExamPart(SeqReader& in, Lesson& lesson, int16_t type, int32_t version) 
 // The rows a resumed lesson reaches through its keys, queue and gaps must lie in
 // its tables; otherwise the file is damaged.
 void CheckRows(const Lesson& lesson, int16_t type) {
-    const int32_t n = GetOptLong(Opt_UnitCount);
+    const int32_t n = lesson.Opts().Long(Opt_UnitCount);
     auto inList = [n](int32_t row) { return row >= 0 && row <= n; };
-    const bool ok = inList(GetOptLong(Opt_UnitCount2)) && inList(GetOptLong(Opt_UnitLastPos)) &&
-                    inList(GetOptLong(Opt_UnitExamPos)) && GetOptLong(Opt_UnitDrawn) >= 0 &&
-                    GetOptLong(Opt_UnitDrawn) <= GetOptLong(Opt_UnitCount2);
+    const bool ok = inList(lesson.Opts().Long(Opt_UnitCount2)) && inList(lesson.Opts().Long(Opt_UnitLastPos)) &&
+                    inList(lesson.Opts().Long(Opt_UnitExamPos)) && lesson.Opts().Long(Opt_UnitDrawn) >= 0 &&
+                    lesson.Opts().Long(Opt_UnitDrawn) <= lesson.Opts().Long(Opt_UnitCount2);
     if (!ok) RaiseError(errSubscriptOutOfRange, "keys");
     if (!IsGameType(type))
-        for (int32_t slot = 1; slot <= GetOptLong(Opt_UnitQueueLen); ++slot)
+        for (int32_t slot = 1; slot <= lesson.Opts().Long(Opt_UnitQueueLen); ++slot)
             if (!inList(lesson.UnitQueue[size_t(slot)])) RaiseError(errSubscriptOutOfRange, "queue");
-    QString list = GetOptStr(Opt_UnitAddedList);
+    QString list = lesson.Opts().Str(Opt_UnitAddedList);
     for (const QString& part : list.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         bool number = false;
         const int32_t row = part.trimmed().toInt(&number);
         if (!number || row < 1 || row > n) RaiseError(errSubscriptOutOfRange, "put-back list");
     }
-    if ((type == 3 || type == 5) && GetOptInt(Opt_UnitMode) == 1)
+    if ((type == 3 || type == 5) && lesson.Opts().Int(Opt_UnitMode) == 1)
         for (int32_t i = 1; i <= n; ++i) {
             const UnitEntry& e = lesson.UnitList[size_t(i)];
             if (e.GapStart < 0 || e.GapCount < 0 || int64_t(e.GapStart) + e.GapCount > lesson.GapUsed)
                 RaiseError(errSubscriptOutOfRange, "gaps");
         }
     // The booking moves entries along the arrows of the learning system.
-    if (!IsGameType(type) && GetOptInt(Opt_UnitMode) == 0 && !IsSysRecUsable(lesson.UnitSys[0]))
+    if (!IsGameType(type) && lesson.Opts().Int(Opt_UnitMode) == 0 && !IsSysRecUsable(lesson.UnitSys[0]))
         RaiseError(errSubscriptOutOfRange, "learning system");
 }
 
 // The time limit loses what the last training period used up to the save.
-void AdjustTimeLimit() {
-    const int64_t d = int64_t(GetOptLong(Opt_UnitSaveDate)) - GetOptLong(Opt_UnitSessionDate);
+void AdjustTimeLimit(OptTable& lessonOpts) {
+    const int64_t d = int64_t(lessonOpts.Long(Opt_UnitSaveDate)) - lessonOpts.Long(Opt_UnitSessionDate);
     if (d >= 365) {
-        SetOptLong(Opt_UnitTimeLimit, 0);
+        lessonOpts.SetLong(Opt_UnitTimeLimit, 0);
         return;
     }
-    const int64_t used = d * 86400 + (int64_t(GetOptLong(Opt_UnitSaveTime)) - GetOptLong(Opt_UnitSessionTime));
-    const int64_t limit = int64_t(GetOptLong(Opt_UnitTimeLimit)) - used;
-    SetOptLong(Opt_UnitTimeLimit, int32_t(std::clamp<int64_t>(limit, INT32_MIN, INT32_MAX)));
+    const int64_t used = d * 86400 + (int64_t(lessonOpts.Long(Opt_UnitSaveTime)) - lessonOpts.Long(Opt_UnitSessionTime));
+    const int64_t limit = int64_t(lessonOpts.Long(Opt_UnitTimeLimit)) - used;
+    lessonOpts.SetLong(Opt_UnitTimeLimit, int32_t(std::clamp<int64_t>(limit, INT32_MIN, INT32_MAX)));
 }
 
 // The first file of the folder whose name matches the pattern, without regard to
@@ -342,15 +342,15 @@ void ReadUnit(Lesson& lesson, const QString& fsPath, const UnitFileState& state)
     in.Long();
     in.Sng();
     const QString group = ReadText(in);
-    GroupReset(state.session.Opts, kOptGroupUnit);
-    StrToGroup(state.session.Opts, kOptGroupUnit, group);
+    GroupReset(lesson.Opts(), kOptGroupUnit);
+    StrToGroup(lesson.Opts(), kOptGroupUnit, group);
 
     const int32_t n = ReadCount(in, kEntryValues);
-    SetOptLong(Opt_UnitCount, n);
+    lesson.Opts().SetLong(Opt_UnitCount, n);
     if (UnitListCapacity(lesson) < n + 10) lesson.UnitList.assign(size_t(n) + 11, gEmptyEntry);
     for (int32_t i = 1; i <= n; ++i) ReadEntry(in, lesson.UnitList[size_t(i)]);
 
-    const int16_t type = GetOptInt(Opt_TrainingType);
+    const int16_t type = lesson.Opts().Int(Opt_TrainingType);
     const int32_t maxCount = int32_t(std::min<int64_t>(in.BytesLeft() / kMinValueBytes, INT32_MAX));
     if (IsGameType(type)) {
         const UnitFileParts& parts = lesson.FileParts;
@@ -360,8 +360,8 @@ void ReadUnit(Lesson& lesson, const QString& fsPath, const UnitFileState& state)
     } else {
         ReadCardBoxes(in, lesson);
     }
-    if (HasExamPart(type)) ReadExamPart(in, lesson, type, version);
-    if (GetOptBool(Opt_UnitIsTut)) {
+    if (HasExamPart(lesson.Opts(), type)) ReadExamPart(in, lesson, type, version);
+    if (lesson.Opts().Bool(Opt_UnitIsTut)) {
         if (lesson.FileParts.loadTutPos) {
             if (!lesson.FileParts.loadTutPos(in, maxCount)) throw RunTimeError(0);
         } else {
@@ -389,43 +389,49 @@ void ReadUnit(Lesson& lesson, const QString& fsPath, const UnitFileState& state)
 namespace {
 // The marks of a saved lesson; they are put back when the lesson is not written.
 struct SavedMarks {
-    int16_t saved = GetOptInt(Opt_UnitSaved);
-    int32_t date = GetOptLong(Opt_UnitSaveDate);
-    int32_t time = GetOptLong(Opt_UnitSaveTime);
+    explicit SavedMarks(OptTable& lessonOpts)
+        : opts(lessonOpts),
+          saved(lessonOpts.Int(Opt_UnitSaved)),
+          date(lessonOpts.Long(Opt_UnitSaveDate)),
+          time(lessonOpts.Long(Opt_UnitSaveTime)) {}
+    OptTable& opts;
+    int16_t saved;
+    int32_t date;
+    int32_t time;
     void Restore() const {
-        SetOptInt(Opt_UnitSaved, saved);
-        SetOptLong(Opt_UnitSaveDate, date);
-        SetOptLong(Opt_UnitSaveTime, time);
+        opts.SetInt(Opt_UnitSaved, saved);
+        opts.SetLong(Opt_UnitSaveDate, date);
+        opts.SetLong(Opt_UnitSaveTime, time);
     }
 };
 }  // namespace
 
 bool SaveUnit(Lesson& lesson, QString& path, const UnitFileState& state) {
     if (path.isEmpty() || path.contains(QLatin1Char('*'))) {
-        const QString free = GetUnitFileName(state.file, state.session.User);
+        const QString free = GetUnitFileName(state.file, state.session.User, lesson.Opts());
         // No file name left: nothing is written, and the lesson is not marked saved.
         if (free.isEmpty()) return false;
         path = free;
     }
-    const SavedMarks before;
+    const SavedMarks before(lesson.Opts());
     const LessonInstant now = LessonClockNow();
-    SetOptInt(Opt_UnitSaved, 1);
-    SetOptLong(Opt_UnitSaveDate, now.day);
-    SetOptLong(Opt_UnitSaveTime, int32_t(std::floor(now.secondsOfDay)));
-    const int16_t type = GetOptInt(Opt_TrainingType);
+    lesson.Opts().SetInt(Opt_UnitSaved, 1);
+    lesson.Opts().SetLong(Opt_UnitSaveDate, now.day);
+    lesson.Opts().SetLong(Opt_UnitSaveTime, int32_t(std::floor(now.secondsOfDay)));
+    const int16_t type = lesson.Opts().Int(Opt_TrainingType);
     try {
         SeqWriter out;
         out.Open(ToFsPath(path));
         out.Header();
-        for (int32_t v : {GetOptLong(Opt_UnitStartDate), GetOptLong(Opt_UnitStartTime), GetOptLong(Opt_UnitSaveDate),
-                          GetOptLong(Opt_UnitSaveTime), int32_t(type)})
+        for (int32_t v : {lesson.Opts().Long(Opt_UnitStartDate), lesson.Opts().Long(Opt_UnitStartTime), lesson.Opts().Long(Opt_UnitSaveDate),
+                          lesson.Opts().Long(Opt_UnitSaveTime), int32_t(type)})
             WriteLine(out, v);
-        WriteBool(out, GetOptBool(Opt_UnitIsTut));
-        WriteLine(out, GetOptLong(Opt_UnitCount2));
-        WriteLine(out, GetOptLong(Opt_UnitGameValue));
-        WriteSng(out, GetOptSng(Opt_UnitRating));
-        WriteText(out, GroupToStr(state.session.Opts, kOptGroupUnit));
-        const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
+        WriteBool(out, lesson.Opts().Bool(Opt_UnitIsTut));
+        WriteLine(out, lesson.Opts().Long(Opt_UnitCount2));
+        WriteLine(out, lesson.Opts().Long(Opt_UnitGameValue));
+        WriteSng(out, lesson.Opts().Sng(Opt_UnitRating));
+        WriteText(out, GroupToStr(lesson.Opts(), kOptGroupUnit));
+        const int32_t n = std::clamp<int32_t>(lesson.Opts().Long(Opt_UnitCount), 0, UnitListCapacity(lesson));
         WriteLine(out, n);
         for (int32_t i = 1; i <= n; ++i) WriteEntry(out, lesson.UnitList[size_t(i)]);
         if (IsGameType(type)) {
@@ -440,8 +446,8 @@ bool SaveUnit(Lesson& lesson, QString& path, const UnitFileState& state) {
         } else {
             WriteCardBoxes(out, lesson);
         }
-        if (HasExamPart(type)) WriteExamPart(out, lesson, type);
-        if (GetOptBool(Opt_UnitIsTut)) {
+        if (HasExamPart(lesson.Opts(), type)) WriteExamPart(out, lesson, type);
+        if (lesson.Opts().Bool(Opt_UnitIsTut)) {
             if (lesson.FileParts.saveTutPos) lesson.FileParts.saveTutPos(out);
             else WriteLine(out, 0);
         }
@@ -480,23 +486,23 @@ bool LoadUnit(Lesson& lesson, const QString& folder, const QString& name, const 
         if (e.number() != 0) ReportError(0, e.number(), routine, folder + file);
         return false;
     }
-    AdjustTimeLimit();
+    AdjustTimeLimit(lesson.Opts());
     return true;
 }
 
-int AskSaveUnit() {
-    const QString text = GetOptBool(Opt_UnitIsTut)
+int AskSaveUnit(const OptTable& lessonOpts) {
+    const QString text = lessonOpts.Bool(Opt_UnitIsTut)
                              ? QStringLiteral(
                                    "Möchten Sie diese Tutoriums-Lektion speichern und beim nächsten Aufruf "
                                    "des Tutoriums fortsetzen?")
                              : QStringLiteral(
                                    "Möchten Sie diese Lektion speichern und später an dieser Stelle "
                                    "fortsetzen?");
-    return MsgBox(text, vbYesNoCancel | vbDefaultButton3, TrainName(GetOptInt(Opt_TrainingType)));
+    return MsgBox(text, vbYesNoCancel | vbDefaultButton3, TrainName(lessonOpts.Int(Opt_TrainingType)));
 }
 
-void ShowUnitNotKept(const OpenVocFile& file) {
-    const bool idUsable = IsValidFileId(GetOptStr(Opt_FileId)) && !file.FiPath.isEmpty();
+void ShowUnitNotKept(const OpenVocFile& file, const OptTable& lessonOpts) {
+    const bool idUsable = IsValidFileId(file.Opts().Str(Opt_FileId)) && !file.FiPath.isEmpty();
     const QString why = idUsable ? QStringLiteral(
                                        "Für diese Vokabeldatei sind bereits 999 Lektionen gespeichert. Bitte "
                                        "setzen Sie eine gespeicherte Lektion fort oder löschen Sie eine.")
@@ -504,5 +510,5 @@ void ShowUnitNotKept(const OpenVocFile& file) {
                                        "Die Kennung der Vokabeldatei ist ungültig, daher kann für sie keine "
                                        "Lektionsdatei angelegt werden.");
     MsgBox(QStringLiteral("Diese Lektion kann nicht gespeichert werden. ") + why, vbExclamation,
-           TrainName(GetOptInt(Opt_TrainingType)));
+           TrainName(lessonOpts.Int(Opt_TrainingType)));
 }

@@ -46,9 +46,11 @@ bool SaveUnit(Lesson& lesson, QString& path, const UnitFileState& state);
 bool LoadUnit(Lesson& lesson, const QString& folder, const QString& name, const UnitFileState& state);
 
 // The question before a lesson ends: Yes (6) keep it for later, No (7) do not,
-// Cancel (2) go on with the lesson. Cancel is the default button.
-int AskSaveUnit();
+// Cancel (2) go on with the lesson. Cancel is the default button. The wording and
+// the caption follow the lesson's options (lessonOpts).
+int AskSaveUnit(const OptTable& lessonOpts);
 
 // Tells the learner that this lesson cannot be kept and why (the vocabulary file's
-// identity is unusable, or every lesson number of the file is taken).
-void ShowUnitNotKept(const OpenVocFile& file);
+// identity is unusable, or every lesson number of the file is taken); the caption
+// names the lesson's training type (lessonOpts).
+void ShowUnitNotKept(const OpenVocFile& file, const OptTable& lessonOpts);

@@ -39,7 +39,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int w
 }  // namespace
 
 frmHallOfFame& frmHallOfFame::Default() {
-    return DefaultWindow<frmHallOfFame>([] { return new frmHallOfFame(); }, &frmHallOfFame::Form_Load);
+    return DefaultWindow<frmHallOfFame>(&frmHallOfFame::Form_Load);
 }
 
 bool frmHallOfFame::Exists() { return WindowExists<frmHallOfFame>(); }
@@ -48,7 +48,7 @@ frmHallOfFame::~frmHallOfFame() {
     ForgetWindow(this);
 }
 
-frmHallOfFame::frmHallOfFame(QWidget* parent) : QWidget(parent) {
+frmHallOfFame::frmHallOfFame(OptTable& userOpts, QWidget* parent) : QWidget(parent), userOpts_(userOpts) {
     setObjectName("frmHallOfFame");
     setWindowTitle(QStringLiteral("Bestenliste"));
     resize(kFormWidth, kFormHeight);
@@ -110,7 +110,7 @@ void frmHallOfFame::Form_Activate() {
     if (placed->width() < kFormWidth / 2 || placed->height() < kFormHeight / 2) placed->resize(kFormWidth, kFormHeight);
     CenterInMdi(this);
     settingCombo_ = true;
-    SetComboIndex(cboHallOfFame, GetOptInt(Opt_HallOfFameCat));
+    SetComboIndex(cboHallOfFame, userOpts_.Int(Opt_HallOfFameCat));
     settingCombo_ = false;
     if (ListUserFolders().isEmpty() && QDir(Program().Paths.UserRoot).isEmpty()) {
         // Nobody to rank: back to the menu at once.
@@ -148,7 +148,7 @@ void frmHallOfFame::cboHallOfFame_Click() {
 }
 
 void frmHallOfFame::cmdOK_Click() {
-    SetOptInt(Opt_HallOfFameCat, static_cast<int16_t>(std::max(0, cboHallOfFame->currentIndex())));
+    userOpts_.SetInt(Opt_HallOfFameCat, static_cast<int16_t>(std::max(0, cboHallOfFame->currentIndex())));
     // The window stays loaded, hidden: every activation reads the users again.
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);

@@ -11,10 +11,13 @@
 
 class QComboBox;
 class QLabel;
+struct OptTable;
 
 class frmHallOfFame : public QWidget {
     Q_OBJECT
 public:
+    // userOpts: the session's options, which keep the category shown.
+    explicit frmHallOfFame(OptTable& userOpts, QWidget* parent = nullptr);
     static frmHallOfFame& Default();
     static bool Exists();
     ~frmHallOfFame() override;
@@ -41,11 +44,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmHallOfFame(QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void MakeRankRows(int count);
 
+    OptTable& userOpts_;
     FameTable table_;
     bool settingCombo_ = false;
 };

@@ -41,7 +41,7 @@ protected:
     QString MakeLoadedFile(const QStringList& lang1 = {}, const QStringList& lang2 = {}) {
         const QString path = MakeOpenFile(0);
         SetOptStr(Opt_FileId, kId);
-        SaveProp(CurrentVocFile().Db);
+        SaveProp(CurrentVocFile());
         const QStringList cols = CurrentVocFile().Db.FieldNames(QStringLiteral("Voc"));
         CurrentVocFile().Db.BeginTrans();
         for (qsizetype i = 0; i < std::max(lang1.size(), lang2.size()); ++i)

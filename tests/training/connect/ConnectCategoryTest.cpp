@@ -29,10 +29,10 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
-        NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Seite"), kKindNumber, 1, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Stufe"), kKindRange, 1, 1, false);
-        NewTable(CurrentVocFile().Db, QStringLiteral("Stichwort"), kKindKeyword, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Seite"), kKindNumber, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Stufe"), kKindRange, 1, 1, false);
+        NewTable(CurrentVocFile(), QStringLiteral("Stichwort"), kKindKeyword, 1, 1, false);
         const QStringList levels = {"leicht", "mittel", "schwer"}, words = {"Verb", "Nomen", "Adjektiv"};
         CurrentVocFile().Db.BeginTrans();
         DbRecordset chapters = CurrentVocFile().Db.OpenTable(QStringLiteral("Kapitel"));
