@@ -63,7 +63,6 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmBreak>([p] { return new frmBreak(p.session); });
     SetWindowMaker<frmAskConvert>([p] { return new frmAskConvert(p.session.User); });
     SetWindowMaker<frmAskUser>([p] { return new frmAskUser(p.session, p.main, MainWindow()); });
-    SetWindowMaker<frmBreak>([p] { return new frmBreak(p.session); });
     SetWindowMaker<frmCalendar>([p] { return new frmCalendar(p.course, p.lesson, p.file, p.sysChart, p.session); });
     SetWindowMaker<frmConnect>(
         [p] { return new frmConnect(p.lesson, p.session, p.selection, p.main, p.sysChart, p.file, p.styles); });

@@ -7,7 +7,6 @@
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptTable.h"
 #include "core/settings/Session.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/ValueHelpers.h"

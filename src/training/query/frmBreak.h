@@ -12,7 +12,6 @@ struct Session;
 class frmBreak : public QWidget {
     Q_OBJECT
 public:
-    explicit frmBreak(Session& session, QWidget* parent = nullptr);
     static frmBreak& Default();
     static bool Exists();
     // The break's seconds, its gong and music and the switch of further breaks are
