@@ -477,7 +477,7 @@ void UserFiles(const QString& folder, int32_t fileEntries) {
     CurrentVocFile().List.Grow(fileEntries);
     file.FiPath = folder + "Anwender/anna/Training/wait.tro";
     file.VocListPath = folder + "Anwender/anna/Training/wait.trt";
-    RegisterProgramForms(CurrentLesson().FileParts);
+    RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
 }
 
 void RunEvaluation(const QString& folder, int32_t fileEntries) {

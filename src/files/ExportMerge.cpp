@@ -66,6 +66,7 @@ QString MergeTrainCont(const QString& target, const QString& source) {
 QString MergeTargetSettings(OpenVocFile& target, const OptTable& sourceOpts, const QString& sourceName,
                             const QString& targetName, const std::array<QString, 2>& sourceLangs,
                             const std::array<QString, 2>& targetLangs, const std::array<int16_t, 2>& targetColOf) {
+    OptTable& fileOpts = target.Opts();
     QString problem;
     if (sourceLangs[0] != targetLangs[0] || sourceLangs[1] != targetLangs[1])
         problem += LocText(QStringLiteral("Die Sprachbezeichnungen stimmen nicht überein.")) + kCrLf;
@@ -104,7 +105,7 @@ QString MergeTargetSettings(OpenVocFile& target, const OptTable& sourceOpts, con
             LocText(QStringLiteral("Die Vokabeldateien verwenden Media-Dateien, die jedoch in unterschiedlichen "
                                    "Verzeichnissen stehen (siehe 'Bearbeiten / Einstellungen / Media-Pfade').")) +
             " " + LocText(QStringLiteral("Bitte kopieren sie die Media-Dateien in ein gemeinsames Verzeichnis."));
-    SetFiChangeTime(target.Opts());
+    SetFiChangeTime(fileOpts);
     SaveProp(target);
     if (problem.isEmpty()) return QString();
     return FormatMsg(LocText(QStringLiteral("Quelldatei: ~1")), {sourceName}) + kCrLf +

@@ -462,7 +462,7 @@ namespace {
 TEST_F(DictWindow, MainWindowMenuOpensTheWindow) {
     SetOptInt(Opt_UserLevel, 2);
     SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
-    RegisterProgramForms(CurrentLesson().FileParts);
+    RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
     UnregisterForm("frmAskUser");
     const ProgramDataScope dictOn([](ProgramData& d) { d.DictEnabled = true; });  // as after the start
     mdiFrame& f = mdiFrame::Default();

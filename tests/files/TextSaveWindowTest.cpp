@@ -70,7 +70,7 @@ protected:
         DialogSeam::Clear();
         session_->FirstTextSave = true;
         SetOptBool(kOptHintOff, true);
-        RegisterProgramForms(CurrentLesson().FileParts);
+        RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         UnregisterForm("frmAskUser");
         file_.File.LangFolder = QStringLiteral("Latein");
         mdiFrame& frame = mdiFrame::Default();

@@ -40,7 +40,7 @@ protected:
         SetOptStr(Opt_TrainCont, "33333333");
         main_->MenuStep = 3;
         file_.File.LangFolder = "Latein";
-        RegisterProgramForms(CurrentLesson().FileParts);
+        RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         UnregisterForm("frmAskUser");
         // The query window stands in as a plain child window.
         query_ = new QWidget;

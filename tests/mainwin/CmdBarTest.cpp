@@ -254,7 +254,7 @@ TEST_F(CmdBarTest, LevelImagesShowTheLevelAndAWindowOfTheBuildThatIsMissingIsNot
     EXPECT_TRUE(f.mnuExit->isEnabled());
     EXPECT_TRUE(f.mnuClose->isEnabled());
     // With the window listed again its command is there.
-    RegisterProgramForms(CurrentLesson().FileParts);
+    RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
     f.DisableMissingCommands();
     EXPECT_TRUE(f.mnuImportWeb->isEnabled());
 }

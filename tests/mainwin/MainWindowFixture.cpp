@@ -36,7 +36,7 @@ void MainWindowTest::SetUp() {
     CurrentVocFile().File = OpenFileRec{};
     gMainSpy = [this](const QString& step) { spy << step; };
     gEndProgram = [this] { ended = true; };
-    RegisterProgramForms(CurrentLesson().FileParts);
+    RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
     // The sign-in is modal; tests that need it show it themselves.
     UnregisterForm("frmAskUser");
     hadHolder_ = frmTest::Exists();

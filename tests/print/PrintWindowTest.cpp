@@ -160,7 +160,7 @@ protected:
         DialogSeam::Clear();
         session_->FirstPrintCard = session_->FirstPrintList = false;
         SetOptBool(kOptHintOff, true);
-        RegisterProgramForms(CurrentLesson().FileParts);
+        RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         UnregisterForm("frmAskUser");
         mainState_.MenuStep = 3;
         file_.File.LangFolder = QStringLiteral("Latein");

@@ -142,7 +142,7 @@ protected:
         QDir().mkpath(session.User().TrainingPath);
         file_.FiPath = session.User().TrainingPath + "X.tro";
         SetOptStr(Opt_FileId, "X");
-        RegisterProgramForms(CurrentLesson().FileParts);
+        RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         *showEvaluation_ = [this] { ++evaluations_; };  // after the window table set its own
         // The print dialog leaves the learner's choice of printer and file on the
         // program's printer; the next test finds it as this one did.

@@ -192,7 +192,7 @@ TEST_F(FileOptions, ASecondFileIsReadIntoATableOfItsOwn) {
 
     OpenVocFile closed;  // its database is not open
     DialogSeam::QueueButton(vbOK);
-    const OptTable unread = LoadSecondProp(closed);
+    const OptTable unread = LoadSecondProp(closed.Db);
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("[Routine modMain.LoadProp]"));

@@ -313,7 +313,7 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
             SetOptStr(Opt_TrainTypes, types);
         }
         if (!source.Chapters.isEmpty()) {
-            NewTable(CurrentVocFile().Db, kChapterCat, kKindLink, 2, 2, false);
+            NewTable(CurrentVocFile(), kChapterCat, kKindLink, 2, 2, false);
             FillChapters(source.Chapters);
         }
         ContentKinds kinds{};

@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
                             {QStringLiteral("Lektion"), kKindLink, lektion ? 3 : 0}};
         for (const Cat& cat : cats) {
             if (cat.rows <= 0) continue;
-            NewTable(CurrentVocFile().Db, cat.name, cat.kind, 2, 2, false);
+            NewTable(CurrentVocFile(), cat.name, cat.kind, 2, 2, false);
             FillList(cat.name, cat.name, cat.rows, cat.kind);
         }
         AddEntries(count, c);

@@ -52,8 +52,8 @@ bool Generate(const QString& sourceDir, const QString& defDir) {
     DialogSeam::Clear();
     SaveSys(CurrentSession().Systems, false, 0);
     SaveSys(CurrentSession().Systems, false, 1);
-    SaveOptTrain(false);
-    SaveOptWin(false);
+    SaveOptTrain(CurrentSession().Opts, false);
+    SaveOptWin(CurrentSession().Opts, false);
     SavePrinter(CurrentSession().Printer, false);
     for (const ShownDialog& d : DialogSeam::Shown()) Print(d.text);
     return DialogSeam::Shown().isEmpty();

@@ -157,7 +157,7 @@ TEST_F(ConvertWindow, TheStartQuestionIsDueOnceForAConfiguredOldFolder) {
 // big enough to be used.
 TEST_F(ConvertWindow, TheFileMenuShowsTheWindowInsideTheWorkArea) {
     SetOptBool(kOptHintOff, true);
-    RegisterProgramForms(CurrentLesson().FileParts);
+    RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
     UnregisterForm("frmAskUser");
     mdiFrame& frame = mdiFrame::Default();
     frame.resize(800, 600);

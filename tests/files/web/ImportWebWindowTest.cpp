@@ -311,7 +311,7 @@ TEST_F(ImportWebWindowTest, ListFitsTheWorkAreaAt800x600) {
     ServeList({WebEntry("Schule", "Griechisch", "homer-ilias-erster-gesang.vt2", 38000),
                WebEntry("Schule", "Latein", "cicero.vt2", 45000), WebEntry("Uni", "Hebräisch", "genesis.vt2", 45000)});
     SetOptBool(kOptHintOff, true);
-    RegisterProgramForms(CurrentLesson().FileParts);
+    RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
     mdiFrame& frame = mdiFrame::Default();
     frame.resize(800, 600);
     frame.show();

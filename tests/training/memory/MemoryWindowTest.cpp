@@ -388,7 +388,7 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
 // game of the window that then continues it, and the window's first start keeps
 // the board that was read.
 TEST_F(MemoryWindow, AGameReadBeforeTheWindowExistsIsContinued) {
-    RegisterProgramForms(CurrentLesson().FileParts);  // sets the parts of the test's lesson
+    RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());  // sets the parts of the test's lesson
     const UnitFileParts& parts = lesson->FileParts;
     const QString path = QDir::tempPath() + "/memo-part-fresh.txt";
     MemoGame before;
