@@ -89,14 +89,16 @@ const QString kIntType = QStringLiteral("(?:int32_t|int16_t|int|long|unsigned)")
 const QRegularExpression kNameDef(
     QStringLiteral(R"(constexpr\s+%1\s+((?:Opt_|kOpt)\w+)\s*=\s*(\d+)\s*[;,])").arg(kIntType));
 const QRegularExpression kMoreDef(QStringLiteral(R"(,\s*((?:Opt_|kOpt)\w+)\s*=\s*(\d+)\s*[;,])"));
-const QRegularExpression kOptCall(
-    QStringLiteral(R"(\b(?:Get|Set)Opt(?:Bool|Int|Long|Sng|Str|Slot)\s*\(\s*(\d+)\s*(?=[,)]))"));
+// An option read or written by key: through the session's forwarders or on an
+// owner's table (opts.Bool(key), file.Opts().SetStr(key, v)).
+const QRegularExpression kOptCall(QStringLiteral(
+    R"((?:\b(?:Get|Set)Opt(?:Bool|Int|Long|Sng|Str|Slot)|(?:\.|->)(?:Set)?(?:Bool|Int|Long|Sng|Str))\s*\(\s*(\d+)\s*(?=[,)]))"));
 const QRegularExpression kInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"),
                                   QRegularExpression::MultilineOption);
 
 // Expressions that hold a training type, and the numbers 1 to 11 that name one.
 const QString kTrainSource =
-    QStringLiteral(R"((?:GetOptInt\(\s*(?:Opt_TrainingType|kOptTrainingType|22002)\s*\))"
+    QStringLiteral(R"((?:(?:\bGetOpt|(?:\.|->))Int\(\s*(?:Opt_TrainingType|kOptTrainingType|22002)\s*\))"
                    R"(|\b(?:\w+(?:\.|->))?TrainType\b(?:\(\))?|\b(?:\w+(?:\.|->))?trainingType\b|\btrainType\b)"
                    R"(|\bgTrainDefaultType\b|\bPanel\(\)(?:\.|->)Selected\(\)|\bActivationTrainType\(\)))");
 const QString kTypeNumber = QStringLiteral(R"((1[01]|[1-9])\b(?!\s*[.\w]))");
@@ -212,11 +214,12 @@ QStringList BareTrainTypes(const QString& text) {
     });
     each(QStringLiteral("(%1)\\s*=(?!=)\\s*%2\\s*[;,)]").arg(source, kTypeNumber),
          [&](const QRegularExpressionMatch& m) {
-             if (!m.captured(1).startsWith("GetOptInt") && holdsType(m.captured(1), m.capturedStart()))
+             if (!m.captured(1).contains(QStringLiteral("Int(")) && holdsType(m.captured(1), m.capturedStart()))
                  report(m.capturedStart(2), m.captured(2), "assigned");
          });
     each(
-        QStringLiteral(R"(\bSetOptInt\(\s*(?:Opt_TrainingType|kOptTrainingType|22002)\s*,\s*%1\s*\))").arg(kTypeNumber),
+        QStringLiteral(R"((?:\bSetOpt|(?:\.|->)Set)Int\(\s*(?:Opt_TrainingType|kOptTrainingType|22002)\s*,\s*%1\s*\))")
+            .arg(kTypeNumber),
         [&](const QRegularExpressionMatch& m) { report(m.capturedStart(1), m.captured(1), "stored"); });
     each(
         QStringLiteral(R"(\b(?:TrainTypeName|TrainingWindowName|TrainingWindowKind|TrainTypeAvailable)\s*\(\s*%1\s*\))")
@@ -250,6 +253,10 @@ TEST(NamedNumbers, BareOptionKeysAreFoundWhereANameIsInSight) {
         {"constexpr int32_t Opt_Own = 41001;\nvoid f() { GetOptBool(41001); }", 1},
         {"void f() { GetOptBool(41001); }\nconstexpr int32_t Opt_Own = 41001;", 0},  // named only below
         {"GetOptSlot(22002, 2);", 1},
+        {"int a = lesson.Opts().Int(22002);", 1},
+        {"opts->SetStr(41001, x);\nconstexpr int32_t Opt_Own = 41001;", 0},
+        {"constexpr int32_t Opt_Own = 41001;\nvoid f() { opts.SetBool(41001, true); }", 1},
+        {"int a = rs.Int(3);  // a number that names no option", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BareOptionKeys(QString::fromUtf8(c.text), headers, optKeys).size(), c.bare) << c.text;
@@ -272,6 +279,10 @@ TEST(NamedNumbers, BareTrainingTypesAreFoundWhereATypeIsHeld) {
         {"switch (trainingType) {\n case 1: return 0;\n case 4: { switch (k) { case 2: break; } }\n}", 2},
         {"f.TrainType = 4;\nSetOptInt(Opt_TrainingType, 3);\nTrainTypeName(9);", 3},
         {"if (GetOptInt(Opt_TrainingType) == 2 + k) g();", 0},
+        {"if (lesson.Opts().Int(Opt_TrainingType) == 6) f();", 1},
+        {"switch (Unit.Opts().Int(kOptTrainingType)) {\n case 3: break;\n}", 1},
+        {"lesson_.Opts().SetInt(Opt_TrainingType, 7);", 1},
+        {"if (opts->Int(Opt_TrainingType) == kTrainingQuery) f();", 0},
         {"int y = trainType + 4;", 0},
         {"// if (trainType == 3)\nQString s = \"trainType == 3\";", 0},
     };
