@@ -98,7 +98,7 @@ const QRegularExpression kInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)
 
 // Expressions that hold a training type, and the numbers 1 to 11 that name one.
 const QString kTrainSource =
-    QStringLiteral(R"((?:(?:\bGetOpt|(?:\.|->))Int\(\s*(?:Opt_TrainingType|kOptTrainingType|22002)\s*\))"
+    QStringLiteral(R"((?:(?:\bGetOpt|\b\w+(?:\.|->)(?:Opts\(\)(?:\.|->))?)Int\(\s*(?:Opt_TrainingType|kOptTrainingType|22002)\s*\))"
                    R"(|\b(?:\w+(?:\.|->))?TrainType\b(?:\(\))?|\b(?:\w+(?:\.|->))?trainingType\b|\btrainType\b)"
                    R"(|\bgTrainDefaultType\b|\bPanel\(\)(?:\.|->)Selected\(\)|\bActivationTrainType\(\)))");
 const QString kTypeNumber = QStringLiteral(R"((1[01]|[1-9])\b(?!\s*[.\w]))");
