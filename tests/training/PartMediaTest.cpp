@@ -55,7 +55,7 @@ protected:
             work.SlotMediaCount[slot] = 2;
             for (auto& kind : work.SlotMedia[slot]) kind.assign(3, QString());
         }
-        SetMediaRequestWork(&work);  // requests the tests leave on the timer play from it
+        SetMediaRequestWork(&work, &CurrentLesson().Opts());  // requests the tests leave on the timer play from it
         for (auto& kind : editor.Media[1].File) kind.assign(3, QString());
         prg.write("Medien/a.wav", QByteArray());
         ASSERT_TRUE(WriteWavFile(prg.file("Medien/a.wav"), QByteArray(8000, '\0'), 1, 8000));
@@ -69,7 +69,7 @@ protected:
     void TearDown() override {
         frmTest::Default().tmrMedia->stop();
         frmTest::Default().tmrMedia->setProperty("Tag", QString());
-        SetMediaRequestWork(nullptr);
+        SetMediaRequestWork(nullptr, nullptr);
         Device().Command("close");
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
         UnregisterForm("frmAbfrage");

@@ -37,7 +37,8 @@ void frmAbfrage::ShowChoice(int32_t gap) {
                 line.OwnGap = 0;
             }
             const bool narrow = field->width() < field->height();
-            ComposeVocText(Styles, Work, Parsed, Gaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
+            ComposeVocText(Styles, File.Opts(), Unit.Opts(), Sess.Opts, Work, Parsed, Gaps, 4, ChoiceTemplate(narrow),
+                           0, 0, 0, 0);
             float spacing = 1;
             LayoutVocText(Styles, Work, Gaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4],
                           LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !Unit.PartsRebuilt);
