@@ -204,6 +204,19 @@ TEST_F(PartMediaTest, TheTimerPlaysTheSoundButShowsNoPicture) {
     EXPECT_FALSE(frmMedShow::Exists() && frmMedShow::Default().isVisible());
 }
 
+TEST_F(PartMediaTest, ARequestNamedWithoutTheLessonsOptionsPlaysNothing) {
+    work.SlotMedia[1][0][1] = "a.wav";
+    frmTest& holder = frmTest::Default();
+    SetMediaRequestWork(&work, nullptr);
+    holder.tmrMedia->setProperty("Tag", MediaRequestText(1, 0, 1, 1));
+    holder.tmrMedia_Timer();
+    EXPECT_FALSE(SoundPlays());
+    SetMediaRequestWork(&work, &CurrentLesson().Opts());
+    holder.tmrMedia->setProperty("Tag", MediaRequestText(1, 0, 1, 1));
+    holder.tmrMedia_Timer();
+    EXPECT_TRUE(SoundPlays());
+}
+
 TEST_F(PartMediaTest, AGivenKindWithoutAFileTellsTheUser) {
     DialogSeam::QueueButton(vbOK);
     int16_t kind = 1;
