@@ -5,11 +5,14 @@
 // is printed, with the time per composed half.
 #include "VocBenchFile.h"
 
+#include "core/settings/Session.h"
 #include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/composer/Composer.h"
 #include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 
@@ -79,8 +82,10 @@ int main(int argc, char** argv) {
             work.Parsed.GapCounter = 0;
             ParseVocText(work.Parsed, 1, halves[i], false, QString());
             ParseVocText(work.Parsed, 2, halves[i + 1], false, QString());
-            ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, 1, tpl, 1, 1, 0, 0);
-            ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, 2, tpl, 1, 2, 0, 0);
+            ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts,
+                           work, work.Parsed, work.Gaps, 1, tpl, 1, 1, 0, 0);
+            ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts,
+                           work, work.Parsed, work.Gaps, 2, tpl, 1, 2, 0, 0);
             runs += work.RunCount[1] + work.RunCount[2];
         }
         const double compose = Seconds(t0);

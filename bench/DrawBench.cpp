@@ -5,12 +5,14 @@
 #include "RatioReporter.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/frmTest.h"
 #include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
 #include "support/ProgramStyleTable.h"
 
 #include <QApplication>
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
         a.target = &target;
         a.limit = kHeight;
         float fade = 0;
-        DrawVocText(work, work.Gaps, a, fade);
+        DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, work, work.Gaps, a, fade);
     };
     auto plainDraw = [&] {
         image.fill(Qt::white);

@@ -23,7 +23,9 @@
 #include "render/layout/LayoutModel.h"
 #include "render/presets/PrintItems.h"
 #include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -57,7 +59,7 @@ void DrawSlot(EntryWork& work, QPainter& painter, int16_t slot, int32_t x, int32
     a.limit = limit;
     a.hideGapTextOnPrinter = hideGapText;
     float fade = 0;
-    DrawVocText(work, work.Gaps, a, fade);
+    DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, work, work.Gaps, a, fade);
 }
 
 // The cards' fronts in a plain loop: every entry parsed, composed, laid out at the
@@ -74,7 +76,8 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
             if (c.ListPos > n || !voc.Seek(c.ListPos)) continue;
             w.Parsed.GapCounter = 0;
             ParseVocText(w.Parsed, 1, voc.Side(1), false, QStringLiteral("0"));
-            ComposeVocText(ProgramStyles(), w, w.Parsed, w.Gaps, 1, MakePrintItemTemplate(format), 1, 1, 0, 0);
+            ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, w,
+                           w.Parsed, w.Gaps, 1, MakePrintItemTemplate(format), 1, 1, 0, 0);
             float f = styles.ParaFact[5];
             LayoutVocText(ProgramStyles(), w, w.Gaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(),
                           steps.MaxStep(), true, f, false);
@@ -101,8 +104,8 @@ int32_t PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeome
         for (int32_t k = 1; k <= elems; ++k) {
             EntryWork& e = w[size_t(k - 1)];
             const int16_t slot = elemSlots[size_t(k - 1)] = BuildElementText(e, s, k, g.StartNum, pos, voc);
-            ComposeVocText(ProgramStyles(), e, e.Parsed, e.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1,
-                           slot, 0, 0);
+            ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, e,
+                           e.Parsed, e.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
             float f = 1;
             LayoutVocText(ProgramStyles(), e, e.Gaps, slot, g.ElemW[size_t(k - 1)], std::max(g.TextBottom - y, 1),
                           s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
@@ -143,8 +146,8 @@ void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
         if (!voc.Seek(pos)) continue;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
             const int16_t slot = BuildElementText(w, s, k, g.StartNum, pos, voc);
-            ComposeVocText(ProgramStyles(), w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1,
-                           slot, 0, 0);
+            ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, w,
+                           w.Parsed, w.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
             float f = 1;
             LayoutVocText(ProgramStyles(), w, w.Gaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0,
                           g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
@@ -185,12 +188,15 @@ int main(int argc, char** argv) {
         const CardGeometry g = PrintCardPrep(cs, ReadPageMetrics(printer, prn.Margins), false, n, sheets);
         const bench::RatioResult cards = bench::Interleave(
             [&] {
-                CardPrinter cp(CurrentVocFile(), cs, g, list, n, styles);
+                CardPrinter cp(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, cs, g, list, n, styles);
                 cp.InColor = prn.InColor;
                 if (PrintCardJob(printer, 1, cp, 1, sheets, 0, nullptr).End != JobEnd::Printed) bench::Fail("cards");
             },
             [&] {
-                PlainCards(printer, g, n, CardPrinter(CurrentVocFile(), cs, g, list, n, styles), cs.Formats[0], styles);
+                PlainCards(printer, g, n,
+                           CardPrinter(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, cs, g, list, n,
+                                       styles),
+                           cs.Formats[0], styles);
             },
             5, 0.01);
         bench::PrintRatio("PrintCardJob, fronts 2 x 4", "plain loop", n, "entries", "entry", cards);
@@ -201,7 +207,8 @@ int main(int argc, char** argv) {
         int32_t jobPages = 0, plainPages = 0;
         const bench::RatioResult lists = bench::Interleave(
             [&] {
-                ListPrinter lp(CurrentVocFile(), ProgramStyles(), ls, lg, list, n);
+                ListPrinter lp(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, ProgramStyles(), ls, lg,
+                               list, n);
                 lp.InColor = prn.InColor;
                 if (PrintListJob(printer, lp, 1, 99999).End != JobEnd::Printed) bench::Fail("list");
                 jobPages = lp.PagesOut;
@@ -216,7 +223,8 @@ int main(int argc, char** argv) {
         PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), styles.Styles[1].Size, lg);
         const bench::RatioResult r = bench::Interleave(
             [&] {
-                ListPrinter lp(CurrentVocFile(), ProgramStyles(), ls, lg, list, n);
+                ListPrinter lp(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, ProgramStyles(), ls, lg,
+                               list, n);
                 lp.PrintPages(100000, 100000, ListMode::Count, nullptr);
             },
             [&] { PlainCount(ls, lg, n); }, 5, 0.01);

@@ -31,6 +31,7 @@
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -128,8 +129,8 @@ struct Baseline {
         float spacing = 1;
         int slot = 1;
         for (PictureBox* box : {&question, &answer}) {
-            ComposeVocText(ProgramStyles(), work, work.Parsed, lesson.Gaps, slot, slot == 1 ? tpl1 : tpl2, 0,
-                           int16_t(slot), 0, 0);
+            ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts,
+                           work, work.Parsed, lesson.Gaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
             LayoutVocText(ProgramStyles(), work, lesson.Gaps, int16_t(slot), int32_t(box->ScaleWidth()) - 20,
                           int32_t(box->ScaleHeight()) - 20, 2, 2, 0, -4, 6, false, spacing, true);
             DrawTarget target(*box);
@@ -141,7 +142,7 @@ struct Baseline {
             a.limit = int32_t(box->ScaleHeight()) - 20;
             a.clearFirst = true;
             float fade = 0;
-            DrawVocText(work, lesson.Gaps, a, fade);
+            DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, work, lesson.Gaps, a, fade);
             ++slot;
         }
     }

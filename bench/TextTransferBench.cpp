@@ -13,6 +13,7 @@
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
 
+#include "core/settings/Session.h"
 #include "core/text/ValueHelpers.h"
 #include "files/TextLoad.h"
 #include "files/TextSave.h"
@@ -25,9 +26,11 @@
 #include "render/RunRec.h"
 #include "render/composer/Composer.h"
 #include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
 #include "vocdb/ColFontSpec.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -56,7 +59,8 @@ QByteArray PlainExport(const QString& l1, const QString& l2, const QString& tpl)
             for (int c = 0; c < 2; ++c) {
                 const DbValue v = row.Value(c);
                 ParseVocText(work.Parsed, 1, v.isText() ? v.asText() : QString(), false, QString());
-                ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, 1, tpl, 0, int16_t(c + 1), 0, 0);
+                ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts,
+                               work, work.Parsed, work.Gaps, 1, tpl, 0, int16_t(c + 1), 0, 0);
                 QString t;
                 const int32_t runs = work.RunCount[1];
                 int line = runs >= 1 ? work.Runs[1][1].paraNo : 0, col = 0;
@@ -141,7 +145,8 @@ int main(int argc, char** argv) {
         QByteArray exported;
         {
             TextOut out;
-            RunTextExport(CurrentVocFile(), ProgramStyles(), elems, exp, out);
+            RunTextExport(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, ProgramStyles(), elems, exp,
+                          out);
             exported = out.Bytes();
             if (PlainExport(l1, l2, tpl) != exported) bench::Fail("the baseline export writes other bytes");
         }
@@ -149,7 +154,8 @@ int main(int argc, char** argv) {
                           bench::Interleave(
                               [&] {
                                   TextOut out;
-                                  RunTextExport(CurrentVocFile(), ProgramStyles(), elems, exp, out);
+                                  RunTextExport(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts,
+                                                ProgramStyles(), elems, exp, out);
                                   exported = out.Bytes();
                               },
                               [&] { benchmark::DoNotOptimize(PlainExport(l1, l2, tpl)); }, 5, 0.01));

@@ -105,7 +105,7 @@ void EditInputPage::ComposePreview(int16_t part) {
     c.Inf = session_.Opts.Bool(Opt_EdViewWithInf);
     c.Puz = session_.Opts.Bool(Opt_EdViewWithPuz);
     c.Med = session_.Opts.Bool(Opt_EdViewWithMed);
-    ComposeVocText(styles_, preview_, view_.Parsed, preview_.Gaps, part,
+    ComposeVocText(styles_, file_.Opts(), lesson_.Opts(), session_.Opts, preview_, view_.Parsed, preview_.Gaps, part,
                    PreviewTemplate(c, LocText(QStringLiteral("nicht:"))), 1, part, 0, 0);
     if (input) {
         if (QString* t = lineText(words)) *t = keptWord;
@@ -127,7 +127,7 @@ void EditInputPage::ShowPreviewText(int16_t part, int16_t panel) {
     a.clearFirst = true;
     a.refreshAfter = true;
     float fade = 0;
-    DrawVocText(preview_, preview_.Gaps, a, fade);
+    DrawVocText(lesson_.Opts(), session_.Opts, preview_, preview_.Gaps, a, fade);
 }
 
 void EditInputPage::ClickPreview(int16_t part, double x, double y) {

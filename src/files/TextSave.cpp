@@ -70,6 +70,10 @@ struct ExportRun {
     DbDatabase& db;
     VocList& list;  // the personal list of the file: ratings and learning dates
     const StyleTable& styles;  // the styles the entries name
+    // The options the composer reads: the file's, the lesson's and the user's.
+    const OptTable& fileOpts;
+    const OptTable& lessonOpts;
+    const OptTable& userOpts;
     const TemplateElems& elems;
     const TextTransferSettings& s;
     TextMarks marks;
@@ -84,8 +88,10 @@ struct ExportRun {
     std::vector<ElemSpot> spots;
     EntryWork work;  // each entry as parsed and composed
 
-    ExportRun(OpenVocFile& file, const StyleTable& st, const TemplateElems& e, const TextTransferSettings& settings)
-        : db(file.Db), list(file.List), styles(st), elems(e), s(settings) {
+    ExportRun(OpenVocFile& file, const OptTable& lessonOptions, const OptTable& userOptions, const StyleTable& st,
+              const TemplateElems& e, const TextTransferSettings& settings)
+        : db(file.Db), list(file.List), styles(st), fileOpts(file.Opts()), lessonOpts(lessonOptions),
+          userOpts(userOptions), elems(e), s(settings) {
         marks = GetMarks(s);
         gapChar = s.GapStyle == 1 ? QStringLiteral("_") : s.GapStyle == 2 ? QStringLiteral(".") : QString();
         for (int32_t i = 1; i <= elems.Count; ++i) {
@@ -134,7 +140,8 @@ struct ExportRun {
         int& i = langColumn[side];
         if (i == -2) i = rs.FieldIndex(lang[side]);
         ParseVocText(work.Parsed, slot, i < 0 ? QString() : NullToStr(rs.Value(i)), false, QString());
-        ComposeVocText(styles, work, work.Parsed, work.Gaps, slot, tpl[part], 0, int16_t(side), 0, 0);
+        ComposeVocText(styles, fileOpts, lessonOpts, userOpts, work, work.Parsed, work.Gaps, slot, tpl[part], 0,
+                       int16_t(side), 0, 0);
         return work.RunCount[size_t(slot)];
     }
 
@@ -290,11 +297,12 @@ bool CheckExportTemplate(const QString& cont, LayoutError& err) {
     return false;
 }
 
-TextExportResult RunTextExport(OpenVocFile& file, const StyleTable& styles, const TemplateElems& elems,
-                               const TextExportJob& job, TextOut& out) {
+TextExportResult RunTextExport(OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts,
+                               const StyleTable& styles, const TemplateElems& elems, const TextExportJob& job,
+                               TextOut& out) {
     TextExportResult res;
     DbDatabase& db = file.Db;
-    ExportRun run(file, styles, elems, job.Settings);
+    ExportRun run(file, lessonOpts, userOpts, styles, elems, job.Settings);
     const QString first = ReplaceTabEnter(job.Settings.First);
     const QString cont = ReplaceTabEnter(job.Settings.Cont);
     const QString last = ReplaceTabEnter(job.Settings.Last);
@@ -353,9 +361,10 @@ TextExportResult RunTextExport(OpenVocFile& file, const StyleTable& styles, cons
     return res;
 }
 
-QString FillEntryElemsFor(OpenVocFile& file, const StyleTable& styles, const TemplateElems& elems, int32_t nr,
-                          const QString& cont, const TextTransferSettings& s, int32_t running) {
-    ExportRun run(file, styles, elems, s);
+QString FillEntryElemsFor(OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts,
+                          const StyleTable& styles, const TemplateElems& elems, int32_t nr, const QString& cont,
+                          const TextTransferSettings& s, int32_t running) {
+    ExportRun run(file, lessonOpts, userOpts, styles, elems, s);
     DbRecordset rs = file.Db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);
     rs.Seek(QStringLiteral("="), DbValue(int64_t(nr)));

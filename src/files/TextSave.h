@@ -9,6 +9,7 @@
 #include <vector>
 
 struct OpenVocFile;
+struct OptTable;
 struct StyleTable;
 
 // Where the export's text goes: a byte buffer in code page 1252 (characters
@@ -48,9 +49,12 @@ struct TextExportResult {
 // True when the main part can be exported (it holds a "["), else the layout message.
 bool CheckExportTemplate(const QString& cont, LayoutError& err);
 // Fills the template for every entry of the job into out; the entries name the
-// styles of styles.
-TextExportResult RunTextExport(OpenVocFile& file, const StyleTable& styles, const TemplateElems& elems,
-                               const TextExportJob& job, TextOut& out);
+// styles of styles. The entries are composed with the file's, the lesson's
+// (lessonOpts) and the user's (userOpts) options.
+TextExportResult RunTextExport(OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts,
+                               const StyleTable& styles, const TemplateElems& elems, const TextExportJob& job,
+                               TextOut& out);
 // The value of one entry's main part (tokens already replaced), for the tests.
-QString FillEntryElemsFor(OpenVocFile& file, const StyleTable& styles, const TemplateElems& elems, int32_t nr,
-                          const QString& cont, const TextTransferSettings& s, int32_t running);
+QString FillEntryElemsFor(OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts,
+                          const StyleTable& styles, const TemplateElems& elems, int32_t nr, const QString& cont,
+                          const TextTransferSettings& s, int32_t running);

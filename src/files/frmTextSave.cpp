@@ -128,8 +128,9 @@ bool frmTextSave::Exists() { return WindowExists<frmTextSave>(); }
 
 frmTextSave::~frmTextSave() { ForgetWindow(this); }
 
-frmTextSave::frmTextSave(Session& session, OpenVocFile& file, Selection& selection, const StyleTable& styles)
-    : session_(session), file_(file), selection_(selection), styles_(styles) {
+frmTextSave::frmTextSave(Session& session, OpenVocFile& file, const OptTable& lessonOpts, Selection& selection,
+                         const StyleTable& styles)
+    : session_(session), file_(file), lessonOpts_(lessonOpts), selection_(selection), styles_(styles) {
     setObjectName(QStringLiteral("frmTextSave"));
     // The help topic and short information follow the mode.
     if (!gHelpStateReaders.textImportMode)
@@ -647,7 +648,7 @@ void frmTextSave::TextSaveSub(bool preview) {
     TextOut out(preview ? previewLength : 0);
     QString result;
     try {
-        RunTextExport(file_, styles_, elems_, job, out);
+        RunTextExport(file_, lessonOpts_, session_.Opts, styles_, elems_, job, out);
         if (!preview) {
             SaveWorkFile file(ToFsPath(path));
             if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes()) != out.Bytes().size() || !file.commit())

@@ -11,6 +11,7 @@
 #include <array>
 
 struct OpenVocFile;
+struct OptTable;
 struct Selection;
 struct Session;
 struct StyleTable;
@@ -34,8 +35,10 @@ public:
     static bool Exists();
     // The window writes the selection's entries of the open file into a text file or
     // reads entries from one into the file with the styles in use; the session's user
-    // (the text folder, the author's short name) and its first-show flag.
-    frmTextSave(Session& session, OpenVocFile& file, Selection& selection, const StyleTable& styles);
+    // (the text folder, the author's short name) and its first-show flag; the
+    // export composes the entries with the lesson's options (lessonOpts).
+    frmTextSave(Session& session, OpenVocFile& file, const OptTable& lessonOpts, Selection& selection,
+                const StyleTable& styles);
     ~frmTextSave() override;
     // The mode of the window: true for the import. The main window's menus set it
     // before they show the window.
@@ -119,6 +122,7 @@ private:
     bool stop_ = false;
     Session& session_;
     OpenVocFile& file_;
+    const OptTable& lessonOpts_;
     Selection& selection_;
     const StyleTable& styles_;
 };

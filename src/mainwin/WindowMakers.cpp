@@ -93,25 +93,30 @@ void RegisterWindowMakers(const ProgramState& program) {
         [p] { return new frmMemory(p.lesson, p.session, p.selection, p.file, p.main, p.styles); });
     SetWindowMaker<frmNewUser>([p] { return new frmNewUser(p.session); });
     SetWindowMaker<frmOptions>([p] { return new frmOptions(p.session); });
-    SetWindowMaker<frmPreview>(
-        [p] { return new frmPreview(p.file, p.selection, p.styles, p.session.Printer, p.printRun, p.printer); });
+    SetWindowMaker<frmPreview>([p] {
+        return new frmPreview(p.file, p.lesson.Opts(), p.session.Opts, p.selection, p.styles, p.session.Printer,
+                              p.printRun, p.printer);
+    });
     SetWindowMaker<frmPrgInfo>([p] { return new frmPrgInfo(p.session); });
     SetWindowMaker<frmPrintCard>([p] { return new frmPrintCard(p.session, p.file, p.selection, p.printRun); });
     SetWindowMaker<frmPrintCardInfo>([p] {
-        return new frmPrintCardInfo(p.session, p.file, p.selection, p.styles, p.printRun, p.printer, MainWindow());
+        return new frmPrintCardInfo(p.session, p.file, p.lesson.Opts(), p.selection, p.styles, p.printRun, p.printer,
+                                    MainWindow());
     });
     SetWindowMaker<frmPrinter>([p] { return new frmPrinter(p.session.Printer, p.printer, MainWindow()); });
-    SetWindowMaker<frmPrintList>(
-        [p] { return new frmPrintList(p.session, p.file, p.selection, p.styles, p.printRun, p.printer); });
+    SetWindowMaker<frmPrintList>([p] {
+        return new frmPrintList(p.session, p.file, p.lesson.Opts(), p.selection, p.styles, p.printRun, p.printer);
+    });
     SetWindowMaker<frmPrintListInfo>([p] {
-        return new frmPrintListInfo(p.file, p.selection, p.styles, p.session.Printer, p.printRun, p.printer,
-                                    MainWindow());
+        return new frmPrintListInfo(p.file, p.lesson.Opts(), p.session.Opts, p.selection, p.styles, p.session.Printer,
+                                    p.printRun, p.printer, MainWindow());
     });
     SetWindowMaker<frmSaveAs>([p] { return new frmSaveAs(p.file, p.session.User); });
     SetWindowMaker<frmSort>([p] { return new frmSort(p.file.Db, MainWindow()); });
     SetWindowMaker<frmStyle>([p] { return new frmStyle(p.session, p.file); });
     SetWindowMaker<frmSys>([p] { return new frmSys(p.sysEdit, p.sysChart, p.session, p.lesson); });
-    SetWindowMaker<frmTextSave>([p] { return new frmTextSave(p.session, p.file, p.selection, p.styles); });
+    SetWindowMaker<frmTextSave>(
+        [p] { return new frmTextSave(p.session, p.file, p.lesson.Opts(), p.selection, p.styles); });
     SetWindowMaker<frmTutEnd>([p] { return new frmTutEnd(p.course, p.lesson, p.file, p.session); });
     SetWindowMaker<frmTutRemark>([p] { return new frmTutRemark(p.session.User, p.file); });
     SetWindowMaker<frmTutStart>(

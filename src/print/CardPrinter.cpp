@@ -14,6 +14,7 @@
 #include "render/styles/Styles.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -38,9 +39,11 @@ Qt::PenStyle CutStyle(int16_t line) {
 
 }  // namespace
 
-CardPrinter::CardPrinter(OpenVocFile& file, const CardPrintSettings& s, const CardGeometry& g,
-                         const std::vector<int32_t>& list, int32_t count, StyleTable& styles)
-    : file_(file), s_(s), g_(g), list_(list), count_(count), styles_(styles) {
+CardPrinter::CardPrinter(OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts,
+                         const CardPrintSettings& s, const CardGeometry& g, const std::vector<int32_t>& list,
+                         int32_t count, StyleTable& styles)
+    : file_(file), lessonOpts_(lessonOpts), userOpts_(userOpts), s_(s), g_(g), list_(list), count_(count),
+      styles_(styles) {
     const int16_t base = SizeIndexOf(styles.Styles.size() > 1 ? styles.Styles[1].Size : 10);
     minStep_ = int16_t(SizeIndexOf(BoxDecimal(s.ExpMin)) - base);
     maxStep_ = int16_t(SizeIndexOf(BoxDecimal(s.ExpMax)) - base);
@@ -104,7 +107,8 @@ int16_t CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content
     const PrintItemRec& format = s_.Formats[size_t(s - 1)];
     work_.Parsed.GapCounter = 0;
     ParseVocText(work_.Parsed, s, voc.Side(s), false, QStringLiteral("0"));
-    ComposeVocText(styles_, work_, work_.Parsed, work_.Gaps, s, MakePrintItemTemplate(format), 1, s, 0, 0);
+    ComposeVocText(styles_, file_.Opts(), lessonOpts_, userOpts_, work_, work_.Parsed, work_.Gaps, s,
+                   MakePrintItemTemplate(format), 1, s, 0, 0);
     const int32_t tw = TextAreaWidth(g_), th = TextAreaHeight(g_);
     float factor = styles_.ParaFact[5];
     LayoutVocText(styles_, work_, work_.Gaps, s, tw, th, g_.XAlign, g_.YAlign, startStep_, minStep_, maxStep_, true,
@@ -122,7 +126,7 @@ int16_t CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content
     a.limit = th;
     a.hideGapTextOnPrinter = format.GapCont == 0;
     float fade = 0;
-    return DrawVocText(work_, work_.Gaps, a, fade);
+    return DrawVocText(lessonOpts_, userOpts_, work_, work_.Gaps, a, fade);
 }
 
 void CardPrinter::NoteSwallowed(int32_t page, int16_t side) {

@@ -11,6 +11,7 @@
 #include "render/presets/PrintItems.h"
 #include "vocdb/EntryParser.h"
 #include "platform/RunTimeError.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -21,9 +22,11 @@ int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 constexpr int32_t kBlack = 0;
 }  // namespace
 
-ListPrinter::ListPrinter(OpenVocFile& file, StyleTable& styles, const ListPrintSettings& s, const ListGeometry& g,
-                         const std::vector<int32_t>& list, int32_t count)
-    : file_(file), styles_(styles), s_(s), g_(g), list_(list), count_(count) {
+ListPrinter::ListPrinter(OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts, StyleTable& styles,
+                         const ListPrintSettings& s, const ListGeometry& g, const std::vector<int32_t>& list,
+                         int32_t count)
+    : file_(file), lessonOpts_(lessonOpts), userOpts_(userOpts), styles_(styles), s_(s), g_(g), list_(list),
+      count_(count) {
     const double f = BoxDecimal(s.ParaFact);
     paraFact_ = std::isfinite(f) ? float(std::clamp(f, 0.0, 10.0)) : 1.0f;
     const size_t n = size_t(std::max<int32_t>(s_.ElemCount(), 0));
@@ -40,8 +43,8 @@ void ListPrinter::BuildElement(int32_t k, int32_t pos, VocSource& voc, int32_t s
 int32_t ListPrinter::MeasureElement(int32_t k, int32_t heightLeft, bool fitAnyway) {
     EntryWork& work = works_[size_t(k - 1)];
     const int16_t slot = slots_[size_t(k - 1)];
-    ComposeVocText(styles_, work, work.Parsed, work.Gaps, slot, MakePrintItemTemplate(ElementFormat(s_, k)), 1, slot, 0,
-                   0);
+    ComposeVocText(styles_, file_.Opts(), lessonOpts_, userOpts_, work, work.Parsed, work.Gaps, slot,
+                   MakePrintItemTemplate(ElementFormat(s_, k)), 1, slot, 0, 0);
     float factor = paraFact_;
     const int32_t width = g_.ElemW[size_t(k - 1)];
     LayoutVocText(styles_, work, work.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0,
@@ -72,7 +75,7 @@ int16_t ListPrinter::DrawElement(QPainter& painter, int32_t k, int32_t colLeft, 
     a.limit = g_.TextBottom - curY;
     a.hideGapTextOnPrinter = ElementFormat(s_, k).GapCont == 0;
     float fade = 0;
-    return DrawVocText(work, work.Gaps, a, fade);
+    return DrawVocText(lessonOpts_, userOpts_, work, work.Gaps, a, fade);
 }
 
 void ListPrinter::DrawColumnLine(QPainter& painter, int32_t x) {

@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 struct OpenVocFile;
+struct OptTable;
 struct Selection;
 struct StyleTable;
 
@@ -31,9 +32,10 @@ public:
     static bool Exists();
     // The window shows the selection's entries of the file with the styles as the
     // card or list window lays them out, on the printer's page with the printer
-    // settings; the run it shares with the other print windows.
-    frmPreview(OpenVocFile& file, const Selection& selection, StyleTable& styles,
-               const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer);
+    // settings; the run it shares with the other print windows. The entries are
+    // composed with the lesson's (lessonOpts) and the user's (userOpts) options.
+    frmPreview(OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts, const Selection& selection,
+               StyleTable& styles, const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer);
     ~frmPreview() override;
 
     QComboBox* cboZoom = nullptr;
@@ -79,6 +81,8 @@ private:
     QString reportedPage_;    // the page whose drawing failure was reported
     bool shownFront_ = true;
     OpenVocFile& file_;
+    const OptTable& lessonOpts_;
+    const OptTable& userOpts_;
     const Selection& selection_;
     StyleTable& styles_;
     PrintRunState& Run;  // the print run the window shares with the others

@@ -57,11 +57,12 @@ frmPrintCardInfo::~frmPrintCardInfo() {
     ForgetWindow(this);
 }
 
-frmPrintCardInfo::frmPrintCardInfo(Session& session, OpenVocFile& file, const Selection& selection, StyleTable& styles,
-                                   PrintRunState& run, PrinterSource printer, QWidget* parent)
+frmPrintCardInfo::frmPrintCardInfo(Session& session, OpenVocFile& file, const OptTable& lessonOpts,
+                                   const Selection& selection, StyleTable& styles, PrintRunState& run,
+                                   PrinterSource printer, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      session_(session), file_(file), selection_(selection), styles_(styles), Run(run), Prn(session.Printer),
-      printer_(printer) {
+      session_(session), file_(file), lessonOpts_(lessonOpts), selection_(selection), styles_(styles), Run(run),
+      Prn(session.Printer), printer_(printer) {
     setObjectName(QStringLiteral("frmPrintCardInfo"));
     setWindowTitle(LocText(QStringLiteral("Vokabelkärtchen drucken")));
     QFont big = font();
@@ -273,7 +274,7 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
         int32_t sheets = 0;
         const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(printer, Prn.Margins), false, Run.VocCount, sheets);
         const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
-        CardPrinter cards(file_, s, g, list, Run.VocCount, styles_);
+        CardPrinter cards(file_, lessonOpts_, session_.Opts, s, g, list, Run.VocCount, styles_);
         cards.InColor = Prn.InColor;
         cards.Step = [this](float p) {
             DrawPercentBar(picStatus, p, true);

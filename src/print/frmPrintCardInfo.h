@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 struct OpenVocFile;
+struct OptTable;
 struct Selection;
 struct StyleTable;
 
@@ -29,9 +30,10 @@ public:
     // The window prints the selection's entries of the file with the styles as the
     // card window lays them out, on the printer with the session's printer settings
     // (the session's table keeps its one-by-one switch); the run it shares with the
-    // other print windows.
-    frmPrintCardInfo(Session& session, OpenVocFile& file, const Selection& selection, StyleTable& styles,
-                     PrintRunState& run, PrinterSource printer, QWidget* parent = nullptr);
+    // other print windows. The entries are composed with the lesson's options
+    // (lessonOpts).
+    frmPrintCardInfo(Session& session, OpenVocFile& file, const OptTable& lessonOpts, const Selection& selection,
+                     StyleTable& styles, PrintRunState& run, PrinterSource printer, QWidget* parent = nullptr);
     ~frmPrintCardInfo() override;
 
     QLineEdit *txtFromPage = nullptr, *txtToPage = nullptr;
@@ -78,6 +80,7 @@ private:
     int16_t orientation_ = 1;
     Session& session_;
     OpenVocFile& file_;
+    const OptTable& lessonOpts_;
     const Selection& selection_;
     StyleTable& styles_;
     PrintRunState& Run;  // the print run the window shares with the others

@@ -88,10 +88,10 @@ frmPrintList::~frmPrintList() {
     ForgetWindow(this);
 }
 
-frmPrintList::frmPrintList(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles,
-                           PrintRunState& run, PrinterSource printer)
-    : session_(session), file_(file), selection_(selection), styles_(styles), Run(run), Prn(session.Printer),
-      printer_(printer) {
+frmPrintList::frmPrintList(Session& session, OpenVocFile& file, const OptTable& lessonOpts, Selection& selection,
+                           StyleTable& styles, PrintRunState& run, PrinterSource printer)
+    : session_(session), file_(file), lessonOpts_(lessonOpts), selection_(selection), styles_(styles), Run(run),
+      Prn(session.Printer), printer_(printer) {
     setObjectName(QStringLiteral("frmPrintList"));
     setWindowTitle(LocText(QStringLiteral("Vokabelliste / Vokabeltest drucken")));
     BuildPages();
@@ -700,7 +700,7 @@ void frmPrintList::cmdCalcPages_Click() {
     ListGeometry g;
     if (!PrepareEngine(ReadPageMetrics(printer_(), Prn.Margins), g, true)) return;
     const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
-    ListPrinter lp(file_, styles_, Settings(), g, list, Run.VocCount);
+    ListPrinter lp(file_, lessonOpts_, session_.Opts, styles_, Settings(), g, list, Run.VocCount);
     lp.InColor = Prn.InColor;
     counting_ = true;
     stop_ = false;

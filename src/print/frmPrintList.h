@@ -16,6 +16,7 @@ class PictureBox;
 class PresetPage;
 class SelectionPage;
 struct OpenVocFile;
+struct OptTable;
 struct Selection;
 struct StyleTable;
 class QCheckBox;
@@ -35,9 +36,10 @@ public:
     static bool Exists();
     // The window prints the selection's entries of the file with the styles, and
     // edits the styles' list line factor; the session's printer settings and its
-    // first-show flag; the run it shares with the other print windows.
-    frmPrintList(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles, PrintRunState& run,
-                 PrinterSource printer);
+    // first-show flag; the run it shares with the other print windows. The entries
+    // are composed with the lesson's options (lessonOpts).
+    frmPrintList(Session& session, OpenVocFile& file, const OptTable& lessonOpts, Selection& selection,
+                 StyleTable& styles, PrintRunState& run, PrinterSource printer);
     ~frmPrintList() override;
 
     QTabWidget* tabPrintList = nullptr;
@@ -132,6 +134,7 @@ private:
     bool counting_ = false, stop_ = false, sketching_ = false, showing_ = false, closingByProgram_ = false;
     Session& session_;
     OpenVocFile& file_;
+    const OptTable& lessonOpts_;
     Selection& selection_;
     StyleTable& styles_;
     PrintRunState& Run;  // the print run the window shares with the others

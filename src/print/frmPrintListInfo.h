@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 struct OpenVocFile;
+struct OptTable;
 struct Selection;
 struct StyleTable;
 
@@ -23,10 +24,11 @@ public:
     static bool Exists();
     // The window prints the selection's entries of the file as the list window lays
     // them out, on the printer with the printer settings; the run it shares with the
-    // other print windows.
-    frmPrintListInfo(OpenVocFile& file, const Selection& selection, StyleTable& styles,
-                     const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
-                     QWidget* parent = nullptr);
+    // other print windows. The entries are composed with the lesson's (lessonOpts)
+    // and the user's (userOpts) options.
+    frmPrintListInfo(OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts,
+                     const Selection& selection, StyleTable& styles, const PrinterSettings& printerSettings,
+                     PrintRunState& run, PrinterSource printer, QWidget* parent = nullptr);
     ~frmPrintListInfo() override;
 
     QLineEdit *txtFromPage = nullptr, *txtToPage = nullptr;
@@ -61,6 +63,8 @@ private:
     int32_t pagesPrinted_ = 0;
     bool printed_ = false;  // a print ran to its end since the window was shown
     OpenVocFile& file_;
+    const OptTable& lessonOpts_;
+    const OptTable& userOpts_;
     const Selection& selection_;
     StyleTable& styles_;  // the styles the entries name
     PrintRunState& Run;  // the print run the window shares with the others

@@ -9,6 +9,7 @@
 #include "files/TextSave.h"
 #include "files/TextSettings.h"
 #include "files/TextTemplate.h"
+#include "training/services/Lesson.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocLoadFixture.h"
@@ -62,7 +63,8 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         for (; !rs.Eof(); rs.MoveNext()) job.Entries.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         TextOut out;
-        RunTextExport(CurrentVocFile(), ProgramStyles(), elems_, job, out);
+        RunTextExport(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, ProgramStyles(), elems_, job,
+                      out);
         EXPECT_EQ(out.Unmapped(), 0);
         const QString text = prg_.file("Texte/liste.txt");
         QDir().mkpath(prg_.file("Texte"));
@@ -92,7 +94,8 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         // " (...)" comes back as additional information, which this layout leaves out.)
         BuildTemplateElems(file_, false, elems_);
         TextOut again;
-        RunTextExport(CurrentVocFile(), ProgramStyles(), elems_, job, again);
+        RunTextExport(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, ProgramStyles(), elems_, job,
+                      again);
         const QList<QByteArray> lines = out.Bytes().split('\n'), linesAgain = again.Bytes().split('\n');
         ASSERT_EQ(linesAgain.size(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i)

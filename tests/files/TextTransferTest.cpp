@@ -4,11 +4,13 @@
 #include "../vocdb/VocFileFixture.h"
 
 #include "core/settings/OptKeys.h"
+#include "core/settings/Session.h"
 #include "files/TextLoad.h"
 #include "render/styles/Styles.h"
 #include "files/TextSave.h"
 #include "files/TextSettings.h"
 #include "files/TextTemplate.h"
+#include "training/services/Lesson.h"
 #include "vocdb/KeyText.h"
 #include "support/HostileFiles.h"
 #include "support/KillChild.h"
@@ -73,7 +75,8 @@ protected:
         job.Settings = s;
         job.Entries = entries;
         TextOut out(previewLength);
-        RunTextExport(CurrentVocFile(), ProgramStyles(), elems_, job, out);
+        RunTextExport(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, ProgramStyles(), elems_, job,
+                      out);
         if (preview) *preview = out.PreviewText();
         unmapped_ = out.Unmapped();
         return out.Bytes();
@@ -170,12 +173,13 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
         {"[Alter in Tagen]", "---"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), ProgramStyles(), elems_, 2, QString::fromUtf8(c.cont), s, 7),
+        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, ProgramStyles(),
+                                    elems_, 2, QString::fromUtf8(c.cont), s, 7),
                   QString::fromUtf8(c.value))
             << c.cont;
-    EXPECT_EQ(
-        FillEntryElemsFor(CurrentVocFile(), ProgramStyles(), elems_, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1),
-        QStringLiteral("amicus, socius"));
+    EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, ProgramStyles(),
+                                elems_, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1),
+              QStringLiteral("amicus, socius"));
     {
         // Further sentences of both sides alternate, the text before the pair repeated
         // in front of each further pair.
@@ -192,9 +196,10 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
         rs.SetValue(cols[1], DbValue(Half(sentences("Erster.", "Zweiter.", "Dritter."))));
         rs.Update();
         rs.Close();
-        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile(), ProgramStyles(), elems_, 4,
-                                    QStringLiteral("<[Latein: weitere Sätze] = [Deutsch: weitere Sätze]>"), s, 1),
-                  QStringLiteral("<Secunda. = Zweiter.<Tertia. = Dritter.>"));
+        EXPECT_EQ(
+            FillEntryElemsFor(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, ProgramStyles(), elems_,
+                              4, QStringLiteral("<[Latein: weitere Sätze] = [Deutsch: weitere Sätze]>"), s, 1),
+            QStringLiteral("<Secunda. = Zweiter.<Tertia. = Dritter.>"));
     }
     QString preview;
     s.Cont = QStringLiteral("[Latein: Stichwörter]") + QString(400, 'x');

@@ -19,6 +19,7 @@
 #include "render/composer/SpellCheck.h"
 #include "render/composer/Template.h"
 #include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 
@@ -111,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     work.Parsed.GapCounter = 0;
     work.Gaps.Base = 0;
     ParseVocText(work.Parsed, slot, entry, false, QStringLiteral("3"));
-    ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, slot, tpl, gapMode, 1, endMark, gapScope);
+    ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, work,
+                   work.Parsed, work.Gaps, slot, tpl, gapMode, 1, endMark, gapScope);
     const int32_t runs = work.RunCount[size_t(slot)];
     Check(runs == 0 || (runs > 0 && size_t(runs) < work.Runs[size_t(slot)].size()), "run count within the table");
     Check(work.SlotMediaCount[size_t(slot)] >= 0, "media sets counted");
@@ -135,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Check(score == -1 || (score >= 0 && score <= 100), "score in range");
         }
         // Recomposing on the table just built reads it the same way.
-        ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, slot, tpl, 2, 1, endMark, gapScope);
+        ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, work,
+                       work.Parsed, work.Gaps, slot, tpl, 2, 1, endMark, gapScope);
     }
     const StyledPlainText styled = MakeStyledPlainText(ProgramStyles(), entry);
     Check(styled.styles.size() == styled.charsets.size(), "style and charset strings match");

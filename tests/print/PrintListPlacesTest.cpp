@@ -5,6 +5,7 @@
 // once in an entry work of its own.
 #include "PrintFixture.h"
 
+#include "core/settings/Session.h"
 #include "print/ElementText.h"
 #include "print/ListGeometry.h"
 #include "print/ListPrinter.h"
@@ -15,6 +16,8 @@
 #include "render/draw/DrawVocText.h"
 #include "render/presets/PrintItems.h"
 #include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QPainter>
 #include <QPicture>
@@ -41,8 +44,8 @@ int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 int32_t LayOut(EntryWork& work, int16_t& slot, const ListPrintSettings& s, const ListGeometry& g, int32_t k,
                int32_t pos, VocSource& voc, int32_t heightLeft) {
     slot = BuildElementText(work, s, k, g.StartNum, pos, voc);
-    ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1,
-                   slot, 0, 0);
+    ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, work,
+                   work.Parsed, work.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
     float factor = 1;
     LayoutVocText(ProgramStyles(), work, work.Gaps, slot, g.ElemW[size_t(k - 1)], std::max(heightLeft, 1),
                   s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep, g.SizeStep, true, factor, false);
@@ -86,7 +89,8 @@ std::list<QPicture> PlainPages(const ListPrintSettings& s, const ListGeometry& g
                     a.limit = g.TextBottom - y;
                     a.hideGapTextOnPrinter = ElementFormat(s, k).GapCont == 0;
                     float fade = 0;
-                    DrawVocText(works[size_t(k - 1)], works[size_t(k - 1)].Gaps, a, fade);
+                    DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, works[size_t(k - 1)],
+                                works[size_t(k - 1)].Gaps, a, fade);
                 }
                 y += height + g.RowGap;
             }
@@ -100,7 +104,7 @@ std::list<QPicture> JobPages(const ListPrintSettings& s, const ListGeometry& g, 
                              int32_t count) {
     std::list<QPicture> pages;
     QPainter painter(&pages.emplace_back());
-    ListPrinter lp(CurrentVocFile(), ProgramStyles(), s, g, list, count);
+    ListPrinter lp(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, ProgramStyles(), s, g, list, count);
     lp.NewPage = [&] {
         painter.end();
         return painter.begin(&pages.emplace_back());

@@ -3,6 +3,7 @@
 // small style table (base style "0", italic "i", bold "b", right-to-left "H"),
 // an entry work of its own (empty gap table) and a seeded random generator.
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/Random.h"
 #include "render/EntryWork.h"
 #include "render/RunRec.h"
@@ -10,8 +11,10 @@
 #include "render/composer/Composer.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "training/services/Lesson.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -55,8 +58,8 @@ protected:
                  int16_t gapScope = 0, int32_t slot = 1, const QString& infFill = QString()) {
         work.Parsed.GapCounter = 0;
         ParseVocText(work.Parsed, slot, markup, false, infFill);
-        ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, slot, tpl, gapMode, int16_t(slot == 2 ? 2 : 1),
-                       endMark, gapScope);
+        ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, work,
+                       work.Parsed, work.Gaps, slot, tpl, gapMode, int16_t(slot == 2 ? 2 : 1), endMark, gapScope);
     }
 
     const RunRec& R(int32_t n, int32_t slot = 1) const { return work.Runs[size_t(slot)][size_t(n)]; }

@@ -3,6 +3,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
+#include "core/settings/Session.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/Random.h"
 #include "render/composer/ComposeState.h"
@@ -10,6 +11,8 @@
 #include "render/composer/Misspelling.h"
 #include "render/composer/Template.h"
 #include "render/styles/Styles.h"
+#include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 using namespace composetest;
 
@@ -162,12 +165,14 @@ TEST_F(ComposeTest, GapsShownFromTheTableAndRecomposed) {
 
     // The training window changes the record; a recomposition shows it.
     work.Gaps.Recs[1].displayText = "<sty i>Hun";
-    ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, 1, tpl, 2, 1, 0, 1);
+    ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, work,
+                   work.Parsed, work.Gaps, 1, tpl, 2, 1, 0, 1);
     EXPECT_EQ(Texts(), QStringList({"Der ", "Hun", " bellt"}));
     EXPECT_EQ(R(2).style, 2);
     EXPECT_EQ(R(2).gapIndex, 1);
     work.Gaps.Recs[1].state = -2;
-    ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, 1, tpl, 2, 1, 0, 1);
+    ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, work,
+                   work.Parsed, work.Gaps, 1, tpl, 2, 1, 0, 1);
     EXPECT_EQ(Texts(), QStringList({"Der ", "Hund", " bellt"}));
 
     // A typed whole element shows its display text with the marks of the last grading.
@@ -177,8 +182,8 @@ TEST_F(ComposeTest, GapsShownFromTheTableAndRecomposed) {
     work.Gaps.Recs[1].displayText = "gxht";
     work.Gaps.Recs[1].markText = " x  ";
     work.Gaps.Recs[1].marksValid = true;
-    ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, 1,
-                   Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>"), 2, 1, 0, 0);
+    ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, work,
+                   work.Parsed, work.Gaps, 1, Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>"), 2, 1, 0, 0);
     ASSERT_EQ(Texts(), QStringList({"gxht"}));
     EXPECT_EQ(R(1).marks, " x  ");
 }
@@ -233,7 +238,7 @@ TEST_F(ComposeTest, ChoicePieces) {
     work.Choices.TextPieceCount = 0;
     for (const char* t : {"<sty a-0>Zebra", "<sty a-0>apfel", "<sty a-0>Baum", "Äpfel", "zebra"})
         AppendTextPiece(work.Choices).text = QString::fromUtf8(t);
-    OrderChoicePieces(ProgramStyles(), work.Choices, 1, 5);
+    OrderChoicePieces(ProgramStyles(), CurrentSession().Opts, work.Choices, 1, 5);
     QStringList order;
     for (int i = 1; i <= 5; ++i) order << work.Choices.TextPieces[i].text;
     EXPECT_EQ(order, QStringList({"<sty a-0>apfel", "<sty a-0>Baum", "<sty a-0>Zebra", "zebra", "Äpfel"}));
@@ -243,7 +248,7 @@ TEST_F(ComposeTest, ChoicePieces) {
     work.Choices.TextPieceCount = 0;
     for (const char* t : {"<sty b>Cw", "<sty b>dw", "<sty b>aw"})
         AppendTextPiece(work.Choices).text = QString::fromUtf8(t);
-    OrderChoicePieces(ProgramStyles(), work.Choices, 1, 3);
+    OrderChoicePieces(ProgramStyles(), CurrentSession().Opts, work.Choices, 1, 3);
     order.clear();
     for (int i = 1; i <= 3; ++i) order << work.Choices.TextPieces[i].text;
     EXPECT_EQ(order, QStringList({"<sty b>aw", "<sty b>dw", "<sty b>Cw"}));

@@ -5,6 +5,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
@@ -13,6 +14,7 @@
 #include "render/draw/DrawVocText.h"
 #include "render/styles/Styles.h"
 #include "training/query/QueryLessonOptions.h"
+#include "training/services/Lesson.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -71,7 +73,7 @@ protected:
     // Draws into the box; overflow gets what the drawing returned.
     const QImage& Drawn(DrawVocArgs a, float fade = 0) {
         a.target = &target();
-        overflow = DrawVocText(work, work.Gaps, a, fade);
+        overflow = DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, work, work.Gaps, a, fade);
         target_.reset();  // ends the painter
         return box.Image();
     }
@@ -141,7 +143,7 @@ TEST(DrawColours, TypedAnswerRatingFollowsThePassMark) {
     for (const Case& c : cases) {
         SetOptBool(Opt_RateLimitUse, c.useLimit);
         SetOptInt(Opt_RateLimit, c.limit);
-        EXPECT_EQ(GapRatingSlot(c.judgement, c.result, c.type), c.want) << c.result;
+        EXPECT_EQ(GapRatingSlot(CurrentSession().Opts, c.judgement, c.result, c.type), c.want) << c.result;
     }
 }
 
@@ -341,14 +343,14 @@ TEST_F(DrawTest, FadeOutEndsClearedAndLeavesTheDurationPositive) {
     float fade = -0.3f;
     QElapsedTimer clock;
     clock.start();
-    DrawVocText(work, work.Gaps, Args(), fade);
+    DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, work, work.Gaps, Args(), fade);
     target_.reset();
     EXPECT_GE(clock.elapsed(), 290);
     EXPECT_FLOAT_EQ(fade, 0.3f);
     EXPECT_EQ(Count(box.Image(), r, IsDark), 0);
     // A fade in ends at full colour; no fade draws at once at full colour.
     fade = 0.1f;
-    DrawVocText(work, work.Gaps, Args(), fade);
+    DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, work, work.Gaps, Args(), fade);
     target_.reset();
     const int fadedIn = Count(box.Image(), r, IsDark);
     EXPECT_GT(fadedIn, 10);
@@ -378,7 +380,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
             a.target = &paper;
             a.limit = 3000;
             float fade = 0;
-            DrawVocText(work, work.Gaps, a, fade);
+            DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, work, work.Gaps, a, fade);
         }
         const double px = page.logicalDpiX() / 1440.0;
         const FragmentRec& f = l.Fragments[1];
@@ -411,7 +413,7 @@ TEST_F(DrawTest, APdfPageGetsTheDrawing) {
         a.target = &paper;
         a.limit = 15000;
         float fade = 0;
-        EXPECT_EQ(DrawVocText(work, work.Gaps, a, fade), 0);
+        EXPECT_EQ(DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, work, work.Gaps, a, fade), 0);
     }
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -477,7 +479,7 @@ TEST_F(DrawTest, WindowsKeepTheirOwnEntryWork) {
 
     DrawVocArgs a = Args();
     float fade = 0;
-    DrawVocText(query, query.Gaps, a, fade);
+    DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, query, query.Gaps, a, fade);
     target_.reset();
     const QImage& img = box.Image();
     const GapBoxRec& first = l.GapBoxes[1];

@@ -4,6 +4,7 @@
 // (codes of their own) after tav.
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "render/EntryWork.h"
 #include "render/composer/ChoicePieces.h"
@@ -28,7 +29,7 @@ TEST(ShownOrderListsTest, ChoiceAlternativesInAlphabeticalOrderGoByTheLettersSho
                                CodesForUnicode(GlyphStyleFont(list.style), w, CodeOrder::Reading).codes);
         ResetChoiceTables(work.Choices);
         for (int i : kShuffledWords) AppendTextPiece(work.Choices).text = expected[size_t(i)];
-        OrderChoicePieces(ProgramStyles(), work.Choices, 1, int32_t(expected.size()));
+        OrderChoicePieces(ProgramStyles(), CurrentSession().Opts, work.Choices, 1, int32_t(expected.size()));
         std::vector<QString> got;
         for (int32_t i = 1; i <= int32_t(expected.size()); ++i) got.push_back(work.Choices.TextPieces[size_t(i)].text);
         EXPECT_EQ(got, expected);
@@ -36,7 +37,7 @@ TEST(ShownOrderListsTest, ChoiceAlternativesInAlphabeticalOrderGoByTheLettersSho
     // A list without glyph text keeps the order of lower-case codes.
     ResetChoiceTables(work.Choices);
     for (const char* w : {"Zebra", "äpfel", "Apfel"}) AppendTextPiece(work.Choices).text = QString::fromUtf8(w);
-    OrderChoicePieces(ProgramStyles(), work.Choices, 1, 3);
+    OrderChoicePieces(ProgramStyles(), CurrentSession().Opts, work.Choices, 1, 3);
     EXPECT_EQ(work.Choices.TextPieces[1].text, QStringLiteral("Apfel"));
     EXPECT_EQ(work.Choices.TextPieces[2].text, QStringLiteral("Zebra"));
     EXPECT_EQ(work.Choices.TextPieces[3].text, QStringLiteral("äpfel"));

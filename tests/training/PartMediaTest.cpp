@@ -55,7 +55,7 @@ protected:
             work.SlotMediaCount[slot] = 2;
             for (auto& kind : work.SlotMedia[slot]) kind.assign(3, QString());
         }
-        SetMediaRequestWork(&work);  // requests the tests leave on the timer play from it
+        SetMediaRequestWork(&work, &CurrentLesson().Opts());  // requests the tests leave on the timer play from it
         for (auto& kind : editor.Media[1].File) kind.assign(3, QString());
         prg.write("Medien/a.wav", QByteArray());
         ASSERT_TRUE(WriteWavFile(prg.file("Medien/a.wav"), QByteArray(8000, '\0'), 1, 8000));
@@ -69,7 +69,7 @@ protected:
     void TearDown() override {
         frmTest::Default().tmrMedia->stop();
         frmTest::Default().tmrMedia->setProperty("Tag", QString());
-        SetMediaRequestWork(nullptr);
+        SetMediaRequestWork(nullptr, nullptr);
         Device().Command("close");
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
         UnregisterForm("frmAbfrage");
@@ -202,6 +202,19 @@ TEST_F(PartMediaTest, TheTimerPlaysTheSoundButShowsNoPicture) {
     EXPECT_TRUE(SoundPlays());
     EXPECT_FALSE(training.imgBitmap->isVisible());
     EXPECT_FALSE(frmMedShow::Exists() && frmMedShow::Default().isVisible());
+}
+
+TEST_F(PartMediaTest, ARequestNamedWithoutTheLessonsOptionsPlaysNothing) {
+    work.SlotMedia[1][0][1] = "a.wav";
+    frmTest& holder = frmTest::Default();
+    SetMediaRequestWork(&work, nullptr);
+    holder.tmrMedia->setProperty("Tag", MediaRequestText(1, 0, 1, 1));
+    holder.tmrMedia_Timer();
+    EXPECT_FALSE(SoundPlays());
+    SetMediaRequestWork(&work, &CurrentLesson().Opts());
+    holder.tmrMedia->setProperty("Tag", MediaRequestText(1, 0, 1, 1));
+    holder.tmrMedia_Timer();
+    EXPECT_TRUE(SoundPlays());
 }
 
 TEST_F(PartMediaTest, AGivenKindWithoutAFileTellsTheUser) {

@@ -1,6 +1,6 @@
 #include "core/text/AnswerFold.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "platform/LatinFold.h"
 #include "platform/fonts/ShownKeys.h"
 
@@ -11,16 +11,17 @@ constexpr int32_t Opt_RateAccents = 71039;   // accents and special characters c
 
 }  // namespace
 
-QString FoldAnswerText(const QString& text, bool keepCase, bool keepAccents) {
+QString FoldAnswerText(const OptTable& userOpts, const QString& text, bool keepCase, bool keepAccents) {
     QString result = text;
     result.replace(QChar(0xA0), QLatin1Char(' '));
-    if (!keepAccents && !GetOptBool(Opt_RateAccents)) result = LatinPlainText(result);
-    if (!keepCase && !GetOptBool(Opt_RateCapitals))
+    if (!keepAccents && !userOpts.Bool(Opt_RateAccents)) result = LatinPlainText(result);
+    if (!keepCase && !userOpts.Bool(Opt_RateCapitals))
         for (QChar& c : result) c = LatinLower(c);
     return result;
 }
 
-QString FoldAnswerCodes(const QString& fontName, const QString& codes, bool keepCase, bool keepAccents) {
-    if (!HasShownKeys(fontName)) return FoldAnswerText(codes, keepCase, keepAccents);
-    return ShownKeys(fontName, codes, !keepCase && !GetOptBool(Opt_RateCapitals));
+QString FoldAnswerCodes(const OptTable& userOpts, const QString& fontName, const QString& codes, bool keepCase,
+                        bool keepAccents) {
+    if (!HasShownKeys(fontName)) return FoldAnswerText(userOpts, codes, keepCase, keepAccents);
+    return ShownKeys(fontName, codes, !keepCase && !userOpts.Bool(Opt_RateCapitals));
 }

@@ -1,7 +1,7 @@
 #include "render/composer/ChoicePieces.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
@@ -136,9 +136,10 @@ QString CollectMedTexts(const QString& text) {
     return out;
 }
 
-void OrderChoicePieces(const StyleTable& styles, ChoiceTables& c, int32_t first, int32_t last) {
+void OrderChoicePieces(const StyleTable& styles, const OptTable& userOpts, ChoiceTables& c, int32_t first,
+                       int32_t last) {
     if (first <= 0 || first >= last || size_t(last) >= c.TextPieces.size()) return;
-    if (GetOptBool(Opt_MCSort)) {
+    if (userOpts.Bool(Opt_MCSort)) {
         // Lower-case texts by their codes; texts in a glyph font by what they show.
         std::vector<EntryLine> lines;
         for (int32_t i = first; i <= last; ++i) lines.push_back(MakeEntryLine(styles, c.TextPieces[size_t(i)].text));
@@ -175,8 +176,8 @@ void ResetChoiceTables(ChoiceTables& c) {
     if (c.AnswerItems.empty()) GrowAnswerItems(c, 20);
 }
 
-void ComposeChoicePieces(const StyleTable& styles, ChoiceTables& c, GapTable& gaps, const PartBoxes& boxes,
-                         const ChoiceSource& src) {
+void ComposeChoicePieces(const StyleTable& styles, const OptTable& lessonOpts, const OptTable& userOpts,
+                         ChoiceTables& c, GapTable& gaps, const PartBoxes& boxes, const ChoiceSource& src) {
     GapRec& g = gaps.Recs[size_t(src.gap)];
     const ResultBox& box = boxes.Results[0];
     QString answer = RemoveLeadSep(src.sourceText);
@@ -197,9 +198,9 @@ void ComposeChoicePieces(const StyleTable& styles, ChoiceTables& c, GapTable& ga
     g.lastPiece = 0;
 
     const int32_t wrongCount = src.hasResults ? box.Count[2] : 0;
-    const int16_t misGen = GetOptInt(Opt_AltMisGen), ifNec = GetOptInt(Opt_GapMisGenIfNec);
-    const int16_t altNum = GetOptInt(Opt_GapFixAltNum);
-    const bool fixNum = GetOptBool(Opt_GapFixAltNumUse);
+    const int16_t misGen = lessonOpts.Int(Opt_AltMisGen), ifNec = lessonOpts.Int(Opt_GapMisGenIfNec);
+    const int16_t altNum = lessonOpts.Int(Opt_GapFixAltNum);
+    const bool fixNum = lessonOpts.Bool(Opt_GapFixAltNumUse);
     if (g.state == 2) {
         int32_t used = 0;
         bool taken = false;
@@ -223,8 +224,8 @@ void ComposeChoicePieces(const StyleTable& styles, ChoiceTables& c, GapTable& ga
         if (misGen != 0 && (!(taken && ifNec != 0) || (fixNum && used + 1 < altNum))) {
             if (g.firstPiece == 0) g.firstPiece = int16_t(c.TextPieceCount + 1);
             const int32_t wanted = altNum - 1;
-            const QString made = MakeMisspelling(styles, answer, src.language, GetOptInt(Opt_SpellMisMin),
-                                                 GetOptInt(Opt_SpellMisMax), int16_t(wanted - used));
+            const QString made = MakeMisspelling(styles, answer, src.language, userOpts.Int(Opt_SpellMisMin),
+                                                 userOpts.Int(Opt_SpellMisMax), int16_t(wanted - used));
             for (const QString& m : made.split(kMisspellSep)) {
                 if (m.isEmpty() || ShownTwice(styles, c, src.stylePrefix + m, g.solution, g.firstPiece)) continue;
                 AppendTextPiece(c).text = src.stylePrefix + m;
@@ -247,10 +248,10 @@ void ComposeChoicePieces(const StyleTable& styles, ChoiceTables& c, GapTable& ga
         }
     }
     g.chosenPiece = 0;
-    OrderChoicePieces(styles, c, g.firstPiece, g.lastPiece);
+    OrderChoicePieces(styles, userOpts, c, g.firstPiece, g.lastPiece);
 
-    if (g.state == 3 && GetOptBool(Opt_GapAddWrongUse) && (ifNec == -1 || misGen == 0) &&
-        GetOptInt(Opt_GapAddWrong) > 0 && wrongCount > 0) {
+    if (g.state == 3 && lessonOpts.Bool(Opt_GapAddWrongUse) && (ifNec == -1 || misGen == 0) &&
+        lessonOpts.Int(Opt_GapAddWrong) > 0 && wrongCount > 0) {
         for (int32_t k = 1; k <= wrongCount; ++k) {
             const ResultPart& part = box.Parts[2][size_t(k)];
             c.WrongTerms.push_back(WrongTerm{RemoveMedTags(RemoveLeadSep(part.Text)), PartMediaTexts(part)});
@@ -282,15 +283,16 @@ void ComposeChoicePieces(const StyleTable& styles, ChoiceTables& c, GapTable& ga
     }
 }
 
-void BuildCrossOffList(const StyleTable& styles, ChoiceTables& c, GapTable& gaps, const QString& language) {
+void BuildCrossOffList(const StyleTable& styles, const OptTable& lessonOpts, const OptTable& userOpts, ChoiceTables& c,
+                       GapTable& gaps, const QString& language) {
     const int32_t start = c.TextPieceCount;
     for (int32_t g = gaps.Base + 1; g <= gaps.Base + gaps.Count; ++g)
         if (gaps.Recs[size_t(g)].state == 3) AppendTextPiece(c).text = gaps.Recs[size_t(g)].solution;
     const int32_t solutions = c.TextPieceCount - start;
-    const int16_t addWrong = GetOptInt(Opt_GapAddWrong);
-    if (GetOptBool(Opt_GapAddWrongUse) && addWrong > 0) {
+    const int16_t addWrong = lessonOpts.Int(Opt_GapAddWrong);
+    if (lessonOpts.Bool(Opt_GapAddWrongUse) && addWrong > 0) {
         int32_t wrong = int32_t(std::floor(addWrong / 100.0 * solutions + 0.5));
-        const int16_t misGen = GetOptInt(Opt_AltMisGen), ifNec = GetOptInt(Opt_GapMisGenIfNec);
+        const int16_t misGen = lessonOpts.Int(Opt_AltMisGen), ifNec = lessonOpts.Int(Opt_GapMisGenIfNec);
         if (wrong > 0 && (ifNec == -1 || misGen == 0)) {
             while (wrong >= 1 && !c.WrongTerms.empty()) {
                 const int32_t n = int32_t(c.WrongTerms.size());
@@ -311,8 +313,8 @@ void BuildCrossOffList(const StyleTable& styles, ChoiceTables& c, GapTable& gaps
                 for (int tries = 0; tries < 2 * m + 2; ++tries) {
                     const int32_t pick = start + ClampLong(int32_t(float(m) * Rnd()) + 1, 1, m);
                     const TextPiece source = c.TextPieces[size_t(pick)];
-                    const QString made = MakeMisspelling(styles, source.text, language, GetOptInt(Opt_SpellMisMin),
-                                                         GetOptInt(Opt_SpellMisMax), 1);
+                    const QString made = MakeMisspelling(styles, source.text, language, userOpts.Int(Opt_SpellMisMin),
+                                                         userOpts.Int(Opt_SpellMisMax), 1);
                     if (StripTags(made).trimmed().isEmpty() || ListHolds(styles, c, made, start + 1, c.TextPieceCount))
                         continue;
                     TextPiece& p = AppendTextPiece(c);
@@ -323,7 +325,7 @@ void BuildCrossOffList(const StyleTable& styles, ChoiceTables& c, GapTable& gaps
             }
         }
     }
-    OrderChoicePieces(styles, c, start + 1, c.TextPieceCount);
+    OrderChoicePieces(styles, userOpts, c, start + 1, c.TextPieceCount);
     if (c.TextPieceCount > start)
         for (int32_t g = gaps.Base + 1; g <= gaps.Base + gaps.Count; ++g)
             if (gaps.Recs[size_t(g)].state == 3) {

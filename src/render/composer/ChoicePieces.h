@@ -10,6 +10,7 @@
 #include <vector>
 
 struct GapTable;
+struct OptTable;
 struct PartBoxes;
 struct StyleTable;
 
@@ -69,9 +70,10 @@ AnswerItem& AppendAnswerItem(ChoiceTables& tables);
 int32_t VisibleLen(const QString& text);
 // The texts inside all "<med>" ... "</med>" links of a text, joined by "</med>".
 QString CollectMedTexts(const QString& text);
-// Puts the choice texts first..last in alphabetical (option 71016) or random order;
-// their style tags name the styles of styles.
-void OrderChoicePieces(const StyleTable& styles, ChoiceTables& tables, int32_t first, int32_t last);
+// Puts the choice texts first..last in alphabetical (the user's option 71016) or
+// random order; their style tags name the styles of styles.
+void OrderChoicePieces(const StyleTable& styles, const OptTable& userOpts, ChoiceTables& tables, int32_t first,
+                       int32_t last);
 
 // The inputs of ComposeChoicePieces besides the current gap record.
 struct ChoiceSource {
@@ -86,12 +88,16 @@ struct ChoiceSource {
 
 // Completes gap record src.gap of the gap table: solution, starting texts, media,
 // alternatives, accepted answers, appended to the tables. Reads result box 0 and
-// media box 0 of boxes. The texts name the styles of styles.
-void ComposeChoicePieces(const StyleTable& styles, ChoiceTables& tables, GapTable& gaps, const PartBoxes& boxes,
-                         const ChoiceSource& src);
+// media box 0 of boxes. The texts name the styles of styles. The alternatives
+// follow the lesson's options (lessonOpts), their order and the size of generated
+// misspellings the user's (userOpts).
+void ComposeChoicePieces(const StyleTable& styles, const OptTable& lessonOpts, const OptTable& userOpts,
+                         ChoiceTables& tables, GapTable& gaps, const PartBoxes& boxes, const ChoiceSource& src);
 
 // Empties the choice texts, the accepted answers and the wrong-term pool.
 void ResetChoiceTables(ChoiceTables& tables);
 // The shared cross-off list of all cross-off gaps of the gap table (its records
-// Base + 1 .. Base + Count).
-void BuildCrossOffList(const StyleTable& styles, ChoiceTables& tables, GapTable& gaps, const QString& language);
+// Base + 1 .. Base + Count), with wrong terms as the lesson's options ask
+// (lessonOpts); order and misspellings as for ComposeChoicePieces.
+void BuildCrossOffList(const StyleTable& styles, const OptTable& lessonOpts, const OptTable& userOpts,
+                       ChoiceTables& tables, GapTable& gaps, const QString& language);

@@ -53,14 +53,16 @@ struct LevelState {
 };
 
 struct EntryWork;
+struct OptTable;
 struct ParsedEntry;
 struct ParsedTemplate;
 struct StyleTable;
 
 struct CompState {
     CompState(EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, const ParsedTemplate& tpl,
-              const StyleTable& styles)
-        : work(work), parsed(parsed), gaps(gaps), tpl(tpl), styles(styles) {}
+              const StyleTable& styles, const OptTable& fileOpts, const OptTable& lessonOpts, const OptTable& userOpts)
+        : work(work), parsed(parsed), gaps(gaps), tpl(tpl), styles(styles), fileOpts(fileOpts), lessonOpts(lessonOpts),
+          userOpts(userOpts) {}
 
     // The entry work that gets the runs and media sets, the parsed entry, the gap
     // table of the window composing and the template it composes with.
@@ -69,6 +71,12 @@ struct CompState {
     GapTable& gaps;
     const ParsedTemplate& tpl;
     const StyleTable& styles;  // the styles the entry and the template name
+    // The options the composition reads: the file's (language names), the
+    // lesson's (gap tasks and choice alternatives) and the user's (order of the
+    // alternatives, size of generated misspellings).
+    const OptTable& fileOpts;
+    const OptTable& lessonOpts;
+    const OptTable& userOpts;
     int32_t slot = 0;
     int16_t gapMode = 0;
     int16_t side = 0;

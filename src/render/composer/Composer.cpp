@@ -1,7 +1,7 @@
 #include "render/composer/Composer.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/NumberRules.h"
 #include "render/EntryWork.h"
@@ -249,7 +249,8 @@ void CompleteRecord(CompState& comp, int32_t rec, const QString& source, const Q
     src.elementNo = element;
     src.side = comp.side;
     src.language = comp.language;
-    ComposeChoicePieces(comp.styles, comp.work.Choices, comp.gaps, comp.work.Boxes, src);
+    ComposeChoicePieces(comp.styles, comp.lessonOpts, comp.userOpts, comp.work.Choices, comp.gaps, comp.work.Boxes,
+                        src);
 }
 
 // The text a gap record shows by its state and the trailer's choice.
@@ -703,16 +704,17 @@ void ReverseBackText(const StyleTable& styles, const QString& markup, QString& m
     if (on && count > onAt) reverse(onAt, count);
 }
 
-void ComposeVocText(const StyleTable& styles, EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, int32_t slot,
+void ComposeVocText(const StyleTable& styles, const OptTable& fileOpts, const OptTable& lessonOpts,
+                    const OptTable& userOpts, EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, int32_t slot,
                     const QString& tpl, int16_t gapMode, int16_t side, int16_t endMark, int16_t gapScope) {
     if (slot < 0 || slot >= kTextSlots) return;
-    CompState comp(work, parsed, gaps, work.Template, styles);
+    CompState comp(work, parsed, gaps, work.Template, styles, fileOpts, lessonOpts, userOpts);
     comp.slot = slot;
     comp.gapMode = gapMode;
     comp.side = side;
     comp.endMark = endMark;
     comp.gapScope = gapScope;
-    comp.language = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
+    comp.language = fileOpts.Str(side == 1 ? Opt_LangName1 : Opt_LangName2);
     try {
         // Windows compose entry after entry with one template: a parse without
         // masks (which depend on the entry) is reused while the text is the same.
@@ -730,7 +732,8 @@ void ComposeVocText(const StyleTable& styles, EntryWork& work, const ParsedEntry
             SelectGapTasks(comp);
         }
         ComposeSection0(comp);
-        if (gapMode == 1 && comp.gaps.Count > 0) BuildCrossOffList(styles, work.Choices, gaps, comp.language);
+        if (gapMode == 1 && comp.gaps.Count > 0)
+            BuildCrossOffList(styles, lessonOpts, userOpts, work.Choices, gaps, comp.language);
         ClosingPasses(comp);
         work.RunCount[size_t(slot)] = int16_t(std::min(comp.runCount, 32767));
         work.SlotMediaCount[size_t(slot)] = int16_t(std::min(comp.mediaSetCount, 32767));

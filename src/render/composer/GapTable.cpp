@@ -1,7 +1,7 @@
 #include "render/composer/GapTable.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
@@ -119,7 +119,7 @@ void CollectGaps(CompState& comp) {
 void SelectGapTasks(CompState& comp) {
     if (comp.gaps.Count <= 0) return;
     const int32_t from = comp.gaps.Base + 1, to = comp.gaps.Base + comp.gaps.Count;
-    const int16_t percMC = GetOptInt(Opt_GapPercMC);
+    const int16_t percMC = comp.lessonOpts.Int(Opt_GapPercMC);
     if (percMC != 0) {
         std::vector<int32_t> forced, candidates;
         for (int32_t g = from; g <= to; ++g) {
@@ -129,14 +129,14 @@ void SelectGapTasks(CompState& comp) {
         const int32_t wanted = int32_t(std::floor(percMC / 100.0 * comp.gaps.Count + 0.5));
         const int32_t nForced = int32_t(forced.size());
         if (wanted < nForced) PickStates(comp, forced, nForced - wanted, 0);
-        else if (GetOptInt(Opt_AltMisGen) != 0 && nForced < wanted)
+        else if (comp.lessonOpts.Int(Opt_AltMisGen) != 0 && nForced < wanted)
             PickStates(comp, candidates, ClampLong(wanted - nForced, 0, int32_t(candidates.size())), 2);
     } else {
         for (int32_t g = from; g <= to; ++g)
             if (comp.gaps.Recs[size_t(g)].state > 0) comp.gaps.Recs[size_t(g)].state = 0;
     }
 
-    const int16_t typing = GetOptInt(Opt_GapPercTyping), cross = GetOptInt(Opt_GapPercCross);
+    const int16_t typing = comp.lessonOpts.Int(Opt_GapPercTyping), cross = comp.lessonOpts.Int(Opt_GapPercCross);
     auto undecided = [&] {
         std::vector<int32_t> list;
         for (int32_t g = from; g <= to; ++g)

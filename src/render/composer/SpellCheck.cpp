@@ -113,8 +113,8 @@ QString FoldRun(const RunRule& rule, const OptTable& sessionOpts, const QString&
     const int page = CodePageOfCharset(rule.font.Charset);
     if (HasShownKeys(rule.font.Name) || page == 0 || page == 1252 || rule.keepCase ||
         sessionOpts.Bool(Opt_RateCapitals))
-        return FoldAnswerCodes(rule.font.Name, codes, rule.keepCase, rule.keepAccents);
-    return FoldAnswerCodes(rule.font.Name, CodePageTextToLower(codes, page), true, rule.keepAccents);
+        return FoldAnswerCodes(sessionOpts, rule.font.Name, codes, rule.keepCase, rule.keepAccents);
+    return FoldAnswerCodes(sessionOpts, rule.font.Name, CodePageTextToLower(codes, page), true, rule.keepAccents);
 }
 
 // A plain text (drawn order) as it is graded: each run of one style and character

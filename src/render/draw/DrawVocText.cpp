@@ -99,7 +99,8 @@ void SetTextScroll(EntryWork& work, int16_t slot, QScrollBar* scrollBar, float p
     layout.ScrollSet = true;
 }
 
-int16_t DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration) {
+int16_t DrawVocText(const OptTable& lessonOpts, const OptTable& userOpts, EntryWork& work, const GapTable& gaps,
+                    const DrawVocArgs& args, float& fadeDuration) {
     if (work.DrawBusy) return 0;
     work.DrawBusy = true;
     BusyGuard guard{work};
@@ -115,7 +116,7 @@ int16_t DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& ar
             return overflow;
         }
         if (!target) return overflow;
-        if (args.toPrinter) return RenderVocText(work, gaps, args, 1, 0xFFFFFF);
+        if (args.toPrinter) return RenderVocText(lessonOpts, userOpts, work, gaps, args, 1, 0xFFFFFF);
         const int32_t back = GetRgbColor(target->BackColor());
         float factor = 0;
         if (direction != 0) {
@@ -129,7 +130,7 @@ int16_t DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& ar
                 factor = float(t / duration);
                 if (direction < 0) factor = 1 - factor;
                 if (factor >= 0 && factor <= 1) {
-                    if (RenderVocText(work, gaps, args, factor, back) == 2) overflow = 2;
+                    if (RenderVocText(lessonOpts, userOpts, work, gaps, args, factor, back) == 2) overflow = 2;
                     target->Refresh();
                 }
             } while (t < duration);
@@ -138,7 +139,7 @@ int16_t DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& ar
             if (direction < 0) {
                 if (args.clearFirst) target->Cls();
             } else {
-                if (RenderVocText(work, gaps, args, 1, back) == 2) overflow = 2;
+                if (RenderVocText(lessonOpts, userOpts, work, gaps, args, 1, back) == 2) overflow = 2;
                 if (args.refreshAfter) target->Refresh();
             }
         }

@@ -33,6 +33,7 @@
 
 struct EntryWork;
 struct GapTable;
+struct OptTable;
 
 class QScrollBar;
 
@@ -61,11 +62,15 @@ struct DrawVocArgs {
 // fadeDuration in seconds (> 0 fades in, < 0 fades out, 0 at once)
 // is left holding its absolute value. While it draws, the work's DrawBusy is set
 // and a nested call for the work returns at once. Returns 2 when an element
-// reached beyond the band, 1 when the drawing failed, else 0.
-int16_t DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration);
+// reached beyond the band, 1 when the drawing failed, else 0. The gap frames
+// follow the lesson's training type (lessonOpts), the rating colours the user's
+// rate limit (userOpts).
+int16_t DrawVocText(const OptTable& lessonOpts, const OptTable& userOpts, EntryWork& work, const GapTable& gaps,
+                    const DrawVocArgs& args, float& fadeDuration);
 // One drawing pass at a fade factor over a background colour; 2 when an element
 // reached beyond the band, else 0.
-int16_t RenderVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float factor, int32_t backColour);
+int16_t RenderVocText(const OptTable& lessonOpts, const OptTable& userOpts, EntryWork& work, const GapTable& gaps,
+                      const DrawVocArgs& args, float factor, int32_t backColour);
 // Sets up the scroll bar for the slot's layout at position 0 (top) .. 1 (bottom);
 // the work's ScrollUpdating is set while the bar changes.
 void SetTextScroll(EntryWork& work, int16_t slot, QScrollBar* scrollBar, float position);
@@ -74,5 +79,6 @@ void SetTextScroll(EntryWork& work, int16_t slot, QScrollBar* scrollBar, float p
 bool ClampLineRange(int32_t& top, int32_t& bottom, int32_t limit, int16_t& overflow, bool clip, int16_t visMode);
 // The mix of two colours: factor 0 gives colourA, 1 colourB.
 int32_t BlendColor(int32_t colourA, int32_t colourB, float factor);
-// The rating colour slot of a judged gap (see GapRatingSlot in the source).
-int GapRatingSlot(int16_t judgement, int16_t result, int16_t trainingType);
+// The rating colour slot of a judged gap (see GapRatingSlot in the source); the
+// pass mark is the user's rate limit (userOpts).
+int GapRatingSlot(const OptTable& userOpts, int16_t judgement, int16_t result, int16_t trainingType);

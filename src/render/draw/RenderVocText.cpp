@@ -2,7 +2,7 @@
 // pass gives the layout's records).
 #include "render/draw/DrawVocText.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/TrainTypes.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/frmTest.h"
@@ -82,6 +82,8 @@ QList<CodeRange> RedStretches(const QString& text, QString marks) {
 }
 
 struct Pass {
+    const OptTable& lessonOpts;
+    const OptTable& userOpts;
     EntryWork& work;
     const GapTable& gaps;
     const DrawVocArgs& a;
@@ -124,7 +126,7 @@ struct Pass {
         if (layout.GapBoxes.Empty()) return false;
         // The caller's wish holds for every training type but those that decide
         // for themselves whether the frames show.
-        const int16_t type = GetOptInt(kOptTrainingType);
+        const int16_t type = lessonOpts.Int(kOptTrainingType);
         if (type == kTrainingView || type == kTrainingChoice || type == kTrainingCrossword) return !a.solutionShown;
         if (type == kTrainingMatch) {
             for (const FragmentRec& f : layout.Fragments) {
@@ -137,7 +139,7 @@ struct Pass {
     }
 
     void GapFrames() {
-        const int16_t type = GetOptInt(kOptTrainingType);
+        const int16_t type = lessonOpts.Int(kOptTrainingType);
         for (const GapBoxRec& frame : layout.GapBoxes) {
             const int32_t g = frame.GapNo;
             int32_t fill = SchemeColors()[clrGapInactive];
@@ -158,7 +160,7 @@ struct Pass {
                        gap && gap->state > 0) {
                 fill = work.FrameOutline = SchemeColors()[clrGapActive];
                 if (type != kTrainingSuper) {
-                    const int32_t rating = SchemeColors()[GapRatingSlot(Judgement(*gap), gap->result, type)];
+                    const int32_t rating = SchemeColors()[GapRatingSlot(userOpts, Judgement(*gap), gap->result, type)];
                     const bool underAnswerBox = a.answerBoxVisible && g == work.CurGap && gap->state == 1;
                     if (a.side == 1 && gap->marksValid && !underAnswerBox) {
                         work.FrameOutline = rating;
@@ -287,22 +289,22 @@ struct Pass {
 
 }  // namespace
 
-int GapRatingSlot(int16_t judgement, int16_t result, int16_t trainingType) {
+int GapRatingSlot(const OptTable& userOpts, int16_t judgement, int16_t result, int16_t trainingType) {
     if (judgement == -1) return clrRateWrong;
     if (judgement == 1 || judgement == 2) return clrRateExact;
     if (judgement != 0 || trainingType == kTrainingQuery) return clrGapActive;
-    const int16_t passMark = GetOptBool(kOptRateLimitUse) ? GetOptInt(kOptRateLimit) : int16_t(80);
+    const int16_t passMark = userOpts.Bool(kOptRateLimitUse) ? userOpts.Int(kOptRateLimit) : int16_t(80);
     if (result == 100) return clrRateExact;
     if (result >= passMark) return clrRateRight;
     if (result >= 50) return clrRatePartly;
     return clrRateWrong;
 }
 
-int16_t RenderVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float factor,
-                      int32_t backColour) {
+int16_t RenderVocText(const OptTable& lessonOpts, const OptTable& userOpts, EntryWork& work, const GapTable& gaps,
+                      const DrawVocArgs& args, float factor, int32_t backColour) {
     if (!args.target || args.slot < 0 || args.slot >= kTextSlots) return 0;
     const SlotLayout& layout = work.SlotLayouts[size_t(args.slot)];
-    Pass pass{work, gaps, args, layout, *args.target, factor, backColour};
+    Pass pass{lessonOpts, userOpts, work, gaps, args, layout, *args.target, factor, backColour};
     pass.p = args.toPrinter ? 1 : 0;
     // A scrolled slot is drawn again when the scroll bar moved during the pass.
     for (int round = 0; round < 4; ++round) {

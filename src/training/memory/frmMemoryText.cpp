@@ -101,8 +101,8 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     const QString tpl =
         MemoCardTemplate(box.WordMask, phrases, full, box.IsForms, box.WinInt, lesson_.Opts().Bool(Opt_UnitShowPho));
     const int16_t sentButtons = hidden;
-    ComposeVocText(styles_, work_, work_.Parsed, work_.Gaps, s, tpl, int16_t(box.IsForms == 0 ? 0 : 1), box.Side,
-                   full ? hidden : int16_t(0), box.IsForms);
+    ComposeVocText(styles_, file_.Opts(), lesson_.Opts(), session_.Opts, work_, work_.Parsed, work_.Gaps, s, tpl,
+                   int16_t(box.IsForms == 0 ? 0 : 1), box.Side, full ? hidden : int16_t(0), box.IsForms);
     int32_t aids = 0;
     const auto& runs = work_.Runs[size_t(s)];
     for (int32_t r = 1; r <= work_.RunCount[size_t(s)] && r < int32_t(runs.size()); ++r)
@@ -161,7 +161,7 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
                 a.originY = FaceMarginY;
                 a.limit = c.Height - 4;
                 float fade = 0;
-                DrawVocText(work_, work_.Gaps, a, fade);
+                DrawVocText(lesson_.Opts(), session_.Opts, work_, work_.Gaps, a, fade);
             }
             QPainter onBoard(&picCard->Image());
             onBoard.drawImage(c.Left, c.Top, sheet);
@@ -198,7 +198,7 @@ void frmMemory::DrawTextField(int16_t k) {
     a.clearFirst = true;
     a.refreshAfter = true;
     float fade = 0;
-    DrawVocText(work_, work_.Gaps, a, fade);
+    DrawVocText(lesson_.Opts(), session_.Opts, work_, work_.Gaps, a, fade);
 }
 
 void frmMemory::cmdAddInfo_Click(int index) {

@@ -908,8 +908,8 @@ void frmCrossword::ComposeClueText(int slot) {
         }
         if (dispSent == 1) sentences.truncate(box.ShowSent);
     }
-    ComposeVocText(styles_, Work, Work.Parsed, Work.Gaps, slot, ClueTemplate(box.WordMask, sentences), 0, box.Side,
-                   hidden, 0);
+    ComposeVocText(styles_, file_.Opts(), lesson_.Opts(), session_.Opts, Work, Work.Parsed, Work.Gaps, slot,
+                   ClueTemplate(box.WordMask, sentences), 0, box.Side, hidden, 0);
 }
 
 void frmCrossword::DrawClue(int clue, int scrollMode) {
@@ -966,7 +966,7 @@ void frmCrossword::DrawClueText(int clue) {
     a.clearFirst = true;
     a.refreshAfter = true;
     float fade = 0;
-    DrawVocText(Work, Work.Gaps, a, fade);
+    DrawVocText(lesson_.Opts(), session_.Opts, Work, Work.Gaps, a, fade);
 }
 
 void frmCrossword::vsbText_Change(int index) {

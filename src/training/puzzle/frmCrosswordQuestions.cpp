@@ -219,7 +219,7 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 a.originY = spot.Y;
                 a.limit = area.Bottom - spot.Y + 1;
                 float fade = 0;
-                DrawVocText(Work, Work.Gaps, a, fade);
+                DrawVocText(lesson_.Opts(), session_.Opts, Work, Work.Gaps, a, fade);
             }
             ++questions;
             percent = float(100.0 * double(i + 1) / double(lines.size()));

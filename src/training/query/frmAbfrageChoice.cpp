@@ -3,6 +3,7 @@
 #include "training/query/ChoiceKeys.h"
 #include "training/query/frmAbfrage.h"
 
+#include "core/settings/Session.h"
 #include "core/text/ValueHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "platform/PictureBox.h"
@@ -15,6 +16,7 @@
 #include "training/services/Lesson.h"
 #include "training/services/TextBoxServices.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 void frmAbfrage::ShowChoice(int32_t gap) {
     try {
@@ -37,7 +39,8 @@ void frmAbfrage::ShowChoice(int32_t gap) {
                 line.OwnGap = 0;
             }
             const bool narrow = field->width() < field->height();
-            ComposeVocText(Styles, Work, Parsed, Gaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
+            ComposeVocText(Styles, File.Opts(), Unit.Opts(), Sess.Opts, Work, Parsed, Gaps, 4, ChoiceTemplate(narrow),
+                           0, 0, 0, 0);
             float spacing = 1;
             LayoutVocText(Styles, Work, Gaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4],
                           LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !Unit.PartsRebuilt);

@@ -112,8 +112,8 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         // the gap table built first, in dictation too, so its lines stay hidden.
         const bool gaps = forms || dictation;
         const int16_t gapMode = !gaps ? 0 : (side == 1 && first ? 1 : (forms || side == 1 ? 2 : 0));
-        ComposeVocText(Styles, Work, Parsed, Gaps, textSlot, tpl, gapMode, box.Side, hiddenSentences,
-                       int16_t(forms ? 1 : 0));
+        ComposeVocText(Styles, File.Opts(), Unit.Opts(), Sess.Opts, Work, Parsed, Gaps, textSlot, tpl, gapMode,
+                       box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
 
         if (!gaps && side == 2 && first) {
             Unit.TextBoxes[1].PartMask = MakePartMask(Unit, Parsed, 1, 1);
@@ -175,7 +175,7 @@ void frmAbfrage::PrintVoc(int16_t field, bool noFade) {
         a.markParts = WindowMode == -2 || WindowMode == 5;
         a.clearFirst = true;
         a.refreshAfter = true;
-        DrawVocText(Work, Gaps, a, fade);
+        DrawVocText(Unit.Opts(), Sess.Opts, Work, Gaps, a, fade);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.PrintVoc"), QString());
     }

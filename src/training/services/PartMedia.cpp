@@ -2,7 +2,7 @@
 
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/settings/TrainTypes.h"
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
@@ -22,8 +22,10 @@
 
 namespace {
 constexpr int32_t Opt_PlayAudioDelay = 74007;  // Single: seconds from showing an entry to its sound
-// The property of the media timer that names the entry work of a delayed request.
+// The properties of the media timer that name the entry work of a delayed request
+// and the options of the lesson that asked for it.
 constexpr const char* kRequestWork = "RequestWork";
+constexpr const char* kRequestLessonOpts = "RequestLessonOpts";
 
 // The file name of one part and kind, from the composer's table or (parsed not
 // null) the parser's; "" when there is none or the indexes lie outside the table.
@@ -127,8 +129,10 @@ int16_t TrainingWindowKind(int16_t trainingType) {
     return name == QLatin1String("frmConnect") || name == QLatin1String("frmAbfrage") ? 2 : 1;
 }
 
-void SetMediaRequestWork(const EntryWork* work) {
-    frmTest::Default().tmrMedia->setProperty(kRequestWork, QVariant::fromValue(reinterpret_cast<quintptr>(work)));
+void SetMediaRequestWork(const EntryWork* work, const OptTable* lessonOpts) {
+    QTimer* timer = frmTest::Default().tmrMedia;
+    timer->setProperty(kRequestWork, QVariant::fromValue(reinterpret_cast<quintptr>(work)));
+    timer->setProperty(kRequestLessonOpts, QVariant::fromValue(reinterpret_cast<quintptr>(lessonOpts)));
 }
 
 QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
@@ -139,10 +143,15 @@ namespace {
 
 // Plays the sound of a delayed request ("slot/kind/part/side") from the entry work
 // of the window that asked, while the training window of the current training
-// type is shown and the relaxation break is not.
+// type is shown and the relaxation break is not. The training type is read from
+// the options of the lesson named with the request (SetMediaRequestWork); a
+// request without them plays nothing.
 void PlayRequestedMedia(const QString& tag) {
     QString request = tag;
-    QWidget* training = LoadedForm(TrainingWindowName(GetOptInt(Opt_TrainingType)));
+    const QTimer* timer = frmTest::Default().tmrMedia;
+    const auto* lessonOpts = reinterpret_cast<const OptTable*>(timer->property(kRequestLessonOpts).value<quintptr>());
+    if (!lessonOpts) return;
+    QWidget* training = LoadedForm(TrainingWindowName(lessonOpts->Int(Opt_TrainingType)));
     QWidget* pause = LoadedForm(QStringLiteral("frmBreak"));
     if ((pause && pause->isVisible()) || !training || !training->isVisible()) return;
     int16_t box = 0, kind = 0, part = 0, side = 0;
@@ -155,8 +164,7 @@ void PlayRequestedMedia(const QString& tag) {
         return;  // a number out of range: no request this program wrote
     }
     if ((box != 1 && box != 2) || part <= 0) return;
-    const auto* work =
-        reinterpret_cast<const EntryWork*>(frmTest::Default().tmrMedia->property(kRequestWork).value<quintptr>());
+    const auto* work = reinterpret_cast<const EntryWork*>(timer->property(kRequestWork).value<quintptr>());
     // Only the sound: picture mode 0 shows no picture, video or text.
     PlayPartMed(work, box, kind, part, nullptr, side, 0, 1, 0, training);
 }
@@ -180,7 +188,7 @@ void PlayMedByOpt(const OptTable& lessonOpts, const OptTable& userOpts, const En
         QTimer* timer = frmTest::Default().tmrMedia;
         timer->stop();
         timer->setProperty("Tag", MediaRequestText(textSlot, kind, part, side));
-        SetMediaRequestWork(&work);
+        SetMediaRequestWork(&work, &lessonOpts);
         const double ms = std::round(double(userOpts.Sng(Opt_PlayAudioDelay)) * 1000.0);
         timer->setInterval(int(std::clamp(ms, 0.0, double(std::numeric_limits<int>::max()))));
         timer->start();

@@ -42,9 +42,10 @@ int16_t AudioPlayMode(int16_t situation, int16_t optionValue);
 // hands to PlayMed (2 shows in the window by option, 1 always in the media window).
 QString TrainingWindowName(int16_t trainingType);
 int16_t TrainingWindowKind(int16_t trainingType);
-// Names the entry work whose media the next delayed request plays (PlayMedByOpt
-// names its own with every request it leaves on the timer); null plays none.
-void SetMediaRequestWork(const EntryWork* work);
+// Names the entry work whose media the next delayed request plays and the options
+// of the lesson whose training window must be shown for it (PlayMedByOpt names
+// its own with every request it leaves on the timer); null plays none.
+void SetMediaRequestWork(const EntryWork* work, const OptTable* lessonOpts);
 // The request text of a delayed sound: the four numbers joined by "/", each with
 // a leading blank when it is not negative (" 1/-1/ 3/ 1").
 QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side);

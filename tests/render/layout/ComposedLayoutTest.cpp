@@ -13,6 +13,7 @@
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
+#include "training/services/Lesson.h"
 #include "vocdb/OpenVocFile.h"
 
 using namespace composetest;
@@ -118,7 +119,8 @@ TEST_F(ComposedLayoutTest, AWindowDrawingItsEntryLeavesAnotherWindowsWorkAlone) 
     EntryWork query;
     query.Parsed.GapCounter = 0;
     ParseVocText(query.Parsed, 1, Entry("<lin>der <gap>Hund</gap><med><aud>d.wav</aud></med></lin>"), false, QString());
-    ComposeVocText(ProgramStyles(), query, query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 0);
+    ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, query,
+                   query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 0);
     float spacing = 1;
     LayoutVocText(ProgramStyles(), query, query.Gaps, 1, 300, 200, 0, 0, 0, 0, 0, false, spacing, true);
     QImage image(300, 200, QImage::Format_RGB32);
@@ -129,7 +131,7 @@ TEST_F(ComposedLayoutTest, AWindowDrawingItsEntryLeavesAnotherWindowsWorkAlone) 
     a.target = &target;
     a.limit = 200;
     float fade = 0;
-    DrawVocText(query, query.Gaps, a, fade);
+    DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, query, query.Gaps, a, fade);
 
     EXPECT_TRUE(SlotPicture(query).contains("media d.wav"));
     EXPECT_EQ(query.Gaps.Count, 1);
@@ -164,7 +166,8 @@ TEST_F(ComposedLayoutTest, APreviewComposedDuringAQueryLeavesTheQuerysChoicesAlo
     ParseVocText(query.Parsed, 1,
                  Entry("<lin>Der <gap>Hund<add><wro>Katze</wro><wro>Maus</wro><rig>Köter</rig></add></gap></lin>"),
                  false, QString());
-    ComposeVocText(ProgramStyles(), query, query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 1);
+    ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, query,
+                   query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 1);
     ASSERT_EQ(query.Gaps.Count, 1);
     ASSERT_EQ(query.Gaps.Recs[1].state, 2);
     const QStringList before = ChoicePicture(query);
