@@ -223,33 +223,18 @@ void ShowSelCount(Selection& selection, const OpenVocFile& file, QAbstractButton
     UpdateStatusLine();
 }
 
-namespace {
-
-// The full path of a stored media path of that kind in the media folder of its
-// kind, read through folderOf.
-template <typename FolderOf>
-QString MedFullPath(const QString& storedPath, int16_t kind, FolderOf folderOf) {
+QString GetMedFullPath(const OptTable& fileOpts, const QString& storedPath, int16_t kind) {
     if (kind == 4) return storedPath;  // transcriptions are texts, not files
     // A drive or a way up would leave the media folder.
     if (storedPath.contains(QChar(':')) || HasParentElement(storedPath)) return QString();
     if (kind < 0 || kind > 4) return QString();
-    const QString folder = folderOf(Opt_MedFolder0 + kind);
+    const QString folder = fileOpts.Str(Opt_MedFolder0 + kind);
     const bool folderEnds = !folder.isEmpty() && IsSeparator(folder.back());
     const bool pathBegins = !storedPath.isEmpty() && IsSeparator(storedPath.front());
     if (folderEnds && pathBegins) return folder + storedPath.mid(1);
     if (!folder.isEmpty() && !storedPath.isEmpty() && !folderEnds && !pathBegins)
         return folder + QChar('\\') + storedPath;
     return folder + storedPath;
-}
-
-}  // namespace
-
-QString GetMedFullPath(const OptTable& fileOpts, const QString& storedPath, int16_t kind) {
-    return MedFullPath(storedPath, kind, [&fileOpts](int32_t key) { return fileOpts.Str(key); });
-}
-
-QString GetMedFullPath(const QString& storedPath, int16_t kind) {
-    return MedFullPath(storedPath, kind, [](int32_t key) { return GetOptStr(key); });
 }
 
 QString GetDbName(const DbDatabase& db) {

@@ -76,9 +76,6 @@ void ShowSelCount(Selection& selection, const OpenVocFile& file, QAbstractButton
 // transcription is a text and comes back unchanged. A stored path holding ":" (a
 // drive) or a ".." element (leaving the media folder) gives "".
 QString GetMedFullPath(const OptTable& fileOpts, const QString& storedPath, int16_t kind);
-// The same in the open file's media folders, for the composer that does not hold
-// the file yet.
-QString GetMedFullPath(const QString& storedPath, int16_t kind);
 
 // The path of the open vocabulary database; "" when none is open or on failure.
 QString GetDbName(const DbDatabase& db);

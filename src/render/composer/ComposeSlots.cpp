@@ -83,7 +83,7 @@ QString MediaRunText(const CompState& comp, const QString& path, int16_t kind) {
             return path.mid(cut + 1);
         }
         case 3: return path;
-        case 4: return GetMedFullPath(path, kind);
+        case 4: return GetMedFullPath(comp.fileOpts, path, kind);
         default: return QString();
     }
 }
