@@ -1,6 +1,7 @@
 #include "render/SpecCharBar.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptTable.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/CharCell.h"
@@ -132,14 +133,14 @@ QString StyleFontName(const StyleTable& styles, int32_t style) {
     return QStringLiteral("Arial");
 }
 
-SpecCharSets FileSpecCharSets() {
+SpecCharSets FileSpecCharSets(const OptTable& fileOpts) {
     SpecCharSets s;
-    s.chars1 = GetOptStr(Opt_SpecialChars1);
-    s.chars2 = GetOptStr(Opt_SpecialChars2);
-    s.style1 = GetOptInt(Opt_MainSty0 + 1);
-    s.style2 = GetOptInt(Opt_MainSty0 + 2);
-    s.charset1 = GetOptInt(Opt_CharSet0 + 1);
-    s.charset2 = GetOptInt(Opt_CharSet0 + 2);
+    s.chars1 = fileOpts.Str(Opt_SpecialChars1);
+    s.chars2 = fileOpts.Str(Opt_SpecialChars2);
+    s.style1 = fileOpts.Int(Opt_MainSty0 + 1);
+    s.style2 = fileOpts.Int(Opt_MainSty0 + 2);
+    s.charset1 = fileOpts.Int(Opt_CharSet0 + 1);
+    s.charset2 = fileOpts.Int(Opt_CharSet0 + 2);
     return s;
 }
 

@@ -146,7 +146,7 @@ bool PrepareKeys(const OptTable& fileOpts, const SortOrder& order, const DbRecor
             if (r.field < 0) return false;
         }
         if (r.field >= 0) r.column = rs.Field(r.field).name;
-        if (key.Kind == kKindLang && r.part > 0) r.keyCharset = KeyTextCharset(r.part);
+        if (key.Kind == kKindLang && r.part > 0) r.keyCharset = KeyTextCharset(fileOpts, r.part);
         work.AddKey(group, key.Desc, exact);
         readers.push_back(r);
     }

@@ -297,7 +297,7 @@ TEST_F(SampleEditTest, TheCharacterBarShowsEachAccentAndPointWholeInItsCell) {
             bar.show();
             int32_t cell = 0;
             DrawSpecCharsFi(bar, cell, ProgramStyles());
-            const SpecCharSets file = FileSpecCharSets();
+            const SpecCharSets file = FileSpecCharSets(CurrentVocFile().Opts());
             EXPECT_EQ(ExpectWholeOnEveryPage(&bar, cell, file), file.chars1 + file.chars2);
         }
         w.cmdOK_Click();

@@ -160,7 +160,8 @@ void frmAbfrage::rtfInput_KeyPress(int16_t& keyAscii) {
     const GapRec* g = GapAt(Gaps, Unit.FocusGap);
     bool refuse = false;
     int32_t style = InputStyle;
-    TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), nullptr, 0, Styles);
+    TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), nullptr, 0, Styles,
+                File.Opts());
 }
 
 // The marks show a wrong blank as "_" and something missing at the end as one
