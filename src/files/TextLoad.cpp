@@ -74,6 +74,7 @@ public:
         marks_ = GetMarks(job.Settings);
         rules_.Marks = marks_;
         rules_.Styles = &styles;
+        rules_.FileOpts = &file.Opts();
         rules_.ShowAdd = job.Settings.ShowAdd[0];
         rules_.MedMarkStyle = job.Settings.MedMarkStyle;
         for (int s = 1; s <= 2; ++s) {

@@ -127,7 +127,7 @@ std::vector<TypedCode> AnswerCodes(RichTextBox& box, const StyleTable& styles, R
 bool TypeInScriptOf(frmAbfrage& w, QChar letter) {
     const GapRec* g = GapAt(w.Gaps, w.Unit.FocusGap);
     const int32_t style = CaretToScriptStyle(*w.rtfInput, letter, std::max<int32_t>(w.LastMenuStyle, 1), -1,
-                                             g ? GapSizeStep(*g) : int16_t(0), w.Styles);
+                                             g ? GapSizeStep(*g) : int16_t(0), w.Styles, w.File.Opts());
     if (style == 0) return false;
     w.InputStyle = int16_t(style);
     return true;
