@@ -5,6 +5,7 @@
 #include "RatioReporter.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/frmTest.h"
 #include "render/EntryWork.h"
 #include "render/RunRec.h"
@@ -12,6 +13,7 @@
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
 #include "support/ProgramStyleTable.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QFont>
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
     EntryWork work;  // the entry's runs and layout
     const QString plain = LongEntry(work);
     float spacing = 1;
-    LayoutVocText(ProgramStyles(), work, work.Gaps, 1, kWidth, kHeight, 0, 0, 0, 0, 0, false, spacing, false);
+    LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, 1, kWidth, kHeight,
+                  0, 0, 0, 0, 0, false, spacing, false);
     std::printf("40-word entry: %d fragments in %d bands\n", int(work.SlotLayouts[1].Fragments.Count()),
                 int(work.SlotLayouts[1].Bands.Count()));
 

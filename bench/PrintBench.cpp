@@ -76,8 +76,8 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
             ParseVocText(w.Parsed, 1, voc.Side(1), false, QStringLiteral("0"));
             ComposeVocText(ProgramStyles(), w, w.Parsed, w.Gaps, 1, MakePrintItemTemplate(format), 1, 1, 0, 0);
             float f = styles.ParaFact[5];
-            LayoutVocText(ProgramStyles(), w, w.Gaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(),
-                          steps.MaxStep(), true, f, false);
+            LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, w, w.Gaps, 1, tw, th, 2, 2,
+                          steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f, false);
             DrawSlot(w, painter, 1, c.X, c.Y, th, 1);
         }
     }
@@ -104,8 +104,9 @@ int32_t PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeome
             ComposeVocText(ProgramStyles(), e, e.Parsed, e.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1,
                            slot, 0, 0);
             float f = 1;
-            LayoutVocText(ProgramStyles(), e, e.Gaps, slot, g.ElemW[size_t(k - 1)], std::max(g.TextBottom - y, 1),
-                          s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
+            LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, e, e.Gaps, slot,
+                          g.ElemW[size_t(k - 1)], std::max(g.TextBottom - y, 1), s.Row[size_t(k)].Alignment, 0,
+                          g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
             const int32_t used = e.SlotLayouts[size_t(slot)].UsedHeight;
             if (e.LayoutOverflow || used >= g.TextBottom - y) return -1;
             h = std::max(h, used);
@@ -146,8 +147,9 @@ void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
             ComposeVocText(ProgramStyles(), w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1,
                            slot, 0, 0);
             float f = 1;
-            LayoutVocText(ProgramStyles(), w, w.Gaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0,
-                          g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
+            LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, w, w.Gaps, slot,
+                          g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep,
+                          g.SizeStep, true, f, false);
         }
     }
 }
@@ -185,12 +187,13 @@ int main(int argc, char** argv) {
         const CardGeometry g = PrintCardPrep(cs, ReadPageMetrics(printer, prn.Margins), false, n, sheets);
         const bench::RatioResult cards = bench::Interleave(
             [&] {
-                CardPrinter cp(CurrentVocFile(), cs, g, list, n, styles);
+                CardPrinter cp(CurrentVocFile(), CurrentSession().Opts, cs, g, list, n, styles);
                 cp.InColor = prn.InColor;
                 if (PrintCardJob(printer, 1, cp, 1, sheets, 0, nullptr).End != JobEnd::Printed) bench::Fail("cards");
             },
             [&] {
-                PlainCards(printer, g, n, CardPrinter(CurrentVocFile(), cs, g, list, n, styles), cs.Formats[0], styles);
+                PlainCards(printer, g, n, CardPrinter(CurrentVocFile(), CurrentSession().Opts, cs, g, list, n, styles),
+                           cs.Formats[0], styles);
             },
             5, 0.01);
         bench::PrintRatio("PrintCardJob, fronts 2 x 4", "plain loop", n, "entries", "entry", cards);
@@ -201,7 +204,7 @@ int main(int argc, char** argv) {
         int32_t jobPages = 0, plainPages = 0;
         const bench::RatioResult lists = bench::Interleave(
             [&] {
-                ListPrinter lp(CurrentVocFile(), ProgramStyles(), ls, lg, list, n);
+                ListPrinter lp(CurrentVocFile(), CurrentSession().Opts, ProgramStyles(), ls, lg, list, n);
                 lp.InColor = prn.InColor;
                 if (PrintListJob(printer, lp, 1, 99999).End != JobEnd::Printed) bench::Fail("list");
                 jobPages = lp.PagesOut;
@@ -216,7 +219,7 @@ int main(int argc, char** argv) {
         PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), styles.Styles[1].Size, lg);
         const bench::RatioResult r = bench::Interleave(
             [&] {
-                ListPrinter lp(CurrentVocFile(), ProgramStyles(), ls, lg, list, n);
+                ListPrinter lp(CurrentVocFile(), CurrentSession().Opts, ProgramStyles(), ls, lg, list, n);
                 lp.PrintPages(100000, 100000, ListMode::Count, nullptr);
             },
             [&] { PlainCount(ls, lg, n); }, 5, 0.01);

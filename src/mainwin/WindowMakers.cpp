@@ -93,8 +93,9 @@ void RegisterWindowMakers(const ProgramState& program) {
         [p] { return new frmMemory(p.lesson, p.session, p.selection, p.file, p.main, p.styles); });
     SetWindowMaker<frmNewUser>([p] { return new frmNewUser(p.session); });
     SetWindowMaker<frmOptions>([p] { return new frmOptions(p.session); });
-    SetWindowMaker<frmPreview>(
-        [p] { return new frmPreview(p.file, p.selection, p.styles, p.session.Printer, p.printRun, p.printer); });
+    SetWindowMaker<frmPreview>([p] {
+        return new frmPreview(p.session, p.file, p.selection, p.styles, p.session.Printer, p.printRun, p.printer);
+    });
     SetWindowMaker<frmPrgInfo>([p] { return new frmPrgInfo(p.session); });
     SetWindowMaker<frmPrintCard>([p] { return new frmPrintCard(p.session, p.file, p.selection, p.printRun); });
     SetWindowMaker<frmPrintCardInfo>([p] {
@@ -104,7 +105,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmPrintList>(
         [p] { return new frmPrintList(p.session, p.file, p.selection, p.styles, p.printRun, p.printer); });
     SetWindowMaker<frmPrintListInfo>([p] {
-        return new frmPrintListInfo(p.file, p.selection, p.styles, p.session.Printer, p.printRun, p.printer,
+        return new frmPrintListInfo(p.session, p.file, p.selection, p.styles, p.session.Printer, p.printRun, p.printer,
                                     MainWindow());
     });
     SetWindowMaker<frmSaveAs>([p] { return new frmSaveAs(p.file, p.session.User); });

@@ -38,9 +38,9 @@ Qt::PenStyle CutStyle(int16_t line) {
 
 }  // namespace
 
-CardPrinter::CardPrinter(OpenVocFile& file, const CardPrintSettings& s, const CardGeometry& g,
+CardPrinter::CardPrinter(OpenVocFile& file, const OptTable& userOpts, const CardPrintSettings& s, const CardGeometry& g,
                          const std::vector<int32_t>& list, int32_t count, StyleTable& styles)
-    : file_(file), s_(s), g_(g), list_(list), count_(count), styles_(styles) {
+    : file_(file), userOpts_(userOpts), s_(s), g_(g), list_(list), count_(count), styles_(styles) {
     const int16_t base = SizeIndexOf(styles.Styles.size() > 1 ? styles.Styles[1].Size : 10);
     minStep_ = int16_t(SizeIndexOf(BoxDecimal(s.ExpMin)) - base);
     maxStep_ = int16_t(SizeIndexOf(BoxDecimal(s.ExpMax)) - base);
@@ -107,8 +107,8 @@ int16_t CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content
     ComposeVocText(styles_, work_, work_.Parsed, work_.Gaps, s, MakePrintItemTemplate(format), 1, s, 0, 0);
     const int32_t tw = TextAreaWidth(g_), th = TextAreaHeight(g_);
     float factor = styles_.ParaFact[5];
-    LayoutVocText(styles_, work_, work_.Gaps, s, tw, th, g_.XAlign, g_.YAlign, startStep_, minStep_, maxStep_, true,
-                  factor, false);
+    LayoutVocText(styles_, file_.Opts(), userOpts_, work_, work_.Gaps, s, tw, th, g_.XAlign, g_.YAlign, startStep_,
+                  minStep_, maxStep_, true, factor, false);
     DrawTarget target(painter);
     DrawVocArgs a;
     a.side = s;

@@ -14,15 +14,16 @@
 class QPainter;
 class VocSource;
 struct OpenVocFile;
+struct OptTable;
 struct StyleTable;
 
 class CardPrinter {
 public:
     // The print list: entry numbers at positions 1..count (0 leaves a card blank) of
     // the file. The sizes count from style 1 of the table; its card factor spaces the
-    // lines.
-    CardPrinter(OpenVocFile& file, const CardPrintSettings& s, const CardGeometry& g, const std::vector<int32_t>& list,
-                int32_t count, StyleTable& styles);
+    // lines. userOpts holds the user's options.
+    CardPrinter(OpenVocFile& file, const OptTable& userOpts, const CardPrintSettings& s, const CardGeometry& g,
+                const std::vector<int32_t>& list, int32_t count, StyleTable& styles);
 
     // Progress of the sheet in percent; returns true when the run is to stop.
     std::function<bool(float percent)> Step;
@@ -56,6 +57,7 @@ private:
     void NoteSwallowed(int32_t page, int16_t side);
 
     OpenVocFile& file_;
+    const OptTable& userOpts_;
     CardPrintSettings s_;
     CardGeometry g_;
     const std::vector<int32_t>& list_;

@@ -21,9 +21,9 @@ int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 constexpr int32_t kBlack = 0;
 }  // namespace
 
-ListPrinter::ListPrinter(OpenVocFile& file, StyleTable& styles, const ListPrintSettings& s, const ListGeometry& g,
-                         const std::vector<int32_t>& list, int32_t count)
-    : file_(file), styles_(styles), s_(s), g_(g), list_(list), count_(count) {
+ListPrinter::ListPrinter(OpenVocFile& file, const OptTable& userOpts, StyleTable& styles, const ListPrintSettings& s,
+                         const ListGeometry& g, const std::vector<int32_t>& list, int32_t count)
+    : file_(file), userOpts_(userOpts), styles_(styles), s_(s), g_(g), list_(list), count_(count) {
     const double f = BoxDecimal(s.ParaFact);
     paraFact_ = std::isfinite(f) ? float(std::clamp(f, 0.0, 10.0)) : 1.0f;
     const size_t n = size_t(std::max<int32_t>(s_.ElemCount(), 0));
@@ -44,8 +44,8 @@ int32_t ListPrinter::MeasureElement(int32_t k, int32_t heightLeft, bool fitAnywa
                    0);
     float factor = paraFact_;
     const int32_t width = g_.ElemW[size_t(k - 1)];
-    LayoutVocText(styles_, work, work.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0,
-                  g_.SizeStep, g_.SizeStep, g_.SizeStep, true, factor, false);
+    LayoutVocText(styles_, file_.Opts(), userOpts_, work, work.Gaps, slot, width, std::max(heightLeft, 1),
+                  s_.Row[size_t(k)].Alignment, 0, g_.SizeStep, g_.SizeStep, g_.SizeStep, true, factor, false);
     const int32_t used = work.SlotLayouts[size_t(slot)].UsedHeight;
     // Reaching the height left exactly does not fit either.
     if (!fitAnyway && (work.LayoutOverflow || used >= heightLeft)) return -1;

@@ -14,6 +14,7 @@
 class QPainter;
 class VocSource;
 struct OpenVocFile;
+struct OptTable;
 struct StyleTable;
 
 enum class ListMode { Print, Preview, Count };
@@ -21,9 +22,9 @@ enum class ListMode { Print, Preview, Count };
 class ListPrinter {
 public:
     // The print list: entry numbers at positions 1..count of the file, whose entries
-    // name the styles of styles.
-    ListPrinter(OpenVocFile& file, StyleTable& styles, const ListPrintSettings& s, const ListGeometry& g,
-                const std::vector<int32_t>& list, int32_t count);
+    // name the styles of styles. userOpts holds the user's options.
+    ListPrinter(OpenVocFile& file, const OptTable& userOpts, StyleTable& styles, const ListPrintSettings& s,
+                const ListGeometry& g, const std::vector<int32_t>& list, int32_t count);
 
     // Called once per column while printing or counting (events are processed
     // there); returns true when the run is to stop.
@@ -82,6 +83,7 @@ private:
     void DrawCutMark(QPainter& painter, int32_t colLeft);
 
     OpenVocFile& file_;
+    const OptTable& userOpts_;
     StyleTable& styles_;
     ListPrintSettings s_;
     ListGeometry g_;

@@ -2,6 +2,7 @@
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
@@ -64,11 +65,12 @@ frmPreview::~frmPreview() {
     ForgetWindow(this);
 }
 
-frmPreview::frmPreview(OpenVocFile& file, const Selection& selection, StyleTable& styles,
+frmPreview::frmPreview(Session& session, OpenVocFile& file, const Selection& selection, StyleTable& styles,
                        const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer)
     : QWidget(MainWindow(),
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
-      file_(file), selection_(selection), styles_(styles), Run(run), Prn(printerSettings), printer_(printer) {
+      session_(session), file_(file), selection_(selection), styles_(styles), Run(run), Prn(printerSettings),
+      printer_(printer) {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(LocText(QStringLiteral("Vorschau")));
     loading_ = true;
@@ -173,8 +175,8 @@ bool frmPreview::Prepare() {
             SetUpPrinter(printer_(), 1, Prn.Margins);
             page_ = ReadPageMetrics(printer_(), Prn.Margins);
             if (!w.PrepareEngine(page_, listGeometry_, true)) return false;
-            listPrinter_ =
-                std::make_unique<ListPrinter>(file_, styles_, w.Settings(), listGeometry_, list_, Run.VocCount);
+            listPrinter_ = std::make_unique<ListPrinter>(file_, session_.Opts, styles_, w.Settings(), listGeometry_,
+                                                         list_, Run.VocCount);
             listPrinter_->InColor = Prn.InColor;
         }
         list_ = PrintListFromSel(selection_, Run.VocCount);
@@ -248,7 +250,8 @@ void frmPreview::ShowPreviewPage() {
         QImage canvas = PreviewCanvas(w, h, zoom, page_, offX, offY);
         int32_t pageNo = WholeNumber(shownPage_, 1);
         if (Run.CardActive) {
-            CardPrinter cards(file_, frmPrintCard::Default().Settings(), cardGeometry_, list_, Run.VocCount, styles_);
+            CardPrinter cards(file_, session_.Opts, frmPrintCard::Default().Settings(), cardGeometry_, list_,
+                              Run.VocCount, styles_);
             cards.InColor = Prn.InColor;
             PreviewCardSheet(canvas, cards, pageNo, optFrontBack[1]->isChecked() ? 1 : 0, offX, offY);
         } else if (listPrinter_) {

@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 struct OpenVocFile;
+struct Session;
 struct Selection;
 struct StyleTable;
 
@@ -32,7 +33,7 @@ public:
     // The window shows the selection's entries of the file with the styles as the
     // card or list window lays them out, on the printer's page with the printer
     // settings; the run it shares with the other print windows.
-    frmPreview(OpenVocFile& file, const Selection& selection, StyleTable& styles,
+    frmPreview(Session& session, OpenVocFile& file, const Selection& selection, StyleTable& styles,
                const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer);
     ~frmPreview() override;
 
@@ -78,6 +79,7 @@ private:
     int32_t warnedPage_ = 0;  // the list page whose cut entries were reported
     QString reportedPage_;    // the page whose drawing failure was reported
     bool shownFront_ = true;
+    Session& session_;
     OpenVocFile& file_;
     const Selection& selection_;
     StyleTable& styles_;

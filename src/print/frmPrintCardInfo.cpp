@@ -273,7 +273,7 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
         int32_t sheets = 0;
         const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(printer, Prn.Margins), false, Run.VocCount, sheets);
         const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
-        CardPrinter cards(file_, s, g, list, Run.VocCount, styles_);
+        CardPrinter cards(file_, session_.Opts, s, g, list, Run.VocCount, styles_);
         cards.InColor = Prn.InColor;
         cards.Step = [this](float p) {
             DrawPercentBar(picStatus, p, true);

@@ -700,7 +700,7 @@ void frmPrintList::cmdCalcPages_Click() {
     ListGeometry g;
     if (!PrepareEngine(ReadPageMetrics(printer_(), Prn.Margins), g, true)) return;
     const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
-    ListPrinter lp(file_, styles_, Settings(), g, list, Run.VocCount);
+    ListPrinter lp(file_, session_.Opts, styles_, Settings(), g, list, Run.VocCount);
     lp.InColor = Prn.InColor;
     counting_ = true;
     stop_ = false;

@@ -2,6 +2,7 @@
 
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
@@ -59,11 +60,12 @@ frmPrintListInfo::~frmPrintListInfo() {
     ForgetWindow(this);
 }
 
-frmPrintListInfo::frmPrintListInfo(OpenVocFile& file, const Selection& selection, StyleTable& styles,
+frmPrintListInfo::frmPrintListInfo(Session& session, OpenVocFile& file, const Selection& selection, StyleTable& styles,
                                    const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
                                    QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      file_(file), selection_(selection), styles_(styles), Run(run), Prn(printerSettings), printer_(printer) {
+      session_(session), file_(file), selection_(selection), styles_(styles), Run(run), Prn(printerSettings),
+      printer_(printer) {
     setObjectName(QStringLiteral("frmPrintListInfo"));
     setWindowTitle(LocText(QStringLiteral("Vokabelliste drucken")));
     QFont big = font();
@@ -184,7 +186,7 @@ void frmPrintListInfo::cmdPrint_Click() {
     DrawPercentBar(picStatus, percent, true);
     QApplication::processEvents();
     const std::vector<int32_t> list = PrintListFromSel(selection_, Run.VocCount);
-    ListPrinter lp(file_, styles_, frmPrintList::Default().Settings(), g_, list, Run.VocCount);
+    ListPrinter lp(file_, session_.Opts, styles_, frmPrintList::Default().Settings(), g_, list, Run.VocCount);
     lp.InColor = Prn.InColor;
     lp.ColumnDone = [this] {
         QApplication::processEvents();

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 struct OpenVocFile;
+struct Session;
 struct Selection;
 struct StyleTable;
 
@@ -24,7 +25,7 @@ public:
     // The window prints the selection's entries of the file as the list window lays
     // them out, on the printer with the printer settings; the run it shares with the
     // other print windows.
-    frmPrintListInfo(OpenVocFile& file, const Selection& selection, StyleTable& styles,
+    frmPrintListInfo(Session& session, OpenVocFile& file, const Selection& selection, StyleTable& styles,
                      const PrinterSettings& printerSettings, PrintRunState& run, PrinterSource printer,
                      QWidget* parent = nullptr);
     ~frmPrintListInfo() override;
@@ -60,6 +61,7 @@ private:
     bool running_ = false, cancel_ = false;
     int32_t pagesPrinted_ = 0;
     bool printed_ = false;  // a print ran to its end since the window was shown
+    Session& session_;
     OpenVocFile& file_;
     const Selection& selection_;
     StyleTable& styles_;  // the styles the entries name

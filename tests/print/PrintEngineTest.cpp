@@ -2,6 +2,7 @@
 // cancelled jobs, page ranges and page counting.
 #include "PrintFixture.h"
 
+#include "core/settings/Session.h"
 #include "print/CardPrinter.h"
 #include "print/ListGeometry.h"
 #include "print/ListPrinter.h"
@@ -44,7 +45,7 @@ TEST_F(PrintEngineTest, CardFrontsAndBacksAsTwoJobs) {
     const std::vector<int32_t> list = Sequence(13);
     CardSetup c = TwoByFourBlankRow(13);
     ASSERT_EQ(c.sheets, 3);
-    CardPrinter cards(CurrentVocFile(), c.s, c.g, list, 13, ProgramStyles());
+    CardPrinter cards(CurrentVocFile(), CurrentSession().Opts, c.s, c.g, list, 13, ProgramStyles());
     ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 3, 0, nullptr).End, JobEnd::Printed);
     EXPECT_EQ(PdfPages(), 3);
     EXPECT_TRUE(PdfText(1).contains(QStringLiteral("amicus 1")));
@@ -79,7 +80,7 @@ TEST_F(PrintEngineTest, CancelledCardJobLeavesNoPage) {
     AddVocs(13);
     const std::vector<int32_t> list = Sequence(13);
     CardSetup c = TwoByFourBlankRow(13);
-    CardPrinter cards(CurrentVocFile(), c.s, c.g, list, 13, ProgramStyles());
+    CardPrinter cards(CurrentVocFile(), CurrentSession().Opts, c.s, c.g, list, 13, ProgramStyles());
     const JobResult r = PrintCardJob(CurrentPrinter(), 1, cards, 1, 3, 0, [](int32_t sheet) { return sheet == 2; });
     EXPECT_EQ(r.End, JobEnd::Cancelled);
     EXPECT_FALSE(QFile::exists(pdf_));
@@ -98,7 +99,7 @@ TEST_F(PrintEngineTest, SwallowedCardsAreCountedPerSheetSide) {
     int32_t sheets = 0;
     const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(CurrentPrinter(), PrinterMargins{}), false, 3, sheets);
     const std::vector<int32_t> list = Sequence(3);
-    CardPrinter cards(CurrentVocFile(), s, g, list, 3, ProgramStyles());
+    CardPrinter cards(CurrentVocFile(), CurrentSession().Opts, s, g, list, 3, ProgramStyles());
     ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 0, nullptr).End, JobEnd::Printed);
     EXPECT_EQ(cards.SwallowedCount, 3);
     EXPECT_EQ(cards.SwallowedPages, QStringLiteral("*1a*"));
@@ -126,7 +127,7 @@ TEST_F(PrintEngineTest, ListCountThenPrintARange) {
     AddVocs(250);
     const std::vector<int32_t> list = Sequence(250);
     ListSetup l = TwoColumns();
-    ListPrinter lp(CurrentVocFile(), ProgramStyles(), l.s, l.g, list, 250);
+    ListPrinter lp(CurrentVocFile(), CurrentSession().Opts, ProgramStyles(), l.s, l.g, list, 250);
     int32_t lastUsed = 0;
     lp.PageDone = [&](int32_t, int32_t used) { lastUsed = used; };
     ASSERT_TRUE(lp.PrintPages(100000, 100000, ListMode::Count, nullptr));
@@ -135,7 +136,7 @@ TEST_F(PrintEngineTest, ListCountThenPrintARange) {
     EXPECT_EQ(lastUsed, 250);
     EXPECT_EQ(lp.NotComplete, 0);
 
-    ListPrinter pr(CurrentVocFile(), ProgramStyles(), l.s, l.g, list, 250);
+    ListPrinter pr(CurrentVocFile(), CurrentSession().Opts, ProgramStyles(), l.s, l.g, list, 250);
     ASSERT_EQ(PrintListJob(CurrentPrinter(), pr, 2, 3).End, JobEnd::Printed);
     EXPECT_EQ(PdfPages(), 2);
     // Page 2 starts where the count's page 2 started.
@@ -149,7 +150,7 @@ TEST_F(PrintEngineTest, ListCountThenPrintARange) {
 
     // A range beyond the list prints nothing and leaves no file.
     QFile::remove(pdf_);
-    ListPrinter beyond(CurrentVocFile(), ProgramStyles(), l.s, l.g, list, 250);
+    ListPrinter beyond(CurrentVocFile(), CurrentSession().Opts, ProgramStyles(), l.s, l.g, list, 250);
     ASSERT_EQ(PrintListJob(CurrentPrinter(), beyond, pages + 2, pages + 6).End, JobEnd::Printed);
     EXPECT_EQ(beyond.ListPageCount, pages);
     EXPECT_FALSE(QFile::exists(pdf_));
@@ -161,12 +162,12 @@ TEST_F(PrintEngineTest, OverTallEntryIsCutOnceAndNoBlankPagesFollow) {
     AddVocs(2);
     const std::vector<int32_t> list = Sequence(5);
     ListSetup l = TwoColumns();
-    ListPrinter lp(CurrentVocFile(), ProgramStyles(), l.s, l.g, list, 5);
+    ListPrinter lp(CurrentVocFile(), CurrentSession().Opts, ProgramStyles(), l.s, l.g, list, 5);
     ASSERT_TRUE(lp.PrintPages(100000, 100000, ListMode::Count, nullptr));
     EXPECT_EQ(lp.NotComplete, 1);
     EXPECT_GE(lp.ListPageCount, 1);
     EXPECT_LE(lp.ListPageCount, 2);
-    ListPrinter pr(CurrentVocFile(), ProgramStyles(), l.s, l.g, list, 5);
+    ListPrinter pr(CurrentVocFile(), CurrentSession().Opts, ProgramStyles(), l.s, l.g, list, 5);
     ASSERT_EQ(PrintListJob(CurrentPrinter(), pr, 1, 999).End, JobEnd::Printed);
     EXPECT_EQ(PdfPages(), lp.ListPageCount);
     EXPECT_EQ(pr.NotComplete, 1);
@@ -183,13 +184,13 @@ TEST_F(PrintEngineTest, PrintingLeavesTheEntryOfAnotherWindowUntouched) {
     const auto held = [] { return std::make_tuple(CurrentLesson().Gaps.Recs.size(), CurrentLesson().Gaps.Count); };
     const auto before = held();
     CardSetup c = TwoByFourBlankRow(3);
-    CardPrinter cards(CurrentVocFile(), c.s, c.g, list, 3, ProgramStyles());
+    CardPrinter cards(CurrentVocFile(), CurrentSession().Opts, c.s, c.g, list, 3, ProgramStyles());
     ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 0, nullptr).End, JobEnd::Printed);
     ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 1, nullptr).End, JobEnd::Printed);
     ListSetup l = TwoColumns();
-    ListPrinter lp(CurrentVocFile(), ProgramStyles(), l.s, l.g, list, 3);
+    ListPrinter lp(CurrentVocFile(), CurrentSession().Opts, ProgramStyles(), l.s, l.g, list, 3);
     ASSERT_TRUE(lp.PrintPages(100000, 100000, ListMode::Count, nullptr));
-    ListPrinter pr(CurrentVocFile(), ProgramStyles(), l.s, l.g, list, 3);
+    ListPrinter pr(CurrentVocFile(), CurrentSession().Opts, ProgramStyles(), l.s, l.g, list, 3);
     ASSERT_EQ(PrintListJob(CurrentPrinter(), pr, 1, 1).End, JobEnd::Printed);
     ASSERT_TRUE(PdfText(1).contains(QStringLiteral("domus")));
     EXPECT_EQ(held(), before);
@@ -199,7 +200,7 @@ TEST_F(PrintEngineTest, StopAfterAColumnAbortsTheJob) {
     AddVocs(250);
     const std::vector<int32_t> list = Sequence(250);
     ListSetup l = TwoColumns();
-    ListPrinter pr(CurrentVocFile(), ProgramStyles(), l.s, l.g, list, 250);
+    ListPrinter pr(CurrentVocFile(), CurrentSession().Opts, ProgramStyles(), l.s, l.g, list, 250);
     int columns = 0;
     pr.ColumnDone = [&] { return ++columns == 3; };
     EXPECT_EQ(PrintListJob(CurrentPrinter(), pr, 1, 999).End, JobEnd::Cancelled);
@@ -229,7 +230,7 @@ TEST_F(PrintEngineTest, PreviewFrameLiesOnThePaperAtEveryZoom) {
         SCOPED_TRACE(zoom);
         const int w = int(PreviewPixels(page.Width, zoom)) + 20, h = int(PreviewPixels(page.Height, zoom)) + 20;
         QImage canvas = PreviewCanvas(w, h, zoom, page, 0, 0);
-        CardPrinter cards(CurrentVocFile(), s, g, list, 2, ProgramStyles());
+        CardPrinter cards(CurrentVocFile(), CurrentSession().Opts, s, g, list, 2, ProgramStyles());
         {
             // Without smoothing, so that the lines' pixels are black.
             QPainter p(&canvas);
@@ -259,7 +260,7 @@ TEST_F(PrintEngineTest, DashedAndDottedCutLinesShowOnPaper) {
         SCOPED_TRACE(style);
         CardSetup c = TwoByFourBlankRow(2);
         c.s.FrontLine = style;
-        CardPrinter cards(CurrentVocFile(), c.s, c.g, list, 2, ProgramStyles());
+        CardPrinter cards(CurrentVocFile(), CurrentSession().Opts, c.s, c.g, list, 2, ProgramStyles());
         ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 0, nullptr).End, JobEnd::Printed);
         const QImage page = PdfPage(1, 100);
         ASSERT_FALSE(page.isNull());

@@ -5,6 +5,7 @@
 // once in an entry work of its own.
 #include "PrintFixture.h"
 
+#include "core/settings/Session.h"
 #include "print/ElementText.h"
 #include "print/ListGeometry.h"
 #include "print/ListPrinter.h"
@@ -44,8 +45,9 @@ int32_t LayOut(EntryWork& work, int16_t& slot, const ListPrintSettings& s, const
     ComposeVocText(ProgramStyles(), work, work.Parsed, work.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1,
                    slot, 0, 0);
     float factor = 1;
-    LayoutVocText(ProgramStyles(), work, work.Gaps, slot, g.ElemW[size_t(k - 1)], std::max(heightLeft, 1),
-                  s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep, g.SizeStep, true, factor, false);
+    LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, slot,
+                  g.ElemW[size_t(k - 1)], std::max(heightLeft, 1), s.Row[size_t(k)].Alignment, 0, g.SizeStep,
+                  g.SizeStep, g.SizeStep, true, factor, false);
     const int32_t used = work.SlotLayouts[size_t(slot)].UsedHeight;
     return work.LayoutOverflow || used >= heightLeft ? -1 : used;
 }
@@ -100,7 +102,7 @@ std::list<QPicture> JobPages(const ListPrintSettings& s, const ListGeometry& g, 
                              int32_t count) {
     std::list<QPicture> pages;
     QPainter painter(&pages.emplace_back());
-    ListPrinter lp(CurrentVocFile(), ProgramStyles(), s, g, list, count);
+    ListPrinter lp(CurrentVocFile(), CurrentSession().Opts, ProgramStyles(), s, g, list, count);
     lp.NewPage = [&] {
         painter.end();
         return painter.begin(&pages.emplace_back());

@@ -2,6 +2,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "platform/Win1252.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/TestStyles.h"
 
 namespace {

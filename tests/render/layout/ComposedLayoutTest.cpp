@@ -35,7 +35,8 @@ protected:
 
     const SlotLayout& Lay(int16_t slot, int32_t width, bool withGaps = false) {
         float spacing = 1;
-        LayoutVocText(ProgramStyles(), work, work.Gaps, slot, width, 10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
+        LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, slot, width,
+                      10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
         return work.SlotLayouts[size_t(slot)];
     }
 };
@@ -120,7 +121,8 @@ TEST_F(ComposedLayoutTest, AWindowDrawingItsEntryLeavesAnotherWindowsWorkAlone) 
     ParseVocText(query.Parsed, 1, Entry("<lin>der <gap>Hund</gap><med><aud>d.wav</aud></med></lin>"), false, QString());
     ComposeVocText(ProgramStyles(), query, query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 0);
     float spacing = 1;
-    LayoutVocText(ProgramStyles(), query, query.Gaps, 1, 300, 200, 0, 0, 0, 0, 0, false, spacing, true);
+    LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, query, query.Gaps, 1, 300, 200, 0, 0,
+                  0, 0, 0, false, spacing, true);
     QImage image(300, 200, QImage::Format_RGB32);
     DrawTarget target(image, 0xFFFFFF);
     DrawVocArgs a;
