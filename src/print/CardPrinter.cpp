@@ -14,6 +14,7 @@
 #include "render/styles/Styles.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -11,6 +11,7 @@
 #include "render/presets/PrintItems.h"
 #include "vocdb/EntryParser.h"
 #include "platform/RunTimeError.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -276,8 +276,8 @@ void DrawSpecChars(PictureBox& box, const QString& chars1, const QString& chars2
     DrawSpecChars(box, SpecCharSets{chars1, chars2, style1, style2, charset1, charset2}, cellWidth, styles);
 }
 
-void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth, const StyleTable& styles) {
-    DrawSpecChars(box, FileSpecCharSets(), cellWidth, styles);
+void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth, const StyleTable& styles, const OptTable& fileOpts) {
+    DrawSpecChars(box, FileSpecCharSets(fileOpts), cellWidth, styles);
 }
 
 void TurnSpecCharPage(PictureBox& box, int step) {

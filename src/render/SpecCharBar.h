@@ -39,8 +39,9 @@ SpecCharSets FileSpecCharSets(const OptTable& fileOpts);
 // The styles are those of the table.
 SpecCharSets SpecCharSetsForLine(const SpecCharSets& file, int32_t lineStyle, const StyleTable& styles);
 
-// Draws the bar of the open vocabulary file; cellWidth receives the cell width.
-void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth, const StyleTable& styles);
+// Draws the bar of the file whose options fileOpts holds; cellWidth receives the
+// cell width.
+void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth, const StyleTable& styles, const OptTable& fileOpts);
 
 // Draws the two sets; the box's Tag receives the characters shown, and the box is
 // hidden when it is 8 units wide or less or both sets are empty. A bar drawn with
