@@ -331,7 +331,8 @@ void frmEvaluate::picEvalDir_MouseMove(int, int, double x, double y) {
                 const qsizetype length = own ? shown.codes.size() : row.Text[size_t(k)].size();
                 if (row.Kept[size_t(k)] < 0 || row.Kept[size_t(k)] >= length) return QString();
                 return own ? EntryLineUnicode(shown)
-                           : CodePageTextToUnicode(row.Text[size_t(k)], CodePageOfCharset(SideCharset(k)));
+                           : CodePageTextToUnicode(row.Text[size_t(k)],
+                                                   CodePageOfCharset(SideCharset(file_.Opts(), k)));
             };
             if (x >= row.TextX && x <= row.TextX + w) tip = fullText(1);
             else if (x >= row.TextX + w + 10 && x <= row.TextX + 2 * w + 10) tip = fullText(2);

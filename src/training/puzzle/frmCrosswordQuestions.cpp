@@ -22,6 +22,7 @@
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QComboBox>
