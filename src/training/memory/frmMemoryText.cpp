@@ -28,6 +28,7 @@
 #include "training/services/TextBoxServices.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QPainter>
 #include <QCursor>

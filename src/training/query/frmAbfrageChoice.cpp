@@ -3,6 +3,7 @@
 #include "training/query/ChoiceKeys.h"
 #include "training/query/frmAbfrage.h"
 
+#include "core/settings/Session.h"
 #include "core/text/ValueHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "platform/PictureBox.h"
@@ -15,6 +16,7 @@
 #include "training/services/Lesson.h"
 #include "training/services/TextBoxServices.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 void frmAbfrage::ShowChoice(int32_t gap) {
     try {
