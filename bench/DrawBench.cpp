@@ -14,6 +14,7 @@
 #include "render/styles/Styles.h"
 #include "training/services/Lesson.h"
 #include "support/ProgramStyleTable.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QFont>
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
     EntryWork work;  // the entry's runs and layout
     const QString plain = LongEntry(work);
     float spacing = 1;
-    LayoutVocText(ProgramStyles(), work, work.Gaps, 1, kWidth, kHeight, 0, 0, 0, 0, 0, false, spacing, false);
+    LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, 1, kWidth, kHeight,
+                  0, 0, 0, 0, 0, false, spacing, false);
     std::printf("40-word entry: %d fragments in %d bands\n", int(work.SlotLayouts[1].Fragments.Count()),
                 int(work.SlotLayouts[1].Bands.Count()));
 

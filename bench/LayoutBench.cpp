@@ -6,6 +6,7 @@
 #include "RatioReporter.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "core/window/frmTest.h"
 #include "platform/PictureBox.h"
@@ -14,6 +15,7 @@
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
 #include "support/ProgramStyleTable.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QFont>
@@ -101,8 +103,8 @@ QString LongEntry(EntryWork& work) {
 
 void Layout(EntryWork& work, int16_t minStep, int16_t maxStep) {
     float spacing = 1.2f;
-    LayoutVocText(ProgramStyles(), work, work.Gaps, 1, kWidth, kHeight, 0, 0, 0, minStep, maxStep, false, spacing,
-                  true);
+    LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, 1, kWidth, kHeight,
+                  0, 0, 0, minStep, maxStep, false, spacing, true);
 }
 
 void PlainLayout(const QString& text, const QFont& font) {

@@ -79,8 +79,8 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
             ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, w,
                            w.Parsed, w.Gaps, 1, MakePrintItemTemplate(format), 1, 1, 0, 0);
             float f = styles.ParaFact[5];
-            LayoutVocText(ProgramStyles(), w, w.Gaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(),
-                          steps.MaxStep(), true, f, false);
+            LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, w, w.Gaps, 1, tw, th, 2, 2,
+                          steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f, false);
             DrawSlot(w, painter, 1, c.X, c.Y, th, 1);
         }
     }
@@ -107,8 +107,9 @@ int32_t PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeome
             ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, e,
                            e.Parsed, e.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
             float f = 1;
-            LayoutVocText(ProgramStyles(), e, e.Gaps, slot, g.ElemW[size_t(k - 1)], std::max(g.TextBottom - y, 1),
-                          s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
+            LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, e, e.Gaps, slot,
+                          g.ElemW[size_t(k - 1)], std::max(g.TextBottom - y, 1), s.Row[size_t(k)].Alignment, 0,
+                          g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
             const int32_t used = e.SlotLayouts[size_t(slot)].UsedHeight;
             if (e.LayoutOverflow || used >= g.TextBottom - y) return -1;
             h = std::max(h, used);
@@ -149,8 +150,9 @@ void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
             ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, w,
                            w.Parsed, w.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
             float f = 1;
-            LayoutVocText(ProgramStyles(), w, w.Gaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0,
-                          g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
+            LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, w, w.Gaps, slot,
+                          g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep,
+                          g.SizeStep, true, f, false);
         }
     }
 }

@@ -131,8 +131,9 @@ struct Baseline {
         for (PictureBox* box : {&question, &answer}) {
             ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts,
                            work, work.Parsed, lesson.Gaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
-            LayoutVocText(ProgramStyles(), work, lesson.Gaps, int16_t(slot), int32_t(box->ScaleWidth()) - 20,
-                          int32_t(box->ScaleHeight()) - 20, 2, 2, 0, -4, 6, false, spacing, true);
+            LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, lesson.Gaps,
+                          int16_t(slot), int32_t(box->ScaleWidth()) - 20, int32_t(box->ScaleHeight()) - 20, 2, 2, 0, -4,
+                          6, false, spacing, true);
             DrawTarget target(*box);
             DrawVocArgs a;
             a.side = int16_t(slot);

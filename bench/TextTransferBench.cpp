@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
         // makes them.
         for (int side = 1; side <= 2; ++side) {
             rules.StyleTag[side] = GetColStyleTag(side);
-            rules.Font[side] = GetColFontSpec(side);
+            rules.Font[side] = GetColFontSpec(CurrentVocFile().Opts(), side);
         }
         {
             if (RunTextImport(CurrentVocFile(), imp, ProgramStyles()).count != entries)

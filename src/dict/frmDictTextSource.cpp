@@ -401,7 +401,7 @@ void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
     Style1Set();
     bool refuse = false;
     int32_t style = 1;
-    TypeRtfChar(*rtfSearch, keyAscii, refuse, style, 1, 0, nullptr, 0, styles_);
+    TypeRtfChar(*rtfSearch, keyAscii, refuse, style, 1, 0, nullptr, 0, styles_, file_.Opts());
     Style1Restore();
 }
 

@@ -202,7 +202,7 @@ std::pair<QLineEdit*, RichTextBox*> EditInputPage::MakeRowBoxes(int16_t panel, i
     // style menu that shows it.
     SetScriptSwitch(*box, [this, box](QChar letter) {
         const int32_t menuStyles = std::min<int32_t>(styles_.Add1 - 1, styles_.Count);
-        return CaretToScriptStyle(*box, letter, menuStyles, FontSizeFactor, 0, styles_) != 0;
+        return CaretToScriptStyle(*box, letter, menuStyles, FontSizeFactor, 0, styles_, file_.Opts()) != 0;
     });
     connect(cell, &QLineEdit::textEdited, this, [this, cell] {
         dirty_ = true;

@@ -157,16 +157,16 @@ QString StoreColWidths(const QString& memory, const QString& signature, const st
     return text;
 }
 
-QString ItemToName(const QString& placeholder) {
-    const QString t = ColRefsToNames(placeholder);
+QString ItemToName(const OptTable& fileOpts, const QString& placeholder) {
+    const QString t = ColRefsToNames(fileOpts, placeholder);
     const qsizetype open = t.indexOf(QLatin1Char('['));
     const qsizetype close = open < 0 ? -1 : t.indexOf(QLatin1Char(']'), open + 1);
     const QString name = close < 0 ? t : t.mid(open + 1, close - open - 1);
     return name == QLatin1String("Edited") ? gEditedColName : name;
 }
 
-QString NameToItem(const DbDatabase& db, const QString& name) {
+QString NameToItem(const DbDatabase& db, const OptTable& fileOpts, const QString& name) {
     const QString field = name == gEditedColName ? QStringLiteral("Edited") : name;
     const QString table = VocFieldExists(field, db) ? kVocTable : field;
-    return NamesToColRefs("{" + table + ".[" + field + "]}");
+    return NamesToColRefs(fileOpts, "{" + table + ".[" + field + "]}");
 }

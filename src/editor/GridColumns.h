@@ -37,8 +37,9 @@ GridColumnLayout LayoutGridColumns(const GridLayoutIn& in);
 // recent first, at most 1024 characters.
 QString StoreColWidths(const QString& memory, const QString& signature, const std::vector<int32_t>& widths);
 
-// The name the column chooser shows for a placeholder.
-QString ItemToName(const QString& placeholder);
+// The name the column chooser shows for a placeholder (the file's language names
+// for 1 and 2).
+QString ItemToName(const OptTable& fileOpts, const QString& placeholder);
 // The placeholder stored for a shown name (the language names become 1 and 2); a
 // column of Voc in db names table Voc.
-QString NameToItem(const DbDatabase& db, const QString& name);
+QString NameToItem(const DbDatabase& db, const OptTable& fileOpts, const QString& name);

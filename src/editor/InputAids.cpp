@@ -180,7 +180,8 @@ void EditInputPage::mnuStyle_Click(int32_t index) {
 }
 
 SpecCharSets EditInputPage::LineSpecChars(int32_t lineStyle) {
-    return WithScriptLetters(SpecCharSetsForLine(FileSpecCharSets(), lineStyle, styles_), lineStyle, styles_);
+    const SpecCharSets fileSets = FileSpecCharSets(editor_.VocFile().Opts());
+    return WithScriptLetters(SpecCharSetsForLine(fileSets, lineStyle, styles_), lineStyle, styles_);
 }
 
 void EditInputPage::DrawSpecialBar() {

@@ -51,7 +51,8 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
         }
     }
     int32_t style = 0;
-    TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, &rtfBuf_, view_.EditPart, styles_);
+    TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, &rtfBuf_, view_.EditPart, styles_,
+                editor_.VocFile().Opts());
 }
 
 void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {

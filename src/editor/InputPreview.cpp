@@ -79,9 +79,9 @@ void EditInputPage::DrawPreview(int16_t part, int16_t panel) {
     const EditOptions& steps = editor_.PreviewOpt;
     PictureBox* pic = panels[size_t(panel)].picView;
     float spacing = styles_.ParaFact[2];
-    LayoutVocText(styles_, preview_, preview_.Gaps, part, int32_t(pic->ScaleWidth()) - 2 * kMarginX,
-                  int32_t(pic->ScaleHeight()) - 2 * kMarginY, 0, 0, steps.PreviewMidStep, steps.PreviewMinStep,
-                  steps.PreviewMaxStep, false, spacing, false);
+    LayoutVocText(styles_, file_.Opts(), session_.Opts, preview_, preview_.Gaps, part,
+                  int32_t(pic->ScaleWidth()) - 2 * kMarginX, int32_t(pic->ScaleHeight()) - 2 * kMarginY, 0, 0,
+                  steps.PreviewMidStep, steps.PreviewMinStep, steps.PreviewMaxStep, false, spacing, false);
     SetTextScroll(preview_, part, panels[size_t(panel)].vsbView, 0);
     ShowPreviewText(part, panel);
 }

@@ -249,7 +249,7 @@ void frmDBCat::Form_Load() {
 
 bool frmDBCat::Form_Activate() {
     splitSort = file_.Opts().Str(Opt_FiSort);
-    ShowSortCapt(splitSort, lblSortCapt, true, file_.Db);
+    ShowSortCapt(splitSort, lblSortCapt, true, file_);
     std::vector<OfferedCategory> cats;
     try {
         cats = ListCatCategories(file_.Db);
@@ -565,7 +565,7 @@ void frmDBCat::cmdSplit_Click() {
 void frmDBCat::cmdSort_Click() {
     QString result = splitSort;
     SortChangeStr(splitSort, file_.Opts().Str(kOptAvailBase + 1), file_.Opts().Str(Opt_FiSort), result, lblSortCapt,
-                  true, file_.Db);
+                  true, file_);
     splitSort = result;
 }
 

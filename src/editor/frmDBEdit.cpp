@@ -515,7 +515,7 @@ void frmDBEdit::mnuSort_Click() {
     SaveEditOpt();
     Release();
     SortChangeOp(file_.Opts().Str(Opt_FiSort), file_.Opts().Str(Opt_Sort1), file_.Opts().Str(Opt_FieldTemplate1),
-                 file_.Opts(), Opt_FiSort, nullptr, false, file_.Db);
+                 file_.Opts(), Opt_FiSort, nullptr, false, file_);
     SortAndShow();
 }
 

@@ -105,7 +105,7 @@ void frmDBView::Form_Activate() {
         pos = close + 1;
         const qsizetype at = offered.indexOf(p);
         if (at < 0) continue;
-        lstVisib->addItem(ItemToName(p));
+        lstVisib->addItem(ItemToName(file_.Opts(), p));
         offered.remove(at, p.size());
     }
     lstInvisib->clear();
@@ -115,7 +115,7 @@ void frmDBView::Form_Activate() {
         if (open < 0) break;
         const qsizetype close = offered.indexOf(QLatin1Char('}'), open + 1);
         if (close < 0) break;
-        lstInvisib->addItem(ItemToName(offered.mid(open, close - open + 1)));
+        lstInvisib->addItem(ItemToName(file_.Opts(), offered.mid(open, close - open + 1)));
         pos = close + 1;
     }
     SetCheckBox(chkAdaptColWidth, file_.Opts().Bool(Opt_FiAdaptColWidth));
@@ -150,7 +150,7 @@ void frmDBView::cmdOK_Click() {
         QString vis, grid, input;
         const QString t7 = file_.Opts().Str(Opt_FieldTemplate7), t8 = file_.Opts().Str(Opt_FieldTemplate8);
         for (int i = 0; i < lstVisib->count(); ++i) {
-            const QString p = NameToItem(file_.Db, lstVisib->item(i)->text());
+            const QString p = NameToItem(file_.Db, file_.Opts(), lstVisib->item(i)->text());
             vis += p;
             if (t7.contains(p)) grid += p;
             if (t8.contains(p)) input += p;

@@ -22,7 +22,7 @@ bool AllAscii(QStringView text) {
 // force follows it again; switched tells (and is left telling) whether the text
 // before is in such a style.
 QString StretchCodes(const QString& text, const FontSpec& font, const QString& inForce, bool& switched,
-                     QString& refused, const StyleTable& styles) {
+                     QString& refused, const StyleTable& styles, const OptTable& fileOpts) {
     QList<ScriptRun> runs = ScriptRunsOf(text);
     if (std::none_of(runs.begin(), runs.end(),
                      [](const ScriptRun& r) { return r.script == Script::Hebrew || r.script == Script::Greek; }))
@@ -33,7 +33,7 @@ QString StretchCodes(const QString& text, const FontSpec& font, const QString& i
         if (run.script != Script::Neutral) {
             const QChar letter =
                 *std::find_if(run.text.begin(), run.text.end(), [&run](QChar c) { return ScriptOf(c) == run.script; });
-            if (!FontShowsChar(font, letter)) other = StyleShowingLetter(letter, styles);
+            if (!FontShowsChar(font, letter)) other = StyleShowingLetter(letter, styles, fileOpts);
         }
         const UnicodeCodes u =
             CodesForText(other.style > 0 ? FontOfScriptStyle(other, styles) : font, run.text, CodeOrder::Reading);
@@ -52,7 +52,8 @@ QString StretchCodes(const QString& text, const FontSpec& font, const QString& i
 
 }  // namespace
 
-QString MarkupTextToCodes(const QString& markup, const FontSpec& font, QString& refused, const StyleTable& styles) {
+QString MarkupTextToCodes(const QString& markup, const FontSpec& font, QString& refused, const StyleTable& styles,
+                          const OptTable& fileOpts) {
     if (AllAscii(markup)) return markup;  // ASCII is the same code in every font
     QString out;
     out.reserve(markup.size());
@@ -67,7 +68,7 @@ QString MarkupTextToCodes(const QString& markup, const FontSpec& font, QString& 
         const qsizetype end = lt < 0 ? markup.size() : lt;
         const QStringView text = QStringView(markup).mid(pos, end - pos);
         if (!skipUntil.isEmpty() || text.isEmpty() || (AllAscii(text) && !switched)) out += text;
-        else out += StretchCodes(text.toString(), font, inForce, switched, refused, styles);
+        else out += StretchCodes(text.toString(), font, inForce, switched, refused, styles, fileOpts);
         if (lt < 0) break;
         const qsizetype gt = markup.indexOf(QLatin1Char('>'), lt);
         const qsizetype tagEnd = gt < 0 ? markup.size() : gt + 1;

@@ -8,11 +8,14 @@
 
 #include <QString>
 
+struct OptTable;
 struct StyleTable;
 
 // The markup with every stretch of text outside its tags in the codes of font, in
 // reading order (as entry markup holds it). Separators (<sep>...</sep>) and media
 // parts (<med>...</med>) stay as they stand. Characters without a code are left
 // out and appended to refused. A run of a script the font cannot show goes into
-// the style of the table that shows it.
-QString MarkupTextToCodes(const QString& markup, const FontSpec& font, QString& refused, const StyleTable& styles);
+// the style of the table that shows it (the file's languages' styles, from
+// fileOpts, first).
+QString MarkupTextToCodes(const QString& markup, const FontSpec& font, QString& refused, const StyleTable& styles,
+                          const OptTable& fileOpts);

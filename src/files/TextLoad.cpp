@@ -74,11 +74,12 @@ public:
         marks_ = GetMarks(job.Settings);
         rules_.Marks = marks_;
         rules_.Styles = &styles;
+        rules_.FileOpts = &file.Opts();
         rules_.ShowAdd = job.Settings.ShowAdd[0];
         rules_.MedMarkStyle = job.Settings.MedMarkStyle;
         for (int s = 1; s <= 2; ++s) {
             rules_.StyleTag[s] = GetColStyleTag(s);
-            rules_.Font[s] = GetColFontSpec(s);
+            rules_.Font[s] = GetColFontSpec(file.Opts(), s);
         }
         lang_[1] = file.Opts().Str(Opt_LangName1);
         lang_[2] = file.Opts().Str(Opt_LangName2);

@@ -1,5 +1,6 @@
 #include "files/TextVocLines.h"
 
+#include "core/settings/OptTable.h"
 #include "core/text/MarkupUtils.h"
 #include "files/ImportCodes.h"
 #include "render/styles/Styles.h"
@@ -222,7 +223,9 @@ QString TextToVocLines(const QString& input, int16_t side, int16_t part, const V
     // may be a point or an accent among the codes of a glyph font.
     QString left;
     static const StyleTable kNoStyles;
-    body = MarkupTextToCodes(body, known ? r.Font[side] : FontSpec{}, left, r.Styles ? *r.Styles : kNoStyles);
+    static const OptTable kNoOpts;
+    body = MarkupTextToCodes(body, known ? r.Font[side] : FontSpec{}, left, r.Styles ? *r.Styles : kNoStyles,
+                             r.FileOpts ? *r.FileOpts : kNoOpts);
     if (refused != nullptr) *refused += left;
     return body;
 }

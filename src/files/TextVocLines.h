@@ -8,6 +8,7 @@
 
 #include <QString>
 
+struct OptTable;
 struct StyleTable;
 
 // What the conversion needs besides the text.
@@ -20,6 +21,9 @@ struct VocLineRules {
     // The styles a run of another script than its side's may go into (the file's);
     // none: every run stays in its side's style.
     const StyleTable* Styles = nullptr;
+    // The options of the file the styles belong to (its languages' main styles);
+    // set together with Styles.
+    const OptTable* FileOpts = nullptr;
 };
 
 // A media name the import may link: one plain name or a relative path without

@@ -231,7 +231,7 @@ void frmExportDB::showEvent(QShowEvent* event) {
 void frmExportDB::Form_Activate() {
     if (MainWindow()) CenterInMdi(this);
     LoadExportSettings();
-    ShowSortCapt(file_.Opts().Str(Opt_ExpSort), lblSortCapt, true, file_.Db);
+    ShowSortCapt(file_.Opts().Str(Opt_ExpSort), lblSortCapt, true, file_);
     ShowSelCount(selection_, file_, optApplyFilter, lblSelected);
     FillTargetList();
     tabExport->setCurrentIndex(1);
@@ -348,7 +348,7 @@ void frmExportDB::cmdFilter_Click() {
 
 void frmExportDB::cmdSort_Click() {
     SortChangeOp(file_.Opts().Str(Opt_ExpSort), file_.Opts().Str(Opt_Sort), file_.Opts().Str(kOptAvailBase + 1),
-                 file_.Opts(), Opt_ExpSort, lblSortCapt, true, file_.Db);
+                 file_.Opts(), Opt_ExpSort, lblSortCapt, true, file_);
 }
 
 void frmExportDB::cmdCancelExport_Click() {

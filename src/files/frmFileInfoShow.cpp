@@ -126,8 +126,8 @@ void frmFileInfo::ShowOpenFile() {
     for (int i = 0; i < 8; ++i) SetComboIndex(cboTrainCont[size_t(i)], TrainContIndex(cont, i));
     EditedSort = file_.Opts().Str(Opt_Sort);
     EditedSortTut = file_.Opts().Str(Opt_SortTut);
-    ShowSortCapt(EditedSort, lblSetSort, true, file_.Db);
-    ShowSortCapt(EditedSortTut, lblSetSortTut, true, file_.Db);
+    ShowSortCapt(EditedSort, lblSetSort, true, file_);
+    ShowSortCapt(EditedSortTut, lblSetSortTut, true, file_);
     SetComboIndex(cboFilterSort, file_.Opts().Int(Opt_FilterSort));
     const ChapterCombos combos = {cboChapter[0], cboChapter[1], cboChapter[2]};
     CboChapterRefresh(combos, file_);
@@ -244,12 +244,12 @@ void frmFileInfo::cmdMedFolder_Click(int i) {
 
 void frmFileInfo::cmdSort_Click() {
     SortChangeStr(EditedSort, file_.Opts().Str(Opt_Sort), file_.Opts().Str(kOptAvailBase + 1), EditedSort, lblSetSort,
-                  true, file_.Db);
+                  true, file_);
 }
 
 void frmFileInfo::cmdSortTut_Click() {
     SortChangeStr(EditedSortTut, file_.Opts().Str(Opt_Sort), file_.Opts().Str(kOptAvailBase + 1), EditedSortTut,
-                  lblSetSortTut, true, file_.Db);
+                  lblSetSortTut, true, file_);
 }
 
 void frmFileInfo::IndexStatusShow() {

@@ -315,7 +315,7 @@ void frmTextSave::BuildPages() {
     });
     connect(cmdSort, &QPushButton::clicked, this, [this] {
         SortChangeOp(file_.Opts().Str(kOptFiSort), file_.Opts().Str(kOptSort), file_.Opts().Str(kOptFieldTemplate1),
-                     file_.Opts(), kOptFiSort, lblSortCapt, true, file_.Db);
+                     file_.Opts(), kOptFiSort, lblSortCapt, true, file_);
     });
     connect(cmdTipp, &QPushButton::clicked, this, &frmTextSave::ShowTip);
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
@@ -461,7 +461,7 @@ void frmTextSave::Form_Activate() {
         txtCont->setPlainText(ContForOpenLanguages(txtCont->toPlainText(), contLangs_[0], contLangs_[1], file_.Opts()));
     contLangs_ = langs;
     FillPresetList(session_.User, session_.Opts, Kind(), lstTx, cmdStandardSet);
-    ShowSortCapt(file_.Opts().Str(kOptFiSort), lblSortCapt, true, file_.Db);
+    ShowSortCapt(file_.Opts().Str(kOptFiSort), lblSortCapt, true, file_);
     ShowSelCountNow();
     tabText->setCurrentIndex(1);
     QApplication::restoreOverrideCursor();

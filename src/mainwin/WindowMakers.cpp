@@ -112,7 +112,7 @@ void RegisterWindowMakers(const ProgramState& program) {
                                     p.printRun, p.printer, MainWindow());
     });
     SetWindowMaker<frmSaveAs>([p] { return new frmSaveAs(p.file, p.session.User); });
-    SetWindowMaker<frmSort>([p] { return new frmSort(p.file.Db, MainWindow()); });
+    SetWindowMaker<frmSort>([p] { return new frmSort(p.file, MainWindow()); });
     SetWindowMaker<frmStyle>([p] { return new frmStyle(p.session, p.file); });
     SetWindowMaker<frmSys>([p] { return new frmSys(p.sysEdit, p.sysChart, p.session, p.lesson); });
     SetWindowMaker<frmTextSave>(

@@ -111,8 +111,8 @@ int16_t CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content
                    MakePrintItemTemplate(format), 1, s, 0, 0);
     const int32_t tw = TextAreaWidth(g_), th = TextAreaHeight(g_);
     float factor = styles_.ParaFact[5];
-    LayoutVocText(styles_, work_, work_.Gaps, s, tw, th, g_.XAlign, g_.YAlign, startStep_, minStep_, maxStep_, true,
-                  factor, false);
+    LayoutVocText(styles_, file_.Opts(), userOpts_, work_, work_.Gaps, s, tw, th, g_.XAlign, g_.YAlign, startStep_,
+                  minStep_, maxStep_, true, factor, false);
     DrawTarget target(painter);
     DrawVocArgs a;
     a.side = s;

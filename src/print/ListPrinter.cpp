@@ -47,8 +47,8 @@ int32_t ListPrinter::MeasureElement(int32_t k, int32_t heightLeft, bool fitAnywa
                    MakePrintItemTemplate(ElementFormat(s_, k)), 1, slot, 0, 0);
     float factor = paraFact_;
     const int32_t width = g_.ElemW[size_t(k - 1)];
-    LayoutVocText(styles_, work, work.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0,
-                  g_.SizeStep, g_.SizeStep, g_.SizeStep, true, factor, false);
+    LayoutVocText(styles_, file_.Opts(), userOpts_, work, work.Gaps, slot, width, std::max(heightLeft, 1),
+                  s_.Row[size_t(k)].Alignment, 0, g_.SizeStep, g_.SizeStep, g_.SizeStep, true, factor, false);
     const int32_t used = work.SlotLayouts[size_t(slot)].UsedHeight;
     // Reaching the height left exactly does not fit either.
     if (!fitAnyway && (work.LayoutOverflow || used >= heightLeft)) return -1;

@@ -58,7 +58,7 @@ SelectionPage::SelectionPage(QWidget* page, OpenVocFile& file, Selection& select
     });
     connect(Sort, &QPushButton::clicked, this, [this, changed] {
         SortChangeOp(file_.Opts().Str(kOptFiSort), file_.Opts().Str(kOptSort), file_.Opts().Str(kOptFieldTemplate1),
-                     file_.Opts(), kOptFiSort, SortCapt, true, file_.Db);
+                     file_.Opts(), kOptFiSort, SortCapt, true, file_);
         changed();
     });
 }
@@ -75,4 +75,4 @@ void SelectionPage::Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& 
 
 void SelectionPage::ShowCount() { ShowSelCount(selection_, file_, ApplyFilter, Selected); }
 
-void SelectionPage::ShowSortOrder() { ShowSortCapt(file_.Opts().Str(kOptFiSort), SortCapt, true, file_.Db); }
+void SelectionPage::ShowSortOrder() { ShowSortCapt(file_.Opts().Str(kOptFiSort), SortCapt, true, file_); }

@@ -1,7 +1,7 @@
 #include "render/RtfInput.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/window/SysColors.h"
 #include "platform/SignalSound.h"
 #include "platform/Win1252.h"
@@ -99,7 +99,7 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
 }
 
 void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor, int16_t sizeDelta,
-                 RtfBuf* readBack, int16_t mainPart, StyleTable& styles) {
+                 RtfBuf* readBack, int16_t mainPart, StyleTable& styles, const OptTable& fileOpts) {
     if (keyAscii < 32) return;
     if (refuse) {
         Sound(1);
@@ -121,11 +121,11 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
         // An empty box of the editor types in its part's main style, so that the
         // first letter of a right-to-left line is typed right to left too.
         else if (b.StyleStr.isEmpty()) {
-            const int32_t main = mainPart == 1 || mainPart == 2 ? GetOptInt(Opt_MainSty0 + mainPart) : 0;
+            const int32_t main = mainPart == 1 || mainPart == 2 ? fileOpts.Int(Opt_MainSty0 + mainPart) : 0;
             style = main >= 1 ? main : 1;
         } else style = Asc(b.StyleStr[std::clamp<qsizetype>(qsizetype(s) - 1, 0, b.StyleStr.size() - 1)]);
     }
-    if (style == 0) style = GetOptInt(Opt_MainSty0 + mainPart);
+    if (style == 0) style = fileOpts.Int(Opt_MainSty0 + mainPart);
 
     bool backwards = false, hebrew = false;
     QString glyphFont;  // the legacy glyph font of the style, lower case; "" for others

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class RichTextBox;
+struct OptTable;
 struct RtfBuf;
 struct StyleTable;
 
@@ -20,11 +21,12 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
 // Called with every key pressed in a box; keyAscii becomes 0 when the key was
 // typed here. refuse answers the key with the error signal and empties the box.
 // style 0 takes the style at the caret (with readBack, from the box's RTF read
-// into it) or the main style of mainPart (the editor's current part; 0 none).
+// into it) or the main style of mainPart (the editor's current part; 0 none) in
+// the file's options fileOpts.
 // readBack, when given, holds the box as typed afterwards. The styles are those of
 // the table.
 void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor, int16_t sizeDelta,
-                 RtfBuf* readBack, int16_t mainPart, StyleTable& styles);
+                 RtfBuf* readBack, int16_t mainPart, StyleTable& styles, const OptTable& fileOpts);
 
 // The vowel rule of "bwhebb": the character c typed with n right of the caret
 // (Null when there is none); moves tells whether the character goes behind n.

@@ -1,14 +1,14 @@
 #include "render/ScriptStyle.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "platform/fonts/ScriptRuns.h"
 #include "render/styles/Styles.h"
 #include "vocdb/EntryMarkup.h"
 
 #include <algorithm>
 
-StyleOfScript StyleShowingLetter(QChar c, const StyleTable& styles) {
+StyleOfScript StyleShowingLetter(QChar c, const StyleTable& styles, const OptTable& fileOpts) {
     const auto shows = [c, &styles](int32_t style, int16_t charset) {
         if (style < 1 || style >= int32_t(styles.Styles.size()) || style > styles.Count) return false;
         return FontShowsChar(FontOfScriptStyle({style, charset}, styles), c);
@@ -16,8 +16,8 @@ StyleOfScript StyleShowingLetter(QChar c, const StyleTable& styles) {
     // The languages' own styles first: a letter of a language's script is written
     // as that language's text is.
     for (int32_t k = 1; k <= 2; ++k) {
-        const int32_t style = GetOptInt(Opt_MainSty0 + k);
-        const auto charset = int16_t(GetOptInt(Opt_CharSet0 + k));
+        const int32_t style = fileOpts.Int(Opt_MainSty0 + k);
+        const auto charset = int16_t(fileOpts.Int(Opt_CharSet0 + k));
         if (shows(style, charset)) return {style, charset};
     }
     const int32_t users = std::min<int32_t>(styles.Add1 - 1, styles.Count);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 
+struct OptTable;
 struct StyleTable;
 
 struct StyleOfScript {
@@ -19,8 +20,9 @@ struct StyleOfScript {
 // The style, with the character set to write it in, whose font shows the letter c:
 // the main style of language 1 or 2 in that language's character set, else the
 // first user style in the Western set. style 0 when none does. The styles are
-// those of the table.
-StyleOfScript StyleShowingLetter(QChar c, const StyleTable& styles);
+// those of the table, the languages' main styles and character sets the file's
+// options in fileOpts.
+StyleOfScript StyleShowingLetter(QChar c, const StyleTable& styles, const OptTable& fileOpts);
 
 // The font of text written in the style (its Backwards attribute included).
 FontSpec FontOfScriptStyle(const StyleOfScript& s, const StyleTable& styles);

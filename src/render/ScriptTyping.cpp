@@ -5,8 +5,8 @@
 #include "render/ScriptStyle.h"
 
 int32_t CaretToScriptStyle(RichTextBox& box, QChar letter, int32_t lastStyle, float sizeFactor, int16_t sizeDelta,
-                           StyleTable& styles) {
-    const StyleOfScript to = StyleShowingLetter(letter, styles);
+                           StyleTable& styles, const OptTable& fileOpts) {
+    const StyleOfScript to = StyleShowingLetter(letter, styles, fileOpts);
     if (to.style < 1 || to.style > lastStyle) return 0;
     int16_t code = 0;
     SetRtfSelStyle(box, to.style, code, sizeFactor, sizeDelta, styles);

@@ -1,6 +1,7 @@
 #include "render/SpecCharBar.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptTable.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/CharCell.h"
@@ -132,14 +133,14 @@ QString StyleFontName(const StyleTable& styles, int32_t style) {
     return QStringLiteral("Arial");
 }
 
-SpecCharSets FileSpecCharSets() {
+SpecCharSets FileSpecCharSets(const OptTable& fileOpts) {
     SpecCharSets s;
-    s.chars1 = GetOptStr(Opt_SpecialChars1);
-    s.chars2 = GetOptStr(Opt_SpecialChars2);
-    s.style1 = GetOptInt(Opt_MainSty0 + 1);
-    s.style2 = GetOptInt(Opt_MainSty0 + 2);
-    s.charset1 = GetOptInt(Opt_CharSet0 + 1);
-    s.charset2 = GetOptInt(Opt_CharSet0 + 2);
+    s.chars1 = fileOpts.Str(Opt_SpecialChars1);
+    s.chars2 = fileOpts.Str(Opt_SpecialChars2);
+    s.style1 = fileOpts.Int(Opt_MainSty0 + 1);
+    s.style2 = fileOpts.Int(Opt_MainSty0 + 2);
+    s.charset1 = fileOpts.Int(Opt_CharSet0 + 1);
+    s.charset2 = fileOpts.Int(Opt_CharSet0 + 2);
     return s;
 }
 
@@ -275,8 +276,8 @@ void DrawSpecChars(PictureBox& box, const QString& chars1, const QString& chars2
     DrawSpecChars(box, SpecCharSets{chars1, chars2, style1, style2, charset1, charset2}, cellWidth, styles);
 }
 
-void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth, const StyleTable& styles) {
-    DrawSpecChars(box, FileSpecCharSets(), cellWidth, styles);
+void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth, const StyleTable& styles, const OptTable& fileOpts) {
+    DrawSpecChars(box, FileSpecCharSets(fileOpts), cellWidth, styles);
 }
 
 void TurnSpecCharPage(PictureBox& box, int step) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class PictureBox;
+struct OptTable;
 struct StyleTable;
 
 // The two sets a bar shows: characters, main styles and character sets.
@@ -26,9 +27,9 @@ struct SpecCharSets {
 // The font name of a set's main style in the table: "Arial" for style 0 or less.
 QString StyleFontName(const StyleTable& styles, int32_t style);
 
-// The sets of the open vocabulary file (options of the special characters, main
+// The sets of the file whose options fileOpts holds (its special characters, main
 // styles and character sets of languages 1 and 2).
-SpecCharSets FileSpecCharSets();
+SpecCharSets FileSpecCharSets(const OptTable& fileOpts);
 
 // The sets to offer in a line written in lineStyle: a set written in a glyph font
 // (Hebrew, Greek) only in lines of that font, a set of an ordinary font only in
@@ -38,8 +39,9 @@ SpecCharSets FileSpecCharSets();
 // The styles are those of the table.
 SpecCharSets SpecCharSetsForLine(const SpecCharSets& file, int32_t lineStyle, const StyleTable& styles);
 
-// Draws the bar of the open vocabulary file; cellWidth receives the cell width.
-void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth, const StyleTable& styles);
+// Draws the bar of the file whose options fileOpts holds; cellWidth receives the
+// cell width.
+void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth, const StyleTable& styles, const OptTable& fileOpts);
 
 // Draws the two sets; the box's Tag receives the characters shown, and the box is
 // hidden when it is 8 units wide or less or both sets are empty. A bar drawn with

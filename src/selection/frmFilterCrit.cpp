@@ -99,8 +99,8 @@ void frmFilter::SetupCritPanel() {
         const QString anyText = LocText(QStringLiteral("A ... Z"));
         for (int i = 1; i <= 7; ++i) lblRange[size_t(i)]->clear();
         for (int i = 1; i <= 4; ++i) AddValueRange(QString(), KindOf(txtVal[size_t(i)]));
-        lblRange[5]->setText(AlphabetRange(GetColFontSpec(1), anyText));
-        lblRange[6]->setText(AlphabetRange(GetColFontSpec(2), anyText));
+        lblRange[5]->setText(AlphabetRange(GetColFontSpec(file_.Opts(), 1), anyText));
+        lblRange[6]->setText(AlphabetRange(GetColFontSpec(file_.Opts(), 2), anyText));
         AddValueRange(QStringLiteral("Edited"), kCritEdited);
         AddValueRange(gKeyField, kCritKey);
         critRows_ = 8;

@@ -11,6 +11,7 @@
 #include "core/window/ShortInfo.h"
 #include "core/window/WindowPlacement.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SortKeyKind.h"
 #include "vocdb/SortString.h"
 
@@ -55,10 +56,10 @@ frmSort::~frmSort() {
     ForgetWindow(this);
 }
 
-frmSort::frmSort(const DbDatabase& db, QWidget* parent)
+frmSort::frmSort(const OpenVocFile& file, QWidget* parent)
     : OkCancelDialog(parent,
                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      db_(db) {
+      file_(file) {
     setObjectName("frmSort");
     setWindowTitle(QStringLiteral("Sortierung einstellen"));
     lblSortCapt = new QLabel(QStringLiteral("Vokabeln sortieren nach:"), this);
@@ -144,8 +145,8 @@ void frmSort::FillSortDialog(const QString& sortCur, const QString& sortPref, co
     AddSortSeparator();
     QString choice = sortChoice;
     AddSortChoice(choice, QStringLiteral("[Nr]"), gKeyField);
-    AddSortChoice(choice, QStringLiteral("[1]"), ColRefsToNames(QStringLiteral("1")));
-    AddSortChoice(choice, QStringLiteral("[2]"), ColRefsToNames(QStringLiteral("2")));
+    AddSortChoice(choice, QStringLiteral("[1]"), ColRefsToNames(file_.Opts(), QStringLiteral("1")));
+    AddSortChoice(choice, QStringLiteral("[2]"), ColRefsToNames(file_.Opts(), QStringLiteral("2")));
     AddSortSeparator();
     bool edited = false;
     // Every further bracketed name in order; "Edited" is offered among the
@@ -162,7 +163,7 @@ void frmSort::FillSortDialog(const QString& sortCur, const QString& sortPref, co
             edited = true;
             continue;
         }
-        const QString shown = ColRefsToNames(name);
+        const QString shown = ColRefsToNames(file_.Opts(), name);
         for (int i = 1; i <= 3; ++i) cboSort[i]->addItem(shown);
     }
     AddSortSeparator();
@@ -178,7 +179,7 @@ void frmSort::FillSortDialog(const QString& sortCur, const QString& sortPref, co
         cboSort[i]->addItem(gSortNameUserLastLearn);
         cboSort[i]->addItem(gSortNameUserBook);
     }
-    SortToDialog(StrToSort(sortCur, true, db_));
+    SortToDialog(StrToSort(sortCur, true, file_));
 }
 
 void frmSort::SortToDialog(const SortOrder& order) {
@@ -208,8 +209,9 @@ QString frmSort::SortFromDialog() const {
         if (key.isEmpty()) {
             // A name whose link column exists in Voc is a category; any other a field
             // (a language name becomes "1" or "2").
-            if (VocFieldExists(GetLinkFieldName(t), db_)) key = t + QStringLiteral(".[") + NamesToColRefs(t) + ']';
-            else key = QStringLiteral("Voc.[") + NamesToColRefs(t) + ']';
+            if (VocFieldExists(GetLinkFieldName(t), file_.Db))
+                key = t + QStringLiteral(".[") + NamesToColRefs(file_.Opts(), t) + ']';
+            else key = QStringLiteral("Voc.[") + NamesToColRefs(file_.Opts(), t) + ']';
         }
         if (chkDesc[i]->isChecked()) key += QStringLiteral(" DESC");
         result += '{' + key + '}';
@@ -218,7 +220,7 @@ QString frmSort::SortFromDialog() const {
 }
 
 void frmSort::cmdSuggest_Click() {
-    SortToDialog(StrToSort(sortPref_, true, db_));
+    SortToDialog(StrToSort(sortPref_, true, file_));
 }
 
 void frmSort::cmdOK_Click() {
@@ -231,8 +233,8 @@ void frmSort::cmdCancel_Click() {
     HideFormTracked(this);
 }
 
-void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine, const DbDatabase& db) {
-    const SortOrder order = StrToSort(sortStr, multiLine, db);
+void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine, const OpenVocFile& file) {
+    const SortOrder order = StrToSort(sortStr, multiLine, file);
     if (lblSortCapt) lblSortCapt->setText(order.Caption);
 }
 
@@ -249,14 +251,14 @@ QString RunSortDialog(const QString& sortCur, const QString& sortPref, const QSt
 }  // namespace
 
 void SortChangeOp(const QString& sortCur, const QString& sortPref, const QString& sortChoice, OptTable& fileOpts,
-                  int32_t resultOpt, QLabel* lblSortCapt, bool multiLine, const DbDatabase& db) {
+                  int32_t resultOpt, QLabel* lblSortCapt, bool multiLine, const OpenVocFile& file) {
     const QString chosen = RunSortDialog(sortCur, sortPref, sortChoice);
     fileOpts.SetStr(resultOpt, chosen);
-    ShowSortCapt(chosen, lblSortCapt, multiLine, db);
+    ShowSortCapt(chosen, lblSortCapt, multiLine, file);
 }
 
 void SortChangeStr(const QString& sortCur, const QString& sortPref, const QString& sortChoice, QString& result,
-                   QLabel* lblSortCapt, bool multiLine, const DbDatabase& db) {
+                   QLabel* lblSortCapt, bool multiLine, const OpenVocFile& file) {
     result = RunSortDialog(sortCur, sortPref, sortChoice);
-    ShowSortCapt(result, lblSortCapt, multiLine, db);
+    ShowSortCapt(result, lblSortCapt, multiLine, file);
 }

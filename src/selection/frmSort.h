@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-class DbDatabase;
+class OpenVocFile;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -23,7 +23,7 @@ public:
     static frmSort& Default();
     static bool Exists();
     // db: the program's open file, whose fields and categories are the keys offered.
-    explicit frmSort(const DbDatabase& db, QWidget* parent = nullptr);
+    explicit frmSort(const OpenVocFile& file, QWidget* parent = nullptr);
     ~frmSort() override;
 
     QLabel* lblSortCapt = nullptr;
@@ -56,19 +56,19 @@ private:
     void AddSortSeparator();
     void AddSortChoice(QString& choice, const QString& bracketed, const QString& shown);
 
-    const DbDatabase& db_;
+    const OpenVocFile& file_;
     QString sortCur_;
     QString sortPref_;
     QString result_;
 };
 
-// Parses the sort string (its names looked up in the file open on db) and shows
+// Parses the sort string (its names looked up in the file) and shows
 // its description in the label.
-void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine, const DbDatabase& db);
+void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine, const OpenVocFile& file);
 // Opens the dialog on sortCur; afterwards the file's text option resultOpt holds
 // the chosen string and the label shows its description.
 void SortChangeOp(const QString& sortCur, const QString& sortPref, const QString& sortChoice, OptTable& fileOpts,
-                  int32_t resultOpt, QLabel* lblSortCapt, bool multiLine, const DbDatabase& db);
+                  int32_t resultOpt, QLabel* lblSortCapt, bool multiLine, const OpenVocFile& file);
 // The same with the result in a text variable.
 void SortChangeStr(const QString& sortCur, const QString& sortPref, const QString& sortChoice, QString& result,
-                   QLabel* lblSortCapt, bool multiLine, const DbDatabase& db);
+                   QLabel* lblSortCapt, bool multiLine, const OpenVocFile& file);

@@ -355,7 +355,7 @@ void frmTutStart::Form_Activate() {
     quiet_ = true;
     lblTutorCapt->setText(Course.IsNew ? LocText(QStringLiteral("Tutorium beginnen: 1. Einstellungen"))
                                        : LocText(QStringLiteral("Einstellungen für das Tutorium")));
-    ShowSortCapt(VocFile.Opts().Str(Opt_FiSortTut), lblSortCapt, true, VocFile.Db);
+    ShowSortCapt(VocFile.Opts().Str(Opt_FiSortTut), lblSortCapt, true, VocFile);
     const int keepSys = cboTutSys->currentIndex();
     cboTutSys->clear();
     cboTutSys->addItems(SysListRows(Sess.Systems, 1));
@@ -403,7 +403,7 @@ void frmTutStart::cmdSort_Click() {
     MainHideTracked(this);
     const OptTable& fileOpts = VocFile.Opts();
     SortChangeOp(fileOpts.Str(Opt_FiSortTut), fileOpts.Str(Opt_Sort), fileOpts.Str(Opt_FieldTemplate1), VocFile.Opts(),
-                 Opt_FiSortTut, lblSortCapt, true, VocFile.Db);
+                 Opt_FiSortTut, lblSortCapt, true, VocFile);
     MainShowWithCmdGen(this, "frmTutStart");
 }
 

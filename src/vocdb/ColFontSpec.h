@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
-// The font of the column's default style with the column's character set: the
-// font whose codes text written in that style is held in.
-FontSpec GetColFontSpec(int32_t col);
+struct OptTable;
+
+// The font of the column's default style with the column's character set (both
+// options of the file in fileOpts): the font whose codes text written in that
+// style is held in.
+FontSpec GetColFontSpec(const OptTable& fileOpts, int32_t col);

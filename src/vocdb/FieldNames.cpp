@@ -1,6 +1,7 @@
 #include "vocdb/FieldNames.h"
 
-#include "core/settings/OptStore.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptTable.h"
 #include "core/text/ValueHelpers.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
@@ -227,14 +228,6 @@ QString ColRefsToNames(const OptTable& fileOpts, const QString& text) {
 
 QString NamesToColRefs(const OptTable& fileOpts, const QString& text) {
     return NamesToRefs(fileOpts.Str(Opt_LangName1), fileOpts.Str(Opt_LangName2), text);
-}
-
-QString ColRefsToNames(const QString& text) {
-    return RefsToNames(GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), text);
-}
-
-QString NamesToColRefs(const QString& text) {
-    return NamesToRefs(GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), text);
 }
 
 TemplateElem& TemplateElems::Add() {

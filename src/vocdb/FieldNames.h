@@ -64,9 +64,6 @@ QString RemoveTemplateField(const QString& text, const QString& name);
 // options 35003 and 35004 of fileOpts) of the language columns.
 QString ColRefsToNames(const OptTable& fileOpts, const QString& text);
 QString NamesToColRefs(const OptTable& fileOpts, const QString& text);
-// The same with the open file's names, for the windows that do not hold the file yet.
-QString ColRefsToNames(const QString& text);
-QString NamesToColRefs(const QString& text);
 
 // An element that the text layouts can insert.
 struct TemplateElem {

@@ -2,6 +2,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/NumberRules.h"
 #include "platform/LatinFold.h"
 #include "platform/RunTimeError.h"
@@ -179,11 +180,11 @@ QString MakeKeyText(const QString& text, int32_t column) {
     return MakeKeyText(text, column, charset, srtRestart);
 }
 
-int32_t KeyTextCharset(int32_t column) {
+int32_t KeyTextCharset(const OptTable& fileOpts, int32_t column) {
     if (column < 0 || column > 2) return 0;
-    if (const int32_t own = GetOptInt(Opt_CharSet0 + column)) return own;
+    if (const int32_t own = fileOpts.Int(Opt_CharSet0 + column)) return own;
     const StyleSource& styles = CurrentStyles();
-    const int32_t style = GetOptInt(Opt_MainSty0 + column);
+    const int32_t style = fileOpts.Int(Opt_MainSty0 + column);
     if (style >= 1 && style <= styles.StyleCount())
         if (const SpecFontTable* table = FindSpecFontTable(styles.FontName(style))) return table->Charset;
     return 0;

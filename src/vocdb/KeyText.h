@@ -6,6 +6,7 @@
 #include <QString>
 
 class StyleSource;
+struct OptTable;
 #include <cstdint>
 
 // The four folding lists of a character set.
@@ -33,4 +34,4 @@ QString MakeKeyText(const QString& text, int32_t column = 0);
 // when it has one, else the code page into which the legacy special font of the
 // column's main style converts its letters (key texts hold code-page letters for
 // those fonts), else 0.
-int32_t KeyTextCharset(int32_t column);
+int32_t KeyTextCharset(const OptTable& fileOpts, int32_t column);

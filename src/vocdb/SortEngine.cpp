@@ -4,7 +4,7 @@
 #include "vocdb/SortEngine.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Random.h"
 #include "core/text/TextHelpers.h"
@@ -64,17 +64,17 @@ struct KeyReader {
 };
 
 // The language part (1, 2) of a column, found by its name, or 0.
-int LangPart(const QString& column) {
+int LangPart(const OptTable& fileOpts, const QString& column) {
     for (int part = 1; part <= 2; ++part)
-        if (column.compare(GetOptStr(Opt_LangName1 + part - 1), Qt::CaseInsensitive) == 0) return part;
+        if (column.compare(fileOpts.Str(Opt_LangName1 + part - 1), Qt::CaseInsensitive) == 0) return part;
     return 0;
 }
 
 // The legacy glyph font of a part's main style, or an empty name.
-FontSpec PartGlyphFont(int part) {
+FontSpec PartGlyphFont(const OptTable& fileOpts, int part) {
     FontSpec font;
     const StyleSource& styles = CurrentStyles();
-    const int32_t style = part >= 1 ? GetOptInt(Opt_MainSty0 + part) : 0;
+    const int32_t style = part >= 1 ? fileOpts.Int(Opt_MainSty0 + part) : 0;
     if (style < 1 || style > styles.StyleCount() || !HasShownKeys(styles.FontName(style))) return font;
     font.Name = styles.FontName(style);
     font.Backwards = styles.Backwards(style);
@@ -94,8 +94,9 @@ QString GlyphSortText(const QString& value, int part, const FontSpec& glyph) {
 // Sets up one reader and one work key per sort key. False when a key cannot be
 // read: a name that nothing has (kind -100), a kind the sort does not know, or a
 // column that the table lacks.
-bool PrepareKeys(const SortOrder& order, const DbRecordset& rs, SortWork& work, std::vector<KeyReader>& readers) {
-    const bool langExact = GetCmpMode(GetOptInt(Opt_CharSet0)) == kCompareExact;
+bool PrepareKeys(const OptTable& fileOpts, const SortOrder& order, const DbRecordset& rs, SortWork& work,
+                 std::vector<KeyReader>& readers) {
+    const bool langExact = GetCmpMode(fileOpts.Int(Opt_CharSet0)) == kCompareExact;
     for (int i = 1; i <= order.Count; ++i) {
         const SortKey& key = order.Keys[size_t(i)];
         KeyReader r;
@@ -112,8 +113,8 @@ bool PrepareKeys(const SortOrder& order, const DbRecordset& rs, SortWork& work, 
             case kKindNumber: group = SortGroup::Number; break;
             case kKindLang:
                 group = SortGroup::Text;
-                r.part = LangPart(key.Name);
-                r.glyph = PartGlyphFont(r.part);
+                r.part = LangPart(fileOpts, key.Name);
+                r.glyph = PartGlyphFont(fileOpts, r.part);
                 // Glyph text goes by the collation of what it shows.
                 exact = langExact && r.glyph.Name.isEmpty();
                 break;
@@ -145,7 +146,7 @@ bool PrepareKeys(const SortOrder& order, const DbRecordset& rs, SortWork& work, 
             if (r.field < 0) return false;
         }
         if (r.field >= 0) r.column = rs.Field(r.field).name;
-        if (key.Kind == kKindLang && r.part > 0) r.keyCharset = KeyTextCharset(r.part);
+        if (key.Kind == kKindLang && r.part > 0) r.keyCharset = KeyTextCharset(fileOpts, r.part);
         work.AddKey(group, key.Desc, exact);
         readers.push_back(r);
     }
@@ -440,7 +441,7 @@ void RunSort(OpenVocFile& file, const SortOrder& order, Selection& sel, DbRecord
 
     SortWork work;
     std::vector<KeyReader> readers;
-    const bool readable = PrepareKeys(order, rs, work, readers);
+    const bool readable = PrepareKeys(file.Opts(), order, rs, work, readers);
     work.Resize(allEntries ? int32_t(std::min<int64_t>(rs.RecordCount(), INT32_MAX - 1))
                            : std::min(sel.count, sel.list.Capacity()));
     KeyReading reading(work, std::move(readers), file.Db, file.List, readable);
@@ -470,7 +471,7 @@ void RunSort(OpenVocFile& file, const SortOrder& order, Selection& sel, DbRecord
 // SortVocs; cleanList as for RunSort. False when the file was found damaged.
 bool SortOrClean(OpenVocFile& file, Selection& sel, const QString& sortStr, bool allEntries, bool cleanList) {
     if (!allEntries && sel.count <= 0) return true;
-    const SortOrder order = StrToSort(sortStr, false, file.Db);
+    const SortOrder order = StrToSort(sortStr, false, file);
     DbRecordset rs;
     bool rsOpen = false;
     int32_t damaged = 0;

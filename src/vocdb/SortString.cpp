@@ -2,6 +2,7 @@
 
 #include "core/text/LocText.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SortKeyKind.h"
 #include "vocdb/VocDb.h"
 
@@ -42,7 +43,7 @@ QString SortKeyDisplayName(const QString& name) {
     return name;
 }
 
-SortOrder StrToSort(const QString& sortStr, bool multiLine, const DbDatabase& db) {
+SortOrder StrToSort(const QString& sortStr, bool multiLine, const OpenVocFile& file) {
     SortOrder order;
     QString rest = sortStr;
     while (order.Count < kMaxSortKeys) {
@@ -53,9 +54,9 @@ SortOrder StrToSort(const QString& sortStr, bool multiLine, const DbDatabase& db
         const qsizetype open = rest.indexOf(QLatin1Char('['));
         if (open < 0 || open > close) break;
         SortKey& key = order.Keys[++order.Count];
-        key.Name = ColRefsToNames(rest.mid(open + 1, close - open - 1));
+        key.Name = ColRefsToNames(file.Opts(), rest.mid(open + 1, close - open - 1));
         key.Desc = QStringView(rest).mid(close + 1, kDesc.size()) == kDesc;
-        key.Kind = KindOf(key.Name, db);
+        key.Kind = KindOf(key.Name, file.Db);
         rest = rest.mid(close + 1);
     }
     order.Caption = Describe(order, multiLine);

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-class DbDatabase;
+class OpenVocFile;
 
 struct SortKey {
     QString Name;       // column, category or special name; "1" and "2" already mapped
@@ -30,9 +30,10 @@ struct SortOrder {
 
 // Parses the sort string into its keys and their description; with multiLine each
 // further key of the description starts a new line. Names
-// are looked up in the file open on db: a column of Voc gets its kind, the name
-// of another table kind -6, any other name kind -100. Nothing is reported.
-SortOrder StrToSort(const QString& sortStr, bool multiLine, const DbDatabase& db);
+// are looked up in the file: a column of Voc gets its kind, the name of another
+// table kind -6, any other name kind -100; "1" and "2" become the file's language
+// names. Nothing is reported.
+SortOrder StrToSort(const QString& sortStr, bool multiLine, const OpenVocFile& file);
 
 // The name of a key as the user reads it: the built-in names for the special keys
 // and "Edited", else the name itself.

@@ -90,13 +90,15 @@ TEST_F(CatTablesTest, DeletingACategoryDropsTableColumnTypeAndPlaceholders) {
 TEST_F(CatTablesTest, ChooserNamesAndPlaceholders) {
     NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     NewTable(CurrentVocFile(), QStringLiteral("Seitenzahl"), kKindNumber, 1, 2, false);
+    const DbDatabase& db = CurrentVocFile().Db;
+    const OptTable& fileOpts = CurrentVocFile().Opts();
     QString list;
-    for (const char* n : {"Nr", "L1", "L2", "Kapitel"}) list += NameToItem(CurrentVocFile().Db, QString::fromUtf8(n));
+    for (const char* n : {"Nr", "L1", "L2", "Kapitel"}) list += NameToItem(db, fileOpts, QString::fromUtf8(n));
     EXPECT_EQ(list, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}"));
-    EXPECT_EQ(NameToItem(CurrentVocFile().Db, QStringLiteral("Seitenzahl")), QStringLiteral("{Voc.[Seitenzahl]}"));
-    EXPECT_EQ(ItemToName(QStringLiteral("{Voc.[1]}")), QStringLiteral("L1"));
-    EXPECT_EQ(ItemToName(QStringLiteral("{Voc.[Kapitel_Nr]}")), QStringLiteral("Kapitel_Nr"));
-    EXPECT_EQ(NameToItem(CurrentVocFile().Db, ItemToName(QStringLiteral("{Voc.[Edited]}"))),
+    EXPECT_EQ(NameToItem(db, fileOpts, QStringLiteral("Seitenzahl")), QStringLiteral("{Voc.[Seitenzahl]}"));
+    EXPECT_EQ(ItemToName(fileOpts, QStringLiteral("{Voc.[1]}")), QStringLiteral("L1"));
+    EXPECT_EQ(ItemToName(fileOpts, QStringLiteral("{Voc.[Kapitel_Nr]}")), QStringLiteral("Kapitel_Nr"));
+    EXPECT_EQ(NameToItem(db, fileOpts, ItemToName(fileOpts, QStringLiteral("{Voc.[Edited]}"))),
               QStringLiteral("{Voc.[Edited]}"));
 }
 

@@ -296,8 +296,8 @@ TEST_F(SampleEditTest, TheCharacterBarShowsEachAccentAndPointWholeInItsCell) {
             bar.setFont(f);
             bar.show();
             int32_t cell = 0;
-            DrawSpecCharsFi(bar, cell, ProgramStyles());
-            const SpecCharSets file = FileSpecCharSets();
+            DrawSpecCharsFi(bar, cell, ProgramStyles(), CurrentVocFile().Opts());
+            const SpecCharSets file = FileSpecCharSets(CurrentVocFile().Opts());
             EXPECT_EQ(ExpectWholeOnEveryPage(&bar, cell, file), file.chars1 + file.chars2);
         }
         w.cmdOK_Click();

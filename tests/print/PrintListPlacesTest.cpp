@@ -47,8 +47,9 @@ int32_t LayOut(EntryWork& work, int16_t& slot, const ListPrintSettings& s, const
     ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, work,
                    work.Parsed, work.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
     float factor = 1;
-    LayoutVocText(ProgramStyles(), work, work.Gaps, slot, g.ElemW[size_t(k - 1)], std::max(heightLeft, 1),
-                  s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep, g.SizeStep, true, factor, false);
+    LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, slot,
+                  g.ElemW[size_t(k - 1)], std::max(heightLeft, 1), s.Row[size_t(k)].Alignment, 0, g.SizeStep,
+                  g.SizeStep, g.SizeStep, true, factor, false);
     const int32_t used = work.SlotLayouts[size_t(slot)].UsedHeight;
     return work.LayoutOverflow || used >= heightLeft ? -1 : used;
 }
@@ -72,7 +73,8 @@ std::list<QPicture> PlainPages(const ListPrintSettings& s, const ListGeometry& g
                 int32_t height = 0;
                 bool fits = true;
                 for (int32_t k = 1; k <= n && fits; ++k) {
-                    const int32_t h = LayOut(works[size_t(k - 1)], elemSlots[size_t(k - 1)], s, g, k, pos, voc, g.TextBottom - y);
+                    const int32_t h =
+                        LayOut(works[size_t(k - 1)], elemSlots[size_t(k - 1)], s, g, k, pos, voc, g.TextBottom - y);
                     fits = h >= 0;
                     height = std::max(height, h);
                 }

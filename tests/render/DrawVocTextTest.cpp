@@ -458,7 +458,8 @@ TEST_F(DrawTest, WindowsKeepTheirOwnEntryWork) {
     query.Gaps.Recs[2].trainInts2[0] = 1;
     query.CurGap = 2;
     float spacing = 1;
-    LayoutVocText(ProgramStyles(), query, query.Gaps, 1, 400, 160, 0, 0, 0, 0, 0, false, spacing, true);
+    LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, query, query.Gaps, 1, 400, 160, 0, 0,
+                  0, 0, 0, false, spacing, true);
     const SlotLayout& l = query.SlotLayouts[1];
     ASSERT_EQ(l.GapBoxes.Count(), 2);
 

@@ -9,6 +9,7 @@
 #include "render/RtfInput.h"
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QImage>
@@ -143,7 +144,7 @@ TEST_F(RtfInputTest, BackwardsTypingKeepsTheCaretLeftOfTheNewCharacter) {
         int16_t keyAscii = key;
         bool refuse = false;
         int32_t style = kCodePage;
-        TypeRtfChar(box, keyAscii, refuse, style, 0, 0, nullptr, kEditedPart, ProgramStyles());
+        TypeRtfChar(box, keyAscii, refuse, style, 0, 0, nullptr, kEditedPart, ProgramStyles(), CurrentVocFile().Opts());
         EXPECT_EQ(keyAscii, 0);
         EXPECT_EQ(box.SelStart(), 3);
     }
@@ -155,7 +156,7 @@ TEST_F(RtfInputTest, ForwardStylesAreLeftToTheBox) {
     int16_t keyAscii = 'a';
     bool refuse = false;
     int32_t style = 0;
-    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, &buf, kEditedPart, ProgramStyles());
+    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, &buf, kEditedPart, ProgramStyles(), CurrentVocFile().Opts());
     EXPECT_EQ(keyAscii, 'a');
     EXPECT_EQ(style, 1);
 }
@@ -166,7 +167,7 @@ TEST_F(RtfInputTest, RefusedKeyEmptiesTheBoxWithTheErrorSignal) {
     int16_t keyAscii = 'x';
     bool refuse = true;
     int32_t style = 1;
-    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, nullptr, kEditedPart, ProgramStyles());
+    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, nullptr, kEditedPart, ProgramStyles(), CurrentVocFile().Opts());
     EXPECT_EQ(keyAscii, 0);
     EXPECT_EQ(box.Text(), "");
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
@@ -179,7 +180,7 @@ public:
         connect(this, &RichTextBox::KeyPress, this, [this](int16_t& keyAscii) {
             bool refuse = false;
             int32_t style = style_;
-            TypeRtfChar(*this, keyAscii, refuse, style, 0, 0, &typed_, kEditedPart, ProgramStyles());
+            TypeRtfChar(*this, keyAscii, refuse, style, 0, 0, &typed_, kEditedPart, ProgramStyles(), CurrentVocFile().Opts());
         });
     }
 

@@ -154,7 +154,7 @@ TEST_F(SortDialogTest, OpenedByACallerStoresTheResultAndShowsItsDescription) {
             }
         });
         SortChangeOp(GetOptStr(15008), GetOptStr(Opt_Sort), kChoice, CurrentVocFile().Opts(), 15008, &caption, true,
-                     CurrentVocFile().Db);
+                     CurrentVocFile());
         EXPECT_FALSE(frmSort::Default().isVisible());
         EXPECT_EQ(GetOptStr(15008), QString::fromUtf8(c.stored));
         EXPECT_EQ(caption.text(), QString::fromUtf8(c.caption));
@@ -164,7 +164,7 @@ TEST_F(SortDialogTest, OpenedByACallerStoresTheResultAndShowsItsDescription) {
         Choose(1, "Alter", false);
         frmSort::Default().cmdOK->click();
     });
-    SortChangeStr(text, QString(), kChoice, text, &caption, false, CurrentVocFile().Db);
+    SortChangeStr(text, QString(), kChoice, text, &caption, false, CurrentVocFile());
     EXPECT_EQ(text, "{[User-Age]}");
     EXPECT_EQ(caption.text(), "Alter");
 }

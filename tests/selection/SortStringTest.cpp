@@ -80,7 +80,7 @@ TEST_F(SortStringTest, ReadsKeysDirectionsKindsAndDescription) {
         {"{Voc.[Nr}", {}, "(Keine)"},
     };
     for (const Case& c : cases) {
-        const SortOrder order = StrToSort(QString::fromUtf8(c.sort), false, CurrentVocFile().Db);
+        const SortOrder order = StrToSort(QString::fromUtf8(c.sort), false, CurrentVocFile());
         EXPECT_EQ(Keys(order), c.keys) << c.sort;
         EXPECT_EQ(order.Caption, QString::fromUtf8(c.caption)) << c.sort;
         for (int i = order.Count + 1; i <= kMaxSortKeys; ++i) {
@@ -94,14 +94,14 @@ TEST_F(SortStringTest, ReadsKeysDirectionsKindsAndDescription) {
 }
 
 TEST_F(SortStringTest, MultiLineDescriptionPutsEachFurtherKeyOnANewLine) {
-    EXPECT_EQ(StrToSort(QStringLiteral("{Voc.[1]}{[Rnd-Var] DESC}{Voc.[Edited]}"), true, CurrentVocFile().Db).Caption,
+    EXPECT_EQ(StrToSort(QStringLiteral("{Voc.[1]}{[Rnd-Var] DESC}{Voc.[Edited]}"), true, CurrentVocFile()).Caption,
               QString::fromUtf8("Latein, dann nach\r\nZufall, wechselnd (abwärts), dann nach\r\nEingabedatum"));
-    EXPECT_EQ(StrToSort(QString(), true, CurrentVocFile().Db).Caption, QStringLiteral("(Keine)"));
+    EXPECT_EQ(StrToSort(QString(), true, CurrentVocFile()).Caption, QStringLiteral("(Keine)"));
 }
 
 TEST_F(SortStringTest, WithoutAnOpenFileOnlyTheSpecialKeysAreKnown) {
     CloseVocDB(true, CurrentVocFile());
-    const SortOrder order = StrToSort(QStringLiteral("{Voc.[Nr]}{[Rnd-Fix]}{Wortart.[Wortart]}"), false, CurrentVocFile().Db);
+    const SortOrder order = StrToSort(QStringLiteral("{Voc.[Nr]}{[Rnd-Fix]}{Wortart.[Wortart]}"), false, CurrentVocFile());
     EXPECT_EQ(Keys(order), (std::vector<Key>{{"Nr", false, -100}, {"Rnd-Fix", false, -9}, {"Wortart", false, -100}}));
 }
 

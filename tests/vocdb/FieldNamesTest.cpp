@@ -62,10 +62,10 @@ TEST_F(OptionsTest, LanguageColumnReferences) {
     };
     for (const Case& c : {Case{"Sort ([Latein])", "Sort ([1])"}, Case{"Latein", "1"}, Case{"Deutsch", "2"},
                           Case{"{Voc.[Latein]}{Voc.[Deutsch]}", "{Voc.[1]}{Voc.[2]}"}, Case{"Kapitel", "Kapitel"}}) {
-        EXPECT_EQ(NamesToColRefs(c.shown), c.stored) << c.shown;
-        EXPECT_EQ(ColRefsToNames(c.stored), c.shown) << c.stored;
+        EXPECT_EQ(NamesToColRefs(CurrentVocFile().Opts(), c.shown), c.stored) << c.shown;
+        EXPECT_EQ(ColRefsToNames(CurrentVocFile().Opts(), c.stored), c.shown) << c.stored;
     }
-    EXPECT_EQ(NamesToColRefs("latein"), "latein") << "exact comparison";
+    EXPECT_EQ(NamesToColRefs(CurrentVocFile().Opts(), "latein"), "latein") << "exact comparison";
 }
 
 TEST_F(OptionsTest, AddFieldToTemplatesByLevel) {

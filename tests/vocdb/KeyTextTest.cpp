@@ -2,6 +2,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "platform/Win1252.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/TestStyles.h"
 
 namespace {
@@ -118,9 +119,9 @@ TEST_F(KeyText, KeysAreShownInTheCodePageOfTheirSpecialFont) {
     for (const Case& c : cases) {
         SetOptInt(Opt_MainSty0 + 1, c.mainStyle);
         SetOptInt(Opt_CharSet0 + 1, c.columnCharset);
-        EXPECT_EQ(KeyTextCharset(1), c.expected) << c.name;
+        EXPECT_EQ(KeyTextCharset(CurrentVocFile().Opts(), 1), c.expected) << c.name;
     }
-    EXPECT_EQ(KeyTextCharset(3), 0);
+    EXPECT_EQ(KeyTextCharset(CurrentVocFile().Opts(), 3), 0);
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ struct SlotLayout : LayoutLists {
 };
 
 struct EntryWork;
+struct OptTable;
 struct StyleTable;
 
 // Lays out the runs of a slot of the entry work into its SlotLayouts(slot) for a
@@ -150,7 +151,10 @@ struct StyleTable;
 // otherwise on the hidden measuring box in pixels. lineSpacing is limited to 0..10
 // in place. withGaps reserves room for gaps and writes the gaps' layout fields.
 // The runs name the styles of styles; a base style size outside the list of sizes
-// is brought into it there.
-void LayoutVocText(StyleTable& styles, EntryWork& work, GapTable& gaps, int16_t slot, int32_t width, int32_t height,
-                   int16_t hAlign, int16_t vAlign, int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter,
-                   float& lineSpacing, bool withGaps);
+// is brought into it there. fileOpts holds the file's options (which language is
+// written from the right), userOpts the user's (whether each sentence is aligned
+// by itself).
+void LayoutVocText(StyleTable& styles, const OptTable& fileOpts, const OptTable& userOpts, EntryWork& work,
+                   GapTable& gaps, int16_t slot, int32_t width, int32_t height, int16_t hAlign, int16_t vAlign,
+                   int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter, float& lineSpacing,
+                   bool withGaps);

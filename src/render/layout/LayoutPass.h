@@ -25,6 +25,7 @@ struct LayoutCall {
     bool withGaps = false;
     GapTable* gaps = nullptr;   // read and written when withGaps
     EntryWork* work = nullptr;  // the runs laid out and the layouts written
+    bool alignSent = false;     // each band aligned by itself (the user's option)
 };
 
 // How a pass ended.

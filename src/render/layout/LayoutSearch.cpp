@@ -4,7 +4,7 @@
 // line broken inside a word. How much of the text fitted (or how much room was
 // left) places the next step between the bounds, so few passes are needed.
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
 #include "render/EntryWork.h"
@@ -74,13 +74,14 @@ void WriteCharEnds(std::vector<RunRec>& runs, int32_t count) {
 
 }  // namespace
 
-void LayoutVocText(StyleTable& styles, EntryWork& work, GapTable& gaps, int16_t slot, int32_t width, int32_t height,
-                   int16_t hAlign, int16_t vAlign, int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter,
-                   float& lineSpacing, bool withGaps) {
+void LayoutVocText(StyleTable& styles, const OptTable& fileOpts, const OptTable& userOpts, EntryWork& work,
+                   GapTable& gaps, int16_t slot, int32_t width, int32_t height, int16_t hAlign, int16_t vAlign,
+                   int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter, float& lineSpacing,
+                   bool withGaps) {
     if (slot < 0 || slot >= kTextSlots) return;
     SlotLayout& layout = work.SlotLayouts[size_t(slot)];
     try {
-        if ((slot == 1 && GetOptBool(Opt_AlignMirror1)) || (slot == 2 && GetOptBool(Opt_AlignMirror2))) {
+        if ((slot == 1 && fileOpts.Bool(Opt_AlignMirror1)) || (slot == 2 && fileOpts.Bool(Opt_AlignMirror2))) {
             if (hAlign == 0) hAlign = 1;
             else if (hAlign == 1) hAlign = 0;
         }
@@ -92,8 +93,19 @@ void LayoutVocText(StyleTable& styles, EntryWork& work, GapTable& gaps, int16_t 
         surface.ReadFont();
         lineSpacing = std::clamp(lineSpacing, 0.0f, 10.0f);
 
-        LayoutCall call{slot,    width,   height,      hAlign,   vAlign, sizeStep,
-                        minStep, maxStep, lineSpacing, withGaps, &gaps,  &work};
+        LayoutCall call{slot,
+                        width,
+                        height,
+                        hAlign,
+                        vAlign,
+                        sizeStep,
+                        minStep,
+                        maxStep,
+                        lineSpacing,
+                        withGaps,
+                        &gaps,
+                        &work,
+                        userOpts.Bool(Opt_AlignSent)};
         bool saved = false;
         for (;;) {
             LayoutPass pass(call, surface, styles);

@@ -3,8 +3,6 @@
 // alignment of the text in its box. The order of the steps is part of the result
 // (gap boxes are taken before the base lines move fragments, so a box spans its
 // band's full height).
-#include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
 #include "core/window/InputKeys.h"
 #include "render/EntryWork.h"
@@ -188,7 +186,7 @@ void AlignHorizontally(LayoutPass& pass) {
     if (hAlign != 1 && hAlign != 2) return;
     auto& frags = pass.work.Fragments;
     const int32_t width = pass.call.width;
-    if (GetOptBool(Opt_AlignSent) || pass.work.Lines.Count() < 2) {
+    if (pass.call.alignSent || pass.work.Lines.Count() < 2) {
         // Each band (or each table) by itself.
         for (int32_t p = 1; p <= frags.Count();) {
             const int16_t table = frags[p].Table;

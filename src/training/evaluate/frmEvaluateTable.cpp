@@ -77,7 +77,7 @@ FontSpec TableFont(double size, int charset = 0) {
 
 // The table shows key texts: Hebrew and Greek of the special fonts are held there
 // as code-page letters, so they are drawn in that code page, not the column's 0.
-int SideCharset(int side) { return KeyTextCharset(side); }
+int SideCharset(const OptTable& fileOpts, int side) { return KeyTextCharset(fileOpts, side); }
 
 int32_t Measure(const FontSpec& font, const QString& text) { return Round(TextWidth(font, text)); }
 
@@ -95,8 +95,8 @@ void frmEvaluate::SetEvalDirFont() {
 void frmEvaluate::FillEvalDir() {
     SetEvalDirFont();
     const double size = Table.FontSize;
-    const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(1)),
-                                           TableFont(size, SideCharset(2))};
+    const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(file_.Opts(), 1)),
+                                           TableFont(size, SideCharset(file_.Opts(), 2))};
     FillEvalRows(Table, lesson_, file_, file_.Db.IsOpen() ? &file_.Db : nullptr, file_.Opts().Str(Opt_LangName1),
                  file_.Opts().Str(Opt_LangName2), Table.ColumnShown[5],
                  [&](int side, const QString& text) { return Measure(fonts[size_t(side)], text); });
@@ -215,8 +215,8 @@ void frmEvaluate::DrawEvalDir() {
     const int32_t bottom = Round(top + SH);
     const QString ellipsis = Ellipsis();
     const FontSpec plain = TableFont(Table.FontSize);
-    const std::array<FontSpec, 3> sideFont = {plain, TableFont(Table.FontSize, SideCharset(1)),
-                                              TableFont(Table.FontSize, SideCharset(2))};
+    const std::array<FontSpec, 3> sideFont = {plain, TableFont(Table.FontSize, SideCharset(file_.Opts(), 1)),
+                                              TableFont(Table.FontSize, SideCharset(file_.Opts(), 2))};
     const std::array<bool, 3> mirror = {false, file_.Opts().Bool(Opt_AlignMirror1),
                                         file_.Opts().Bool(Opt_AlignMirror2)};
     const QColor textColour = PictureBox::ToQColor(SchemeColors()[clrChapText]);
@@ -331,7 +331,8 @@ void frmEvaluate::picEvalDir_MouseMove(int, int, double x, double y) {
                 const qsizetype length = own ? shown.codes.size() : row.Text[size_t(k)].size();
                 if (row.Kept[size_t(k)] < 0 || row.Kept[size_t(k)] >= length) return QString();
                 return own ? EntryLineUnicode(shown)
-                           : CodePageTextToUnicode(row.Text[size_t(k)], CodePageOfCharset(SideCharset(k)));
+                           : CodePageTextToUnicode(row.Text[size_t(k)],
+                                                   CodePageOfCharset(SideCharset(file_.Opts(), k)));
             };
             if (x >= row.TextX && x <= row.TextX + w) tip = fullText(1);
             else if (x >= row.TextX + w + 10 && x <= row.TextX + 2 * w + 10) tip = fullText(2);

@@ -28,6 +28,7 @@
 #include "training/services/TextBoxServices.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QPainter>
 #include <QCursor>
@@ -145,8 +146,8 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
             const MemoCard& c = g.Cards[size_t(g.OpenCards[size_t(k)])];
             ComposeCardText(k, false, true);
             float face = 1.1f;
-            LayoutVocText(styles_, work_, work_.Gaps, s, c.Width - 2 * FaceMarginX, c.Height - 2 * FaceMarginY, 2, 2,
-                          faceMid_, faceMin_, faceMax_, false, face, false);
+            LayoutVocText(styles_, file_.Opts(), session_.Opts, work_, work_.Gaps, s, c.Width - 2 * FaceMarginX,
+                          c.Height - 2 * FaceMarginY, 2, 2, faceMid_, faceMin_, faceMax_, false, face, false);
             // Drawn on a card-sized sheet first: nothing (a descender, a long word)
             // reaches past the card, so a card taken off the board leaves no trace.
             QImage sheet(std::max(c.Width, 1), std::max(c.Height, 1), QImage::Format_ARGB32_Premultiplied);
@@ -170,7 +171,8 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
         }
         ComposeCardText(k, true, onCard);
         PictureBox* pic = picText[size_t(i)];
-        LayoutVocText(styles_, work_, work_.Gaps, s, int32_t(pic->ScaleWidth()) - 2 * TextMarginX[size_t(i)],
+        LayoutVocText(styles_, file_.Opts(), session_.Opts, work_, work_.Gaps, s,
+                      int32_t(pic->ScaleWidth()) - 2 * TextMarginX[size_t(i)],
                       int32_t(pic->ScaleHeight()) - 2 * TextMarginY[size_t(i)], alignHor_[size_t(i)],
                       alignVer_[size_t(i)], fieldMid_, fieldMin_, fieldMax_, false, spacing, false);
         if (scrollMode == -1) SetTextScroll(work_, s, bar, rel);

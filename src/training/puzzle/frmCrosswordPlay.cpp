@@ -937,7 +937,7 @@ void frmCrossword::DrawClue(int clue, int scrollMode) {
         const int16_t maxStep = int16_t(GetFontSizeIndex(largest) - baseIndex);
         float spacing = 1;
         const int inset = 3;
-        LayoutVocText(styles_, Work, Work.Gaps, int16_t(clue),
+        LayoutVocText(styles_, file_.Opts(), session_.Opts, Work, Work.Gaps, int16_t(clue),
                       std::max(1, pic->width() - 2 * inset - vsbText[size_t(clue - 1)]->width()),
                       std::max(1, pic->height() - 2 * inset), GetAlignHor(align), GetAlignVer(align), maxStep, minStep,
                       maxStep, false, spacing, false);

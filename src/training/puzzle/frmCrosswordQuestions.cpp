@@ -22,6 +22,7 @@
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -198,8 +199,8 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 ComposeClue(slot);
                 float spacing = 1;
                 const int32_t width = std::max<int32_t>(60, flow.ColumnWidth() - numberRoom);
-                LayoutVocText(styles_, Work, Work.Gaps, slot, width, area.Bottom - area.Top, 0, 0, step, step, step,
-                              true, spacing, false);
+                LayoutVocText(styles_, file_.Opts(), session_.Opts, Work, Work.Gaps, slot, width,
+                              area.Bottom - area.Top, 0, 0, step, step, step, true, spacing, false);
                 const int32_t numberH = int32_t(TextHeight(numberFont, dev, QStringLiteral("9")));
                 const int32_t h = std::max(Work.SlotLayouts[size_t(slot)].UsedHeight, numberH);
                 spot = flow.Place(h);

@@ -127,7 +127,7 @@ std::vector<TypedCode> AnswerCodes(RichTextBox& box, const StyleTable& styles, R
 bool TypeInScriptOf(frmAbfrage& w, QChar letter) {
     const GapRec* g = GapAt(w.Gaps, w.Unit.FocusGap);
     const int32_t style = CaretToScriptStyle(*w.rtfInput, letter, std::max<int32_t>(w.LastMenuStyle, 1), -1,
-                                             g ? GapSizeStep(*g) : int16_t(0), w.Styles);
+                                             g ? GapSizeStep(*g) : int16_t(0), w.Styles, w.File.Opts());
     if (style == 0) return false;
     w.InputStyle = int16_t(style);
     return true;
@@ -160,7 +160,8 @@ void frmAbfrage::rtfInput_KeyPress(int16_t& keyAscii) {
     const GapRec* g = GapAt(Gaps, Unit.FocusGap);
     bool refuse = false;
     int32_t style = InputStyle;
-    TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), nullptr, 0, Styles);
+    TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), nullptr, 0, Styles,
+                File.Opts());
 }
 
 // The marks show a wrong blank as "_" and something missing at the end as one

@@ -42,8 +42,9 @@ void frmAbfrage::ShowChoice(int32_t gap) {
             ComposeVocText(Styles, File.Opts(), Unit.Opts(), Sess.Opts, Work, Parsed, Gaps, 4, ChoiceTemplate(narrow),
                            0, 0, 0, 0);
             float spacing = 1;
-            LayoutVocText(Styles, Work, Gaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4],
-                          LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !Unit.PartsRebuilt);
+            LayoutVocText(Styles, File.Opts(), Sess.Opts, Work, Gaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4],
+                          AlignVer[4], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
+                          !Unit.PartsRebuilt);
             // An alternative placed before stays marked.
             Work.CurChoice = ClampInt(GapChosenItem(*g), 0, int16_t(std::min<int32_t>(column.LineCount, 32767)));
             SetTextScroll(Work, 4, vsbText[3], 0);

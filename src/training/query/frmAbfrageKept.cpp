@@ -90,9 +90,9 @@ void frmAbfrage::RestoreData() {
         for (int16_t field : {int16_t(1), int16_t(2)}) {
             if (field == 2 && !answerSide) break;
             const int16_t pic = PicOfField(field);
-            LayoutVocText(Styles, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
-                          AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                          !Unit.PartsRebuilt);
+            LayoutVocText(Styles, File.Opts(), Sess.Opts, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic),
+                          AlignHor[size_t(field)], AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin,
+                          LayoutStepMax, false, spacing, !Unit.PartsRebuilt);
         }
         ++EventGuard;
         SetTextScroll(Work, 1, vsbText[0], float(std::clamp(Unit.CurEntry.ScrollPos[1], 0, 32000)) / 32000.0f);

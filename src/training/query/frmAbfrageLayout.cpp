@@ -295,9 +295,9 @@ void frmAbfrage::RestorePictures() {
         float spacing = 1;
         for (int16_t field : {int16_t(1), int16_t(2)}) {
             const int16_t pic = PicOfField(field);
-            LayoutVocText(Styles, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
-                          AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                          !Unit.PartsRebuilt);
+            LayoutVocText(Styles, File.Opts(), Sess.Opts, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic),
+                          AlignHor[size_t(field)], AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin,
+                          LayoutStepMax, false, spacing, !Unit.PartsRebuilt);
         }
         if (WindowMode != 5 && EntryShown) {
             ++EventGuard;
@@ -327,9 +327,9 @@ void frmAbfrage::EqualizeScale() {
     for (int16_t field : {int16_t(1), int16_t(2)}) {
         if (field == 2 && examTest) break;
         const int16_t pic = PicOfField(field);
-        LayoutVocText(Styles, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
-                      AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                      !Unit.PartsRebuilt);
+        LayoutVocText(Styles, File.Opts(), Sess.Opts, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic),
+                      AlignHor[size_t(field)], AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax,
+                      false, spacing, !Unit.PartsRebuilt);
         LayoutStepMax = std::min(LayoutStepMax, Work.LayoutStep);
         LayoutStepStart = std::min(LayoutStepStart, LayoutStepMax);
     }
@@ -346,9 +346,9 @@ void frmAbfrage::CalcPart(int16_t field, bool redraw, int16_t scrollMode, bool p
             rel = float(bar->value()) / float(bar->maximum());
         CallPPP(field, field, field, field, false);
         float spacing = 1;
-        LayoutVocText(Styles, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
-                      AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                      !Unit.PartsRebuilt);
+        LayoutVocText(Styles, File.Opts(), Sess.Opts, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic),
+                      AlignHor[size_t(field)], AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax,
+                      false, spacing, !Unit.PartsRebuilt);
         if (scrollMode == -1) SetTextScroll(Work, field, bar, rel);
         else if (scrollMode == 1) SetTextScroll(Work, field, bar, 1);
         if (redraw) {

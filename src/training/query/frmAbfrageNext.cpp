@@ -262,9 +262,9 @@ void frmAbfrage::DisplayEntry() {
     float spacing = 1;
     for (int16_t field : {int16_t(1), int16_t(2)}) {
         const int16_t pic = PicOfField(field);
-        LayoutVocText(Styles, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
-                      AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                      !Unit.PartsRebuilt);
+        LayoutVocText(Styles, File.Opts(), Sess.Opts, Work, Gaps, field, UsableWidth(pic), UsableHeight(pic),
+                      AlignHor[size_t(field)], AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax,
+                      false, spacing, !Unit.PartsRebuilt);
     }
     Unit.GapUsed = std::max(Unit.GapUsed, Gaps.Count + Gaps.Base);
 

@@ -36,7 +36,8 @@ protected:
 
     const SlotLayout& Lay(int16_t slot, int32_t width, bool withGaps = false) {
         float spacing = 1;
-        LayoutVocText(ProgramStyles(), work, work.Gaps, slot, width, 10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
+        LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, slot, width,
+                      10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
         return work.SlotLayouts[size_t(slot)];
     }
 };
@@ -122,7 +123,8 @@ TEST_F(ComposedLayoutTest, AWindowDrawingItsEntryLeavesAnotherWindowsWorkAlone) 
     ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts, query,
                    query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 0);
     float spacing = 1;
-    LayoutVocText(ProgramStyles(), query, query.Gaps, 1, 300, 200, 0, 0, 0, 0, 0, false, spacing, true);
+    LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, query, query.Gaps, 1, 300, 200, 0, 0,
+                  0, 0, 0, false, spacing, true);
     QImage image(300, 200, QImage::Format_RGB32);
     DrawTarget target(image, 0xFFFFFF);
     DrawVocArgs a;

@@ -3,6 +3,7 @@
 // symbol pictures, and widths measured through the same surface the layout uses.
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "core/window/frmTest.h"
 #include "render/EntryWork.h"
@@ -13,6 +14,7 @@
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
 #include "support/TempProgramFolder.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
 
@@ -138,8 +140,8 @@ protected:
     // One pass at one size step, on the screen unless asked.
     const SlotLayout& Lay(int16_t slot, int32_t width, int32_t height = 10000, int16_t hAlign = 0, int16_t vAlign = 0,
                           float spacing = 1, bool withGaps = false, int16_t step = 0, bool printer = false) {
-        LayoutVocText(ProgramStyles(), work, work.Gaps, slot, width, height, hAlign, vAlign, step, step, step, printer,
-                      spacing, withGaps);
+        LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, slot, width,
+                      height, hAlign, vAlign, step, step, step, printer, spacing, withGaps);
         return work.SlotLayouts[size_t(slot)];
     }
     // The runs of a slot of the fixture's work.

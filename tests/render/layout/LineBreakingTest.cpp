@@ -1,5 +1,6 @@
 // Line breaking and placement: where lines break, where fragments go, gaps.
 #include "LayoutFixture.h"
+#include "core/settings/Session.h"
 #include "render/styles/Styles.h"
 
 using namespace layouttest;
@@ -137,7 +138,8 @@ TEST_F(LayoutTest, LineSpacingIsLimitedInPlace) {
     SetRuns(1, {{"a"}});
     for (auto [given, used] : {std::pair{12.5f, 10.0f}, {-1.0f, 0.0f}, {1.5f, 1.5f}}) {
         float spacing = given;
-        LayoutVocText(ProgramStyles(), work, work.Gaps, 1, 100, 100, 0, 0, 0, 0, 0, false, spacing, false);
+        LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, 1, 100, 100, 0,
+                      0, 0, 0, 0, false, spacing, false);
         EXPECT_EQ(spacing, used);
     }
 }
@@ -270,7 +272,8 @@ TEST_F(LayoutTest, ABrokenGapPlaceholderIsABadBreakWhenNoAnswerHoldsABlank) {
         work.Gaps.Recs[1].solutionLen = 28;
         work.Gaps.Recs[1].solution = answer;
         float spacing = 1;
-        LayoutVocText(ProgramStyles(), work, work.Gaps, 1, width, 10000, 0, 0, 0, -3, 0, false, spacing, true);
+        LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, 1, width, 10000,
+                      0, 0, 0, -3, 0, false, spacing, true);
         EXPECT_EQ(work.SlotLayouts[1].SizeStep, expectedStep) << answer;
     }
 }

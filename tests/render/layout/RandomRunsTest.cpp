@@ -1,6 +1,7 @@
 // Run tables of every shape (also ones the composer would not make) laid out in
 // boxes of every size: the layout always ends, and what it yields is consistent.
 #include "LayoutFixture.h"
+#include "core/settings/Session.h"
 #include "render/styles/Styles.h"
 
 #include <random>
@@ -56,8 +57,9 @@ TEST_F(LayoutTest, AnyRunTableEndsInAConsistentLayout) {
             work.Runs[4] = work.Runs[1];
             work.RunCount[4] = work.RunCount[1];
         }
-        LayoutVocText(ProgramStyles(), work, work.Gaps, slot, width, height, int16_t(pick(0, 2)), int16_t(pick(0, 2)),
-                      start, minStep, maxStep, pick(0, 9) == 0, spacing, pick(0, 1));
+        LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, slot, width,
+                      height, int16_t(pick(0, 2)), int16_t(pick(0, 2)), start, minStep, maxStep, pick(0, 9) == 0,
+                      spacing, pick(0, 1));
         {
             const SlotLayout& l = work.SlotLayouts[size_t(slot)];
             for (const FragmentRec& f : l.Fragments) {

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "core/settings/Session.h"
 #include "platform/CurrentPrinter.h"
 #include "render/styles/Styles.h"
 
@@ -15,8 +16,8 @@ namespace {
 const SlotLayout& Search(EntryWork& work, int16_t slot, int32_t width, int32_t height, int16_t start, int16_t minStep,
                          int16_t maxStep) {
     float spacing = 1;
-    LayoutVocText(ProgramStyles(), work, work.Gaps, slot, width, height, 0, 0, start, minStep, maxStep, false, spacing,
-                  false);
+    LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, work.Gaps, slot, width, height,
+                  0, 0, start, minStep, maxStep, false, spacing, false);
     return work.SlotLayouts[size_t(slot)];
 }
 
