@@ -14,6 +14,7 @@
 #include "editor/model/EditOptKeys.h"
 #include "editor/model/EditView.h"
 #include "editor/model/MedSlots.h"
+#include "vocdb/OpenVocFile.h"
 #include "media/medlink/MedLink.h"
 #include "media/medlink/frmMedia.h"
 #include "platform/Dialogs.h"
@@ -199,7 +200,7 @@ void EditMedia::hsbMed_Change(int16_t panel) {
     P->lblMedNum->setText(v > 0 ? QStringLiteral("%1 /%2").arg(v).arg(max)
                                 : L(panel == 1 ? QStringLiteral("Neu§de102A§") : QStringLiteral("Neu§de102C§")));
     view_.ShownMedLink[size_t(part)] = v;
-    ReadMedLink(view_.Boxes, view_.Parsed, part, v, view_.chkEmpty, P->lblMedCapt);
+    ReadMedLink(view_.Boxes, view_.Parsed, part, v, view_.chkEmpty, P->lblMedCapt, &editor_.VocFile().Opts());
     SetRowLabel(P->lblMedCapt, P->lblMedCapt->text());
     {
         Raise16 lock(view_.EventLock);

@@ -27,12 +27,12 @@
 
 namespace {
 
-bool MusicWanted(int16_t situation) {
-    if (situation == kMusicStop) return false;
-    if (situation == kMusicRest) return GetOptBool(Opt_MusicRest);
-    if (situation == kMusicBreak) return GetOptBool(Opt_MusicBreak);
+bool MusicWanted(const OptTable* userOpts, int16_t situation) {
+    if (situation == kMusicStop || !userOpts) return false;
+    if (situation == kMusicRest) return userOpts->Bool(Opt_MusicRest);
+    if (situation == kMusicBreak) return userOpts->Bool(Opt_MusicBreak);
     const int type = std::clamp<int>(situation, 1, 9);
-    return GetOptBool(Opt_MusicTrain) && GetOptBool(Opt_MusicTrainType0 + type);
+    return userOpts->Bool(Opt_MusicTrain) && userOpts->Bool(Opt_MusicTrainType0 + type);
 }
 
 // The main window's menu item that names the track playing.
@@ -65,6 +65,7 @@ void BackgroundMusic::AddTrack(const MusicRec& rec) {
 }
 
 void BackgroundMusic::Load(const UserRec& user, const OptTable& userOpts) {
+    UserOpts = &userOpts;
     Count = 0;
     try {
         const struct {
@@ -177,7 +178,7 @@ void BackgroundMusic::Play(int16_t situation) {
     MMControl& dev = Mid();
     try {
         const bool playing = dev.Mode() == kMciModePlay;
-        if (!MusicWanted(situation)) {
+        if (!MusicWanted(UserOpts, situation)) {
             if (playing) {
                 dev.Wait = true;
                 dev.Command("close");

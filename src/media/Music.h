@@ -37,10 +37,13 @@ public:
     int32_t CurrentIdx = 0;   // its number, 0 when none was drawn
     int16_t Situation = 0;    // the situation Play was last called for
     bool TrackEnded = false;  // a track played to its end (a break waits for one)
+    // The options of the user whose tracks were loaded: they say in which situations
+    // music plays (none before a load).
+    const OptTable* UserOpts = nullptr;
 
     // Lists the tracks of the program's and the user's music folders with their
     // descriptions; a track is selected unless its folder's option (in the user's
-    // options) names it.
+    // options) names it. The user's options are kept for Play.
     void Load(const UserRec& user, const OptTable& userOpts);
     // Gives the tracks from number from on the descriptions of the program's
     // Music.dat and then the user's own (when the user has a folder); a file is

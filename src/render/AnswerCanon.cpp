@@ -1,7 +1,7 @@
 #include "render/AnswerCanon.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/ShownKeys.h"
 #include "platform/fonts/UnicodeCodes.h"
@@ -29,8 +29,8 @@ FontSpec StyleAnswerFont(const StyleTable& styles, int32_t style, int charset) {
     return StyleSpec(styles, style, charset);
 }
 
-FontSpec SideAnswerFont(const StyleTable& styles, int16_t side) {
-    return StyleSpec(styles, GetOptInt(Opt_MainSty0 + side), GetOptInt(Opt_CharSet0 + side));
+FontSpec SideAnswerFont(const StyleTable& styles, const OptTable& fileOpts, int16_t side) {
+    return StyleSpec(styles, fileOpts.Int(Opt_MainSty0 + side), fileOpts.Int(Opt_CharSet0 + side));
 }
 
 namespace {

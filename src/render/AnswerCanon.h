@@ -9,11 +9,13 @@
 #include <QString>
 #include <cstdint>
 
+struct OptTable;
 struct StyleTable;
 
 // The font answers of a language side (1, 2) are written in: the font of the
-// side's main style in styles, with the side's character set.
-FontSpec SideAnswerFont(const StyleTable& styles, int16_t side);
+// side's main style in styles, with the side's character set (both named in the
+// file's options, fileOpts).
+FontSpec SideAnswerFont(const StyleTable& styles, const OptTable& fileOpts, int16_t side);
 
 // The font of a style of the table (Arial when it is none) with a character set.
 FontSpec StyleAnswerFont(const StyleTable& styles, int32_t style, int charset);

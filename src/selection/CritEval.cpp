@@ -64,6 +64,7 @@ struct Reader {
 // how each criterion gets its value.
 struct WalkPlan {
     const StyleTable* styles = nullptr;  // the styles the texts name
+    const OptTable* fileOpts = nullptr;  // the file's options: its sides' main styles
     const CritTable* table = nullptr;  // the criteria walked
     VocList* list = nullptr;           // the personal list the personal values come from
     DbDatabase* db = nullptr;          // the file's database the category texts come from
@@ -80,7 +81,7 @@ int16_t GlyphSideOf(const StyleTable& styles, const OptTable& fileOpts, const Cr
     if (c.RowKind != kCritLang || c.ValueType != kCritText) return 0;
     for (int16_t side = 1; side <= 2; ++side)
         if (c.FieldName.compare(fileOpts.Str(side == 1 ? Opt_LangName1 : Opt_LangName2), Qt::CaseInsensitive) == 0)
-            return HasShownKeys(SideAnswerFont(styles, side).Name) ? side : 0;
+            return HasShownKeys(SideAnswerFont(styles, fileOpts, side).Name) ? side : 0;
     return 0;
 }
 
@@ -88,9 +89,10 @@ int16_t GlyphSideOf(const StyleTable& styles, const OptTable& fileOpts, const Cr
 // behind the key text of its word lines as they show (the stored key text may hold
 // them as a code page's letters without their points; it is made anew from the
 // codes, which the side's main style shows).
-QString ShownSideText(const StyleTable& styles, const QString& stored, int16_t side, bool keepTags) {
+QString ShownSideText(const StyleTable& styles, const OptTable& fileOpts, const QString& stored, int16_t side,
+                      bool keepTags) {
     const qsizetype ent = stored.indexOf(QLatin1String("<ent>"));
-    const FontSpec font = SideAnswerFont(styles, side);
+    const FontSpec font = SideAnswerFont(styles, fileOpts, side);
     if (ent < 0) return ShownHalfText(styles, stored, keepTags, font);
     const QString markup = stored.mid(ent);
     int16_t charset = 0, restart = -2;
@@ -154,6 +156,7 @@ WalkPlan PlanWalk(const StyleTable& styles, OpenVocFile& file, const CritTable& 
     DbDatabase& db = file.Db;
     WalkPlan plan;
     plan.styles = &styles;
+    plan.fileOpts = &file.Opts();
     plan.table = &table;
     plan.list = &file.List;
     plan.db = &db;
@@ -187,7 +190,7 @@ WalkPlan PlanWalk(const StyleTable& styles, OpenVocFile& file, const CritTable& 
                 r.withTags = c.Text1.contains(QLatin1Char('<')) || c.Text1.contains(QLatin1Char('>'));
             r.side = GlyphSideOf(styles, file.Opts(), c);
             if (r.side != 0) {
-                const FontSpec font = SideAnswerFont(styles, r.side);
+                const FontSpec font = SideAnswerFont(styles, file.Opts(), r.side);
                 r.text1 = ShownBound(font, c.Text1);
                 r.text2 = ShownBound(font, c.Text2);
             } else if (c.ValueType == kCritText && c.LowTest == kTestEqual) {
@@ -279,7 +282,7 @@ bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) 
                 // Decomposed, the collation weighs accents and points only between
                 // otherwise equal texts, and a pattern's "?" and lists take one
                 // letter or one mark.
-                s = ShownSideText(*plan.styles, NullToStr(rs.Value(r.column)), r.side, r.withTags)
+                s = ShownSideText(*plan.styles, *plan.fileOpts, NullToStr(rs.Value(r.column)), r.side, r.withTags)
                         .normalized(QString::NormalizationForm_D);
                 return TestText(s, c, r.text1, r.text2);
             } else {

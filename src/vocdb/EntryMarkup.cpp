@@ -1,7 +1,7 @@
 #include "vocdb/EntryMarkup.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "render/styles/StyleSource.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
@@ -119,9 +119,10 @@ QString GetColStyleTag(int32_t col) { return GetColStyleTag(col, CurrentStyles()
 
 QString GetColStyleTag(int32_t col, const StyleSource& styles) {
     // Only the three columns have style options; any other number has no style.
-    if (col < 0 || col > 2) return QString();
-    const int32_t s = GetOptInt(Opt_MainSty0 + col);
-    const int32_t n = GetOptInt(Opt_CharSet0 + col);
+    const OptTable* fileOpts = styles.FileOptions();
+    if (col < 0 || col > 2 || !fileOpts) return QString();
+    const int32_t s = fileOpts->Int(Opt_MainSty0 + col);
+    const int32_t n = fileOpts->Int(Opt_CharSet0 + col);
     const bool ownStyle = 1 < s && s <= styles.StyleCount();
     if (!ownStyle && n == 0) return QString();
     QString tag = MarkupTag::StyOpen + (ownStyle ? styles.Shortcut(s) : QStringLiteral("0"));

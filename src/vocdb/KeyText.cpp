@@ -1,7 +1,6 @@
 #include "vocdb/KeyText.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
 #include "core/settings/OptTable.h"
 #include "core/text/NumberRules.h"
 #include "platform/LatinFold.h"
@@ -64,7 +63,7 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
 QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16_t& srtRestart,
                     const StyleSource& styles) {
     Q_UNUSED(column);
-    if (charset < 0) charset = GetOptInt(Opt_CharSet0);
+    if (charset < 0) charset = styles.FileOptions() ? int16_t(styles.FileOptions()->Int(Opt_CharSet0)) : int16_t(0);
     const bool restart = srtRestart != 0;  // True is -1; below -1 is the default, True
     // The folding lists of the last character set, kept for the next half.
     static int32_t listsCharset = -1;

@@ -1,7 +1,7 @@
 #include "vocdb/ResultParts.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/MarkupUtils.h"
 #include "vocdb/EntryParser.h"
@@ -168,7 +168,7 @@ QString GetResultSep(const PartBoxes& boxes, int32_t b, int32_t kind, int32_t n)
 }
 
 void ReadPartMedia(PartBoxes& boxes, const ParsedEntry& parsed, int32_t s, int32_t b, int32_t partKind, int32_t index,
-                   int32_t resultKind, int32_t resultNo, bool setCaption, QLabel* label) {
+                   int32_t resultKind, int32_t resultNo, bool setCaption, QLabel* label, const OptTable* fileOpts) {
     if (b < 0 || b >= kMediaBoxes) return;
     MediaBox& box = boxes.Media[b];
     box.LayerCount = 0;
@@ -213,7 +213,8 @@ void ReadPartMedia(PartBoxes& boxes, const ParsedEntry& parsed, int32_t s, int32
             if (resultKind >= 0 && resultKind < kResultKinds) caption += ResultCaption(resultKind);
             if (resultKind != 0) caption += QLatin1Char(' ') + QString::number(resultNo);
         }
-        caption += QStringLiteral(" (") + GetOptStr(s == 1 ? Opt_LangName1 : Opt_LangName2) + QLatin1Char(')');
+        const QString language = fileOpts ? fileOpts->Str(s == 1 ? Opt_LangName1 : Opt_LangName2) : QString();
+        caption += QStringLiteral(" (") + language + QLatin1Char(')');
         if (label) label->setText(caption);
     }
 

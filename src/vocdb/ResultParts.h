@@ -17,6 +17,7 @@
 struct ParsedEntry;
 
 class QLabel;
+struct OptTable;
 
 constexpr int kResultBoxes = 3;
 constexpr int kMediaBoxes = 5;
@@ -74,9 +75,11 @@ QString GetResultSep(const PartBoxes& boxes, int32_t box, int32_t kind, int32_t 
 // resultKind and resultNo select the part in result box `box`, filled by
 // ParseGapResults before), 2 a gap's content (index = gap number); negative: no
 // place. With setCaption the
-// label (may be null) gets the caption naming the place.
+// label (may be null) gets the caption naming the place and the language of the
+// slot, read in the file's options (fileOpts; none without them).
 void ReadPartMedia(PartBoxes& boxes, const ParsedEntry& parsed, int32_t slot, int32_t box, int32_t partKind,
-                   int32_t index, int32_t resultKind, int32_t resultNo, bool setCaption, QLabel* label);
+                   int32_t index, int32_t resultKind, int32_t resultNo, bool setCaption, QLabel* label,
+                   const OptTable* fileOpts = nullptr);
 
 // Set a capacity of every box of the set, keeping contents; tables never shrink.
 void GrowBoxTables(PartBoxes& boxes, int32_t capacity);

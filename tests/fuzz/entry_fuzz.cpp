@@ -11,6 +11,7 @@
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/ResultParts.h"
 
 #include <cstdint>
@@ -33,6 +34,8 @@ public:
             if (Row(s).shortcut == shortcut) return s;
         return 1;
     }
+    // They are the open file's styles, read with its options.
+    const OptTable* FileOptions() const override { return &CurrentVocFile().Opts(); }
 
 private:
     struct R {

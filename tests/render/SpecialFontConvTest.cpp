@@ -5,6 +5,7 @@
 #include "platform/Win1252.h"
 #include "render/styles/MapChars.h"
 #include "render/styles/StyleSource.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@ public:
     bool Hidden(int32_t) const override { return false; }
     bool Backwards(int32_t) const override { return false; }
     int32_t FindByShortcut(const QString&) const override { return 1; }
+    // They are the open file's styles, read with its options.
+    const OptTable* FileOptions() const override { return &CurrentVocFile().Opts(); }
 
 private:
     QStringList fonts_;

@@ -2,6 +2,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/TestStyles.h"
 
 #include <QLabel>
@@ -126,23 +127,23 @@ TEST_F(ResultParts, CaptionNamesThePlace) {
                  "<lin.c>c</lin><lin.f>f</lin></phr></ent>",
                  false, "");
     QLabel label;
-    ReadPartMedia(boxes, parsed, 1, 1, 0, 4, 0, 0, true, &label);
+    ReadPartMedia(boxes, parsed, 1, 1, 0, 4, 0, 0, true, &label, &CurrentVocFile().Opts());
     EXPECT_EQ(label.text(), "Media: S-Anm 2 (Deutsch)");
-    ReadPartMedia(boxes, parsed, 1, 1, 0, 5, 0, 0, true, &label);
+    ReadPartMedia(boxes, parsed, 1, 1, 0, 5, 0, 0, true, &label, &CurrentVocFile().Opts());
     EXPECT_EQ(label.text(), "Media: Übung (Deutsch)");
-    ReadPartMedia(boxes, parsed, 1, 1, 2, 1, 0, 0, true, &label);
+    ReadPartMedia(boxes, parsed, 1, 1, 2, 1, 0, 0, true, &label, &CurrentVocFile().Opts());
     EXPECT_EQ(label.text(), "Media: Satz 2, Lücke 1 (Deutsch)");
 
     ParseGapResults(boxes, parsed, 1, 1, 4, false);  // gap index 4: the second gap of line 3
-    ReadPartMedia(boxes, parsed, 1, 1, 1, 4, 2, 2, true, &label);
+    ReadPartMedia(boxes, parsed, 1, 1, 1, 4, 2, 2, true, &label, &CurrentVocFile().Opts());
     EXPECT_EQ(label.text(), "Media: Satz 2, Lücke 2: Falsch 2 (Deutsch)");
     EXPECT_EQ(boxes.Media[1].LayerCount, 1);
     EXPECT_EQ(boxes.Media[1].File[0][1], "y.wav");
 
-    ReadPartMedia(boxes, parsed, 1, 1, -1, 0, 0, 0, true, &label);
+    ReadPartMedia(boxes, parsed, 1, 1, -1, 0, 0, 0, true, &label, &CurrentVocFile().Opts());
     EXPECT_EQ(label.text(), "Media");
     ParseVocText(parsed, 2, "<ent><wrd><lin>w</lin></wrd></ent>", false, "");
-    ReadPartMedia(boxes, parsed, 2, 2, 0, 1, 0, 0, true, &label);
+    ReadPartMedia(boxes, parsed, 2, 2, 0, 1, 0, 0, true, &label, &CurrentVocFile().Opts());
     EXPECT_EQ(label.text(), "Media: Wort 1 (Hebräisch)");
 }
 

@@ -3,6 +3,7 @@
 // fixture that starts the option store and the entry model afresh.
 #include "core/settings/OptStore.h"
 #include "render/styles/StyleSource.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 
@@ -41,6 +42,8 @@ public:
             if (row(s).Shortcut == shortcut) return s;
         return 1;
     }
+    // They are the open file's styles, read with its options.
+    const OptTable* FileOptions() const override { return &CurrentVocFile().Opts(); }
 
 private:
     const TestStyle& row(int32_t s) const {

@@ -118,7 +118,8 @@ void StoreMedRefs(EditView& view, int16_t part) {
     }
 }
 
-void ReadMedLink(PartBoxes& boxes, ParsedEntry& parsed, int16_t part, int32_t n, bool inputMode, QLabel* caption) {
+void ReadMedLink(PartBoxes& boxes, ParsedEntry& parsed, int16_t part, int32_t n, bool inputMode, QLabel* caption,
+                 const OptTable* fileOpts) {
     if (!ValidMedPart(part)) return;
     const MediaLink l = MedLinkAt(parsed, part, n);
     if (l.PartKind == 1) {
@@ -130,7 +131,7 @@ void ReadMedLink(PartBoxes& boxes, ParsedEntry& parsed, int16_t part, int32_t n,
             ParseGapResults(boxes, parsed, part, part, l.Index, inputMode);
         }
     }
-    ReadPartMedia(boxes, parsed, part, part, l.PartKind, l.Index, l.ResultKind, l.Number, true, caption);
+    ReadPartMedia(boxes, parsed, part, part, l.PartKind, l.Index, l.ResultKind, l.Number, true, caption, fileOpts);
 }
 
 int16_t FindNewMedLink(ParsedEntry& parsed, int16_t part) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QLabel;
+struct OptTable;
 struct EditView;
 struct PartBoxes;
 
@@ -41,8 +42,9 @@ QString BuildMedText(PartBoxes& boxes, int16_t part);
 void StoreMedRefs(EditView& view, int16_t part);
 // Reads the layers of link n of the part into its slots in boxes (a page of
 // additional information loads its block first, so a later store goes there); the caption
-// label (may be null) names the owner.
-void ReadMedLink(PartBoxes& boxes, ParsedEntry& parsed, int16_t part, int32_t n, bool inputMode, QLabel* caption);
+// label (may be null) names the owner and, in the file's options (fileOpts), its language.
+void ReadMedLink(PartBoxes& boxes, ParsedEntry& parsed, int16_t part, int32_t n, bool inputMode, QLabel* caption,
+                 const OptTable* fileOpts = nullptr);
 // Rebuilds the part's link table and gives the first link equal to link 0, or 0.
 int16_t FindNewMedLink(ParsedEntry& parsed, int16_t part);
 

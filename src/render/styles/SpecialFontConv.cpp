@@ -1,7 +1,7 @@
 #include "render/styles/SpecialFontConv.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
@@ -61,10 +61,11 @@ bool IsEsperantoFont(const QString& f) {
     return f == QLatin1String("ariel sudeuro") || f == QLatin1String("publika") || f == QLatin1String("times sudeuro");
 }
 
-bool FileHasEsperanto() {
+bool FileHasEsperanto(const OptTable* fileOpts) {
+    if (!fileOpts) return false;
     const QLatin1String esperanto("esperanto");
-    return GetOptStr(Opt_LangName1).toLower().startsWith(esperanto) ||
-           GetOptStr(Opt_LangName2).toLower().startsWith(esperanto);
+    return fileOpts->Str(Opt_LangName1).toLower().startsWith(esperanto) ||
+           fileOpts->Str(Opt_LangName2).toLower().startsWith(esperanto);
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& m
         else if (!IsCodePageFont(f, charset)) MapFontChars(text, noAccentFold, accentFrom, accentTo, pairFrom, pairTo);
     } else if (charset != 0) {
         MapFontChars(text, noAccentFold, accentFrom, accentTo, pairFrom, pairTo);
-    } else if (IsEsperantoFont(f) && FileHasEsperanto()) {
+    } else if (IsEsperantoFont(f) && FileHasEsperanto(styles.FileOptions())) {
         ReplaceCharsByPairs(text, QStringLiteral("æÆøØ¶¦¼¬þÞýÝ"), QStringLiteral("cxCxgxGxhxHxjxJxsxSxuxUx"));
     }
     AppendFoldedRun(text, maskFlag, keyText, maskText);
