@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
+#include "training/services/Lesson.h"
 #include "training/services/PartMedia.h"
 #include "vocdb/EntryParser.h"
 
@@ -429,7 +430,8 @@ void EditMedia::PlayMedSlot() {
     }
     int16_t kind = int16_t(slot);
     // Pictures, videos and texts show in the media window; a sound plays.
-    PlayPartMed(nullptr, part, kind, view_.ShownMedLayer[size_t(part)], &view_.Boxes, 0, 1, 1, 1, &editor_);
+    PlayPartMed(LessonMediaOwners(editor_.VocFile(), editor_.UnitLesson().Opts(), editor_.UserSession().Opts), nullptr,
+                part, kind, view_.ShownMedLayer[size_t(part)], &view_.Boxes, 0, 1, 1, 1, &editor_);
 }
 
 // --- The media dialog ----------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
 #include "training/services/Lesson.h"
+#include "training/services/PartMedia.h"
 #include "training/services/TextBoxServices.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/OpenVocFile.h"
@@ -134,8 +135,9 @@ void EditInputPage::ClickPreview(int16_t part, double x, double y) {
     const SlotLayout& layout = preview_.SlotLayouts[size_t(part)];
     const int32_t px = Round(x - kMarginX), py = Round(y + layout.ScrollPos - kMarginY);
     QWidget* media = window();
-    if (ClickTextPart(preview_, view_.Parsed, part, px, py, 1, 34, media, part) == 0)
-        ClickTextPart(preview_, view_.Parsed, part, px, py, 1, 12, media, part);
+    const MediaOwners owners = LessonMediaOwners(file_, lesson_.Opts(), session_.Opts);
+    if (ClickTextPart(owners, preview_, view_.Parsed, part, px, py, 1, 34, media, part) == 0)
+        ClickTextPart(owners, preview_, view_.Parsed, part, px, py, 1, 12, media, part);
 }
 
 int16_t EditInputPage::PreviewPointer(int16_t part, double x, double y) const {

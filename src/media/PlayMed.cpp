@@ -3,7 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
-#include "core/settings/OptStore.h"
+#include "core/settings/OptTable.h"
 #include "core/text/LocText.h"
 #include "core/text/Units.h"
 #include "core/window/ErrorReport.h"
@@ -37,7 +37,6 @@ namespace {
 constexpr int32_t Opt_PlayModeBase = 72108;  // + kind: Opt_PlayMode1 .. Opt_PlayMode3
 constexpr int32_t Opt_PlayAudioDelayClick = 74008;
 constexpr int32_t Opt_ShowBox = 71001;
-constexpr int32_t Opt_TrainingType = 22002;
 constexpr int16_t kDictation = 5;
 
 // The picture area of a window that shows media itself.
@@ -79,9 +78,9 @@ void ShowMediaWindow() {
     w.raise();
 }
 
-void RestoreCardBox(const PictureArea& a) {
+void RestoreCardBox(const OptTable& userOpts, const PictureArea& a) {
     if (!a.picBox) return;
-    a.picBox->setVisible(GetOptBool(Opt_ShowBox));
+    a.picBox->setVisible(userOpts.Bool(Opt_ShowBox));
     if (a.picBox->isVisible()) a.picBox->raise();
 }
 
@@ -131,11 +130,11 @@ QTimer& PendingSound(MMControl& dev) {
     return *timer;
 }
 
-void PlaySound(const QString& path, const QString& name) {
+void PlaySound(const OptTable& userOpts, const QString& path, const QString& name) {
     QTimer& pending = PendingSound(*frmTest::Default().mmcMed);
     pending.stop();
     // A delay of up to one second is kept; none, or a longer one, plays at once.
-    const float delay = GetOptSng(Opt_PlayAudioDelayClick);
+    const float delay = userOpts.Sng(Opt_PlayAudioDelayClick);
     if (!(delay > 0) || delay > 1) {
         StartSound(path, name);
         return;
@@ -152,7 +151,7 @@ bool FitsReadBound(const QString& path, int16_t kind) {
     return QFileInfo(ToFsPath(path)).size() <= (kind == 1 ? kMaxPictureFileSize : kMaxTextFileSize);
 }
 
-void ShowPicture(const QString& path, bool inMediaWindow, const PictureArea& a) {
+void ShowPicture(const OptTable& userOpts, const QString& path, bool inMediaWindow, const PictureArea& a) {
     const QImage image = ReadImageFile(ToFsPath(path));
     if (inMediaWindow) {
         frmMedShow& w = frmMedShow::Default();
@@ -176,7 +175,7 @@ void ShowPicture(const QString& path, bool inMediaWindow, const PictureArea& a) 
     a.rtfDisplay->hide();
     a.imgBitmap->hide();
     if (image.isNull()) {
-        RestoreCardBox(a);
+        RestoreCardBox(userOpts, a);
         return;
     }
     a.imgBitmap->setScaledContents(true);
@@ -196,7 +195,7 @@ void ShowPicture(const QString& path, bool inMediaWindow, const PictureArea& a) 
     if (a.picBox) a.picBox->hide();
 }
 
-void ShowVideo(const QString& path, bool inMediaWindow, const PictureArea& a) {
+void ShowVideo(const OptTable& userOpts, const QString& path, bool inMediaWindow, const PictureArea& a) {
     MMControl& dev = *frmTest::Default().mmcAvi;
     PictureBox* target = inMediaWindow ? frmMedShow::Default().picAvi : a.picAvi;
     try {
@@ -240,7 +239,7 @@ void ShowVideo(const QString& path, bool inMediaWindow, const PictureArea& a) {
         }
     }
     if (!inMediaWindow) {
-        RestoreCardBox(a);
+        RestoreCardBox(userOpts, a);
         target->hide();
         target->Cls();
     }
@@ -291,19 +290,20 @@ void ShowText(const QString& path, bool inMediaWindow, const PictureArea& a) {
 }
 }  // namespace
 
-void PlayMed(const EntryWork* composed, int16_t box, int16_t kind, int16_t part, const PartBoxes* parsed,
-             int16_t windowMode, int16_t soundMode, int16_t pictureMode, QWidget* caller) {
+void PlayMed(const MediaOwners& owners, const EntryWork* composed, int16_t box, int16_t kind, int16_t part,
+             const PartBoxes* parsed, int16_t windowMode, int16_t soundMode, int16_t pictureMode, QWidget* caller) {
     if (kind == 0 && (soundMode == 0 || soundMode == 2)) return;
-    if (kind >= 1 && kind <= 3 && (pictureMode == 0 || (pictureMode == 2 && GetOptInt(Opt_PlayModeBase + kind) == 2)))
+    if (kind >= 1 && kind <= 3 &&
+        (pictureMode == 0 || (pictureMode == 2 && owners.userOpts.Int(Opt_PlayModeBase + kind) == 2)))
         return;
-    bool inMediaWindow = windowMode == 1 || (windowMode == 2 && GetOptInt(Opt_PlayModeBase + kind) == 1);
+    bool inMediaWindow = windowMode == 1 || (windowMode == 2 && owners.userOpts.Int(Opt_PlayModeBase + kind) == 1);
     const PictureArea area = AreaOf(caller);
     // A window without a picture area of its own shows the media in the media window.
     if (!inMediaWindow && !area.complete()) inMediaWindow = true;
     if (kind < 0 || kind > 3) return;
 
     QString name = CellName(composed, box, kind, part, parsed).trimmed();
-    const OpenVocFile& file = CurrentVocFile();
+    const OpenVocFile& file = owners.file;
     const OptTable& fileOpts = file.Opts();
     if (fileOpts.Str(Opt_FileId) == "Eng-Gru-20020202-020202-QBW" && fileOpts.Long(Opt_FileFormat) == 20000) {
         if (name == "08\\En-0807-01.wav") name = "08\\En-0808-01.wav";
@@ -312,14 +312,14 @@ void PlayMed(const EntryWork* composed, int16_t box, int16_t kind, int16_t part,
     const QString folder = ResolveFileMedFolder(file, fileOpts.Str(Opt_MedFolder0 + kind), true);
     QString path = MediaLinkPath(folder, name);
     if (path.isEmpty() || !FileExists(path) || !FitsReadBound(path, kind)) {
-        if (GetOptInt(Opt_TrainingType) != kDictation && file.MedNotFoundOff) return;
+        if (owners.trainingType != kDictation && file.MedNotFoundOff) return;
         path = ShowMedNotFound(MissingMedia{name, folder, int16_t(kind)});
         if (path.isEmpty()) return;
     }
     switch (kind) {
-        case 0: PlaySound(path, name); break;
-        case 1: ShowPicture(path, inMediaWindow, area); break;
-        case 2: ShowVideo(path, inMediaWindow, area); break;
+        case 0: PlaySound(owners.userOpts, path, name); break;
+        case 1: ShowPicture(owners.userOpts, path, inMediaWindow, area); break;
+        case 2: ShowVideo(owners.userOpts, path, inMediaWindow, area); break;
         case 3: ShowText(path, inMediaWindow, area); break;
         default: break;
     }

@@ -8,7 +8,18 @@
 
 class QWidget;
 struct EntryWork;
+struct OpenVocFile;
+struct OptTable;
 struct PartBoxes;
+
+// What playing an entry's media reads besides the entry: the open file (its media
+// folders), the user's options (where pictures show, the delay of a sound, the box
+// chart) and the training type running (0 when none).
+struct MediaOwners {
+    const OpenVocFile& file;
+    const OptTable& userOpts;
+    int16_t trainingType = 0;
+};
 
 // box: text slot or editor box; kind 0..4; part: media set or layer; parsed null
 // the media sets of the slots composed in `composed` (none when it is null), else
@@ -16,7 +27,7 @@ struct PartBoxes;
 // windowMode 0 calling window, 1 the media window, 2 by option 72108+kind;
 // soundMode 1 plays; pictureMode 0 no display, 1 display, 2 unless option
 // 72108+kind is 2.
-void PlayMed(const EntryWork* composed, int16_t box, int16_t kind, int16_t part, const PartBoxes* parsed,
-             int16_t windowMode, int16_t soundMode, int16_t pictureMode, QWidget* caller);
+void PlayMed(const MediaOwners& owners, const EntryWork* composed, int16_t box, int16_t kind, int16_t part,
+             const PartBoxes* parsed, int16_t windowMode, int16_t soundMode, int16_t pictureMode, QWidget* caller);
 // Empties the media window's text, picture and video (loads it hidden if needed).
 void ClearMedShow();

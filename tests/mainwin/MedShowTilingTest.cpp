@@ -15,6 +15,7 @@
 #include "platform/media/MMControl.h"
 #include "render/EntryWork.h"
 #include "vocdb/VocDb.h"
+#include "support/CurrentMediaOwners.h"
 
 #include <QApplication>
 #include <QImage>
@@ -157,7 +158,7 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
     EntryWork work;  // the composed media of a training window
     work.SlotMedia[1][1].assign(2, QString());
     work.SlotMedia[1][1][1] = "bild.png";
-    PlayMed(&work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
+    PlayMed(CurrentMediaOwners(), &work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
     frmMedShow& media = frmMedShow::Default();
     EXPECT_TRUE(media.isVisible());
     EXPECT_EQ(RectOf(&media), (WinRect{9600, 1500, 2700, 7200}));

@@ -15,6 +15,7 @@
 #include "platform/media/WavFile.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EntryWork.h"
+#include "support/CurrentMediaOwners.h"
 #include "support/HostileFiles.h"
 #include "support/KeptValue.h"
 #include "support/PictureAreaWindow.h"
@@ -83,7 +84,7 @@ TEST_F(PlayMedTest, APictureFillsThePictureAreaInOneDirectionCentredInTheOther) 
         ShownTrainingWindow t;
         t.picBox->setGeometry(0, 0, c.boxW, c.boxH);
         t.picBox->show();
-        PlayMed(&work, 1, 1, 1, nullptr, 0, 1, 1, &t.window);
+        PlayMed(CurrentMediaOwners(), &work, 1, 1, 1, nullptr, 0, 1, 1, &t.window);
         EXPECT_EQ(t.imgBitmap->geometry(), c.expected);
         EXPECT_TRUE(t.imgBitmap->isVisible());
         EXPECT_FALSE(t.picBox->isVisible());
@@ -97,7 +98,7 @@ TEST_F(PlayMedTest, AnUnreadablePictureLeavesTheCardBoxByItsOption) {
         SetOptBool(Opt_ShowBox, showBox);
         ShownTrainingWindow t;
         t.picBox->show();
-        PlayMed(&work, 1, 1, 1, nullptr, 0, 1, 1, &t.window);
+        PlayMed(CurrentMediaOwners(), &work, 1, 1, 1, nullptr, 0, 1, 1, &t.window);
         EXPECT_FALSE(t.imgBitmap->isVisible());
         EXPECT_EQ(t.picBox->isVisible(), showBox);
     }
@@ -106,7 +107,7 @@ TEST_F(PlayMedTest, AnUnreadablePictureLeavesTheCardBoxByItsOption) {
 TEST_F(PlayMedTest, APictureInTheMediaWindowIsFittedByItsRatio) {
     Picture("wide.png", 200, 100);
     work.SlotMedia[1][1][1] = "wide.png";
-    PlayMed(&work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
+    PlayMed(CurrentMediaOwners(), &work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
     frmMedShow& w = frmMedShow::Default();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.property("Tag").toString(), "0.5");
@@ -129,7 +130,7 @@ TEST_F(PlayMedTest, ASoundStartsAfterItsShortDelayWhileTheCallerGoesOn) {
         SetOptSng(74008, c.delay);
         QElapsedTimer clock;
         clock.start();
-        PlayMed(&work, 1, 0, 1, nullptr, 0, 1, 0, nullptr);
+        PlayMed(CurrentMediaOwners(), &work, 1, 0, 1, nullptr, 0, 1, 0, nullptr);
         // The call returns at once; the sound starts when its delay has passed.
         EXPECT_LT(clock.elapsed(), 100) << c.delay;
         while (frmTest::Default().mmcMed->Mode() != kMciModePlay && clock.elapsed() < 2000)
@@ -144,14 +145,14 @@ TEST_F(PlayMedTest, ASoundStartsAfterItsShortDelayWhileTheCallerGoesOn) {
     work.SlotMedia[1][0][2] = "b.wav";
     frmTest::Default().mmcMed->Command("close");
     SetOptSng(74008, 0.2f);
-    PlayMed(&work, 1, 0, 1, nullptr, 0, 1, 0, nullptr);
-    PlayMed(&work, 1, 0, 2, nullptr, 0, 1, 0, nullptr);
+    PlayMed(CurrentMediaOwners(), &work, 1, 0, 1, nullptr, 0, 1, 0, nullptr);
+    PlayMed(CurrentMediaOwners(), &work, 1, 0, 2, nullptr, 0, 1, 0, nullptr);
     QTest::qWait(400);
     EXPECT_EQ(frmTest::Default().mmcMed->Mode(), kMciModePlay);
     EXPECT_TRUE(frmTest::Default().mmcMed->FileName.endsWith("b.wav"));
     // Sound mode 0 and 2 play nothing here.
     frmTest::Default().mmcMed->Command("close");
-    PlayMed(&work, 1, 0, 1, nullptr, 0, 2, 0, nullptr);
+    PlayMed(CurrentMediaOwners(), &work, 1, 0, 1, nullptr, 0, 2, 0, nullptr);
     QTest::qWait(50);
     EXPECT_NE(frmTest::Default().mmcMed->Mode(), kMciModePlay);
 }
@@ -165,11 +166,11 @@ TEST_F(PlayMedTest, AMissingFileIsOfferedOnceAndThenPassedOverWhenAsked) {
         w.chkMedNotFoundDisabled->setChecked(true);
         w.cmdCancel->click();
     });
-    PlayMed(&work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
+    PlayMed(CurrentMediaOwners(), &work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
     EXPECT_TRUE(CurrentVocFile().MedNotFoundOff);
     EXPECT_FALSE(frmMedNotFound::Default().isVisible());
     // Now passed over silently: no window comes (a modal one would block here).
-    PlayMed(&work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
+    PlayMed(CurrentMediaOwners(), &work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
     EXPECT_FALSE(frmMedNotFound::Default().isVisible());
 }
 
@@ -178,7 +179,7 @@ TEST_F(PlayMedTest, LinksThatClimbOutOfTheMediaFolderCountAsMissing) {
     work.SlotMedia[1][1][1] = "..\\Medien\\inside.png";
     vocFile_->MedNotFoundOff = true;
     ShownTrainingWindow t;
-    PlayMed(&work, 1, 1, 1, nullptr, 0, 1, 1, &t.window);
+    PlayMed(CurrentMediaOwners(), &work, 1, 1, 1, nullptr, 0, 1, 1, &t.window);
     EXPECT_FALSE(t.imgBitmap->isVisible());
 }
 
@@ -193,7 +194,7 @@ TEST_F(PlayMedTest, FoundInTheFolderListAndConfirmedStoresTheFolder) {
         EXPECT_TRUE(w.lblFound->isVisibleTo(&w));
         w.cmdOK->click();
     });
-    PlayMed(&work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
+    PlayMed(CurrentMediaOwners(), &work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
     EXPECT_EQ(GetOptStr(35021), prg.file("Anderswo/"));
     EXPECT_TRUE(frmMedShow::Default().isVisible()) << "the found file is shown";
 }
@@ -219,8 +220,9 @@ TEST_F(PlayMedTest, HugeMediaAndPipesAreMissing) {
             offered = w.txtFile->text();
             w.cmdCancel->click();
         });
-        EXPECT_TRUE(FinishesWithoutWaitingOn(prg.file(QString("Medien/") + c.name),
-                                             [&] { PlayMed(&work, 1, c.kind, 1, nullptr, 1, 1, 1, nullptr); }));
+        EXPECT_TRUE(FinishesWithoutWaitingOn(prg.file(QString("Medien/") + c.name), [&] {
+            PlayMed(CurrentMediaOwners(), &work, 1, c.kind, 1, nullptr, 1, 1, 1, nullptr);
+        }));
         EXPECT_EQ(offered, c.name);
         EXPECT_FALSE(frmMedShow::Exists() && frmMedShow::Default().isVisible());
     }

@@ -7,6 +7,7 @@
 #include "render/layout/LayoutModel.h"
 #include "training/services/TextBoxServices.h"
 #include "training/services/Lesson.h"
+#include "support/CurrentMediaOwners.h"
 
 #include <QLabel>
 #include <QTest>
@@ -41,8 +42,8 @@ protected:
             if (f.Run < 1 || f.Run >= int32_t(runs.size())) continue;
             const RunRec& run = runs[size_t(f.Run)];
             if ((run.kind == 1 || run.kind == 2) && run.mediaSet >= 1)
-                return ClickTextPart(w.Work, w.Parsed, 1, (f.X + f.Right) / 2.0, (f.Y + f.Bottom) / 2.0, 1, 12, &w,
-                                     lesson->TextBoxes[1].Side);
+                return ClickTextPart(CurrentMediaOwners(), w.Work, w.Parsed, 1, (f.X + f.Right) / 2.0,
+                                     (f.Y + f.Bottom) / 2.0, 1, 12, &w, lesson->TextBoxes[1].Side);
         }
         return -1;
     }

@@ -16,6 +16,7 @@
 #include "platform/media/WavFile.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EntryWork.h"
+#include "support/CurrentMediaOwners.h"
 #include "support/KeptValue.h"
 #include "support/PictureAreaWindow.h"
 #include "support/TempProgramFolder.h"
@@ -55,7 +56,8 @@ protected:
             work.SlotMediaCount[slot] = 2;
             for (auto& kind : work.SlotMedia[slot]) kind.assign(3, QString());
         }
-        SetMediaRequestWork(&work, &CurrentLesson().Opts());  // requests the tests leave on the timer play from it
+        // Requests the tests leave on the timer play from these.
+        SetMediaRequestWork(&work, &CurrentVocFile(), &CurrentLesson().Opts(), &CurrentSession().Opts);
         for (auto& kind : editor.Media[1].File) kind.assign(3, QString());
         prg.write("Medien/a.wav", QByteArray());
         ASSERT_TRUE(WriteWavFile(prg.file("Medien/a.wav"), QByteArray(8000, '\0'), 1, 8000));
@@ -69,7 +71,7 @@ protected:
     void TearDown() override {
         frmTest::Default().tmrMedia->stop();
         frmTest::Default().tmrMedia->setProperty("Tag", QString());
-        SetMediaRequestWork(nullptr, nullptr);
+        SetMediaRequestWork(nullptr, nullptr, nullptr, nullptr);
         Device().Command("close");
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
         UnregisterForm("frmAbfrage");
@@ -129,7 +131,7 @@ TEST_F(PartMediaTest, ADelayedSoundIsRequestedThroughTheTimerAndPlaysWhenItFires
     SetOptInt(Opt_AudioPlayMode0 + 2, 2);  // query: delayed
     SetOptSng(74007, 0.25f);
     QTimer* timer = frmTest::Default().tmrMedia;
-    PlayMedByOpt(CurrentLesson().Opts(), CurrentSession().Opts, work, 1, 1, -1, 2, 1);
+    PlayMedByOpt(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, work, 1, 1, -1, 2, 1);
     EXPECT_EQ(timer->property("Tag").toString(), " 1/-1/ 2/ 1");
     EXPECT_EQ(timer->interval(), 250);
     EXPECT_TRUE(timer->isActive());
@@ -145,7 +147,7 @@ TEST_F(PartMediaTest, PlayModesAtOnceAndNeverStartNoTimer) {
     for (int16_t value : {1, 0}) {
         SetOptInt(Opt_AudioPlayMode0 + 2, value);
         Device().Command("close");
-        PlayMedByOpt(CurrentLesson().Opts(), CurrentSession().Opts, work, 1, 1, -1, 1, 1);
+        PlayMedByOpt(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, work, 1, 1, -1, 1, 1);
         EXPECT_FALSE(frmTest::Default().tmrMedia->isActive()) << value;
         EXPECT_EQ(SoundPlays(), value == 1) << value;
     }
@@ -204,23 +206,35 @@ TEST_F(PartMediaTest, TheTimerPlaysTheSoundButShowsNoPicture) {
     EXPECT_FALSE(frmMedShow::Exists() && frmMedShow::Default().isVisible());
 }
 
-TEST_F(PartMediaTest, ARequestNamedWithoutTheLessonsOptionsPlaysNothing) {
+TEST_F(PartMediaTest, ARequestNamedWithoutAnyOfItsOwnersPlaysNothing) {
     work.SlotMedia[1][0][1] = "a.wav";
     frmTest& holder = frmTest::Default();
-    SetMediaRequestWork(&work, nullptr);
-    holder.tmrMedia->setProperty("Tag", MediaRequestText(1, 0, 1, 1));
-    holder.tmrMedia_Timer();
-    EXPECT_FALSE(SoundPlays());
-    SetMediaRequestWork(&work, &CurrentLesson().Opts());
-    holder.tmrMedia->setProperty("Tag", MediaRequestText(1, 0, 1, 1));
-    holder.tmrMedia_Timer();
-    EXPECT_TRUE(SoundPlays());
+    const OpenVocFile* file = &CurrentVocFile();
+    const OptTable* lessonOpts = &CurrentLesson().Opts();
+    const OptTable* userOpts = &CurrentSession().Opts;
+    const struct {
+        const char* missing;
+        const OpenVocFile* file;
+        const OptTable *lessonOpts, *userOpts;
+        bool plays;
+    } cases[] = {{"the lesson's options", file, nullptr, userOpts, false},
+                 {"the file", nullptr, lessonOpts, userOpts, false},
+                 {"the user's options", file, lessonOpts, nullptr, false},
+                 {"nothing", file, lessonOpts, userOpts, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        Device().Command("close");
+        SetMediaRequestWork(&work, c.file, c.lessonOpts, c.userOpts);
+        holder.tmrMedia->setProperty("Tag", MediaRequestText(1, 0, 1, 1));
+        holder.tmrMedia_Timer();
+        EXPECT_EQ(SoundPlays(), c.plays);
+    }
 }
 
 TEST_F(PartMediaTest, AGivenKindWithoutAFileTellsTheUser) {
     DialogSeam::QueueButton(vbOK);
     int16_t kind = 1;
-    PlayPartMed(&work, 1, kind, 1, nullptr, 1, 0, 1, 1, &training.window);
+    PlayPartMed(CurrentMediaOwners(), &work, 1, kind, 1, nullptr, 1, 0, 1, 1, &training.window);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Dieser Text ist mit keiner Media-Datei verknüpft!");
     EXPECT_EQ(DialogSeam::Shown()[0].buttons, vbOKOnly);
@@ -242,7 +256,8 @@ TEST_F(PartMediaTest, SilentCasesShowNoMessage) {
     };
     for (const auto& c : cases) {
         int16_t kind = c.kind;
-        PlayPartMed(&work, 1, kind, c.part, c.fromParser ? &editor : nullptr, 1, 0, 1, 1, &training.window);
+        PlayPartMed(CurrentMediaOwners(), &work, 1, kind, c.part, c.fromParser ? &editor : nullptr, 1, 0, 1, 1,
+                    &training.window);
         EXPECT_FALSE(SoundPlays()) << c.what;
         EXPECT_EQ(kind, c.kind) << c.what;
     }
@@ -250,7 +265,7 @@ TEST_F(PartMediaTest, SilentCasesShowNoMessage) {
     // The parser's own table plays its cell.
     editor.Media[1].File[0][2] = "a.wav";
     int16_t kind = 0;
-    PlayPartMed(&work, 1, kind, 2, &editor, 1, 1, 1, 1, nullptr);
+    PlayPartMed(CurrentMediaOwners(), &work, 1, kind, 2, &editor, 1, 1, 1, 1, nullptr);
     EXPECT_TRUE(SoundPlays());
 }
 
@@ -278,7 +293,7 @@ TEST_F(PartMediaTest, ASearchShowsTheFirstOfPictureTextVideoAndThenPlaysTheSound
         work.SlotMedia[1][2][1] = c.video;
         work.SlotMedia[1][0][1] = c.sound;
         int16_t kind = -1;
-        PlayPartMed(&work, 1, kind, 1, nullptr, 1, 0, 1, 1, &t.window);
+        PlayPartMed(CurrentMediaOwners(), &work, 1, kind, 1, nullptr, 1, 0, 1, 1, &t.window);
         EXPECT_EQ(kind, c.kindAfter) << c.picture << c.text << c.video << c.sound;
         EXPECT_EQ(t.imgBitmap->isVisible(), c.pictureShown) << c.picture;
         EXPECT_EQ(t.rtfDisplay->isVisible(), c.textShown) << c.text;
@@ -294,6 +309,6 @@ TEST_F(PartMediaTest, TheEditorsLayersPlayWhateverTheComposedCount) {
     for (auto& files : editor.Media[1].File) files.assign(6, QString());
     editor.Media[1].File[0][3] = "a.wav";
     int16_t kind = 0;
-    PlayPartMed(&work, 1, kind, 3, &editor, 1, 1, 1, 1, nullptr);
+    PlayPartMed(CurrentMediaOwners(), &work, 1, kind, 3, &editor, 1, 1, 1, 1, nullptr);
     EXPECT_TRUE(SoundPlays());
 }

@@ -8,6 +8,7 @@
 #include "render/composer/ChoicePieces.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
+#include "support/CurrentMediaOwners.h"
 #include "support/KeptStyleTable.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
@@ -163,8 +164,8 @@ TEST_F(TextBoxServices, GapTextsJoinNonEmptyGapsInTheirStyle) {
 
 TEST_F(TextBoxServices, ClickOutsideEveryRunDoesNothing) {
     EntryWork work;  // nothing laid out
-    EXPECT_EQ(ClickTextPart(work, work.Parsed, 1, 5, 5, 1, 34, nullptr, 1), 0);
-    EXPECT_EQ(ClickTextPart(work, work.Parsed, 1, 5, 5, 1, 12, nullptr, 1), 0);
+    EXPECT_EQ(ClickTextPart(CurrentMediaOwners(), work, work.Parsed, 1, 5, 5, 1, 34, nullptr, 1), 0);
+    EXPECT_EQ(ClickTextPart(CurrentMediaOwners(), work, work.Parsed, 1, 5, 5, 1, 12, nullptr, 1), 0);
 }
 
 TEST_F(TextBoxServices, SolutionEntryKeepsTheAskedGapsAndForms) {

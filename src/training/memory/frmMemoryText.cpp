@@ -25,6 +25,7 @@
 #include "training/query/QueryOptions.h"
 #include "training/services/Lesson.h"
 #include "training/services/PanelGeometry.h"
+#include "training/services/PartMedia.h"
 #include "training/services/TextBoxServices.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
@@ -224,8 +225,10 @@ void frmMemory::picText_MouseDown(int index, int button, int x, int y) {
     const int16_t s = FieldSlot[size_t(k)];
     const double xs = std::lround(x - TextMarginX[size_t(index)]);
     const double ys = std::lround(y + work_.SlotLayouts[size_t(s)].ScrollPos - TextMarginY[size_t(index)]);
-    int16_t answer = ClickTextPart(work_, work_.Parsed, s, xs, ys, int16_t(button), 34, this, k);
-    if (answer < 1 || answer > 3) answer = ClickTextPart(work_, work_.Parsed, s, xs, ys, int16_t(button), 12, this, k);
+    const MediaOwners owners = LessonMediaOwners(file_, lesson_.Opts(), session_.Opts);
+    int16_t answer = ClickTextPart(owners, work_, work_.Parsed, s, xs, ys, int16_t(button), 34, this, k);
+    if (answer < 1 || answer > 3)
+        answer = ClickTextPart(owners, work_, work_.Parsed, s, xs, ys, int16_t(button), 12, this, k);
     if (answer == 2) ShowCardText(k, true, -1, false);
     else if (answer == 3) cmdAddSent_Click(k == 1 ? 0 : 1);
 }

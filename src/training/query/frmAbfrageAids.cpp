@@ -154,7 +154,7 @@ void frmAbfrage::cmdAddSent_Click(int index) {
     ShowNextSent(Unit, int16_t(index), side);
     CalcPart(side, true, 1, true);
     SetSolveCaption();
-    AutoPlayPartMed(Unit, Sess.Opts, Work, side, side, side, 1, Unit.TextBoxes[size_t(side)].ShowSent);
+    AutoPlayPartMed(File, Unit, Sess.Opts, Work, side, side, side, 1, Unit.TextBoxes[size_t(side)].ShowSent);
 }
 
 void frmAbfrage::cmdRecord_MouseDown(int16_t button) {

@@ -23,6 +23,7 @@
 #include "render/layout/LayoutModel.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
+#include "training/services/PartMedia.h"
 #include "training/services/TextBoxServices.h"
 #include "vocdb/OpenVocFile.h"
 
@@ -139,7 +140,8 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
 
         if (j == 1 || j == 2) {
             const int16_t side = Unit.TextBoxes[size_t(j)].Side;
-            const int16_t r = ClickTextPart(Work, Parsed, j, px, py, button, 34, this, side);
+            const MediaOwners owners = LessonMediaOwners(File, Unit.Opts(), Sess.Opts);
+            const int16_t r = ClickTextPart(owners, Work, Parsed, j, px, py, button, 34, this, side);
             if (r == 1) return;
             if (r == 2) {
                 if (Hooks.superPause) Hooks.superPause();
@@ -157,7 +159,7 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
                 FillInFocus(s.GapNo);
                 return;
             }
-            ClickTextPart(Work, Parsed, j, px, py, button, 12, this, side);
+            ClickTextPart(owners, Work, Parsed, j, px, py, button, 12, this, side);
             return;
         }
         if (j != 4) return;

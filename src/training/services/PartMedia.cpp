@@ -8,7 +8,6 @@
 #include "core/text/TextHelpers.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/frmTest.h"
-#include "media/PlayMed.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "render/EntryWork.h"
@@ -22,10 +21,22 @@
 
 namespace {
 constexpr int32_t Opt_PlayAudioDelay = 74007;  // Single: seconds from showing an entry to its sound
-// The properties of the media timer that name the entry work of a delayed request
-// and the options of the lesson that asked for it.
+// The properties of the media timer that name the entry work of a delayed request,
+// the options of the lesson that asked for it, and the file and user's options it
+// plays with.
 constexpr const char* kRequestWork = "RequestWork";
 constexpr const char* kRequestLessonOpts = "RequestLessonOpts";
+constexpr const char* kRequestFile = "RequestFile";
+constexpr const char* kRequestUserOpts = "RequestUserOpts";
+
+template <typename T>
+const T* RequestOwner(const QObject& timer, const char* property) {
+    return reinterpret_cast<const T*>(timer.property(property).value<quintptr>());
+}
+
+void SetRequestOwner(QObject& timer, const char* property, const void* owner) {
+    timer.setProperty(property, QVariant::fromValue(reinterpret_cast<quintptr>(owner)));
+}
 
 // The file name of one part and kind, from the composer's table or (parsed not
 // null) the parser's; "" when there is none or the indexes lie outside the table.
@@ -50,15 +61,16 @@ QString SignedText(int number) {
 }
 }  // namespace
 
-void PlayPartMed(const EntryWork* work, int16_t textSlot, int16_t& kind, int16_t part, const PartBoxes* parsed,
-                 int16_t side, int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window) {
+void PlayPartMed(const MediaOwners& owners, const EntryWork* work, int16_t textSlot, int16_t& kind, int16_t part,
+                 const PartBoxes* parsed, int16_t side, int16_t windowKind, int16_t soundMode, int16_t pictureMode,
+                 QWidget* window) {
     Q_UNUSED(side);
     if (textSlot < 0 || textSlot >= kTextSlots) return;
     // The composer's count limits the composed media; the parser's layers are
     // bounded by their own table (PartFile).
     if (!parsed && (!work || part > work->SlotMediaCount[textSlot])) return;
     auto play = [&](int16_t k) {
-        PlayMed(work, textSlot, k, part, parsed, windowKind, soundMode, pictureMode, window);
+        PlayMed(owners, work, textSlot, k, part, parsed, windowKind, soundMode, pictureMode, window);
     };
     if (parsed) {
         if (kind >= 0 && HasFile(work, parsed, textSlot, kind, part)) play(kind);
@@ -129,10 +141,17 @@ int16_t TrainingWindowKind(int16_t trainingType) {
     return name == QLatin1String("frmConnect") || name == QLatin1String("frmAbfrage") ? 2 : 1;
 }
 
-void SetMediaRequestWork(const EntryWork* work, const OptTable* lessonOpts) {
-    QTimer* timer = frmTest::Default().tmrMedia;
-    timer->setProperty(kRequestWork, QVariant::fromValue(reinterpret_cast<quintptr>(work)));
-    timer->setProperty(kRequestLessonOpts, QVariant::fromValue(reinterpret_cast<quintptr>(lessonOpts)));
+MediaOwners LessonMediaOwners(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts) {
+    return MediaOwners{file, userOpts, lessonOpts.Int(Opt_TrainingType)};
+}
+
+void SetMediaRequestWork(const EntryWork* work, const OpenVocFile* file, const OptTable* lessonOpts,
+                         const OptTable* userOpts) {
+    QTimer& timer = *frmTest::Default().tmrMedia;
+    SetRequestOwner(timer, kRequestWork, work);
+    SetRequestOwner(timer, kRequestFile, file);
+    SetRequestOwner(timer, kRequestLessonOpts, lessonOpts);
+    SetRequestOwner(timer, kRequestUserOpts, userOpts);
 }
 
 QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
@@ -144,13 +163,16 @@ namespace {
 // Plays the sound of a delayed request ("slot/kind/part/side") from the entry work
 // of the window that asked, while the training window of the current training
 // type is shown and the relaxation break is not. The training type is read from
-// the options of the lesson named with the request (SetMediaRequestWork); a
+// the options of the lesson named with the request (SetMediaRequestWork), the
+// sound's folder and delay from the file and user's options named with it; a
 // request without them plays nothing.
 void PlayRequestedMedia(const QString& tag) {
     QString request = tag;
-    const QTimer* timer = frmTest::Default().tmrMedia;
-    const auto* lessonOpts = reinterpret_cast<const OptTable*>(timer->property(kRequestLessonOpts).value<quintptr>());
-    if (!lessonOpts) return;
+    const QTimer& timer = *frmTest::Default().tmrMedia;
+    const auto* lessonOpts = RequestOwner<OptTable>(timer, kRequestLessonOpts);
+    const auto* file = RequestOwner<OpenVocFile>(timer, kRequestFile);
+    const auto* userOpts = RequestOwner<OptTable>(timer, kRequestUserOpts);
+    if (!lessonOpts || !file || !userOpts) return;
     QWidget* training = LoadedForm(TrainingWindowName(lessonOpts->Int(Opt_TrainingType)));
     QWidget* pause = LoadedForm(QStringLiteral("frmBreak"));
     if ((pause && pause->isVisible()) || !training || !training->isVisible()) return;
@@ -164,9 +186,10 @@ void PlayRequestedMedia(const QString& tag) {
         return;  // a number out of range: no request this program wrote
     }
     if ((box != 1 && box != 2) || part <= 0) return;
-    const auto* work = reinterpret_cast<const EntryWork*>(timer->property(kRequestWork).value<quintptr>());
+    const auto* work = RequestOwner<EntryWork>(timer, kRequestWork);
     // Only the sound: picture mode 0 shows no picture, video or text.
-    PlayPartMed(work, box, kind, part, nullptr, side, 0, 1, 0, training);
+    PlayPartMed(LessonMediaOwners(*file, *lessonOpts, *userOpts), work, box, kind, part, nullptr, side, 0, 1, 0,
+                training);
 }
 
 // The holder's timer plays its requests here from the program's start on.
@@ -174,8 +197,8 @@ void PlayRequestedMedia(const QString& tag) {
 
 }  // namespace
 
-void PlayMedByOpt(const OptTable& lessonOpts, const OptTable& userOpts, const EntryWork& work, int16_t sideFlag,
-                  int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
+void PlayMedByOpt(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts, const EntryWork& work,
+                  int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
     const int16_t type = lessonOpts.Int(Opt_TrainingType);
     const int16_t situation = AudioSituation(type, sideFlag);
     const int16_t playMode = AudioPlayMode(situation, userOpts.Int(Opt_AudioPlayMode0 + situation));
@@ -188,11 +211,12 @@ void PlayMedByOpt(const OptTable& lessonOpts, const OptTable& userOpts, const En
         QTimer* timer = frmTest::Default().tmrMedia;
         timer->stop();
         timer->setProperty("Tag", MediaRequestText(textSlot, kind, part, side));
-        SetMediaRequestWork(&work, &lessonOpts);
+        SetMediaRequestWork(&work, &file, &lessonOpts, &userOpts);
         const double ms = std::round(double(userOpts.Sng(Opt_PlayAudioDelay)) * 1000.0);
         timer->setInterval(int(std::clamp(ms, 0.0, double(std::numeric_limits<int>::max()))));
         timer->start();
     }
     int16_t played = kind;
-    PlayPartMed(&work, textSlot, played, part, nullptr, side, windowKind, playMode, 2, window);
+    PlayPartMed(MediaOwners{file, userOpts, type}, &work, textSlot, played, part, nullptr, side, windowKind, playMode,
+                2, window);
 }

@@ -6,9 +6,12 @@
 #include <QString>
 #include <cstdint>
 
+#include "media/PlayMed.h"
+
 class QWidget;
 struct EntryWork;
 struct Lesson;
+struct OpenVocFile;
 struct OptTable;
 struct PartBoxes;
 
@@ -22,17 +25,23 @@ constexpr int16_t kMedText = 3;
 // (picture, text, video, then the sound as well); on return it holds the kind
 // played last. parsed, when not null, holds the parser's layers (media box
 // textSlot) to play instead of the composer's sets (work may then be null).
-// side is the caller's side number (carried, not used for playing). windowKind,
-// soundMode, pictureMode and window are handed to PlayMed.
-void PlayPartMed(const EntryWork* work, int16_t textSlot, int16_t& kind, int16_t part, const PartBoxes* parsed,
-                 int16_t side, int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window);
+// side is the caller's side number (carried, not used for playing). owners,
+// windowKind, soundMode, pictureMode and window are handed to PlayMed.
+void PlayPartMed(const MediaOwners& owners, const EntryWork* work, int16_t textSlot, int16_t& kind, int16_t part,
+                 const PartBoxes* parsed, int16_t side, int16_t windowKind, int16_t soundMode, int16_t pictureMode,
+                 QWidget* window);
 
 // Plays a part's media as the options of the current training situation ask: a
 // sound at once, or later through frmTest.tmrMedia; pictures, videos and texts
 // unless their option waits for a click. A delayed sound is read from the same
-// work when it plays, so the work must outlive the request. The training type is
-// the lesson's (lessonOpts), the play modes and the delay are the user's (userOpts).
-void PlayMedByOpt(const OptTable& lessonOpts, const OptTable& userOpts, const EntryWork& work, int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side);
+// work when it plays, so the work must outlive the request, and so must the three
+// owners. The training type is the lesson's (lessonOpts), the play modes and the
+// delay are the user's (userOpts), the media folders the file's.
+void PlayMedByOpt(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts, const EntryWork& work,
+                  int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side);
+// The owners of playing media for a window of the lesson: the training type is the
+// lesson's at the time of the call.
+MediaOwners LessonMediaOwners(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts);
 
 // The situation of automatic playing (0..11) for a training type and side flag.
 int16_t AudioSituation(int16_t trainingType, int16_t sideFlag);
@@ -42,10 +51,12 @@ int16_t AudioPlayMode(int16_t situation, int16_t optionValue);
 // hands to PlayMed (2 shows in the window by option, 1 always in the media window).
 QString TrainingWindowName(int16_t trainingType);
 int16_t TrainingWindowKind(int16_t trainingType);
-// Names the entry work whose media the next delayed request plays and the options
-// of the lesson whose training window must be shown for it (PlayMedByOpt names
-// its own with every request it leaves on the timer); null plays none.
-void SetMediaRequestWork(const EntryWork* work, const OptTable* lessonOpts);
+// Names the entry work whose media the next delayed request plays, the options of
+// the lesson whose training window must be shown for it, and the file and the
+// user's options it plays with (PlayMedByOpt names its own with every request it
+// leaves on the timer); a request missing any of the three owners plays nothing.
+void SetMediaRequestWork(const EntryWork* work, const OpenVocFile* file, const OptTable* lessonOpts,
+                         const OptTable* userOpts);
 // The request text of a delayed sound: the four numbers joined by "/", each with
 // a leading blank when it is not negative (" 1/-1/ 3/ 1").
 QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side);
@@ -53,10 +64,11 @@ QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t s
 // Plays the media of a newly shown side as the options ask: the first asked word
 // line with media, else the first asked sentence, else the first part of the side
 // with media. The asked lines are those of the lesson's text-box slot `slot`; the
-// play modes are the user's (userOpts).
-void AutoPlayMed(const Lesson& lesson, const OptTable& userOpts, const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot);
+// play modes are the user's (userOpts), the media folders the file's.
+void AutoPlayMed(const OpenVocFile& file, const Lesson& lesson, const OptTable& userOpts, const EntryWork& work,
+                 int16_t sideFlag, int32_t slot, int32_t textSlot);
 // Plays the media of the first part of a section (0 words, 1 sentences, 2 any)
 // whose learnable line number is position (any line in section 2). Returns 0 when
 // it played, otherwise a number above the slot's run count.
-int32_t AutoPlayPartMed(const Lesson& lesson, const OptTable& userOpts, const EntryWork& work, int16_t sideFlag,
-                        int32_t slot, int32_t textSlot, int16_t section, int32_t position);
+int32_t AutoPlayPartMed(const OpenVocFile& file, const Lesson& lesson, const OptTable& userOpts, const EntryWork& work,
+                        int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section, int32_t position);

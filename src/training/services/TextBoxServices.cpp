@@ -205,8 +205,8 @@ void ShowNextSent(Lesson& lesson, int16_t button, int32_t slot) {
     }
 }
 
-int16_t ClickTextPart(const EntryWork& work, ParsedEntry& parsed, int32_t textSlot, double x, double y, int16_t button,
-                      int16_t pass, QWidget* window, int16_t side) {
+int16_t ClickTextPart(const MediaOwners& owners, const EntryWork& work, ParsedEntry& parsed, int32_t textSlot, double x,
+                      double y, int16_t button, int16_t pass, QWidget* window, int16_t side) {
     if (textSlot < 0 || textSlot >= kTextSlots) return 0;
     const SlotLayout& layout = work.SlotLayouts[size_t(textSlot)];
     const auto& runs = work.Runs[size_t(textSlot)];
@@ -218,7 +218,8 @@ int16_t ClickTextPart(const EntryWork& work, ParsedEntry& parsed, int32_t textSl
         if (pass == 34) {
             if (run.kind == 3) {
                 int16_t kind = run.mediaKind;
-                PlayPartMed(&work, int16_t(textSlot), kind, run.mediaSet, nullptr, side, windowKind, 1, 1, window);
+                PlayPartMed(owners, &work, int16_t(textSlot), kind, run.mediaSet, nullptr, side, windowKind, 1, 1,
+                            window);
                 return 1;
             }
             if (run.kind == 4 && textSlot < kParsedSlots) {
@@ -239,7 +240,7 @@ int16_t ClickTextPart(const EntryWork& work, ParsedEntry& parsed, int32_t textSl
             }
             if (!any) continue;
             int16_t kind = -1;
-            PlayPartMed(&work, int16_t(textSlot), kind, run.mediaSet, nullptr, side, windowKind, 1, 1, window);
+            PlayPartMed(owners, &work, int16_t(textSlot), kind, run.mediaSet, nullptr, side, windowKind, 1, 1, window);
             return 1;
         }
     }

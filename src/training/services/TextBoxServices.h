@@ -11,6 +11,7 @@
 struct ChoiceTables;
 struct GapTable;
 struct Lesson;
+struct MediaOwners;
 struct EntryWork;
 struct ParsedEntry;
 struct PartBoxes;
@@ -48,10 +49,10 @@ void ShowNextSent(Lesson& lesson, int16_t button, int32_t slot);
 // A click at (x, y) in the laid-out text of textSlot of the entry work, composed
 // from the parsed entry (whose learning aids a click reveals). pass 34 tries media symbols
 // (played), hidden learning aids (revealed) and the marker of hidden sentences;
-// pass 12 the media of a clicked text part. Returns 0 nothing done, 1 media
-// played, 2 an aid revealed, 3 the sentence marker hit.
-int16_t ClickTextPart(const EntryWork& work, ParsedEntry& parsed, int32_t textSlot, double x, double y, int16_t button,
-                      int16_t pass, QWidget* window, int16_t side);
+// pass 12 the media of a clicked text part, played with owners. Returns 0 nothing
+// done, 1 media played, 2 an aid revealed, 3 the sentence marker hit.
+int16_t ClickTextPart(const MediaOwners& owners, const EntryWork& work, ParsedEntry& parsed, int32_t textSlot, double x,
+                      double y, int16_t button, int16_t pass, QWidget* window, int16_t side);
 
 // Whether the part behind media set `set` of a slot of the entry work has a file of a kind other
 // than transcription (audio, picture, video or text).
