@@ -23,6 +23,7 @@
 #include "core/window/PrinterHelpers.h"
 #include "mainwin/NeighbourCalls.h"
 #include "mainwin/ProgramState.h"
+#include "vocdb/OpenVocFile.h"
 #include "mainwin/TutBlink.h"
 #include "mainwin/WindowMakers.h"
 #include "mainwin/mdiFrame.h"
@@ -79,7 +80,11 @@ void SetHelpOptionReaders(const ProgramState& program) {
 }
 
 void StartSetTables(const ProgramState& program) {
-    Step("OptStore", [] { OptStore(); });
+    Step("OptStore", [&] {
+        program.session.Opts.Clear();
+        program.file.Opts().Clear();
+        program.lesson.Opts().Clear();
+    });
     Step("LoadColors", [] { LoadProgramTable(LoadColors, &ProgramTables::Colors); });
     Step("InitStartTables", [&] {
         UserRec& user = program.session.User;

@@ -51,8 +51,11 @@ struct OpenVocFile {
 
     // The file's option groups: 1 (the signed-in user's settings for this file) and
     // 3 (the file's own options).
-    OptTable& Opts();
-    const OptTable& Opts() const;
+    OptTable& Opts() { return opts_; }
+    const OptTable& Opts() const { return opts_; }
+
+private:
+    OptTable opts_{1, 3};
 };
 
 // The file the program has open (empty and closed when none is).

@@ -1,7 +1,6 @@
 #include "core/settings/OptStore.h"
 
 #include "core/settings/OptStoreDetail.h"
-#include "core/settings/Session.h"
 
 #include <algorithm>
 #include <utility>
@@ -95,15 +94,6 @@ void OptTable::CheckOwner(int32_t key) const {
     if (gForeignKeyHandler && group >= 1 && group <= kOptGroups && !Holds(key)) gForeignKeyHandler(key);
 }
 
-namespace {
-
-// The table GetOpt* and SetOpt* work on.
-OptTable& SessionOpts() { return CurrentSession().Opts; }
-
-}  // namespace
-
-void OptStore() { SessionOpts() = OptTable(); }
-
 int32_t GetOptSlot(int32_t key, int type) {
     if (key < 0) return -1;
     const int32_t group = key / 10000;
@@ -117,8 +107,7 @@ int32_t GetOptSlot(int32_t key, int type) {
 
 namespace {
 
-// One value of a table by key, shared by the table's members and the session's
-// forwarders below, so that the forwarders read the table directly.
+// One value of a table by key.
 template <class T, class Column>
 T Read(const Column& column, int32_t key, int type) {
     const int32_t slot = GetOptSlot(key, type);
@@ -174,18 +163,6 @@ void OptTable::SetStr(int32_t key, const QString& value) {
     CheckOwner(key);
     Write(Strs, key, optStr, value);
 }
-
-bool GetOptBool(int32_t key) { return Read<bool>(SessionOpts().Bools, key, optBool); }
-int16_t GetOptInt(int32_t key) { return Read<int16_t>(SessionOpts().Ints, key, optInt); }
-int32_t GetOptLong(int32_t key) { return Read<int32_t>(SessionOpts().Longs, key, optLong); }
-float GetOptSng(int32_t key) { return Read<float>(SessionOpts().Sngs, key, optSng); }
-QString GetOptStr(int32_t key) { return Read<QString>(SessionOpts().Strs, key, optStr); }
-
-void SetOptBool(int32_t key, bool value) { Write(SessionOpts().Bools, key, optBool, value); }
-void SetOptInt(int32_t key, int16_t value) { Write(SessionOpts().Ints, key, optInt, value); }
-void SetOptLong(int32_t key, int32_t value) { Write(SessionOpts().Longs, key, optLong, value); }
-void SetOptSng(int32_t key, float value) { Write(SessionOpts().Sngs, key, optSng, value); }
-void SetOptStr(int32_t key, const QString& value) { Write(SessionOpts().Strs, key, optStr, value); }
 
 void GroupReset(OptTable& table, int group) {
     table.CheckGroup(group);

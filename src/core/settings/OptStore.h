@@ -1,12 +1,12 @@
 #pragma once
 // The option store: nearly every setting of the program and the state of the
-// running lesson, in one typed table addressed by a five-digit key
+// running lesson, in typed tables addressed by a five-digit key
 // group*10000 + type*1000 + index.
 //   types: 1 Boolean, 2 Integer (16-bit), 3 Long (32-bit), 4 Single, 5 String
 //   groups: 1 to 10, each with a fixed count per type (see OptStore.cpp)
-// The values live in an OptTable; GetOpt* and SetOpt* work on the session's, the
-// group operations on the table they are given. A table is sized once and never
-// grows. Invalid keys are harmless: setters ignore them and getters give False, 0,
+// The values live in the OptTable of the groups' owner (the session, the open
+// file, the lesson); the group operations work on the table they are given. A
+// table is sized once and never grows. Invalid keys are harmless: setters ignore them and getters give False, 0,
 // 0, 0 or "".
 #include "core/settings/OptTable.h"
 
@@ -37,25 +37,8 @@ extern const std::array<std::array<int32_t, kOptTypes + 1>, kOptGroups + 1> gOpt
 // group's text form. Index 0 is unused.
 extern const std::array<int, kOptGroups + 1> gOptSepFlag;
 
-// Creates the session's store at start-up: every value False, 0, 0, 0, "".
-// Calling it again empties the store.
-void OptStore();
-
 // The slot of a key for the given type, or -1 when the key is not valid for it.
 int32_t GetOptSlot(int32_t key, int type);
-
-// The values of the session's table.
-bool GetOptBool(int32_t key);
-int16_t GetOptInt(int32_t key);
-int32_t GetOptLong(int32_t key);
-float GetOptSng(int32_t key);
-QString GetOptStr(int32_t key);
-
-void SetOptBool(int32_t key, bool value);
-void SetOptInt(int32_t key, int16_t value);
-void SetOptLong(int32_t key, int32_t value);
-void SetOptSng(int32_t key, float value);
-void SetOptStr(int32_t key, const QString& value);
 
 // Group operations on the given table; each does nothing for a group outside 1 to 10.
 // Sets every option of the group to False, 0, 0, 0, "".

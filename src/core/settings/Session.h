@@ -34,9 +34,10 @@ struct Session {
     // windows with test aids show them at higher levels. Cleared at each sign-in
     // and sign-out.
     int16_t TesterLevel = 0;
-    // The values of the option store (OptStore.h): the user's settings loaded at
-    // the sign-in, the open file's groups loaded when it opens, the lesson's.
-    OptTable Opts;
+    // The user's options (OptStore.h), loaded at the sign-in: group 7 (training)
+    // and group 8 (windows and program). The open file and the lesson hold their
+    // own groups.
+    OptTable Opts{7, 8};
 
     // The templates of Template.dat read at the sign-in: the user's, else the program's.
     TemplateSet Templates;

@@ -1,7 +1,6 @@
 #include "training/services/Lesson.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/settings/Session.h"
 
 #include <algorithm>
 
@@ -10,11 +9,6 @@ Lesson& CurrentLesson() {
     return lesson;
 }
 
-// The lesson's groups still lie in the session's table while the callers move to
-// this accessor; the lesson gets a table of its own once none reads them there.
-OptTable& Lesson::Opts() { return CurrentSession().Opts; }
-
-const OptTable& Lesson::Opts() const { return CurrentSession().Opts; }
 
 namespace {
 

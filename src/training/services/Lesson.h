@@ -84,8 +84,11 @@ struct Lesson {
 
     // The lesson's option groups: 2 (the state of the running lesson), 5 and 6 (its
     // setup) and 10 (the defaults of group 5).
-    OptTable& Opts();
-    const OptTable& Opts() const;
+    OptTable& Opts() { return opts_; }
+    const OptTable& Opts() const { return opts_; }
+
+private:
+    OptTable opts_{2, 5, 6, 10};
 };
 
 // The lesson of this instance of the program, for the windows that are not yet
