@@ -23,6 +23,7 @@
 #include "selection/CritLanguage.h"
 #include "selection/CritState.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
@@ -55,7 +56,7 @@ bench::File BuildFile(const QString& prg, int entries) {
     f.folder = prg + "Vokabeln/Latein/";
     f.name = QStringLiteral("Kapitel.vt2");
     f.path = f.folder + f.name;
-    NewDatabase(CurrentSession().Opts, ProgramStyles(), f.folder, f.name, QStringLiteral("Latein"),
+    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), f.folder, f.name, QStringLiteral("Latein"),
                 QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     if (OpenVocDB(file.Db, f.path, true) != kOpenOk) bench::Fail("the new file does not open");
     file.File.Folder = f.folder;
@@ -83,7 +84,8 @@ bench::File BuildFile(const QString& prg, int entries) {
     CurrentVocFile().Db.CommitTrans();
     SavePropCount(CurrentVocFile());
     CloseVocDB(true, CurrentVocFile());
-    if (!LoadFile(f.folder, f.name, false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()) || CurrentVocFile().Count != entries)
+    if (!LoadFile(f.folder, f.name, false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()) ||
+        CurrentVocFile().Count != entries)
         bench::Fail("the built file does not load");
     const int32_t today = int32_t(TodayDayNumber());
     for (int n = 1; n <= entries; n += 2) {
@@ -277,7 +279,7 @@ int main(int argc, char** argv) {
             bench::Fail("open");
 
         // The directory.
-        SetOptStr(Opt_FiChapter, kLevels);
+        CurrentVocFile().Opts().SetStr(Opt_FiChapter, kLevels);
         ChapDirCreate(chapters, CurrentVocFile(), CurrentSession().User, 0, 100, 0, 9999, false);
         if (chapters.Count != BaselineDirectory(db, personal, today)) bench::Fail("the directories differ in rows");
         bench::PrintRatio(

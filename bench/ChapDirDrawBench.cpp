@@ -6,6 +6,7 @@
 // colour boxes into the same picture. The two directories share their first 100
 // rows, so both draws show the same picture. The ratio and the time per draw are
 // printed; the time must not grow with the number of rows.
+#include "core/settings/Session.h"
 #include "selection/ChapterDirectory.h"
 #include "VocBenchFile.h"
 
@@ -16,6 +17,7 @@
 #include "selection/ChapDirView.h"
 #include "selection/ChapLevels.h"
 #include "selection/frmFilter.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
@@ -146,8 +148,8 @@ int main(int argc, char** argv) {
     bench::QuietDialogs("ChapDirDrawBench");
     QTemporaryDir dir;
     SetProgramFolder(dir.path() + "/");
-    OptStore();
-    SetOptInt(FilterOpt::UserLevel, 3);
+    ClearProgramOptions();
+    CurrentSession().Opts.SetInt(FilterOpt::UserLevel, 3);
     // The program's directory, which the window shows.
     ChapterDirectory& chapters = CurrentChapters();
     ClearChapLevels(chapters);  // no file: the recount adds up the marked rows' entries

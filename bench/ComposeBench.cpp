@@ -10,6 +10,7 @@
 #include "render/RunRec.h"
 #include "render/composer/Composer.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "training/services/Lesson.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/OpenVocFile.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::QuietDialogs("ComposeBench");
-    OptStore();
+    ClearProgramOptions();
     bench::MakeStyleSet();
     const std::vector<QString> halves = Halves();
     const QString tpl = PreviewTemplate();

@@ -15,6 +15,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "render/composer/Misspelling.h"
+#include "support/ProgramOptions.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/services/Lesson.h"
 #include "vocdb/OpenVocFile.h"
@@ -51,18 +52,18 @@ std::vector<ConnectSource> MakeSources() {
 
 void MakeLesson(Lesson& lesson) {
     GroupReset(CurrentSession().Opts, kOptGroupUnit);
-    SetOptInt(Opt_TrainingType, 4);
-    SetOptInt(Opt_UnitMode, 1);  // fixed screens: every round is built at once
-    SetOptInt(Opt_ConPairs, kPairs);
-    SetOptInt(Opt_ConWrongL, kWrongL);
-    SetOptInt(Opt_ConWrongR, kWrongR);
-    SetOptInt(Opt_AltMisGen, -1);
-    SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
-    SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-    SetOptInt(Opt_SpellMisMin, 1);
-    SetOptInt(Opt_SpellMisMax, 2);
-    SetOptLong(Opt_UnitCount, kEntries);
-    SetOptLong(Opt_UnitCount2, kEntries);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, 4);
+    CurrentLesson().Opts().SetInt(Opt_UnitMode, 1);  // fixed screens: every round is built at once
+    CurrentLesson().Opts().SetInt(Opt_ConPairs, kPairs);
+    CurrentLesson().Opts().SetInt(Opt_ConWrongL, kWrongL);
+    CurrentLesson().Opts().SetInt(Opt_ConWrongR, kWrongR);
+    CurrentLesson().Opts().SetInt(Opt_AltMisGen, -1);
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
+    CurrentSession().Opts.SetInt(Opt_SpellMisMin, 1);
+    CurrentSession().Opts.SetInt(Opt_SpellMisMax, 2);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, kEntries);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount2, kEntries);
     GrowUnitList(lesson, kEntries + 10);
     for (int32_t i = 1; i <= kEntries; ++i) {
         lesson.UnitList[size_t(i)] = gEmptyEntry;
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
     // Matching looks at the fonts of the fields, which needs a gui application.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    OptStore();
+    ClearProgramOptions();
     SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     bench::MakeStyleSet();
     Randomize(5);

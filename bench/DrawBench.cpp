@@ -12,6 +12,7 @@
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "training/services/Lesson.h"
 #include "support/ProgramStyleTable.h"
 #include "vocdb/OpenVocFile.h"
@@ -71,7 +72,7 @@ QString LongEntry(EntryWork& work) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    OptStore();
+    ClearProgramOptions();
     SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
     bench::UseStyleTable(Styles());

@@ -14,6 +14,7 @@
 #include "editor/EntryListQuery.h"
 #include "platform/db/DbNames.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 
@@ -76,8 +77,8 @@ int main(int argc, char** argv) {
         bench::OpenAsTheUserDoes(f);
         CloseVocDB(true, CurrentVocFile());
         OpenVocDB(CurrentVocFile().Db, f.path, true);
-        SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
-        SetOptBool(Opt_FiEditFiltered, true);
+        CurrentVocFile().Opts().SetStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
+        CurrentVocFile().Opts().SetBool(Opt_FiEditFiltered, true);
         // The list runs in the order of column Sort, as every file whose sort is set
         // (new files have one). The first baseline reads the same rows in that order;
         // the second reads them by number, which is less work than the list must do.

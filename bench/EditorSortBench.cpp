@@ -18,6 +18,7 @@
 #include "editor/frmDBEdit.h"
 #include "platform/db/DbCollation.h"
 #include "platform/db/DbNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/FieldNames.h"
 
@@ -43,7 +44,7 @@ void Run(sqlite3* db, const char* sql) {
 int64_t PlainSortedList(sqlite3* db, bool german) {
     const QByteArray order =
         (german ? QStringLiteral("SELECT Nr, Sort FROM Voc ORDER BY substr(%1, 1, 25) COLLATE %2, Nr")
-                      .arg(DbQuoteName(GetOptStr(Opt_LangName2)), QString::fromLatin1(kDbCollation))
+                      .arg(DbQuoteName(CurrentVocFile().Opts().Str(Opt_LangName2)), QString::fromLatin1(kDbCollation))
                 : QStringLiteral("SELECT Nr, Sort FROM Voc ORDER BY Nr DESC"))
             .toUtf8();
     std::vector<std::pair<int32_t, int64_t>> rows;
@@ -82,13 +83,13 @@ int main(int argc, char** argv) {
         DbRegisterCollation(db);
         frmDBEdit& w = bench::ShowEditorOn(f);
         // Two orders in turn, so that every sort moves every entry.
-        const QString german = QStringLiteral("{Voc.[%1]}").arg(GetOptStr(Opt_LangName2));
+        const QString german = QStringLiteral("{Voc.[%1]}").arg(CurrentVocFile().Opts().Str(Opt_LangName2));
         const QString byNr = QStringLiteral("{Voc.[Nr] DESC}");
         bool toGerman = true, plainGerman = true;
         std::vector<double> ms;
         const bench::RatioResult r = bench::Interleave(
             [&] {
-                SetOptStr(Opt_FiSort, toGerman ? german : byNr);
+                CurrentVocFile().Opts().SetStr(Opt_FiSort, toGerman ? german : byNr);
                 QElapsedTimer t;
                 t.start();
                 w.SortAndShow();

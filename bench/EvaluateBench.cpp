@@ -13,6 +13,7 @@
 // bare work it stands for (the rows' texts read with one SQL query and measured;
 // the values set, the personal list and User.dat written). Wall clock, since the
 // wait is what the learner sees.
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "training/evaluate/EvalDir.h"
 #include "core/settings/Session.h"
@@ -49,11 +50,11 @@ constexpr int kFileEntries = 100000;
 // A lesson of n finished entries spread over the file, with different times and errors.
 std::vector<int32_t> MakeLesson(Lesson& lesson, int n) {
     std::vector<int32_t> vocs;
-    GroupReset(CurrentSession().Opts, 2);
-    SetOptInt(Opt_TrainingType, 3);
-    SetOptLong(Opt_UnitCount, n);
-    SetOptLong(Opt_UnitLearned, n);
-    SetOptLong(Opt_UnitGameValue, 100 * n);
+    GroupReset(CurrentLesson().Opts(), 2);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, 3);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
+    CurrentLesson().Opts().SetLong(Opt_UnitLearned, n);
+    CurrentLesson().Opts().SetLong(Opt_UnitGameValue, 100 * n);
     StoreEvalShares(CurrentSession().Opts, 3, 10, 60);
     lesson.UnitSys[0].BoxCount = 3;
     GrowUnitList(lesson, n + 1);
@@ -78,9 +79,9 @@ struct TextQuery {
 };
 TextQuery LessonTexts(const QStringList& cols, const std::vector<int32_t>& vocs) {
     TextQuery q;
-    q.sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 IN (")
-                .arg(DbQuoteName(QStringLiteral("Nr")), DbQuoteName(cols[0]), DbQuoteName(cols[1]),
-                     DbQuoteName(kVocTable));
+    q.sql =
+        QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 IN (")
+            .arg(DbQuoteName(QStringLiteral("Nr")), DbQuoteName(cols[0]), DbQuoteName(cols[1]), DbQuoteName(kVocTable));
     for (size_t i = 0; i < vocs.size(); ++i) {
         q.sql += i ? QStringLiteral(",?") : QStringLiteral("?");
         q.params.emplace_back(vocs[i]);
@@ -138,7 +139,8 @@ void RunWindow(const QStringList& cols, const std::function<int32_t(int, const Q
             const double bb = WallMs([&] {
                 for (size_t k = 0; k < vocs.size(); ++k) {
                     CurrentVocFile().List.SetLastLearn(vocs[k], today);
-                    CurrentVocFile().List.SetValue(vocs[k], 1 + (CurrentVocFile().List.Value(vocs[k]) + int32_t(k)) % 100);
+                    CurrentVocFile().List.SetValue(vocs[k],
+                                                   1 + (CurrentVocFile().List.Value(vocs[k]) + int32_t(k)) % 100);
                 }
                 SaveVocList(CurrentVocFile());
                 SaveUser(CurrentSession().User);
@@ -170,8 +172,8 @@ int main(int argc, char** argv) {
     const bench::File& f = bench::BenchFile(kFileEntries);
     bench::OpenAsTheUserDoes(f);
     const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
-    SetOptStr(Opt_LangName1, cols[0]);
-    SetOptStr(Opt_LangName2, cols[1]);
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, cols[0]);
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, cols[1]);
     const FontSpec font = TableFont();
     const auto measure = [&](int, const QString& text) { return int32_t(std::lround(TextWidth(font, text))); };
 

@@ -14,6 +14,7 @@
 #include "render/RunRec.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "support/ProgramStyleTable.h"
 #include "vocdb/OpenVocFile.h"
 
@@ -124,7 +125,7 @@ void PlainLayout(const QString& text, const QFont& font) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    OptStore();
+    ClearProgramOptions();
     // The program folder of the build (the data tree beside the executables).
     SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();

@@ -21,6 +21,7 @@
 #include "lesson/UnitContentScan.h"
 #include "lesson/UnitStart.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -71,7 +72,8 @@ void Start(int selected) {
     MainState status;
     const StartResult r = PrepareLessonStart(CurrentLesson(), form,
                                              {CurrentSysEdit(), chart, status, CurrentVocFile(), CurrentSession()});
-    if (r.outcome != StartOutcome::OpenWindow || GetOptLong(Opt_UnitCount) < selected) bench::Fail("start failed");
+    if (r.outcome != StartOutcome::OpenWindow || CurrentLesson().Opts().Long(Opt_UnitCount) < selected)
+        bench::Fail("start failed");
     CurrentLesson().VocRs.Close();
 }
 
@@ -121,7 +123,8 @@ void Baseline(const bench::File& f, int step, const SavedFile& saved) {
     std::string sql = "SELECT Latein, Deutsch FROM Voc";
     if (step > 1) {
         sql += " WHERE Nr IN (";
-        for (int n = 1, k = 0; n <= f.entries && k < kChapter; n += step, ++k) sql += (k ? "," : "") + std::to_string(n);
+        for (int n = 1, k = 0; n <= f.entries && k < kChapter; n += step, ++k)
+            sql += (k ? "," : "") + std::to_string(n);
         sql += ")";
     }
     sql += " ORDER BY Nr";
@@ -154,7 +157,7 @@ int main(int argc, char** argv) {
         const bench::File& f = bench::BenchFile(entries);
         bench::OpenAsTheUserDoes(f);
         InstallSystems(CurrentSession().Systems);
-        SetOptStr(Opt_FileId, QStringLiteral("Bench"));
+        CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("Bench"));
         for (int32_t n = 1; n <= entries; ++n) CurrentVocFile().List.SetSel(n, 1);
         Start(entries);
         const SavedFile saved = UserFileAfterStart();
@@ -162,7 +165,8 @@ int main(int argc, char** argv) {
         bench::PrintRatio("lesson start, type 3", "one SQLite pass", entries, "entries", "entry", r);
         // A chapter of the file: the start reads its entries, not the file.
         const int step = std::max(1, entries / kChapter);
-        for (int32_t n = 1; n <= entries; ++n) CurrentVocFile().List.SetSel(n, (n - 1) % step == 0 && (n - 1) / step < kChapter);
+        for (int32_t n = 1; n <= entries; ++n)
+            CurrentVocFile().List.SetSel(n, (n - 1) % step == 0 && (n - 1) / step < kChapter);
         const bench::RatioResult c = bench::Interleave([&] { Start(kChapter); }, [&] { Baseline(f, step, saved); }, 5);
         bench::PrintRatio("lesson start, 50-entry chapter", "SQLite read of them", entries, "entries", "entry", c);
     }

@@ -22,6 +22,8 @@
 // baseline, and the times against the targets (50 ms with the move off, the moves'
 // duration + 50 ms with it on, 200 ms for the booking). Times are wall-clock times:
 // the wait is what the learner sees. --types=35460 chooses the cases.
+#include "support/ProgramOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "RatioReporter.h"
 
@@ -78,7 +80,7 @@
 
 namespace {
 
-constexpr int32_t kEntries = 400;        // entries of a lesson
+constexpr int32_t kEntries = 400;         // entries of a lesson
 constexpr int32_t kFileEntries = 100000;  // entries of the file (400 in a smoke run)
 constexpr int kSamples = 12;
 
@@ -100,7 +102,7 @@ int32_t LessonVoc(int32_t i, int32_t fileEntries) { return 1 + (i - 1) * std::ma
 void MakeFile(const QString& folder, int32_t fileEntries) {
     OpenVocFile& file = CurrentVocFile();  // the program's open file, which the windows read
     const QString name = QStringLiteral("Wait.vt2");
-    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, name, QStringLiteral("Latein"),
+    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, name, QStringLiteral("Latein"),
                 QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     OpenVocDB(file.Db, folder + name, true);
     file.File = {QStringLiteral("Wait"), folder, QStringLiteral("Latein"), false};
@@ -116,8 +118,8 @@ void MakeFile(const QString& folder, int32_t fileEntries) {
     }
     rs.Close();
     file.Db.CommitTrans();
-    SetOptStr(Opt_LangName1, cols[0]);
-    SetOptStr(Opt_LangName2, cols[1]);
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, cols[0]);
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, cols[1]);
     // The sounds: a shipped signal under each name, in the file's media folder.
     const QString sounds = folder + "Media/";
     QDir().mkpath(sounds + "la");
@@ -125,20 +127,20 @@ void MakeFile(const QString& folder, int32_t fileEntries) {
         if (!QFile::copy(Program().Paths.Prg + "Data/Wav/Gong2.wav",
                          sounds + QStringLiteral("la/la-%1-01.wav").arg(k, 4, 10, QLatin1Char('0'))))
             std::printf("  (sound %d not made)\n", k);
-    SetOptStr(Opt_MedFolder0, sounds);
+    CurrentVocFile().Opts().SetStr(Opt_MedFolder0, sounds);
 }
 
 // A new lesson of `entries` entries spread over the file, all in the stock, in a
 // learning system of `boxes` boxes: right moves one box on, wrong goes back to box 1.
 void NewLesson(int16_t type, int32_t fileEntries, int32_t entries = kEntries, int boxes = 5) {
-    GroupReset(CurrentSession().Opts, 2);
-    SetOptInt(Opt_TrainingType, type);
-    SetOptInt(Opt_UnitMode, 0);
-    SetOptLong(Opt_UnitCount, entries);
-    SetOptLong(Opt_UnitCount2, entries);
-    SetOptInt(Opt_ConPairs, type == 6 ? 1 : 6);
-    SetOptInt(Opt_ConWrongL, type == 4 ? 2 : 0);
-    SetOptInt(Opt_ConWrongR, 3);
+    GroupReset(CurrentLesson().Opts(), 2);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
+    CurrentLesson().Opts().SetInt(Opt_UnitMode, 0);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, entries);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount2, entries);
+    CurrentLesson().Opts().SetInt(Opt_ConPairs, type == 6 ? 1 : 6);
+    CurrentLesson().Opts().SetInt(Opt_ConWrongL, type == 4 ? 2 : 0);
+    CurrentLesson().Opts().SetInt(Opt_ConWrongR, 3);
     Lesson& lesson = CurrentLesson();  // the program's lesson, which the windows run
     lesson.UnitList.assign(size_t(entries) + 20, gEmptyEntry);
     GrowUnitVocs(lesson, entries + 1);
@@ -252,9 +254,9 @@ void PrintTarget(const char* what, double ms, double moves, bool animate) {
 // ---- Query window
 
 CaseResult RunQuery(int16_t type, bool animate, int32_t fileEntries) {
-    SetOptBool(Opt_BoxAnim, animate);
+    CurrentSession().Opts.SetBool(Opt_BoxAnim, animate);
     NewLesson(type, fileEntries);
-    gMoves.duration = double(GetOptSng(Opt_BoxAnimLen)) * 10;
+    gMoves.duration = double(CurrentSession().Opts.Sng(Opt_BoxAnimLen)) * 10;
     frmAbfrage& w = frmAbfrage::Default();
     w.Ending = false;
     w.hide();
@@ -337,11 +339,12 @@ CaseResult RunQuery(int16_t type, bool animate, int32_t fileEntries) {
 // ---- Matching and multiple-choice window
 
 CaseResult RunConnect(int16_t type, bool animate, int32_t fileEntries) {
-    SetOptBool(Opt_BoxAnim, animate);
+    CurrentSession().Opts.SetBool(Opt_BoxAnim, animate);
     NewLesson(type, fileEntries);
     frmConnect& w = frmConnect::Default();
     // The window moves a screen's cards at the speed of its number of entries.
-    gMoves.duration = double(GetOptSng(Opt_BoxAnimLen)) * 10 / std::max(1, int(GetOptInt(Opt_ConPairs)));
+    gMoves.duration = double(CurrentSession().Opts.Sng(Opt_BoxAnimLen)) * 10 /
+                      std::max(1, int(CurrentLesson().Opts().Int(Opt_ConPairs)));
     w.hide();
     mdiFrame::Default().ShowWithCmdGen(&w, "frmConnect");
     QTest::qWait(50);
@@ -436,12 +439,12 @@ CaseResult RunConnect(int16_t type, bool animate, int32_t fileEntries) {
 
 // A finished lesson of n entries: all learned, with different times and errors.
 void FinishedLesson(int32_t n, int32_t fileEntries) {
-    GroupReset(CurrentSession().Opts, 2);
-    SetOptInt(Opt_TrainingType, 3);
-    SetOptLong(Opt_UnitCount, n);
-    SetOptLong(Opt_UnitLearned, n);
-    SetOptLong(Opt_UnitPoints, 77);
-    SetOptLong(Opt_UnitGameValue, 100 * n);
+    GroupReset(CurrentLesson().Opts(), 2);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, 3);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
+    CurrentLesson().Opts().SetLong(Opt_UnitLearned, n);
+    CurrentLesson().Opts().SetLong(Opt_UnitPoints, 77);
+    CurrentLesson().Opts().SetLong(Opt_UnitGameValue, 100 * n);
     StoreEvalShares(CurrentSession().Opts, 3, 10, 60);
     Lesson& lesson = CurrentLesson();  // the program's lesson, which the evaluation books
     lesson.UnitSys[0].BoxCount = 1;
@@ -531,7 +534,7 @@ void RunEvaluation(const QString& folder, int32_t fileEntries) {
 void RunLessonEnd(const QString& folder, int32_t fileEntries) {
     constexpr int32_t n = 3;
     UserFiles(folder, fileEntries);
-    SetOptBool(Opt_BoxAnim, false);
+    CurrentSession().Opts.SetBool(Opt_BoxAnim, false);
     frmEvaluate& e = frmEvaluate::Default();
     PaintCount pc;
     e.picDiagram[0]->installEventFilter(&pc);
@@ -546,7 +549,7 @@ void RunLessonEnd(const QString& folder, int32_t fileEntries) {
         if (i % 2 == 1) {
             // The baseline: the answers booked directly, the evaluation shown directly.
             for (int32_t k = 1; k <= n; ++k) lesson.UnitList[size_t(k)].Box = 2;
-            SetOptLong(Opt_UnitLearned, n);
+            CurrentLesson().Opts().SetLong(Opt_UnitLearned, n);
             pc.Arm([&e] { return e.EvalReady; });
             const double t0 = NowMs();
             gShowEvaluation();
@@ -598,21 +601,21 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     gWall.start();
-    OptStore();
+    ClearProgramOptions();
     InstallSignalPlayer();
     SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
     LoadStylesDat(false, ProgramStyles());
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false, Program().Paths.Def + "OptTrain-A.dat");
-    SetOptBool(kOptHintOff, true);  // no short information over the window (a modal box)
+    CurrentSession().Opts.SetBool(kOptHintOff, true);  // no short information over the window (a modal box)
     // A message box would stop the run: each is answered with its default and printed.
     DialogSeam::SetTestMode(true);
     DialogSeam::SetUnexpectedHandler(
         [](const ShownDialog& d) { std::printf("  (message: %s)\n", qPrintable(d.text)); });
-    SetOptBool(Opt_InputOn, true);  // typed answers
-    std::printf("shipped card move: %s, %.0f ms per move\n", GetOptBool(Opt_BoxAnim) ? "on" : "off",
-                double(GetOptSng(Opt_BoxAnimLen)) * 10);
-    gMoves.duration = double(GetOptSng(Opt_BoxAnimLen)) * 10;
+    CurrentSession().Opts.SetBool(Opt_InputOn, true);  // typed answers
+    std::printf("shipped card move: %s, %.0f ms per move\n", CurrentSession().Opts.Bool(Opt_BoxAnim) ? "on" : "off",
+                double(CurrentSession().Opts.Sng(Opt_BoxAnimLen)) * 10);
+    gMoves.duration = double(CurrentSession().Opts.Sng(Opt_BoxAnimLen)) * 10;
     gMoves.Install(CurrentSysChart());
     Randomize(5);
     int32_t fileEntries = bench::SmokeRun() ? kEntries : kFileEntries;

@@ -10,6 +10,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzleState.h"
 #include "training/services/Lesson.h"
@@ -244,7 +245,7 @@ int DifferentCells(const PuzzleState& s, const PlainGenerator& plain) {
 }  // namespace
 
 int main() {
-    OptStore();
+    ClearProgramOptions();
     for (bool search : {false, true}) {
         for (int n : {50, 200, 800}) {
             const std::vector<std::string> words = MakeWords(n);
@@ -257,7 +258,7 @@ int main() {
                 w.Length = int16_t(w.Letters.size());
                 w.LetterStyles = QString(w.Length, QChar(kStyleNone));
             }
-            SetOptLong(Opt_UnitCount, n);
+            CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
             PuzzleGenOptions o;
             o.WordSearch = search;
             o.Reverse = search;

@@ -8,6 +8,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzlePrintGeometry.h"
 #include "training/puzzle/PuzzlePrintGrid.h"
@@ -41,7 +42,7 @@ std::unique_ptr<PuzzleState> Field(int shape, int n) {
         w.Length = int16_t(len);
         w.LetterStyles = QString(len, QChar(kStyleNone));
     }
-    SetOptLong(Opt_UnitCount, words);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, words);
     PuzzleGenOptions o;
     o.UseAll = false;
     o.FieldW = int16_t(n);
@@ -101,7 +102,7 @@ void PlainPrint(const PuzzleState& s, QPrinter& printer, const PuzzlePrintPanel&
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    OptStore();
+    ClearProgramOptions();
     const QString pdf = QDir::temp().filePath(QStringLiteral("puzzle_print_bench.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -26,6 +26,7 @@
 #include "render/layout/LayoutModel.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "training/query/frmAbfrage.h"
 #include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
@@ -53,7 +54,7 @@ QString Markup(const QString& word) {
 void MakeLesson(Lesson& lesson, const QString& folder, int32_t n) {
     CloseVocDB(true, CurrentVocFile());
     const QString name = QStringLiteral("Bench%1.vt2").arg(n);
-    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, name, QStringLiteral("Latein"),
+    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, name, QStringLiteral("Latein"),
                 QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     OpenVocDB(CurrentVocFile().Db, folder + name, true);
     const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
@@ -67,16 +68,16 @@ void MakeLesson(Lesson& lesson, const QString& folder, int32_t n) {
     }
     rs.Close();
     CurrentVocFile().Db.CommitTrans();
-    SetOptStr(Opt_LangName1, cols[0]);
-    SetOptStr(Opt_LangName2, cols[1]);
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, cols[0]);
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, cols[1]);
     if (lesson.VocRs.IsOpen()) lesson.VocRs.Close();
     lesson.VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     lesson.VocRs.SetIndex(gKeyField);
 
-    GroupReset(CurrentSession().Opts, 2);
-    SetOptInt(Opt_TrainingType, 3);
-    SetOptLong(Opt_UnitCount, n);
-    SetOptLong(Opt_UnitCount2, n);
+    GroupReset(CurrentLesson().Opts(), 2);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, 3);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount2, n);
     GrowUnitList(lesson, n + 10);
     GrowUnitQueue(lesson, 50);
     std::fill(lesson.UnitQueue.begin(), lesson.UnitQueue.end(), 0);
@@ -97,8 +98,9 @@ void MakeLesson(Lesson& lesson, const QString& folder, int32_t n) {
 // from the stock, which starts again when it is used up.
 void WindowStep(frmAbfrage& w) {
     w.Unit.UnitQueue[1] = 0;
-    SetOptLong(Opt_UnitQueueLen, 1);
-    if (GetOptLong(Opt_UnitDrawn) >= GetOptLong(Opt_UnitCount2)) SetOptLong(Opt_UnitDrawn, 0);
+    CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 1);
+    if (CurrentLesson().Opts().Long(Opt_UnitDrawn) >= CurrentLesson().Opts().Long(Opt_UnitCount2))
+        CurrentLesson().Opts().SetLong(Opt_UnitDrawn, 0);
     w.AskNextVoc();
 }
 
@@ -121,8 +123,8 @@ struct Baseline {
         UpdateSysBoxCards(CurrentSysChart(), CurrentSession().Opts, lesson.UnitSys[0], 0, &chart, 1, next, false);
         VocTextToRtf(QString(), nullptr, &input, 0, 0, true, 1, 0, false, ProgramStyles());
         lesson.VocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
-        const QString t1 = NullToStr(lesson.VocRs.Value(GetOptStr(Opt_LangName1)));
-        const QString t2 = NullToStr(lesson.VocRs.Value(GetOptStr(Opt_LangName2)));
+        const QString t1 = NullToStr(lesson.VocRs.Value(CurrentVocFile().Opts().Str(Opt_LangName1)));
+        const QString t2 = NullToStr(lesson.VocRs.Value(CurrentVocFile().Opts().Str(Opt_LangName2)));
         work.Parsed.GapCounter = 0;
         ParseVocText(work.Parsed, 1, t1, false, QStringLiteral("1"));
         ParseVocText(work.Parsed, 2, t2, false, QStringLiteral("1"));
@@ -163,14 +165,14 @@ QString Template(const QString& words) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    OptStore();
+    ClearProgramOptions();
     SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
     LoadStylesDat(false, ProgramStyles());
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false, Program().Paths.Def + "OptTrain-A.dat");
-    SetOptBool(kOptHintOff, true);       // no short information over the window
-    SetOptBool(Opt_ShowChapter, false);  // the caption without the chapter lookup
-    SetOptBool(Opt_BoxAnim, false);      // card moves without their animation
+    CurrentSession().Opts.SetBool(kOptHintOff, true);       // no short information over the window
+    CurrentSession().Opts.SetBool(Opt_ShowChapter, false);  // the caption without the chapter lookup
+    CurrentSession().Opts.SetBool(Opt_BoxAnim, false);      // card moves without their animation
     Randomize(5);
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";

@@ -12,6 +12,7 @@
 #include "render/styles/Styles.h"
 
 #include "RatioReporter.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,7 +26,7 @@ void ShortcutRuns(int entries) {
     bench::OpenAsTheUserDoes(f);
     CloseVocDB(false, CurrentVocFile());
     if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
-    const QString l1 = GetOptStr(Opt_LangName1), l2 = GetOptStr(Opt_LangName2);
+    const QString l1 = CurrentVocFile().Opts().Str(Opt_LangName1), l2 = CurrentVocFile().Opts().Str(Opt_LangName2);
     // The style whose shortcut changes, in the program's table as the style editor has it.
     StyleRec& style = ProgramStyles().Styles[2];
     const QString x = style.Shortcut, y = QStringLiteral("q");

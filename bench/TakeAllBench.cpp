@@ -28,6 +28,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "dict/ChoiceList.h"
 #include "dict/ChoiceSgml.h"
 #include "dict/DictEntities.h"
@@ -40,6 +41,7 @@
 #include "dict/frmDict.h"
 #include "platform/Win1252.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocSchema.h"
 #include "BuildPaths.h"
 
@@ -103,7 +105,8 @@ int RowCount() {
 QStringList RowTexts() {
     QStringList out;
     CurrentVocFile().Db.ReadRows(QStringLiteral("SELECT \"%1\", \"%2\" FROM %3 ORDER BY %4")
-                                     .arg(GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), kVocTable, gKeyField),
+                                     .arg(CurrentVocFile().Opts().Str(Opt_LangName1),
+                                          CurrentVocFile().Opts().Str(Opt_LangName2), kVocTable, gKeyField),
                                  {}, [&](const std::vector<DbValue>& row) {
                                      for (const DbValue& v : row) out << (v.isNull() ? QString() : v.asText());
                                  });
@@ -115,20 +118,20 @@ QStringList RowTexts() {
 ChoicePreselect PreselectOptions() {
     ChoicePreselect p;
     for (int k = 0; k < 2; ++k) {
-        p.MeanSent[k] = GetOptBool(Opt_DictMeanSent0 + k);
-        p.Group[k] = std::max(0, int(GetOptInt(Opt_DictGroup0 + k)));
-        p.Max[k] = std::max(0, int(GetOptInt(Opt_DictMax0 + k)));
-        p.Total[k] = QString::number(GetOptInt(Opt_DictTotal0 + k));
+        p.MeanSent[k] = CurrentSession().Opts.Bool(Opt_DictMeanSent0 + k);
+        p.Group[k] = std::max(0, int(CurrentSession().Opts.Int(Opt_DictGroup0 + k)));
+        p.Max[k] = std::max(0, int(CurrentSession().Opts.Int(Opt_DictMax0 + k)));
+        p.Total[k] = QString::number(CurrentSession().Opts.Int(Opt_DictTotal0 + k));
     }
     return p;
 }
 
 TakeOverOptions TakeOptions() {
     TakeOverOptions o;
-    o.PhraseSingle = GetOptBool(Opt_DictPhraseSingle);
-    o.EnterAdd = GetOptBool(Opt_DictEnterAdd);
-    o.EnterMedRef = GetOptBool(Opt_DictEnterMedRef);
-    o.EnterMedFile = o.EnterMedRef && GetOptBool(Opt_DictEnterMedFileKey);
+    o.PhraseSingle = CurrentSession().Opts.Bool(Opt_DictPhraseSingle);
+    o.EnterAdd = CurrentSession().Opts.Bool(Opt_DictEnterAdd);
+    o.EnterMedRef = CurrentSession().Opts.Bool(Opt_DictEnterMedRef);
+    o.EnterMedFile = o.EnterMedRef && CurrentSession().Opts.Bool(Opt_DictEnterMedFileKey);
     return o;
 }
 
@@ -171,7 +174,7 @@ int main(int argc, char** argv) {
     if (!QFile::copy(dic + "../Cfg/DicNames.dat", Program().Paths.Cfg + "DicNames.dat")) bench::Fail("catalogue");
     AmendProgramData([&](ProgramData& d) { d.Paths.Dic = dic; });
     const QString folder = prg + "Vokabeln/Englisch/";
-    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, QStringLiteral("Englisch.vt2"),
+    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, QStringLiteral("Englisch.vt2"),
                 QStringLiteral("Englisch"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
     // The program's open file, as the file menu would hold it.
     OpenVocFile& file = CurrentVocFile();
@@ -179,12 +182,12 @@ int main(int argc, char** argv) {
     file.Mode = 2;
     file.File.Folder = folder;
     file.File.Name = QStringLiteral("Englisch");
-    SetOptStr(Opt_LangName1, QStringLiteral("Englisch"));
-    SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-    SetOptBool(Opt_DictShowEnterToVoc, true);
-    SetOptBool(81094, true);  // keywords preselected
-    SetOptInt(82044, 1);      // at most one per half
-    SetOptBool(81097, true);  // no entry twice
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Englisch"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
+    CurrentSession().Opts.SetBool(Opt_DictShowEnterToVoc, true);
+    CurrentSession().Opts.SetBool(81094, true);  // keywords preselected
+    CurrentSession().Opts.SetInt(82044, 1);      // at most one per half
+    CurrentSession().Opts.SetBool(81097, true);  // no entry twice
 
     frmDict& w = frmDict::Default();
     w.show();
@@ -225,7 +228,7 @@ int main(int argc, char** argv) {
     EnterToVocContext ctx;
     ctx.DictLang[0] = QStringLiteral("Englisch");
     ctx.DictLang[1] = QStringLiteral("Deutsch");
-    ctx.NoTwins = GetOptBool(Opt_DictNoTwins);
+    ctx.NoTwins = CurrentSession().Opts.Bool(Opt_DictNoTwins);
     ctx.UserShortName = CurrentSession().User.ShortName;
     const ChoicePreselect preselect = PreselectOptions();
     const TakeOverOptions takeOptions = TakeOptions();

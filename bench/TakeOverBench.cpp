@@ -10,6 +10,7 @@
 #include "core/settings/OptKeys.h"
 #include "dict/TakeOverWrite.h"
 #include "platform/db/DbNames.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 
@@ -25,8 +26,8 @@ int main(int argc, char** argv) {
         open.File.Folder = file.folder;
         open.File.Name = QStringLiteral("Bench");
         open.Mode = 2;
-        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
-        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
         EnterToVocContext ctx;
         ctx.DictLang[0] = QStringLiteral("Latein");
         ctx.DictLang[1] = QStringLiteral("Deutsch");

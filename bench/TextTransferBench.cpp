@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "TextTransferBench: building %d entries\n", entries);
         const bench::File f = bench::BenchFile(entries);
         bench::OpenAsTheUserDoes(f);
-        const QString l1 = GetOptStr(35003), l2 = GetOptStr(35004);
+        const QString l1 = CurrentVocFile().Opts().Str(35003), l2 = CurrentVocFile().Opts().Str(35004);
 
         // The export.
         TextExportJob exp;
@@ -193,8 +193,7 @@ int main(int argc, char** argv) {
             rules.Font[side] = GetColFontSpec(CurrentVocFile().Opts(), side);
         }
         {
-            if (RunTextImport(CurrentVocFile(), imp, ProgramStyles()).count != entries)
-                bench::Fail("the import count");
+            if (RunTextImport(CurrentVocFile(), imp, ProgramStyles()).count != entries) bench::Fail("the import count");
             const QString rows = RowsAfter(entries, l1, l2);
             reset();
             if (PlainImport(exported, l1, l2, rules) != entries) bench::Fail("the baseline count");

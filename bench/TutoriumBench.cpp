@@ -10,6 +10,7 @@
 #include "core/settings/SysRec.h"
 #include "platform/db/DbEngine.h"
 #include "lesson/SysChart.h"
+#include "support/ProgramOptions.h"
 #include "training/services/Lesson.h"
 #include "tutorium/TutBooking.h"
 #include "tutorium/TutCompose.h"
@@ -136,7 +137,7 @@ struct Plain {
 int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (!dir.isValid()) Fail("no temporary folder");
-    OptStore();
+    ClearProgramOptions();
     // The program's open file and lesson, handed to the Tutorium's functions (the
     // course's save reads the same lesson, the composition the same file).
     OpenVocFile& file = CurrentVocFile();
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
 
         std::vector<VocListEntry> records(size_t(entries) + 1);
         for (int32_t n = 1; n <= entries; ++n) records[size_t(n)].SysPos = states[size_t(n)];
-        TutCourse course;  // the course the projection composes and books, kept from step to step
+        TutCourse course;     // the course the projection composes and books, kept from step to step
         Selection selection;  // the selection each composed lesson makes
         SysChartState chart;  // the chart whose tutor cards each counting clears
         const auto project = [&] {

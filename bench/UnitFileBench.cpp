@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
+#include "support/ProgramOptions.h"
 #include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 
@@ -23,11 +24,11 @@ namespace {
 
 // A running lesson of n rows with a queue of n slots on a five-box system.
 void MakeLesson(Lesson& lesson, int n) {
-    OptStore();
-    SetOptInt(Opt_TrainingType, 3);
-    SetOptLong(Opt_UnitCount, n);
-    SetOptLong(Opt_UnitCount2, n);
-    SetOptLong(Opt_UnitDrawn, n / 2);
+    ClearProgramOptions();
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, 3);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount2, n);
+    CurrentLesson().Opts().SetLong(Opt_UnitDrawn, n / 2);
     lesson.UnitList.assign(size_t(n) + 11, gEmptyEntry);
     for (int i = 1; i <= n; ++i) {
         UnitEntry& e = lesson.UnitList[size_t(i)];
@@ -45,7 +46,7 @@ void MakeLesson(Lesson& lesson, int n) {
     }
     lesson.UnitQueue.assign(size_t(n) + 11, 0);
     for (int i = 1; i <= n; ++i) lesson.UnitQueue[size_t(i)] = i;
-    SetOptLong(Opt_UnitQueueLen, n);
+    CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, n);
     SysRec s;
     s.BoxCount = 5;
     for (int i = 1; i <= 5; ++i) {
@@ -60,7 +61,7 @@ void MakeLesson(Lesson& lesson, int n) {
 // The same values as lines: numbers as they stand, texts in quotes.
 QByteArray PlainLines(const Lesson& lesson) {
     QByteArray out;
-    const int n = GetOptLong(Opt_UnitCount);
+    const int n = CurrentLesson().Opts().Long(Opt_UnitCount);
     for (int i = 1; i <= n; ++i) {
         const UnitEntry& e = lesson.UnitList[size_t(i)];
         for (int v : {e.VocNr, int(e.Box), e.ErrSum, e.AskCount, e.TimeSum, e.SelRow, int(e.Direction), int(e.IsForms),

@@ -61,7 +61,9 @@ int RunProgram(const QString& prg) {
     r.TargetName = "bench";
     r.Results = true;
     int last = 0;
-    if (ConvertVoc(CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles(), r, [&](int p) { last = p; }) != V1ConvertOutcome::Converted || last != 100)
+    if (ConvertVoc(CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles(), r,
+                   [&](int p) { last = p; }) != V1ConvertOutcome::Converted ||
+        last != 100)
         bench::Fail("the conversion failed");
     return last;
 }
@@ -150,7 +152,7 @@ int main(int argc, char** argv) {
             bench::Fail("the default styles cannot be copied");
         WriteVoc(prg, entries);
         const QString empty = prg + "Leer.vt2";
-        NewDatabase(CurrentSession().Opts, ProgramStyles(), prg, "Leer.vt2", "Latein", "Latein", "Deutsch");
+        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), prg, "Leer.vt2", "Latein", "Latein", "Deutsch");
         if (!QFile::exists(empty)) bench::Fail("the empty file was not made");
         if (RunBaseline(prg, empty) != entries) bench::Fail("the baseline did not write every entry");
         const bench::RatioResult r = bench::Interleave([&] { benchmark::DoNotOptimize(RunProgram(prg)); },

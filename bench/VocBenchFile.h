@@ -15,6 +15,7 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
@@ -124,7 +125,7 @@ inline void FillWortart(DbDatabase& db) {
 // A program folder of the benchmark's own with its options, styles and user "bench".
 inline void InitProgramFolder(const QString& prg) {
     SetProgramFolder(prg);
-    OptStore();
+    ClearProgramOptions();
     MakeStyleSet();
     CurrentSession().User = gUserTemplate;
     CurrentSession().User.ShortName = QStringLiteral("bench");
@@ -142,7 +143,7 @@ inline File Build(const QString& prg, int entries, int commits = 1) {
     f.folder = prg + "Vokabeln/Latein/";
     f.name = QStringLiteral("Bench.vt2");
     f.path = f.folder + f.name;
-    NewDatabase(CurrentSession().Opts, ProgramStyles(), f.folder, f.name, QStringLiteral("Latein"),
+    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), f.folder, f.name, QStringLiteral("Latein"),
                 QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     if (OpenVocDB(file.Db, f.path, true) != kOpenOk) Fail("the new file does not open");
     file.File.Folder = f.folder;
@@ -175,7 +176,9 @@ inline File Build(const QString& prg, int entries, int commits = 1) {
     CloseVocDB(true, file);
 
     // The first load makes the personal list; the close writes the options file.
-    if (!LoadFile(f.folder, f.name, false, file, CurrentSession(), CurrentSelection(), ProgramStyles()) || file.Count != entries) Fail("the built file does not load");
+    if (!LoadFile(f.folder, f.name, false, file, CurrentSession(), CurrentSelection(), ProgramStyles()) ||
+        file.Count != entries)
+        Fail("the built file does not load");
     for (int n = 1; n <= entries; n += 3) file.List.SetValue(n, n % 101);
     f.trt = file.VocListPath;
     f.tro = file.FiPath;
@@ -204,7 +207,9 @@ inline OpenVocFile& OpenAsTheUserDoes(const File& f) {
     if (file.Db.IsOpen()) CloseVocFile(file);
     SetProgramFolder(QFileInfo(f.folder + "../..").absoluteFilePath() + "/");
     SetUserFolders(CurrentSession().User);
-    if (!LoadFile(f.folder, f.name, false, file, CurrentSession(), CurrentSelection(), ProgramStyles()) || file.Count != f.entries) Fail("the file does not load");
+    if (!LoadFile(f.folder, f.name, false, file, CurrentSession(), CurrentSelection(), ProgramStyles()) ||
+        file.Count != f.entries)
+        Fail("the file does not load");
     return file;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRecordset.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <sqlite3.h>
 
@@ -48,7 +49,8 @@ inline int32_t PlainSearch(const QString& path, const QString& pattern) {
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         Fail("open");
     const QByteArray sql = QStringLiteral("SELECT Nr, %1, %2 FROM Voc ORDER BY Nr")
-                               .arg(DbQuoteName(GetOptStr(Opt_LangName1)), DbQuoteName(GetOptStr(Opt_LangName2)))
+                               .arg(DbQuoteName(CurrentVocFile().Opts().Str(Opt_LangName1)),
+                                    DbQuoteName(CurrentVocFile().Opts().Str(Opt_LangName2)))
                                .toUtf8();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) Fail(sqlite3_errmsg(db));

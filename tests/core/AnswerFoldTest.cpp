@@ -2,6 +2,7 @@
 #include "core/settings/Session.h"
 #include "core/text/AnswerFold.h"
 #include "platform/Win1252.h"
+#include "support/ProgramOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,8 @@ namespace {
 
 class AnswerFold : public testing::Test {
 protected:
-    void SetUp() override { OptStore(); }
-    void TearDown() override { OptStore(); }
+    void SetUp() override { ClearProgramOptions(); }
+    void TearDown() override { ClearProgramOptions(); }
     static constexpr int32_t kRateCapitals = 71024;
     static constexpr int32_t kRateAccents = 71039;
 };
@@ -41,10 +42,10 @@ TEST_F(AnswerFold, FlagsAndOptionsKeepDifferences) {
     EXPECT_EQ(FoldAnswerText(CurrentSession().Opts, text, false, true), QStringLiteral("ärger œuvre"));
     EXPECT_EQ(FoldAnswerText(CurrentSession().Opts, text, true, true), text);
 
-    SetOptBool(kRateCapitals, true);
+    CurrentSession().Opts.SetBool(kRateCapitals, true);
     EXPECT_EQ(FoldAnswerText(CurrentSession().Opts, text, false, false), QStringLiteral("Arger Ouvre"));
-    SetOptBool(kRateCapitals, false);
-    SetOptBool(kRateAccents, true);
+    CurrentSession().Opts.SetBool(kRateCapitals, false);
+    CurrentSession().Opts.SetBool(kRateAccents, true);
     EXPECT_EQ(FoldAnswerText(CurrentSession().Opts, text, false, false), QStringLiteral("ärger œuvre"));
 }
 

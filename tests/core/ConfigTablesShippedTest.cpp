@@ -10,7 +10,9 @@
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/FontPresence.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
+#include "training/services/Lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ int FindSpellEntry(const QString& name) {
 class ShippedCfg : public testing::Test {
 protected:
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         // In the order of the start procedure, then the two loaded on demand.
         AmendProgramData([this](ProgramData& d) {
             ProgramTables& t = d.Tables;
@@ -61,7 +63,7 @@ protected:
         });
         ASSERT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
     }
-    void TearDown() override { OptStore(); }
+    void TearDown() override { ClearProgramOptions(); }
     TempProgramFolder prg_;
     DirStyleTable dirStyles_;  // the chapter tree's styles, which the start hands to the chapter directory
 };
@@ -198,28 +200,28 @@ TEST_F(ShippedCfg, TrainingDefaultsStartEveryType) {
     EXPECT_GE(Program().Tables.Train.Type, 1);
     EXPECT_LE(Program().Tables.Train.Type, 9);
 
-    StrToGroup(CurrentSession().Opts, 10, Program().Tables.Train.Texts[0]);
-    EXPECT_EQ(GetOptInt(102023), 4);  // entries per screen of "Ansehen"
-    EXPECT_EQ(GetOptInt(102032), 5);  // alternatives of a multiple-choice gap
-    EXPECT_EQ(GetOptInt(102024), 300);
+    StrToGroup(CurrentLesson().Opts(), 10, Program().Tables.Train.Texts[0]);
+    EXPECT_EQ(CurrentLesson().Opts().Int(102023), 4);  // entries per screen of "Ansehen"
+    EXPECT_EQ(CurrentLesson().Opts().Int(102032), 5);  // alternatives of a multiple-choice gap
+    EXPECT_EQ(CurrentLesson().Opts().Int(102024), 300);
     // Multiple-choice gaps take generated misspellings only where the entry gives no alternatives.
-    EXPECT_TRUE(GetOptBool(101004));
-    EXPECT_TRUE(GetOptBool(101005));
-    StrToGroup(CurrentSession().Opts, 5, Program().Tables.Train.Texts[0]);  // the general setup also reads as group 5
-    EXPECT_EQ(GetOptInt(52040), 4);
+    EXPECT_TRUE(CurrentLesson().Opts().Bool(101004));
+    EXPECT_TRUE(CurrentLesson().Opts().Bool(101005));
+    StrToGroup(CurrentLesson().Opts(), 5, Program().Tables.Train.Texts[0]);  // the general setup also reads as group 5
+    EXPECT_EQ(CurrentLesson().Opts().Int(52040), 4);
 
     for (int type = 1; type <= 9; ++type) {
         for (int content = 0; content <= 1; ++content) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", content " << content);
             const QString text = Program().Tables.Train.Texts[2 * type - 1 + content];
             ASSERT_FALSE(text.trimmed().isEmpty());
-            StrToGroup(CurrentSession().Opts, 6, text);
-            EXPECT_TRUE(GetOptBool(61002));              // the vocabulary part is learned
-            EXPECT_EQ(GetOptBool(61003), content == 1);  // gaps with forms
-            EXPECT_EQ(GetOptInt(62003), 1);              // a direction digit the lesson start knows
-            EXPECT_EQ(GetOptInt(62002), 5);              // a system row, not a separator (3, 7, 11)
-            EXPECT_EQ(GetOptInt(62001), (type == 1 || type >= 7) ? 1 : 0);
-            EXPECT_GE(GetOptInt(62007), 1);
+            StrToGroup(CurrentLesson().Opts(), 6, text);
+            EXPECT_TRUE(CurrentLesson().Opts().Bool(61002));              // the vocabulary part is learned
+            EXPECT_EQ(CurrentLesson().Opts().Bool(61003), content == 1);  // gaps with forms
+            EXPECT_EQ(CurrentLesson().Opts().Int(62003), 1);              // a direction digit the lesson start knows
+            EXPECT_EQ(CurrentLesson().Opts().Int(62002), 5);              // a system row, not a separator (3, 7, 11)
+            EXPECT_EQ(CurrentLesson().Opts().Int(62001), (type == 1 || type >= 7) ? 1 : 0);
+            EXPECT_GE(CurrentLesson().Opts().Int(62007), 1);
         }
     }
     for (int k = 19; k <= 40; ++k) EXPECT_TRUE(Program().Tables.Train.Texts[k].isEmpty());

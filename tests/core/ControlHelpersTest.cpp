@@ -12,6 +12,7 @@
 #include "platform/FolderList.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "support/ProgramOptions.h"
 #include "support/TestSession.h"
 
 #include <gtest/gtest.h>
@@ -319,12 +320,12 @@ TEST(MousePointer, BusyAndNormal) {
 }
 
 TEST(IntByUserLevel, ChoosesByTheLevel) {
-    OptStore();
+    ClearProgramOptions();
     for (auto [level, expected] : {std::pair{0, 10}, {1, 10}, {2, 20}, {3, 30}, {4, 10}}) {
-        SetOptInt(Opt_UserLevel, int16_t(level));
+        CurrentSession().Opts.SetInt(Opt_UserLevel, int16_t(level));
         EXPECT_EQ(IntByUserLevel(CurrentSession().Opts, 10, 20, 30), expected) << "level " << level;
     }
-    OptStore();
+    ClearProgramOptions();
 }
 
 // ---- Percentage bar and picture copy -------------------------------------------

@@ -9,6 +9,7 @@
 #include "core/window/ShortInfo.h"
 #include "mainwin/mdiFrame.h"
 #include "support/KeptValue.h"
+#include "support/ProgramOptions.h"
 #include "support/TestSession.h"
 #include "training/services/Lesson.h"
 
@@ -27,7 +28,7 @@ constexpr int32_t kOptTrainingType = 22002;
 class HelpState : public testing::Test {
 protected:
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         *helpTopic_ = 0;
         *skipActivate_ = false;
         openForms_->clear();
@@ -36,7 +37,7 @@ protected:
         helpStateReaders_->userOpts = []() -> OptTable& { return CurrentSession().Opts; };
         TopicClockSeam::Reset();
     }
-    void TearDown() override { OptStore(); }
+    void TearDown() override { ClearProgramOptions(); }
     TestSession session_;
     KeptValue<int32_t> helpTopic_{gHelpTopic};
     KeptValue<bool> skipActivate_{gSkipActivate};
@@ -82,7 +83,7 @@ TEST_F(HelpState, ChildWindowsGiveTheirTopics) {
     };
     const int32_t previous = 77;
     for (const Case& c : cases) {
-        SetOptInt(kOptTrainingType, int16_t(c.trainingType));
+        CurrentLesson().Opts().SetInt(kOptTrainingType, int16_t(c.trainingType));
         QWidget w;
         EXPECT_EQ(HelpTopicOfChild(Named(w, c.name), previous), c.expected < 0 ? previous : c.expected)
             << c.name << " type " << c.trainingType;
@@ -91,7 +92,7 @@ TEST_F(HelpState, ChildWindowsGiveTheirTopics) {
 
     // Without the lesson's options to read, a training window keeps the topic before.
     helpStateReaders_->lessonOpts = nullptr;
-    SetOptInt(kOptTrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetInt(kOptTrainingType, kTrainingQuery);
     QWidget query;
     EXPECT_EQ(HelpTopicOfChild(Named(query, "frmAbfrage"), previous), previous);
 }
@@ -103,11 +104,11 @@ TEST_F(HelpState, ChildWindowStateChoosesTheTopic) {
     QWidget* board = new QWidget(&cross);
     board->setObjectName("picCrossword");
     for (auto [type, hidden, topic] : {std::tuple{8, true, 44}, {8, false, 45}, {9, true, 46}, {9, false, 47}}) {
-        SetOptInt(kOptTrainingType, int16_t(type));
+        CurrentLesson().Opts().SetInt(kOptTrainingType, int16_t(type));
         board->setHidden(hidden);
         EXPECT_EQ(HelpTopicOfChild(&cross, 5), topic) << type << hidden;
     }
-    SetOptInt(kOptTrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetInt(kOptTrainingType, kTrainingQuery);
     EXPECT_EQ(HelpTopicOfChild(&cross, 5), 5);
 
     // Memory: the picture choice frame.
@@ -206,7 +207,7 @@ TEST_F(HelpState, DialogsGiveTheirTopics) {
 }
 
 TEST_F(HelpState, SetDlgHelpTopicSetsContextSkipFlagAndTopic) {
-    SetOptBool(kOptHintOff, true);  // no automatic short information in this test
+    CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information in this test
     QWidget dlg;
     dlg.setObjectName("frmSort");
     SetDlgHelpTopic(&dlg);
@@ -219,7 +220,7 @@ TEST_F(HelpState, SetDlgHelpTopicSetsContextSkipFlagAndTopic) {
 // reader names; without a reader the topic is timed all the same, so the first
 // booking after the reader is set covers the whole stay.
 TEST_F(HelpState, DialogTopicsBookIntoTheReadersUser) {
-    SetOptBool(kOptHintOff, true);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
     QWidget sort;
     sort.setObjectName("frmSort");  // topic 81
     QWidget options;
@@ -239,8 +240,8 @@ TEST_F(HelpState, DialogTopicsBookIntoTheReadersUser) {
 }
 
 TEST_F(HelpState, SetHelpTopicTakesTheActiveChildOfTheMainWindow) {
-    SetOptBool(kOptHintOff, true);
-    SetOptInt(kOptTrainingType, kTrainingQuery);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
+    CurrentLesson().Opts().SetInt(kOptTrainingType, kTrainingQuery);
     mdiFrame& main = mdiFrame::Default();
     main.show();
     auto* child = new QWidget;

@@ -15,6 +15,7 @@
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
 #include "support/KeptValue.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "training/query/QueryLessonOptions.h"
@@ -35,7 +36,7 @@ protected:
     TestSession session_;
     PrinterSettings printer_;  // the printer settings the loaders read into and save
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         QDir().mkpath(prg.file("Data/Def"));
         session_.User() = gUserTemplate;
     }
@@ -65,19 +66,19 @@ protected:
 
 // Values that no migration gives, so that a migrated option shows.
 void FillTrainGroupWithMarkers() {
-    SetOptBool(Opt_AutoSaveUnit, false);
-    SetOptInt(Opt_AutoSaveUnitMin, 7);
-    SetOptBool(Opt_AnswerLinesShow, false);
-    SetOptBool(Opt_MisExtra, true);
-    SetOptBool(Opt_TutFillLearned, true);
-    for (int j = 0; j < 12; ++j) SetOptInt(Opt_AudioPlayMode0 + j, 9);
-    SetOptBool(Opt_CrossSkipChars, true);
-    SetOptBool(Opt_FrmMedShowMove, false);
-    SetOptInt(Opt_FrmMedShowPos, 3);
-    SetOptInt(Opt_FrmMedShowSize, 60);
-    SetOptBool(Opt_RateAccents, false);
-    SetOptInt(Opt_PlayMode0, 7);
-    SetOptInt(Opt_SysChangeGoal, 40);
+    CurrentSession().Opts.SetBool(Opt_AutoSaveUnit, false);
+    CurrentSession().Opts.SetInt(Opt_AutoSaveUnitMin, 7);
+    CurrentSession().Opts.SetBool(Opt_AnswerLinesShow, false);
+    CurrentSession().Opts.SetBool(Opt_MisExtra, true);
+    CurrentSession().Opts.SetBool(Opt_TutFillLearned, true);
+    for (int j = 0; j < 12; ++j) CurrentSession().Opts.SetInt(Opt_AudioPlayMode0 + j, 9);
+    CurrentSession().Opts.SetBool(Opt_CrossSkipChars, true);
+    CurrentSession().Opts.SetBool(Opt_FrmMedShowMove, false);
+    CurrentSession().Opts.SetInt(Opt_FrmMedShowPos, 3);
+    CurrentSession().Opts.SetInt(Opt_FrmMedShowSize, 60);
+    CurrentSession().Opts.SetBool(Opt_RateAccents, false);
+    CurrentSession().Opts.SetInt(Opt_PlayMode0, 7);
+    CurrentSession().Opts.SetInt(Opt_SysChangeGoal, 40);
 }
 
 }  // namespace
@@ -85,30 +86,30 @@ void FillTrainGroupWithMarkers() {
 TEST(ShippedTrainOptions, TheCardMoveOfTheBoxChartTakesAtMostAThirdOfASecond) {
     // Every booking waits for the move: a longer default makes each entry feel slow.
     TempProgramFolder shipped;
-    OptStore();
+    ClearProgramOptions();
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
-    EXPECT_GT(GetOptSng(Opt_BoxAnimLen), 0.0f);   // the move stays visible
-    EXPECT_LE(GetOptSng(Opt_BoxAnimLen), 30.0f);  // hundredths of a second
+    EXPECT_GT(CurrentSession().Opts.Sng(Opt_BoxAnimLen), 0.0f);   // the move stays visible
+    EXPECT_LE(CurrentSession().Opts.Sng(Opt_BoxAnimLen), 30.0f);  // hundredths of a second
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
 TEST_F(SettingsLoaders, OptTrainOfVersion20010GetsEveryMigration) {
     FillTrainGroupWithMarkers();
     WriteGroupFile("OptTrain-A.dat", 7, 20010);
-    OptStore();
+    ClearProgramOptions();
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
-    EXPECT_TRUE(GetOptBool(Opt_AutoSaveUnit));
-    EXPECT_EQ(GetOptInt(Opt_AutoSaveUnitMin), 2);
-    EXPECT_TRUE(GetOptBool(Opt_AnswerLinesShow));
-    EXPECT_FALSE(GetOptBool(Opt_MisExtra));
-    EXPECT_FALSE(GetOptBool(Opt_TutFillLearned));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_AutoSaveUnit));
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_AutoSaveUnitMin), 2);
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_AnswerLinesShow));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_MisExtra));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_TutFillLearned));
     const int16_t modes[12] = {1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 2};
-    for (int j = 0; j < 12; ++j) EXPECT_EQ(GetOptInt(Opt_AudioPlayMode0 + j), modes[j]) << j;
-    EXPECT_FALSE(GetOptBool(Opt_CrossSkipChars));
-    EXPECT_TRUE(GetOptBool(Opt_FrmMedShowMove));
-    EXPECT_EQ(GetOptInt(Opt_FrmMedShowPos), 0);
-    EXPECT_EQ(GetOptInt(Opt_FrmMedShowSize), 25);
-    EXPECT_TRUE(GetOptBool(Opt_RateAccents));
+    for (int j = 0; j < 12; ++j) EXPECT_EQ(CurrentSession().Opts.Int(Opt_AudioPlayMode0 + j), modes[j]) << j;
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_CrossSkipChars));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_FrmMedShowMove));
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_FrmMedShowPos), 0);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_FrmMedShowSize), 25);
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_RateAccents));
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -116,9 +117,9 @@ TEST_F(SettingsLoaders, OptTrainOfVersion20010GetsEveryMigration) {
 // session's table stays as it was.
 TEST_F(SettingsLoaders, OptTrainLoadsIntoTheTableItIsGiven) {
     FillTrainGroupWithMarkers();
-    SetOptInt(Opt_SysChangeGoal, 25);
+    CurrentSession().Opts.SetInt(Opt_SysChangeGoal, 25);
     WriteGroupFile("OptTrain-A.dat", 7, 20010);
-    OptStore();
+    ClearProgramOptions();
     const QString session = GroupToStr(CurrentSession().Opts, 7);
     OptTable own;
     SysChangeFactors change;
@@ -133,10 +134,10 @@ TEST_F(SettingsLoaders, OptTrainLoadsIntoTheTableItIsGiven) {
 
 TEST_F(SettingsLoaders, OptTrainOfVersion20030GetsNoMigrationButTheFactors) {
     FillTrainGroupWithMarkers();
-    SetOptInt(Opt_SysChangeGoal, 25);
+    CurrentSession().Opts.SetInt(Opt_SysChangeGoal, 25);
     WriteGroupFile("OptTrain-A.dat", 7, 20030);
     const QString before = GroupToStr(CurrentSession().Opts, 7);
-    OptStore();
+    ClearProgramOptions();
     session_->Systems.Change.Down = 0;
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
     EXPECT_EQ(GroupToStr(CurrentSession().Opts, 7), before);
@@ -151,33 +152,33 @@ TEST_F(SettingsLoaders, OldSoundPlayModeDecidesTwoSituations) {
     };
     const Case cases[] = {{0, false, 1, 1}, {1, true, 0, 0}, {2, true, 1, 2}, {2, false, 2, 2}, {5, false, 1, 1}};
     for (const Case& c : cases) {
-        OptStore();
-        SetOptInt(Opt_PlayMode0, c.oldMode);
-        SetOptBool(71030, c.deferred);
+        ClearProgramOptions();
+        CurrentSession().Opts.SetInt(Opt_PlayMode0, c.oldMode);
+        CurrentSession().Opts.SetBool(71030, c.deferred);
         WriteGroupFile("OptTrain-A.dat", 7, 20029);
-        OptStore();
+        ClearProgramOptions();
         LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
-        EXPECT_EQ(GetOptInt(Opt_AudioPlayMode0 + 1), c.superlearning) << c.oldMode << c.deferred;
-        EXPECT_EQ(GetOptInt(Opt_AudioPlayMode0 + 2), c.training) << c.oldMode << c.deferred;
+        EXPECT_EQ(CurrentSession().Opts.Int(Opt_AudioPlayMode0 + 1), c.superlearning) << c.oldMode << c.deferred;
+        EXPECT_EQ(CurrentSession().Opts.Int(Opt_AudioPlayMode0 + 2), c.training) << c.oldMode << c.deferred;
     }
 }
 
 TEST_F(SettingsLoaders, OptTrainFromAnExplicitPathAndTheUsersCopy) {
-    SetOptInt(Opt_SysChangeGoal, 30);
+    CurrentSession().Opts.SetInt(Opt_SysChangeGoal, 30);
     WriteGroupFile("OptTrain-A.dat", 7, kFileVersion);
     SignIn("ben");
-    SetOptInt(Opt_SysChangeGoal, 60);
+    CurrentSession().Opts.SetInt(Opt_SysChangeGoal, 60);
     SaveOptTrain(CurrentSession().Opts, true);
     ASSERT_TRUE(QFileInfo::exists(session_.User().DefPath + "OptTrain-A.dat"));
 
-    OptStore();
+    ClearProgramOptions();
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, true);
-    EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 60);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_SysChangeGoal), 60);
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
-    EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 30);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_SysChangeGoal), 30);
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false,
                  session_.User().DefPath + "OptTrain-A.dat");
-    EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 60);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_SysChangeGoal), 60);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -197,9 +198,9 @@ TEST_F(SettingsLoaders, BrokenOptionFilesKeepTheGroupAndReport) {
             DialogSeam::Clear();
             QFile::remove(prg.file(QString("Data/Def/") + name));
             if (!c.bytes.isEmpty()) prg.write(QString("Data/Def/") + name, c.bytes);
-            OptStore();
-            SetOptInt(Opt_SysChangeGoal, 33);
-            SetOptInt(Opt_DictMedPlay, 3);
+            ClearProgramOptions();
+            CurrentSession().Opts.SetInt(Opt_SysChangeGoal, 33);
+            CurrentSession().Opts.SetInt(Opt_DictMedPlay, 3);
             session_->Systems.Change.Down = 0.5f;
             const QString train = GroupToStr(CurrentSession().Opts, 7), win = GroupToStr(CurrentSession().Opts, 8);
             DialogSeam::QueueButton(vbOK);
@@ -239,22 +240,22 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
     const Kind kinds[] = {{"OptTrain-A.dat", 7, loadTrain, saveTrain}, {"OptWin.dat", 8, loadWin, saveWin}};
     // The values of the program's file, of the user's file and of the user loaded before.
     const auto fill = [](int group, int marker) {
-        OptStore();
+        ClearProgramOptions();
         for (int type = optBool; type <= optStr; ++type)
             for (int32_t i = 1; i <= gOptCount[group][type]; ++i) {
                 const int32_t key = group * 10000 + type * 1000 + i;
                 switch (type) {
-                    case optBool: SetOptBool(key, (i + marker) % 3 == 0); break;
-                    case optInt: SetOptInt(key, int16_t(marker * 100 + i)); break;
-                    case optLong: SetOptLong(key, marker * 100000 + i); break;
-                    case optSng: SetOptSng(key, float(marker) + i / 4.0f); break;
-                    default: SetOptStr(key, QStringLiteral("Wert %1-%2").arg(marker).arg(i)); break;
+                    case optBool: CurrentSession().Opts.SetBool(key, (i + marker) % 3 == 0); break;
+                    case optInt: CurrentSession().Opts.SetInt(key, int16_t(marker * 100 + i)); break;
+                    case optLong: CurrentSession().Opts.SetLong(key, marker * 100000 + i); break;
+                    case optSng: CurrentSession().Opts.SetSng(key, float(marker) + i / 4.0f); break;
+                    default: CurrentSession().Opts.SetStr(key, QStringLiteral("Wert %1-%2").arg(marker).arg(i)); break;
                 }
             }
-        SetOptBool(Opt_ConvEvalMisTime, true);
-        SetOptBool(Opt_ConvEvalThisPrev, true);
-        SetOptBool(Opt_ConvEvalMisTime2, true);
-        SetOptInt(Opt_SysChangeGoal, int16_t(20 + marker));
+        CurrentSession().Opts.SetBool(Opt_ConvEvalMisTime, true);
+        CurrentSession().Opts.SetBool(Opt_ConvEvalThisPrev, true);
+        CurrentSession().Opts.SetBool(Opt_ConvEvalMisTime2, true);
+        CurrentSession().Opts.SetInt(Opt_SysChangeGoal, int16_t(20 + marker));
     };
     const auto fields = [](int group) {
         return GroupToStr(CurrentSession().Opts, group).split(QChar(char16_t(gOptSepFlag[group])));
@@ -319,7 +320,7 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
             // Loaded again (a dialog cancelled): no second message.
             k.load(true);
             EXPECT_EQ(DialogSeam::Shown().size(), 1);
-            SetOptLong(k.group * 10000 + optLong * 1000 + 1, 77);
+            CurrentSession().Opts.SetLong(k.group * 10000 + optLong * 1000 + 1, 77);
             k.save(true);
             k.save(true);
             EXPECT_EQ(prg.read(QString("Anwender/bea/Data/Def/") + k.name), d.bytes);
@@ -331,7 +332,7 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
         DialogSeam::Clear();
         k.load(true);
         EXPECT_EQ(fields(k.group), userValues);
-        SetOptLong(k.group * 10000 + optLong * 1000 + 1, 66);
+        CurrentSession().Opts.SetLong(k.group * 10000 + optLong * 1000 + 1, 66);
         k.save(true);
         EXPECT_NE(prg.read(QString("Anwender/bea/Data/Def/") + k.name), whole);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -350,27 +351,27 @@ TEST_F(SettingsLoaders, OptWinMigrationsByVersion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
-        OptStore();
-        SetOptBool(81085, false);
-        SetOptBool(Opt_FiDBAge, true);
-        SetOptBool(81004, true);
-        SetOptStr(Opt_AccountRemote, "fern");
-        SetOptInt(Opt_DictMedPlay, 2);
+        ClearProgramOptions();
+        CurrentSession().Opts.SetBool(81085, false);
+        CurrentSession().Opts.SetBool(Opt_FiDBAge, true);
+        CurrentSession().Opts.SetBool(81004, true);
+        CurrentSession().Opts.SetStr(Opt_AccountRemote, "fern");
+        CurrentSession().Opts.SetInt(Opt_DictMedPlay, 2);
         WriteGroupFile("OptWin.dat", 8, c.version);
-        OptStore();
+        ClearProgramOptions();
         LoadOptWin(CurrentSession().Opts, false);
         // Before 20013 the old switch is set, and before 20019 it is copied to the three columns.
-        EXPECT_EQ(GetOptBool(81085), c.version < 20013);
-        EXPECT_EQ(GetOptBool(Opt_FiDBAge), c.version < 20019 ? c.version < 20013 : true);
-        EXPECT_EQ(GetOptBool(Opt_FiDBSmiley), c.version < 20013);
-        EXPECT_EQ(GetOptBool(Opt_DictEnterAdd), c.dict);
-        EXPECT_EQ(GetOptBool(Opt_DictApprox), c.dict);
-        EXPECT_EQ(GetOptBool(81004), !c.account);
-        EXPECT_EQ(GetOptStr(Opt_AccountExportFlags), c.account ? "11100000" : "");
-        EXPECT_EQ(GetOptStr(Opt_AccountImportFlags), c.account ? "11111111" : "");
-        EXPECT_EQ(GetOptStr(Opt_AccountRemote), c.account ? "" : "fern");
-        EXPECT_EQ(GetOptBool(Opt_DictMedSymbol), c.medSymbol);
-        EXPECT_EQ(GetOptInt(Opt_DictMedPlay), c.medSymbol ? 0 : 2);
+        EXPECT_EQ(CurrentSession().Opts.Bool(81085), c.version < 20013);
+        EXPECT_EQ(CurrentSession().Opts.Bool(Opt_FiDBAge), c.version < 20019 ? c.version < 20013 : true);
+        EXPECT_EQ(CurrentSession().Opts.Bool(Opt_FiDBSmiley), c.version < 20013);
+        EXPECT_EQ(CurrentSession().Opts.Bool(Opt_DictEnterAdd), c.dict);
+        EXPECT_EQ(CurrentSession().Opts.Bool(Opt_DictApprox), c.dict);
+        EXPECT_EQ(CurrentSession().Opts.Bool(81004), !c.account);
+        EXPECT_EQ(CurrentSession().Opts.Str(Opt_AccountExportFlags), c.account ? "11100000" : "");
+        EXPECT_EQ(CurrentSession().Opts.Str(Opt_AccountImportFlags), c.account ? "11111111" : "");
+        EXPECT_EQ(CurrentSession().Opts.Str(Opt_AccountRemote), c.account ? "" : "fern");
+        EXPECT_EQ(CurrentSession().Opts.Bool(Opt_DictMedSymbol), c.medSymbol);
+        EXPECT_EQ(CurrentSession().Opts.Int(Opt_DictMedPlay), c.medSymbol ? 0 : 2);
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -378,30 +379,30 @@ TEST_F(SettingsLoaders, OptWinMigrationsByVersion) {
 TEST_F(SettingsLoaders, SaveOptWinConvertsTheEvaluationSharesOnce) {
     // Error shares on the wrong side of 50 for types 1, 2, 7 (above) and the others (below).
     const int16_t stored[9] = {70, 80, 30, 40, 50, 10, 90, 45, 55};
-    for (int t = 1; t <= 9; ++t) SetOptInt(Opt_EvalMisTime1 + t - 1, stored[t - 1]);
-    SetOptInt(Opt_EvalMisTime1 + 9, 12);  // type 10 is not converted
+    for (int t = 1; t <= 9; ++t) CurrentSession().Opts.SetInt(Opt_EvalMisTime1 + t - 1, stored[t - 1]);
+    CurrentSession().Opts.SetInt(Opt_EvalMisTime1 + 9, 12);  // type 10 is not converted
     SaveOptWin(CurrentSession().Opts, false);
     ASSERT_TRUE(DialogSeam::Shown().isEmpty());
 
     const int16_t mis[10] = {30, 100, 70, 60, 50, 90, 100, 100, 100, 12};
-    for (int t = 1; t <= 10; ++t) EXPECT_EQ(GetOptInt(Opt_EvalMisTime1 + t - 1), mis[t - 1]) << t;
+    for (int t = 1; t <= 10; ++t) EXPECT_EQ(CurrentSession().Opts.Int(Opt_EvalMisTime1 + t - 1), mis[t - 1]) << t;
     const int16_t prev[10] = {20, 20, 40, 30, 40, 30, 10, 10, 20, 10};
-    for (int t = 1; t <= 10; ++t) EXPECT_EQ(GetOptInt(Opt_EvalThisPrev1 + t - 1), prev[t - 1]) << t;
-    EXPECT_TRUE(GetOptBool(Opt_ConvEvalMisTime));
-    EXPECT_TRUE(GetOptBool(Opt_ConvEvalThisPrev));
-    EXPECT_TRUE(GetOptBool(Opt_ConvEvalMisTime2));
+    for (int t = 1; t <= 10; ++t) EXPECT_EQ(CurrentSession().Opts.Int(Opt_EvalThisPrev1 + t - 1), prev[t - 1]) << t;
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_ConvEvalMisTime));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_ConvEvalThisPrev));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_ConvEvalMisTime2));
 
     // A second save changes nothing: the flags are set.
     const QByteArray first = prg.read("Data/Def/OptWin.dat");
-    SetOptInt(Opt_EvalMisTime1, 80);
-    SetOptInt(Opt_EvalThisPrev1, 55);
+    CurrentSession().Opts.SetInt(Opt_EvalMisTime1, 80);
+    CurrentSession().Opts.SetInt(Opt_EvalThisPrev1, 55);
     SaveOptWin(CurrentSession().Opts, false);
-    EXPECT_EQ(GetOptInt(Opt_EvalMisTime1), 80);
-    EXPECT_EQ(GetOptInt(Opt_EvalThisPrev1), 55);
-    OptStore();
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_EvalMisTime1), 80);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_EvalThisPrev1), 55);
+    ClearProgramOptions();
     LoadOptWin(CurrentSession().Opts, false);
-    EXPECT_EQ(GetOptInt(Opt_EvalMisTime1), 80);
-    EXPECT_EQ(GetOptInt(Opt_EvalMisTime1 + 2), 70);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_EvalMisTime1), 80);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_EvalMisTime1 + 2), 70);
     EXPECT_NE(prg.read("Data/Def/OptWin.dat"), first);
 }
 
@@ -546,19 +547,19 @@ TEST_F(SettingsLoaders, UsersDamagedPrinterFileGivesTheDefaultsAndIsNeverSavedOv
 }
 
 TEST_F(SettingsLoaders, NewUserStartsFromTheProgramsDefaults) {
-    SetOptInt(Opt_SysChangeGoal, 40);
-    SetOptInt(Opt_DictMedPlay, 1);
-    SetOptBool(Opt_ConvEvalMisTime, true);
-    SetOptBool(Opt_ConvEvalThisPrev, true);
-    SetOptBool(Opt_ConvEvalMisTime2, true);
+    CurrentSession().Opts.SetInt(Opt_SysChangeGoal, 40);
+    CurrentSession().Opts.SetInt(Opt_DictMedPlay, 1);
+    CurrentSession().Opts.SetBool(Opt_ConvEvalMisTime, true);
+    CurrentSession().Opts.SetBool(Opt_ConvEvalThisPrev, true);
+    CurrentSession().Opts.SetBool(Opt_ConvEvalMisTime2, true);
     SaveOptTrain(CurrentSession().Opts, false);
     SaveOptWin(CurrentSession().Opts, false);
     const QString train = GroupToStr(CurrentSession().Opts, 7), win = GroupToStr(CurrentSession().Opts, 8);
 
     // The user signed in before has personal copies with other values.
     SignIn("dora");
-    SetOptInt(Opt_SysChangeGoal, 70);
-    SetOptInt(Opt_DictMedPlay, 3);
+    CurrentSession().Opts.SetInt(Opt_SysChangeGoal, 70);
+    CurrentSession().Opts.SetInt(Opt_DictMedPlay, 3);
     SaveOptTrain(CurrentSession().Opts, true);
     SaveOptWin(CurrentSession().Opts, true);
     session_.User().Sessions = 12;
@@ -644,7 +645,7 @@ void ExpectSoundSystem(int kind, const SysRec& s) {
 
 TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     TempProgramFolder prg;
-    OptStore();
+    ClearProgramOptions();
     const TestSession session;
     // The order of the start procedure.
     LoadStylesDat(false, ProgramStyles());
@@ -674,21 +675,21 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     EXPECT_LT(session->Systems.Rows[1][1].BoxCount, session->Systems.Rows[1][12].BoxCount);
     EXPECT_TRUE(IsSysBoxFinal(session->Systems.Rows[0][10], 1));
 
-    EXPECT_GE(GetOptInt(Opt_SysChangeGoal), 10);
-    EXPECT_LE(GetOptInt(Opt_SysChangeGoal), 90);
+    EXPECT_GE(CurrentSession().Opts.Int(Opt_SysChangeGoal), 10);
+    EXPECT_LE(CurrentSession().Opts.Int(Opt_SysChangeGoal), 90);
     EXPECT_LT(session->Systems.Change.Down, 1.0f);
-    EXPECT_EQ(GetOptInt(Opt_AutoSaveUnitMin), 2);
-    EXPECT_EQ(GetOptInt(Opt_CmdKey1), 40);  // the solution key
-    EXPECT_TRUE(GetOptBool(Opt_ConvEvalMisTime) && GetOptBool(Opt_ConvEvalThisPrev) &&
-                GetOptBool(Opt_ConvEvalMisTime2));
-    EXPECT_EQ(GetOptStr(Opt_AccountExportFlags), "11100000");
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_AutoSaveUnitMin), 2);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_CmdKey1), 40);  // the solution key
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_ConvEvalMisTime) && CurrentSession().Opts.Bool(Opt_ConvEvalThisPrev) &&
+                CurrentSession().Opts.Bool(Opt_ConvEvalMisTime2));
+    EXPECT_EQ(CurrentSession().Opts.Str(Opt_AccountExportFlags), "11100000");
     EXPECT_TRUE(session->Printer.InColor);
     EXPECT_EQ(session->Printer.Margins.Left, 0);
 }
 
 TEST(ShippedSettings, SavingThemChangesNoByte) {
     TempProgramFolder prg;
-    OptStore();
+    ClearProgramOptions();
     const TestSession session;
     LoadSys(session->Systems, false, 0);
     LoadSys(session->Systems, false, 1);
@@ -716,7 +717,7 @@ TEST(ShippedSettings, SavingThemChangesNoByte) {
 // running, they stay as they are.
 TEST(ShippedSettings, HoldTheValuesThatOlderFilesAreGiven) {
     TempProgramFolder prg;
-    OptStore();
+    ClearProgramOptions();
     const TestSession session;
     struct Case {
         const char* name;

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     TempProgramFolder prg;
     ProgramPaths paths = Program().Paths;
     LoadUserPath(paths);
-    OptStore();
+    ClearProgramOptions();
     LoadProgramTable(LoadStrings, &ProgramTables::Strings);
     LoadStylesDat(false, ProgramStyles());
     LoadSys(CurrentSession().Systems, false, 0);

@@ -1,3 +1,4 @@
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 
 #include "core/settings/OptStore.h"
@@ -10,6 +11,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "support/KeptValue.h"
+#include "support/ProgramOptions.h"
+#include "training/services/Lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +51,10 @@ protected:
     KeptValue<QString> openForms_{gOpenForms};
     KeptValue<int32_t> helpTopic_{gHelpTopic};
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         openForms_->clear();
     }
-    void TearDown() override { OptStore(); }
+    void TearDown() override { ClearProgramOptions(); }
 };
 
 }  // namespace
@@ -76,31 +79,31 @@ TEST_F(ShortInfo, AutomaticShowsOnceAndCounts) {
     ShowShortInfo(true);
     EXPECT_EQ(closer.shown, 1);
     EXPECT_EQ(closer.title, "Dateiwahl");
-    EXPECT_EQ(GetOptStr(kOptHintAutoState), QString(27, Chr(1)) + Chr(0));
-    EXPECT_EQ(GetOptStr(kOptHintViewCount), QString(27, Chr(0)) + Chr(1));
+    EXPECT_EQ(CurrentSession().Opts.Str(kOptHintAutoState), QString(27, Chr(1)) + Chr(0));
+    EXPECT_EQ(CurrentSession().Opts.Str(kOptHintViewCount), QString(27, Chr(0)) + Chr(1));
     EXPECT_EQ(gOpenForms, "");
 
     ShowShortInfo(true);
     EXPECT_EQ(closer.shown, 1);
-    EXPECT_EQ(GetOptStr(kOptHintViewCount), QString(27, Chr(0)) + Chr(1));
+    EXPECT_EQ(CurrentSession().Opts.Str(kOptHintViewCount), QString(27, Chr(0)) + Chr(1));
 
     // On request it is shown again and counted.
     ShowShortInfo(false);
     EXPECT_EQ(closer.shown, 2);
-    EXPECT_EQ(GetOptStr(kOptHintViewCount), QString(27, Chr(0)) + Chr(2));
+    EXPECT_EQ(CurrentSession().Opts.Str(kOptHintViewCount), QString(27, Chr(0)) + Chr(2));
 }
 
 TEST_F(ShortInfo, SwitchedOffOnlyStopsTheAutomaticShowing) {
     HintCloser closer;
-    SetOptBool(kOptHintOff, true);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
     *helpTopic_ = 64;
     ShowShortInfo(true);
     EXPECT_EQ(closer.shown, 0);
-    EXPECT_EQ(GetOptStr(kOptHintAutoState), "");
+    EXPECT_EQ(CurrentSession().Opts.Str(kOptHintAutoState), "");
     ShowShortInfo(false);
     EXPECT_EQ(closer.shown, 1);
-    EXPECT_EQ(Asc(GetOptStr(kOptHintViewCount).at(63)), 1);
-    EXPECT_TRUE(GetOptBool(kOptHintOff));  // the window kept the switch
+    EXPECT_EQ(Asc(CurrentSession().Opts.Str(kOptHintViewCount).at(63)), 1);
+    EXPECT_TRUE(CurrentSession().Opts.Bool(kOptHintOff));  // the window kept the switch
 }
 
 TEST_F(ShortInfo, TopicWithoutTextGivesAMessageOnRequestOnly) {
@@ -119,9 +122,9 @@ TEST_F(ShortInfo, TopicWithoutTextGivesAMessageOnRequestOnly) {
 TEST_F(ShortInfo, ViewCountStopsAt250) {
     HintCloser closer;
     *helpTopic_ = 28;
-    SetOptStr(kOptHintViewCount, QString(27, Chr(0)) + Chr(250));
+    CurrentSession().Opts.SetStr(kOptHintViewCount, QString(27, Chr(0)) + Chr(250));
     ShowShortInfo(false);
-    EXPECT_EQ(Asc(GetOptStr(kOptHintViewCount).at(27)), 250);
+    EXPECT_EQ(Asc(CurrentSession().Opts.Str(kOptHintViewCount).at(27)), 250);
 }
 
 TEST_F(ShortInfo, WindowSwitchesWriteTheOptionsBack) {
@@ -135,8 +138,8 @@ TEST_F(ShortInfo, WindowSwitchesWriteTheOptionsBack) {
         h.cmdOK->click();
     });
     ShowShortInfo(false);
-    EXPECT_EQ(GetOptStr(kOptHintAutoState), QString(27, Chr(1)) + Chr(0));
-    EXPECT_TRUE(GetOptBool(kOptHintOff));
+    EXPECT_EQ(CurrentSession().Opts.Str(kOptHintAutoState), QString(27, Chr(1)) + Chr(0));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(kOptHintOff));
 
     QTimer::singleShot(0, [] {
         frmHint& h = frmHint::Default();
@@ -147,8 +150,8 @@ TEST_F(ShortInfo, WindowSwitchesWriteTheOptionsBack) {
         h.cmdOK->click();
     });
     ShowShortInfo(false);
-    EXPECT_EQ(GetOptStr(kOptHintAutoState), QString(27, Chr(1)) + Chr(1));
-    EXPECT_FALSE(GetOptBool(kOptHintOff));
+    EXPECT_EQ(CurrentSession().Opts.Str(kOptHintAutoState), QString(27, Chr(1)) + Chr(1));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(kOptHintOff));
 }
 
 // Every topic of the list has its title, at least two sentences, and each
@@ -253,7 +256,7 @@ TEST(ShortInfoTexts, EveryListedTopicHasItsText) {
 // "Trainieren" the first time only; a topic without text shows nothing.
 TEST_F(ShortInfo, SetHelpTopicOffersTheTopicsTextOnce) {
     HintCloser closer;
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
     QWidget child;
     child.setObjectName("frmAbfrage");
     *helpTopic_ = HelpTopicOfChild(&child, 0);

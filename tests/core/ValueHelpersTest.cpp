@@ -10,6 +10,7 @@
 #include "platform/db/DbValue.h"
 
 #include "support/ErrorOf.h"
+#include "support/ProgramOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -281,8 +282,8 @@ TEST(WaitUntil, ClicksOnAWindowAreHandledDuringTheWait) {
 }
 
 TEST(ValueHelpers, TrainBackColorFollowsTheStatisticsStyle) {
-    OptStore();
-    SetOptLong(73006, RgbColor(1, 2, 3));
+    ClearProgramOptions();
+    CurrentSession().Opts.SetLong(73006, RgbColor(1, 2, 3));
     struct Case {
         int16_t style;
         int32_t expected;
@@ -292,8 +293,8 @@ TEST(ValueHelpers, TrainBackColorFollowsTheStatisticsStyle) {
         {1, RgbColor(237, 232, 213)}, {2, RgbColor(1, 2, 3)}, {3, RgbColor(1, 2, 3)}, {4, 0}, {-1, 0},
     };
     for (const Case& c : cases) {
-        SetOptInt(72017, c.style);
+        CurrentSession().Opts.SetInt(72017, c.style);
         EXPECT_EQ(GetTrainBackColor(CurrentSession().Opts), c.expected) << c.style;
     }
-    OptStore();
+    ClearProgramOptions();
 }

@@ -12,6 +12,7 @@
 #include "dict/IndexSearch.h"
 #include "render/styles/StylesDb.h"
 #include "support/GlyphHalf.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QFile>
 
@@ -41,8 +42,8 @@ protected:
         SaveStylesToDB(CurrentVocFile().Db, path, ProgramStyles());
         glyphPart_ = hebrewSecond ? 2 : 1;
         const int32_t glyphStyle = hebrewSecond ? 2 : 3;
-        SetOptInt(Opt_MainSty0 + glyphPart_, int16_t(glyphStyle));
-        for (int k = 0; k <= 2; ++k) SetOptInt(Opt_CharSet0 + k, 0);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + glyphPart_, int16_t(glyphStyle));
+        for (int k = 0; k <= 2; ++k) CurrentVocFile().Opts().SetInt(Opt_CharSet0 + k, 0);
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         CurrentVocFile().Db.BeginTrans();
         DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
@@ -60,8 +61,8 @@ protected:
         }
         rs.Close();
         CurrentVocFile().Db.CommitTrans();
-        SetOptLong(Opt_ChangeDate, 39000);
-        SetOptLong(Opt_ChangeTime, 3600);
+        CurrentVocFile().Opts().SetLong(Opt_ChangeDate, 39000);
+        CurrentVocFile().Opts().SetLong(Opt_ChangeTime, 3600);
         SaveProp(CurrentVocFile());
         ASSERT_EQ(Index(), kIdxOk);
         search_.VocIndex = [this](const DictSearchSource&, IndexInfo& info) {

@@ -8,6 +8,7 @@
 #include "support/KeptValue.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocFileFixture.h"
 
 #include <QDir>
@@ -42,9 +43,9 @@ protected:
         }
         rs.Close();
         CurrentVocFile().Db.CommitTrans();
-        if (!fileId.isNull()) SetOptStr(Opt_FileId, fileId);
-        SetOptLong(Opt_ChangeDate, 39000);
-        SetOptLong(Opt_ChangeTime, 3600);
+        if (!fileId.isNull()) CurrentVocFile().Opts().SetStr(Opt_FileId, fileId);
+        CurrentVocFile().Opts().SetLong(Opt_ChangeDate, 39000);
+        CurrentVocFile().Opts().SetLong(Opt_ChangeTime, 3600);
         SaveProp(CurrentVocFile());
         return path;
     }

@@ -23,6 +23,7 @@
 #include "tutorium/TutRecord.h"
 #include "vocdb/LoadFile.h"
 #include "BuildPaths.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ protected:
             }
             l.Count = int32_t(l.Rows.size()) - 1;
         });
-        SetOptBool(Opt_DictShowEnterToVoc, true);  // the take-over list shown
+        CurrentSession().Opts.SetBool(Opt_DictShowEnterToVoc, true);  // the take-over list shown
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();
@@ -105,10 +106,10 @@ protected:
                 Program().Tables.Langs.Rows[size_t(i)].Names.contains("/" + langFolder.toLower() + "/"))
                 charset = Program().Tables.Langs.Rows[size_t(i)].Charset;
         ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), made,
-                                  [charset] { SetOptInt(Opt_CharSet0, charset); }));
+                                  [charset] { CurrentVocFile().Opts().SetInt(Opt_CharSet0, charset); }));
         CloseVocFile(CurrentVocFile());
         LoadStylesDat(false, ProgramStyles());
-        GroupReset(CurrentSession().Opts, 3);
+        GroupReset(CurrentVocFile().Opts(), 3);
         file_.File = OpenFileRec();
 
         OpenVFile(browser_, made.Folder, langFolder, StripSuffix(made.FileName, kVocExt), false);

@@ -4,6 +4,7 @@
 // message, Stop pressed midway, and the suggestion list switched off. What the run
 // wrote is read back with plain SQL.
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictIndexFixture.h"
 #include "support/UserInput.h"
@@ -17,6 +18,7 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
 #include "platform/richtext/RichTextBox.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -105,8 +107,8 @@ protected:
         }
         rs.Close();
         CurrentVocFile().Db.CommitTrans();
-        SetOptLong(Opt_ChangeDate, 39000);
-        SetOptLong(Opt_ChangeTime, 3600);
+        CurrentVocFile().Opts().SetLong(Opt_ChangeDate, 39000);
+        CurrentVocFile().Opts().SetLong(Opt_ChangeTime, 3600);
         SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
         target_ = MakeFile(QStringLiteral("Ziel.vt2"));
@@ -115,12 +117,12 @@ protected:
         file_.File.Folder = folder_;
         file_.File.Name = QStringLiteral("Ziel");
         file_.File.LangFolder = QStringLiteral("Latein");
-        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
-        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-        SetOptBool(Opt_DictShowEnterToVoc, true);
-        SetOptBool(Opt_DictMeanSent0, true);  // keywords preselected
-        SetOptInt(Opt_DictTotal0, 1);         // at most one per half
-        SetOptBool(Opt_DictNoTwins, true);    // no entry twice
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        CurrentSession().Opts.SetBool(Opt_DictShowEnterToVoc, true);
+        CurrentSession().Opts.SetBool(Opt_DictMeanSent0, true);  // keywords preselected
+        CurrentSession().Opts.SetInt(Opt_DictTotal0, 1);         // at most one per half
+        CurrentSession().Opts.SetBool(Opt_DictNoTwins, true);    // no entry twice
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();
@@ -370,7 +372,7 @@ TEST_F(TakeAllWindow, WordsOfEitherHalfGoIntoTheirOwnColumnsAndFindTheirTwins) {
 // Found words of which no line of one language is preselected are not taken over
 // and are counted apart, not as present in the file.
 TEST_F(TakeAllWindow, WordsWithNothingPreselectedAreCountedApart) {
-    SetOptBool(Opt_DictMeanSent0, false);  // keywords not preselected
+    CurrentSession().Opts.SetBool(Opt_DictMeanSent0, false);  // keywords not preselected
     frmDict& w = OpenWithText(QStringLiteral("amicus, domus, Cicero."));
     const QString m = RunAll(w);
     EXPECT_EQ(Count(m, "Davon im Wörterbuch gefunden"), "2");
@@ -383,7 +385,7 @@ TEST_F(TakeAllWindow, WordsWithNothingPreselectedAreCountedApart) {
 // Without the suggestion list the found words are coloured but nothing is taken
 // over; they are counted on a line of their own, not as present in the file.
 TEST_F(TakeAllWindow, WithoutTheSuggestionListNothingIsTakenOver) {
-    SetOptBool(Opt_DictShowEnterToVoc, false);
+    CurrentSession().Opts.SetBool(Opt_DictShowEnterToVoc, false);
     frmDict& w = OpenWithText();
     ASSERT_FALSE(w.TakeOver->chkShowEnterToVoc->isChecked());
     const QString m = RunAll(w);

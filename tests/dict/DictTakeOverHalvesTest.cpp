@@ -3,6 +3,7 @@
 // over into the learner's own file, the written row read back. Each language goes
 // into its own column whichever half of the dictionary the hit came from, and a
 // second take-over of the same lines finds the row already there.
+#include "core/settings/Session.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictLexiconFixture.h"
 #include "support/UserInput.h"
@@ -26,6 +27,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "support/WindowShot.h"
 #include "BuildPaths.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,10 +61,10 @@ protected:
                    "Latein/Lexikon Latein-Deutsch.vt2", "Hebräisch/Grundwortschatz.vt2"});
         UseBuiltCatalogue();
         // The take-over options as the learner left them.
-        SetOptBool(Opt_DictMeanSent0, true);  // keywords suggested at once
-        SetOptInt(Opt_DictGroup0, 0);         // from the first group, as shipped
-        SetOptInt(Opt_DictTotal0, 1);         // at most one keyword
-        SetOptBool(Opt_DictNoTwins, true);    // no entry written twice
+        CurrentSession().Opts.SetBool(Opt_DictMeanSent0, true);  // keywords suggested at once
+        CurrentSession().Opts.SetInt(Opt_DictGroup0, 0);         // from the first group, as shipped
+        CurrentSession().Opts.SetInt(Opt_DictTotal0, 1);         // at most one keyword
+        CurrentSession().Opts.SetBool(Opt_DictNoTwins, true);    // no entry written twice
     }
 
     static frmDict& Open() { return ShowDict(); }
@@ -396,7 +398,7 @@ TEST_F(TakeOverHalves, AShippedWordComesWithItsSoundFiles) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
     const auto rows = Rows("Griechisch", "Deutsch");
     ASSERT_EQ(rows.size(), 1u);
-    const QString own = ResolveFileMedFolder(CurrentVocFile(), GetOptStr(Opt_MedFolder0), true);
+    const QString own = ResolveFileMedFolder(CurrentVocFile(), CurrentVocFile().Opts().Str(Opt_MedFolder0), true);
     static const QRegularExpression aud(QStringLiteral("<aud>([^<]*)</aud>"));
     QByteArrayList copied;
     for (const QString& half : {rows[0].first, rows[0].second})

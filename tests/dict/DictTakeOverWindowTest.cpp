@@ -2,6 +2,7 @@
 // of a vocabulary file used as dictionary is looked up, two of its suggestion lines
 // are ticked and taken over into the open file, which plain SQL then reads.
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictIndexFixture.h"
 #include "support/TestShell.h"
@@ -14,6 +15,7 @@
 #include "core/settings/OptKeys.h"
 #include "platform/db/DbRecordset.h"
 #include "BuildPaths.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,12 +42,12 @@ protected:
         file_.File.Folder = folder_;
         file_.File.Name = QStringLiteral("Ziel");
         file_.File.LangFolder = QStringLiteral("Latein");
-        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
-        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-        SetOptBool(Opt_DictShowEnterToVoc, false);
-        SetOptBool(Opt_DictMeanSent0, true);  // keywords preselected
-        SetOptInt(Opt_DictTotal0, 1);         // at most one keyword per half
-        SetOptBool(Opt_DictNoTwins, true);    // no entry twice
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        CurrentSession().Opts.SetBool(Opt_DictShowEnterToVoc, false);
+        CurrentSession().Opts.SetBool(Opt_DictMeanSent0, true);  // keywords preselected
+        CurrentSession().Opts.SetInt(Opt_DictTotal0, 1);         // at most one keyword per half
+        CurrentSession().Opts.SetBool(Opt_DictNoTwins, true);    // no entry twice
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();
@@ -171,9 +173,9 @@ TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
     file_.Mode = 2;
     file_.File.Name = QStringLiteral("Englisch");
     CurrentVocFile().File.LangFolder.clear();
-    SetOptStr(Opt_LangName1, QStringLiteral("Englisch"));
-    SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-    SetOptBool(Opt_DictShowEnterToVoc, true);
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Englisch"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
+    CurrentSession().Opts.SetBool(Opt_DictShowEnterToVoc, true);
     frmDict& w = frmDict::Default();
     w.show();
     DictTakeOverPanel& p = *w.TakeOver;

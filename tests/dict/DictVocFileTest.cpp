@@ -6,6 +6,7 @@
 #include "dict/DictSearch.h"
 #include "dict/DictVocEntry.h"
 #include "dict/DictVocFile.h"
+#include "vocdb/OpenVocFile.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST_F(DictVocFileTest, TheLearnersFileIsReadThroughItsOwnConnection) {
     const QString own = MakeDictFile({{"amo"}, {"arbor"}}, QStringLiteral("alt"));
     // set in memory, not yet stored: the dictionary reads the file as stored, so it
     // is stored first
-    SetOptStr(Opt_FileId, QStringLiteral("neu"));
+    CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("neu"));
     DictVocFile file(CurrentVocFile(), CurrentSession().User);
     OptTable opts;
     ASSERT_TRUE(file.LoadOptions(own, opts));

@@ -11,6 +11,7 @@
 #include "support/HostileFiles.h"
 #include "render/RtfWriter.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -117,11 +118,11 @@ TEST_F(DictIndexFixture, CheckFollowsTheChangeStampAndTheVersion) {
     MakeDictFile({{"Haus"}, {"Baum"}});
     ASSERT_EQ(Index(), kIdxOk);
     EXPECT_EQ(Index(), kIdxOk);  // current: only checked
-    SetOptLong(Opt_ChangeTime, 3601);
+    CurrentVocFile().Opts().SetLong(Opt_ChangeTime, 3601);
     SaveProp(CurrentVocFile());
     EXPECT_EQ(Index(false, false), kIdxOutOfDate);
     EXPECT_FALSE(info_.Damaged);  // older, not damaged: the learner is asked
-    SetOptLong(Opt_ChangeTime, 3600);
+    CurrentVocFile().Opts().SetLong(Opt_ChangeTime, 3600);
     SaveProp(CurrentVocFile());
     EXPECT_EQ(Index(false, false), kIdxOk);
     // an index of an old build

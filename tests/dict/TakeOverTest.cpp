@@ -13,6 +13,7 @@
 #include "dict/TakeOverWrite.h"
 #include "platform/db/DbRecordset.h"
 #include "vocdb/EntryMarkup.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -140,7 +141,7 @@ TEST_F(TakeOverWriteTest, WritesKeyFirstFillsEmptyLastRowAndRefusesTwins) {
     EXPECT_EQ(Cell(r.Nr, "Sort").toInt(), r.Nr);
     EXPECT_EQ(Cell(r.Nr, "Filter").toInt(), 1);
     EXPECT_FALSE(Cell(r.Nr, "Edited").isEmpty());
-    EXPECT_EQ(GetOptLong(Opt_FiEdLastNr), r.Nr);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_FiEdLastNr), r.Nr);
     // The same again: the twin is named, nothing added; without the check a new row.
     TakeText again = House();
     again.Text[1] = Crlf("| <wrd>|  <lin>Heim</lin>| </wrd>");  // one side equal is a twin
@@ -168,11 +169,11 @@ TEST_F(TakeOverWriteTest, NewRowTakesTheNextCounterAndTheEditorStamp) {
         CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT MAX(Nr) FROM Voc")).Value(0).asInteger();
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(top)});
     CurrentVocFile().Db.Execute(QStringLiteral("ALTER TABLE Voc ADD COLUMN Bearbeiter MEMO"));
-    SetOptBool(Opt_EnterAuthor, true);
+    CurrentVocFile().Opts().SetBool(Opt_EnterAuthor, true);
     ctx_.UserShortName = QStringLiteral("ab");
     TakeText t = House();
     const EnterToVocResult r = EnterToVoc(CurrentVocFile(), t, ctx_);
-    SetOptBool(Opt_EnterAuthor, false);
+    CurrentVocFile().Opts().SetBool(Opt_EnterAuthor, false);
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(r.Nr, top + 1);
     EXPECT_EQ(Cell(r.Nr, "Sort").toInt(), r.Nr);
@@ -215,7 +216,7 @@ TEST_F(TakeOverWriteTest, ReferencesNotCopiedStayOnlyWhereTheLearnersFileReaches
     DictMediaSource media;
     media.Folders[0] = prg_.file(QStringLiteral("DictMedia/"));
     prg_.write(QStringLiteral("DictMedia/de/gr-0032-01.wav"), "RIFF-d");
-    const QString own = ResolveFileMedFolder(CurrentVocFile(), GetOptStr(Opt_MedFolder0), true);
+    const QString own = ResolveFileMedFolder(CurrentVocFile(), CurrentVocFile().Opts().Str(Opt_MedFolder0), true);
     ASSERT_FALSE(own.isEmpty());
     QDir().mkpath(own);
     QFile shared(own + "both.wav");
@@ -335,7 +336,7 @@ TEST_F(TakeOverWriteTest, HostileTextsChangeOnlyTheNewRow) {
     file_.File.Name = QStringLiteral("Hostile");
     AddEntries(3);
     const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
-    ASSERT_EQ(GetOptStr(Opt_LangName1), cols[0]);
+    ASSERT_EQ(CurrentVocFile().Opts().Str(Opt_LangName1), cols[0]);
     const QString before = Cell(2, cols[0]);
     ctx_.DictLang[0] = cols[0];
     ctx_.DictLang[1] = cols[1];

@@ -437,7 +437,7 @@ TEST_F(DictWindow, OrderSelectionAndSearchFontSurviveReopening) {
     TypeKeys("Times New Roman");
     PressKey(Qt::Key_Delete);
     CloseByButton(w);
-    const QString order = GetOptStr(Opt_DictOrder);
+    const QString order = CurrentSession().Opts.Str(Opt_DictOrder);
 
     frmDict& again = Open();
     ASSERT_EQ(again.lstDict->count(), 2);
@@ -450,7 +450,7 @@ TEST_F(DictWindow, OrderSelectionAndSearchFontSurviveReopening) {
     EXPECT_EQ(again.cboSearch->font().family(), "Times New Roman");
     CloseByButton(again);
     // saving again does not lengthen the stored order
-    EXPECT_EQ(GetOptStr(Opt_DictOrder).size(), order.size());
+    EXPECT_EQ(CurrentSession().Opts.Str(Opt_DictOrder).size(), order.size());
 }
 
 }  // namespace
@@ -460,8 +460,8 @@ namespace {
 // The main window's menu entry "&Wörterbuch" opens the window (a dialog that
 // returns when it closes).
 TEST_F(DictWindow, MainWindowMenuOpensTheWindow) {
-    SetOptInt(Opt_UserLevel, 2);
-    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
+    CurrentSession().Opts.SetInt(Opt_UserLevel, 2);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
     RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
     UnregisterForm("frmAskUser");
     const ProgramDataScope dictOn([](ProgramData& d) { d.DictEnabled = true; });  // as after the start

@@ -17,6 +17,7 @@
 #include "platform/PictureBox.h"
 #include "platform/fonts/FontCodePages.h"
 #include "platform/richtext/RichTextBox.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -299,11 +300,11 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     const auto codes = [](const char* utf8, int page) { return UnicodeToCodePageText(QString::fromUtf8(utf8), page); };
     // a Greek file whose first column holds Greek code-page text
     folder_ = prg_.file("Vokabeln/Griechisch/");
-    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder_, QStringLiteral("Lexikon Griechisch-Deutsch.vt2"),
+    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder_, QStringLiteral("Lexikon Griechisch-Deutsch.vt2"),
                 QStringLiteral("Griechisch"), QStringLiteral("Griechisch"), QStringLiteral("Deutsch"));
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Lexikon Griechisch-Deutsch.vt2", true), kOpenOk);
-    SetOptInt(Opt_CharSet0, 161);
-    SetOptInt(Opt_CharSet0 + 1, 161);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet0, 161);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 1, 161);
     {
         const QString greek = "<ent><wrd><lin>" + codes("λόγος", 1253) + "</lin></wrd></ent>";
         const QString german = QStringLiteral("<ent><wrd><lin>Wort</lin></wrd></ent>");
@@ -316,8 +317,8 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
         rs.Update();
         rs.Close();
     }
-    SetOptLong(Opt_ChangeDate, 39000);
-    SetOptLong(Opt_ChangeTime, 3600);
+    CurrentVocFile().Opts().SetLong(Opt_ChangeDate, 39000);
+    CurrentVocFile().Opts().SetLong(Opt_ChangeTime, 3600);
     SaveProp(CurrentVocFile());
     CloseVocDB(true, CurrentVocFile());
     file_.File.LangFolder = "Griechisch";

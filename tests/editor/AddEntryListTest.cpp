@@ -10,6 +10,7 @@
 #include "editor/EntryListQuery.h"
 #include "editor/EntryTableModel.h"
 #include "support/UserInput.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QSignalSpy>
 
@@ -47,8 +48,8 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
                        : QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1, \"Sort\" = 1000000 - \"Nr\""));
         CurrentVocFile().Db.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 0 WHERE \"Nr\" = ?"),
                                     {DbValue(hidden)});
-        SetOptStr(Opt_FiSort, c.sorted ? QStringLiteral("x") : QString());
-        SetOptBool(Opt_FiEditFiltered, c.filtered);
+        CurrentVocFile().Opts().SetStr(Opt_FiSort, c.sorted ? QStringLiteral("x") : QString());
+        CurrentVocFile().Opts().SetBool(Opt_FiEditFiltered, c.filtered);
         frmDBEdit& w = Open();
         const int32_t before = w.List.Count();
         ASSERT_EQ(before, c.filtered ? 1 : 2);

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <memory>
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 
 class CatTablesTest : public EditorFileFixture {};
 
@@ -66,12 +67,12 @@ TEST_F(CatTablesTest, DeletingACategoryDropsTableColumnTypeAndPlaceholders) {
     NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     NewTable(CurrentVocFile(), QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
     AddEntries(3);
-    ASSERT_TRUE(GetOptStr(Opt_FieldTemplate6).contains(QStringLiteral("{Voc.[Kapitel_Nr]}")));
+    ASSERT_TRUE(CurrentVocFile().Opts().Str(Opt_FieldTemplate6).contains(QStringLiteral("{Voc.[Kapitel_Nr]}")));
     EXPECT_TRUE(DeleteCategory(CurrentVocFile(), QStringLiteral("Kapitel")));
     EXPECT_FALSE(CurrentVocFile().Db.TableExists(QStringLiteral("Kapitel")));
     EXPECT_FALSE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Kapitel_Nr")));
-    EXPECT_FALSE(GetOptStr(Opt_FieldTemplate6).contains(QStringLiteral("Kapitel")));
-    EXPECT_FALSE(GetOptStr(Opt_FromText).contains(QStringLiteral("Kapitel")));
+    EXPECT_FALSE(CurrentVocFile().Opts().Str(Opt_FieldTemplate6).contains(QStringLiteral("Kapitel")));
+    EXPECT_FALSE(CurrentVocFile().Opts().Str(Opt_FromText).contains(QStringLiteral("Kapitel")));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 3);
     // A new column of the same name starts without the old column's type.
     CurrentVocFile().Db.AppendField(kVocTable, [] {
@@ -163,7 +164,7 @@ TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
     CloseVocDB(true, CurrentVocFile());
     std::unique_ptr<frmDBTables> w(frmDBTables::Load(CurrentVocFile(), CurrentSession()));
     ASSERT_TRUE(w->Form_Activate());
-    SetOptInt(Opt_UserLevel, 1);
+    CurrentSession().Opts.SetInt(Opt_UserLevel, 1);
     w->chkAllowChapDir->setChecked(false);
     // A name the engine refuses (too long): reported, not listed, no level raised.
     w->cboName->setEditText(QStringLiteral("a") + QString(70, 'b'));
@@ -171,13 +172,13 @@ TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
     DialogSeam::QueueButton(vbOK);  // the engine's report
     w->cmdAdd_Click();
     EXPECT_EQ(w->lstTables->count(), 0);
-    EXPECT_EQ(GetOptInt(Opt_UserLevel), 1);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_UserLevel), 1);
     w->cboName->setEditText(QStringLiteral("Seitenzahl"));
     EXPECT_EQ(w->cboType->currentIndex(), 1);  // preselected
     w->cmdAdd_Click();
     ASSERT_EQ(w->lstTables->count(), 1);
     EXPECT_EQ(w->lstTables->item(0)->text(), QStringLiteral("Seitenzahl  (Zahlenbereich)"));
-    EXPECT_EQ(GetOptInt(Opt_UserLevel), 3);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_UserLevel), 3);
     EXPECT_TRUE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Seitenzahl")));
     w->lstTables->setCurrentRow(0);
     DialogSeam::QueueButton(vbYes);

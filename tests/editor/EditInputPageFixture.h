@@ -15,6 +15,7 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocList.h"
 
@@ -38,7 +39,7 @@ protected:
         EditorFileFixture::SetUp();
         keptMaker_ = gEntryInputPageMaker;
         gEntryInputPageMaker = &MakeEditInputPage;
-        SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
+        CurrentVocFile().Opts().SetStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
         CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         CurrentVocFile().Mode = 2;

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocSchema.h"
 #include "support/KeptStyleTable.h"
 #include "support/UserInput.h"
@@ -77,7 +78,7 @@ TEST_F(EditKeepsTypedTest, TypedTextIsStoredWhicheverWayTheEntryChanges) {
 }
 
 TEST_F(EditKeepsTypedTest, EnterWithOneLinePanelSwitchesItOverAndTypesIntoTheShownBox) {
-    SetOptBool(Opt_FiEdVok1 + 1, false);  // only the line panel of part 1
+    CurrentVocFile().Opts().SetBool(Opt_FiEdVok1 + 1, false);  // only the line panel of part 1
     const int32_t nr = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
@@ -363,7 +364,7 @@ TEST_F(EditKeepsTypedTest, ASearchInAFilteredListStaysInTheList) {
     const int32_t c = Add(Column({QStringLiteral("aaa")}), Column({QStringLiteral("z")}));
     CurrentVocFile().Db.Execute(QStringLiteral("UPDATE Voc SET Filter = 1"));
     CurrentVocFile().Db.Execute("UPDATE Voc SET Filter = 0 WHERE Nr = ?", {DbValue(hidden)});
-    SetOptBool(Opt_FiEditFiltered, true);
+    CurrentVocFile().Opts().SetBool(Opt_FiEditFiltered, true);
     frmDBEdit& w = Open(QSize(1024, 768));
     EditInputPage& page = Page(w);
     page.chkAdd1->setChecked(false);
@@ -463,7 +464,7 @@ namespace {
 TEST_F(EditKeepsTypedTest, TheMediaDialogAsksBeforeWritingIntoAFolderOutsideTheProgramsMediaFolders) {
     Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
     const QString outside = prg_.file(QStringLiteral("Fremd/"));
-    SetOptStr(35020, outside);
+    CurrentVocFile().Opts().SetStr(35020, outside);
     frmDBEdit& w = Open(QSize(1024, 768));
     Page(w).chkAdd1->setChecked(false);
     Page(w).chkAdd2->setChecked(false);
@@ -673,7 +674,8 @@ TEST_F(EditKeepsTypedTest, TextTheBoxesDoNotShowIsNamedAndStaysWhenTheEntryIsEdi
         {"phrase part first",
          stored("<ent>\r\n <phr>\r\n  <lin>Satz</lin>\r\n </phr>\r\n <wrd>\r\n  <lin>Wort</lin>\r\n </wrd>\r\n</ent>"),
          true, [](frmDBEdit& w) { TypeAtEnd(w, 1, 2, QStringLiteral("zz")); },
-         stored("<ent>\r\n <phr>\r\n  <lin>Satz</lin>\r\n </phr>\r\n <wrd>\r\n  <lin>Wortzz</lin>\r\n </wrd>\r\n</ent>")},
+         stored(
+             "<ent>\r\n <phr>\r\n  <lin>Satz</lin>\r\n </phr>\r\n <wrd>\r\n  <lin>Wortzz</lin>\r\n </wrd>\r\n</ent>")},
         {"text around a result part", Column({QStringLiteral("Haus<add>vorher<rig>R1</rig></add>")}), true,
          [](frmDBEdit& w) {
              RichTextBox* box = Page(w).panels[1].rtfAdd[0];
@@ -684,8 +686,9 @@ TEST_F(EditKeepsTypedTest, TextTheBoxesDoNotShowIsNamedAndStaysWhenTheEntryIsEdi
              QTest::keyClicks(box, QStringLiteral("zz"));
          },
          Column({QStringLiteral("Haus<add>vorher<rig>R1zz</rig></add>")})},
-        {"a separator character", Column({QStringLiteral("a"), QStringLiteral("<sep>") + par + QStringLiteral(" </sep>b")}),
-         false, [&](frmDBEdit& w) { typeIntoCell(w, 2, QStringLiteral("x")); },
+        {"a separator character",
+         Column({QStringLiteral("a"), QStringLiteral("<sep>") + par + QStringLiteral(" </sep>b")}), false,
+         [&](frmDBEdit& w) { typeIntoCell(w, 2, QStringLiteral("x")); },
          Column({QStringLiteral("a"), QStringLiteral("<sep>") + par + QStringLiteral(" x</sep>b")})},
     };
     std::vector<int32_t> nrs;

@@ -3,6 +3,7 @@
 // is read back with plain SQL.
 #include "EditInputPageFixture.h"
 
+#include "core/settings/Session.h"
 #include "editor/EditCatRows.h"
 #include "editor/EditInputPage.h"
 #include "editor/EditMedPanel.h"
@@ -25,6 +26,7 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocDb.h"
@@ -170,7 +172,7 @@ TEST_F(EditMediaTest, TheMenuButtonsServeOnlyAChosenTextPart) {
     frmDBEdit& w = Open();
     ShowMedia(w);
     for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(CurrentVocFile(), k)));
-    SetOptBool(kOptHintOff, true);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
     w.resize(1000, 880);  // the entry loaded anew: no part chosen
     QApplication::processEvents();
     DialogSeam::Clear();
@@ -225,7 +227,7 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
     const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
     CurrentVocFile().Db.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 2 WHERE \"Nr\" = ?", {DbValue(nr)});
     // The option names the category as the column chooser writes it.
-    SetOptStr(Opt_FiViewCols3, QStringLiteral("{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}"));
+    CurrentVocFile().Opts().SetStr(Opt_FiViewCols3, QStringLiteral("{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}"));
     frmDBEdit& w = Open();
     EditCatRows* rows = w.CatRows();
     ASSERT_NE(rows, nullptr);
@@ -234,7 +236,7 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
     EXPECT_TRUE(rows->cboBTab[0]->isVisibleTo(&w));
     EXPECT_FALSE(rows->cboBTab[1]->isVisibleTo(&w));
     EXPECT_EQ(rows->cboBTab[0]->currentText(), QStringLiteral("Zwei"));
-    EXPECT_EQ(GetOptStr(Opt_FiViewCols3), QStringLiteral("{Kapitel.[Kapitel]}"));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiViewCols3), QStringLiteral("{Kapitel.[Kapitel]}"));
     // A value typed in another letter case is the row's number, not its position.
     TypeOver(rows->cboBTab[0], QStringLiteral("sieben"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
@@ -257,7 +259,7 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
 
 TEST_F(EditMediaTest, WithRefreshAfterEveryKeyEachKeyStoresTheSlot) {
     const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
-    SetOptBool(Opt_EdViewRefreshPerm, true);  // "Nach jedem Tastendruck aktualisieren"
+    CurrentSession().Opts.SetBool(Opt_EdViewRefreshPerm, true);  // "Nach jedem Tastendruck aktualisieren"
     frmDBEdit& w = Open();
     ShowMedia(w);
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
@@ -314,7 +316,7 @@ TEST_F(EditMediaTest, TheMenuMakesANewLayerForAGapAndThePanelShowsIt) {
     frmDBEdit& w = Open();
     ShowMedia(w);
     for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(CurrentVocFile(), k)));
-    SetOptBool(kOptHintOff, true);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
     RichTextBox* box = Line(w, 1, 1);
     ASSERT_NO_FATAL_FAILURE(MakeGapOfDach(w, box));
     auto clickIntoGap = [box] {
@@ -504,7 +506,7 @@ TEST_F(EditMediaTest, TheMediaCaptionShowsWholeAt800x600) {
     QTest::mouseClick(Line(w, 1, int(sentence - labels.begin()) + 1)->viewport(), Qt::LeftButton);
     // The caption names the language as the file's settings do; the entry is loaded,
     // so the fixture's column "L1" may now take a long language name.
-    SetOptStr(Opt_LangName1, QStringLiteral("Griechisch"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Griechisch"));
     QLabel* caption = Med(1).lblMedCapt;
     ASSERT_TRUE(caption->isVisible());
     QStringList seen, cut;

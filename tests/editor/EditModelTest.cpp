@@ -4,6 +4,7 @@
 #include "EditorModelFixture.h"
 
 #include "core/settings/OptKeys.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <vector>
 
@@ -185,7 +186,7 @@ TEST_F(EditModelTest, InfoBoxesFindTheirKindAndPage) {
 }
 
 TEST_F(EditModelTest, InfoCaptionsNameTheLineTheGapAndTheLanguage) {
-    SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
     Load(Column({QStringLiteral("a")},
                 {QStringLiteral("x"), QStringLiteral("b <gap>c<add><rig>C</rig></add></gap> <gap>d</gap>")}),
          Column({}));

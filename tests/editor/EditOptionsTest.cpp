@@ -8,6 +8,7 @@
 #include "editor/model/EditView.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,12 @@ namespace {
 class EditOptionsTest : public testing::Test {
 protected:
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         styles_->Grow(1);
         styles_->Count = std::max(styles_->Count, 1);
         SetStyleOneSize(10);
     }
-    void TearDown() override { OptStore(); }
+    void TearDown() override { ClearProgramOptions(); }
     void SetStyleOneSize(float size) { styles_[1].Size = size; }
     KeptStyleTable styles_;  // the base style whose size the steps start from, put back after the test
 };
@@ -75,17 +76,17 @@ TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
     o.FontSizeFactor = 1.2f;
     o.cboLayoutVok = 2;
     SaveEditOpt(o, CurrentSession().Opts, CurrentVocFile().Opts(), std::nullopt);
-    EXPECT_EQ(GetOptLong(Opt_FiEdLastNr), 1);  // an empty list
-    EXPECT_TRUE(GetOptBool(Opt_FiEdEmpty));
-    EXPECT_TRUE(GetOptBool(Opt_FiEdVok1 + kChkView2));
-    EXPECT_TRUE(GetOptBool(Opt_EdDefaultApplyFilter + 1));   // default copy of 11006
-    EXPECT_TRUE(GetOptBool(Opt_EdDefaultApplyFilter + 12));  // of 11017
-    EXPECT_EQ(GetOptInt(Opt_FiEdAddLines), 2);
-    EXPECT_EQ(GetOptInt(Opt_EdLinesDefault1 + 2), 12);
-    EXPECT_FLOAT_EQ(GetOptSng(Opt_EdFontFactorDefault), 1.2f);
-    EXPECT_FLOAT_EQ(GetOptSng(Opt_EdExpMin), 9.0f);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_FiEdLastNr), 1);  // an empty list
+    EXPECT_TRUE(CurrentVocFile().Opts().Bool(Opt_FiEdEmpty));
+    EXPECT_TRUE(CurrentVocFile().Opts().Bool(Opt_FiEdVok1 + kChkView2));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_EdDefaultApplyFilter + 1));   // default copy of 11006
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_EdDefaultApplyFilter + 12));  // of 11017
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_FiEdAddLines), 2);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_EdLinesDefault1 + 2), 12);
+    EXPECT_FLOAT_EQ(CurrentSession().Opts.Sng(Opt_EdFontFactorDefault), 1.2f);
+    EXPECT_FLOAT_EQ(CurrentSession().Opts.Sng(Opt_EdExpMin), 9.0f);
     SaveEditOpt(o, CurrentSession().Opts, CurrentVocFile().Opts(), 417);
-    EXPECT_EQ(GetOptLong(Opt_FiEdLastNr), 417);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_FiEdLastNr), 417);
 
     EditOptions back;
     int arranged = 0;
@@ -109,14 +110,14 @@ TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
     EXPECT_EQ(back.PreviewMinStep, -1);
     EXPECT_FLOAT_EQ(back.FontSizeFactor, 1.2f);
     // A stored list index outside the list is limited to it.
-    SetOptInt(Opt_EdLayoutVok, 7);
-    SetOptInt(Opt_EdGridFontSize, -5);
+    CurrentSession().Opts.SetInt(Opt_EdLayoutVok, 7);
+    CurrentSession().Opts.SetInt(Opt_EdGridFontSize, -5);
     LoadEditOpt(back, CurrentSession().Opts, CurrentVocFile().Opts(), true, pageLock, *styles_);
     EXPECT_EQ(back.cboLayoutVok, 2);
     EXPECT_EQ(back.cboDbgFontSize, -1);
     // Factors from a damaged file are kept in their ranges.
-    SetOptSng(Opt_FiEdFontFactor, 1e30f);
-    SetOptSng(Opt_FiEdLineFactor, -2.0f);
+    CurrentVocFile().Opts().SetSng(Opt_FiEdFontFactor, 1e30f);
+    CurrentVocFile().Opts().SetSng(Opt_FiEdLineFactor, -2.0f);
     LoadEditOpt(back, CurrentSession().Opts, CurrentVocFile().Opts(), false, pageLock, *styles_);
     EXPECT_FLOAT_EQ(back.FontSizeFactor, 5.0f);
     EXPECT_FLOAT_EQ(back.LineHeightFactor, 0.5f);

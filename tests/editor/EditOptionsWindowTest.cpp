@@ -8,6 +8,7 @@
 #include "editor/model/EditOptKeys.h"
 #include "render/styles/Styles.h"
 #include "support/UserInput.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <QComboBox>
@@ -134,13 +135,13 @@ TEST_F(EditOptionsWindowTest, SettingsComeBackAndANewFileStartsWithThem) {
     ASSERT_EQ(page.cboLayoutVok->currentIndex(), 2);
     Click(w.chkViewWithInf);
     // A switch of the settings page is in the store at once: the preview reads it there.
-    EXPECT_TRUE(GetOptBool(Opt_EdViewWithInf));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_EdViewWithInf));
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
-    EXPECT_FALSE(GetOptBool(Opt_FiEdVok1 + 1));
-    EXPECT_EQ(GetOptInt(Opt_FiEdVokLines), 3);
-    EXPECT_EQ(GetOptInt(Opt_EdLayoutVok), 2);
-    EXPECT_FLOAT_EQ(GetOptSng(Opt_FiEdLineFactor), 1.2f);
-    const QString fileA = GroupToStr(CurrentSession().Opts, 1);
+    EXPECT_FALSE(CurrentVocFile().Opts().Bool(Opt_FiEdVok1 + 1));
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_FiEdVokLines), 3);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_EdLayoutVok), 2);
+    EXPECT_FLOAT_EQ(CurrentVocFile().Opts().Sng(Opt_FiEdLineFactor), 1.2f);
+    const QString fileA = GroupToStr(CurrentVocFile().Opts(), 1);
 
     // The same file again, in a newly loaded window.
     Reopen();
@@ -148,9 +149,9 @@ TEST_F(EditOptionsWindowTest, SettingsComeBackAndANewFileStartsWithThem) {
     ClickMenuItem(frmDBEdit::Default().menuBar, frmDBEdit::Default().mnuStructure, frmDBEdit::Default().mnuOK->text());
 
     // A file the user never opened gets the last settings as its starting ones.
-    GroupReset(CurrentSession().Opts, 1);
+    GroupReset(CurrentVocFile().Opts(), 1);
     LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
-    EXPECT_NE(GroupToStr(CurrentSession().Opts, 1), QString());
+    EXPECT_NE(GroupToStr(CurrentVocFile().Opts(), 1), QString());
     Reopen();
     ExpectChosen(Open(), "new file");
 }
@@ -159,23 +160,23 @@ TEST_F(EditOptionsWindowTest, SettingsComeBackAndANewFileStartsWithThem) {
 // stored on, the activation arranges the page once, at its end.
 TEST_F(EditOptionsWindowTest, LoadingRunsNoHandlers) {
     Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
-    SetOptBool(Opt_EdShowImmediately, true);
-    SetOptBool(Opt_FiEdVok1, false);
-    SetOptInt(Opt_EdGridFontSize, 3);
+    CurrentSession().Opts.SetBool(Opt_EdShowImmediately, true);
+    CurrentVocFile().Opts().SetBool(Opt_FiEdVok1, false);
+    CurrentSession().Opts.SetInt(Opt_EdGridFontSize, 3);
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
     EXPECT_TRUE(page.chkShowImmediately->isChecked());
     EXPECT_FALSE(page.cmdShow->isVisible());
     EXPECT_EQ(w.cboDbgFontSize->currentIndex(), 3);
     const int before = page.ArrangeCount;
-    SetOptBool(Opt_FiEdVok1, true);
-    SetOptBool(Opt_FiEdVok1 + kChkAdd1, false);
+    CurrentVocFile().Opts().SetBool(Opt_FiEdVok1, true);
+    CurrentVocFile().Opts().SetBool(Opt_FiEdVok1 + kChkAdd1, false);
     w.LoadEditOpt(false);
     EXPECT_EQ(page.ArrangeCount, before + 1);
     EXPECT_TRUE(page.chkVok1->isChecked());
     EXPECT_EQ(Page(w).View().AddPanelCount, 1);
     // onLoad leaves the counts and the arrangement alone.
-    SetOptInt(Opt_FiEdVokLines, 2);
+    CurrentVocFile().Opts().SetInt(Opt_FiEdVokLines, 2);
     w.LoadEditOpt(true);
     EXPECT_EQ(page.ArrangeCount, before + 1);
     EXPECT_EQ(page.txtVokLines->text(), QStringLiteral("5"));
@@ -199,7 +200,7 @@ TEST_F(EditOptionsWindowTest, PreviewSizeBoxesSetTheSteps) {
         QTest::keyClicks(w.txtExpMin, QString::fromLatin1(c.typed));
         QTest::keyClick(w.txtExpMin, Qt::Key_Tab);
         EXPECT_EQ(w.txtExpMin->text(), QString::fromLatin1(c.shown)) << c.typed;
-        EXPECT_FLOAT_EQ(GetOptSng(Opt_EdExpMin), c.stored) << c.typed;
+        EXPECT_FLOAT_EQ(CurrentSession().Opts.Sng(Opt_EdExpMin), c.stored) << c.typed;
         float size = c.stored, base = ProgramStyles().Styles[1].Size;
         EXPECT_EQ(w.PreviewOpt.PreviewMinStep, GetFontSizeIndex(size) - GetFontSizeIndex(base)) << c.typed;
     }

@@ -5,9 +5,11 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 #include "editor/model/EditOptKeys.h"
 #include "platform/db/DbRecordset.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocSchema.h"
 
 class EditorFileFixture : public VocFileFixture {
@@ -21,21 +23,21 @@ protected:
         CurrentVocFile().File.Folder = folder_;
         CurrentVocFile().File.Name = QStringLiteral("Test");
         CurrentVocFile().Mode = 2;
-        SetOptStr(Opt_LangName1, QStringLiteral("L1"));
-        SetOptStr(Opt_LangName2, QStringLiteral("L2"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("L1"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("L2"));
         // No short information pops up over the windows under test.
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         // The editor loads its settings from the store: the shipped starting values,
         // the panels of both parts with their additional information.
-        SetOptInt(Opt_EdLayoutVok, 1);
-        SetOptSng(Opt_EdExpMin, 8);
-        SetOptSng(Opt_EdExpMax, 18);
-        for (int i = 0; i < 4; ++i) SetOptBool(Opt_FiEdVok1 + i, true);
-        SetOptInt(Opt_FiEdVokLines, 5);
-        SetOptInt(Opt_FiEdAddLines, 7);
-        SetOptInt(Opt_FiEdTabLines, 3);
-        SetOptSng(Opt_FiEdFontFactor, 1.0f);
-        SetOptSng(Opt_FiEdLineFactor, 1.0f);
+        CurrentSession().Opts.SetInt(Opt_EdLayoutVok, 1);
+        CurrentSession().Opts.SetSng(Opt_EdExpMin, 8);
+        CurrentSession().Opts.SetSng(Opt_EdExpMax, 18);
+        for (int i = 0; i < 4; ++i) CurrentVocFile().Opts().SetBool(Opt_FiEdVok1 + i, true);
+        CurrentVocFile().Opts().SetInt(Opt_FiEdVokLines, 5);
+        CurrentVocFile().Opts().SetInt(Opt_FiEdAddLines, 7);
+        CurrentVocFile().Opts().SetInt(Opt_FiEdTabLines, 3);
+        CurrentVocFile().Opts().SetSng(Opt_FiEdFontFactor, 1.0f);
+        CurrentVocFile().Opts().SetSng(Opt_FiEdLineFactor, 1.0f);
     }
     // Adds an entry with the two texts (Sort and Edited left Null); its number.
     static int32_t Add(const QString& a, const QString& b) {

@@ -10,6 +10,7 @@
 #include "editor/model/TextWriter.h"
 #include "render/EditorState.h"
 #include "support/NoWindowFrontend.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
@@ -23,7 +24,7 @@
 class EditorModelFixture : public testing::Test, public NoWindowFrontend {
 protected:
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         ResetCurPart(view);
     }
     void TearDown() override { ResetCurPart(view); }

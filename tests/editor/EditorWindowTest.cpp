@@ -20,6 +20,7 @@
 #include <memory>
 #include "training/query/QueryOptions.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocList.h"
 #include "support/KeptStyleTable.h"
@@ -79,7 +80,7 @@ class EditorWindowTest : public EditorFileFixture {
 protected:
     void SetUp() override {
         EditorFileFixture::SetUp();
-        SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
+        CurrentVocFile().Opts().SetStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
         CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         file_.Mode = 2;
@@ -224,9 +225,9 @@ TEST_F(EditorWindowTest, TableShowsTheWordsAsTheyRead) {
     keptStyles_[2].Backwards = true;
     keptStyles_[3].FontName = QStringLiteral("Glossa Greek A");
     keptStyles_[3].Shortcut = QStringLiteral("g");
-    SetOptInt(Opt_CharSet0, 177);  // the entry table's character set
-    SetOptInt(Opt_CharSet1, 0);
-    SetOptInt(Opt_MainSty1, 2);  // main style of language 1
+    CurrentVocFile().Opts().SetInt(Opt_CharSet0, 177);  // the entry table's character set
+    CurrentVocFile().Opts().SetInt(Opt_CharSet1, 0);
+    CurrentVocFile().Opts().SetInt(Opt_MainSty1, 2);  // main style of language 1
     const auto half = [](const char* key, const QString& line) {
         return QString::fromLatin1(key) + QStringLiteral("\r\n<ent>\r\n <wrd>\r\n  ") + line +
                QStringLiteral("\r\n </wrd>\r\n</ent>");
@@ -292,7 +293,7 @@ TEST_F(EditorWindowTest, EntryGridFaceFollowsTheFilesCharacterSet) {
         const char* family;
     } cases[] = {{177, "Liberation Sans"}, {161, "Liberation Sans"}, {0, "DejaVu Sans"}};
     for (const auto& c : cases) {
-        SetOptInt(Opt_CharSet0, int16_t(c.charset));
+        CurrentVocFile().Opts().SetInt(Opt_CharSet0, int16_t(c.charset));
         w.Form_Activate();
         w.tabEdit->setCurrentIndex(0);
         const QFont f = w.dbgrdEdit0->font();
@@ -323,8 +324,9 @@ TEST_F(EditorWindowTest, HostileColumnsOpenAndOnlyTypedTextChanges) {
     NewTable(CurrentVocFile(), QStringLiteral("Ka\"p;x'"), kKindKeyword, 1, 2, false);
     ASSERT_TRUE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Ka\"p;x'")));
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
-    SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[Ka\"p;x']}{Voc.[x]\"); DELETE FROM Voc; --]}"));
-    SetOptStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));
+    CurrentVocFile().Opts().SetStr(
+        Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[Ka\"p;x']}{Voc.[x]\"); DELETE FROM Voc; --]}"));
+    CurrentVocFile().Opts().SetStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));
     CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.show();
@@ -361,8 +363,9 @@ TEST_F(EditorWindowTest, EntryGoneBehindTheListShowsAnExistingOne) {
 TEST_F(EditorWindowTest, InputPageIsRefusedWhileARowIsBeingAdded) {
     NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
-    SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}"));
-    SetOptStr(Opt_FiViewCols2, QStringLiteral("{Kapitel.[Kapitel]}"));
+    CurrentVocFile().Opts().SetStr(Opt_FiViewCols,
+                                   QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}"));
+    CurrentVocFile().Opts().SetStr(Opt_FiViewCols2, QStringLiteral("{Kapitel.[Kapitel]}"));
     Add(QStringLiteral("liber"), QStringLiteral("Buch"));
     CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
@@ -432,9 +435,10 @@ TEST_F(EditorWindowTest, Pictures) {
     NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     NewTable(CurrentVocFile(), QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
     CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
-    SetOptStr(Opt_FiViewCols,
-              QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}{Voc.[Stichwort]}"));
-    SetOptStr(Opt_FiViewCols2, QStringLiteral("{Kapitel.[Kapitel]}{Stichwort.[Stichwort]}"));
+    CurrentVocFile().Opts().SetStr(
+        Opt_FiViewCols,
+        QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}{Voc.[Stichwort]}"));
+    CurrentVocFile().Opts().SetStr(Opt_FiViewCols2, QStringLiteral("{Kapitel.[Kapitel]}{Stichwort.[Stichwort]}"));
     for (int i = 1; i <= 12; ++i) Add(QStringLiteral("verbum %1").arg(i), QStringLiteral("Wort %1").arg(i));
     CountVocs(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
@@ -494,8 +498,8 @@ TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
 }
 
 TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
-    SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
-    SetOptBool(Opt_FiDBBook, true);
+    CurrentVocFile().Opts().SetStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
+    CurrentSession().Opts.SetBool(Opt_FiDBBook, true);
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
     CountVocs(CurrentVocFile());
     LoadMaxVocNr(CurrentVocFile());
@@ -507,8 +511,8 @@ TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
     w.tabEdit->setCurrentIndex(0);
     ASSERT_EQ(w.List.ColumnCount(), 4);  // Nr, L1, L2 and the bookmark
     w.dbgrdEdit0->setColumnWidth(1, 200);
-    EXPECT_TRUE(GetOptStr(Opt_FiColWidths).startsWith(QStringLiteral("[nttf]")));
-    EXPECT_TRUE(GetOptStr(Opt_FiColWidths).contains(QStringLiteral("/3000/")));
+    EXPECT_TRUE(CurrentVocFile().Opts().Str(Opt_FiColWidths).startsWith(QStringLiteral("[nttf]")));
+    EXPECT_TRUE(CurrentVocFile().Opts().Str(Opt_FiColWidths).contains(QStringLiteral("/3000/")));
     w.dbgrdEdit0->setCurrentIndex(w.GridModel()->index(0, 3));
     QTest::keyClick(w.dbgrdEdit0, Qt::Key_J);
     EXPECT_EQ(file_.List.Book(a), 1);
@@ -524,7 +528,7 @@ TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
 // only when its list first shows a personal column, which then shows the values of
 // the personal list; the close takes the table away again.
 TEST_F(EditorWindowTest, PersonalTableIsBuiltWhenTheListFirstShowsItsColumn) {
-    SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
+    CurrentVocFile().Opts().SetStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
     Add(QStringLiteral("a"), QStringLiteral("b"));
     const int32_t marked = Add(QStringLiteral("c"), QStringLiteral("d"));
     CountVocs(CurrentVocFile());
@@ -539,12 +543,14 @@ TEST_F(EditorWindowTest, PersonalTableIsBuiltWhenTheListFirstShowsItsColumn) {
     EXPECT_EQ(w.List.ColumnCount(), 3);
     EXPECT_FALSE(CurrentVocFile().Db.TableExists(QStringLiteral("User_Data")));
 
-    SetOptBool(Opt_FiDBBook, true);
+    CurrentSession().Opts.SetBool(Opt_FiDBBook, true);
     w.Form_Activate();
     EXPECT_TRUE(CurrentVocFile().Db.TableExists(QStringLiteral("User_Data")));
     w.tabEdit->setCurrentIndex(0);
     ASSERT_EQ(w.List.ColumnCount(), 4);  // Nr, L1, L2 and the bookmark
-    const auto shown = [&](int row) { return w.GridModel()->data(w.GridModel()->index(row, 3), Qt::DisplayRole).toString(); };
+    const auto shown = [&](int row) {
+        return w.GridModel()->data(w.GridModel()->index(row, 3), Qt::DisplayRole).toString();
+    };
     EXPECT_TRUE(shown(0).trimmed().isEmpty());
     EXPECT_EQ(shown(1), QStringLiteral("X"));
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());

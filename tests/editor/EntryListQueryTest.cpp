@@ -4,6 +4,7 @@
 #include "editor/EntryList.h"
 #include "editor/EntryListQuery.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 
 class EntryListQueryTest : public EditorFileFixture {};
@@ -47,7 +48,7 @@ TEST_F(EntryListQueryTest, HostilePlaceholdersNeverReachTheStatement) {
 
 TEST_F(EntryListQueryTest, ListCategoryJoinsFromTheSchema) {
     NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    SetOptStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));  // never read
+    CurrentVocFile().Opts().SetStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));  // never read
     ListQueryInput in;
     in.viewCols = QStringLiteral("{Voc.[Nr]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}");
     const ListQuery q = BuildListQuery(CurrentVocFile().Db, CurrentVocFile().Opts(), in);
@@ -67,7 +68,7 @@ TEST_F(EntryListQueryTest, PersonalColumnsOnlyWithUserData) {
     in.userBook = true;
     const ListQuery q = BuildListQuery(CurrentVocFile().Db, CurrentVocFile().Opts(), in);
     EXPECT_TRUE(q.sql.contains(QStringLiteral("LEFT JOIN \"User_Data\"")));
-    SetOptBool(Opt_FiDBBook, true);
+    CurrentSession().Opts.SetBool(Opt_FiDBBook, true);
     file_.UserDataReady = false;
     EXPECT_FALSE(
         BuildListQueryFromOptions(CurrentVocFile(), CurrentSession().Opts).sql.contains(QStringLiteral("User_Data")));
@@ -142,7 +143,7 @@ TEST_F(EntryListQueryTest, RowsReadWhenShownKeepToTheirEntries) {
     for (int i = 0; i < kEntries; ++i) {
         const int32_t nr = Add(QStringLiteral("a%1").arg(i), QStringLiteral("b%1").arg(i));
         CurrentVocFile().Db.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Sort\" = ?, \"Filter\" = ? WHERE \"Nr\" = ?"),
-                       {DbValue(kEntries - i), DbValue(i % 5 == 0 ? 0 : 1), DbValue(nr)});
+                                    {DbValue(kEntries - i), DbValue(i % 5 == 0 ? 0 : 1), DbValue(nr)});
     }
     ListQueryInput in;
     in.viewCols = QStringLiteral("{Voc.[1]}{Voc.[Nr]}{Voc.[2]}");
@@ -153,12 +154,13 @@ TEST_F(EntryListQueryTest, RowsReadWhenShownKeepToTheirEntries) {
     list.Load(CurrentVocFile().Db, q);
     QList<int32_t> nrs;
     QStringList l1, l2;
-    CurrentVocFile().Db.ReadRows(QStringLiteral("SELECT \"Nr\", \"L1\", \"L2\" FROM \"Voc\" WHERE \"Filter\" > 0 ORDER BY \"Sort\""),
-                    {}, [&](const std::vector<DbValue>& r) {
-                        nrs << int32_t(r[0].asDouble());
-                        l1 << r[1].asText();
-                        l2 << r[2].asText();
-                    });
+    CurrentVocFile().Db.ReadRows(
+        QStringLiteral("SELECT \"Nr\", \"L1\", \"L2\" FROM \"Voc\" WHERE \"Filter\" > 0 ORDER BY \"Sort\""), {},
+        [&](const std::vector<DbValue>& r) {
+            nrs << int32_t(r[0].asDouble());
+            l1 << r[1].asText();
+            l2 << r[2].asText();
+        });
     ASSERT_EQ(list.Count(), nrs.size());
     // Asked from the last row back, so that each block is read from its end first.
     for (int32_t row = list.Count() - 1; row >= 0; --row) {

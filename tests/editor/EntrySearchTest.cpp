@@ -9,6 +9,7 @@
 #include "platform/fonts/UnicodeCodes.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocLoadFixture.h"
 
 namespace {
@@ -237,8 +238,8 @@ protected:
         VocLoadFixture::SetUp();
         MakeOpenFile(5);
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
-        SetOptStr(Opt_LangName1, cols[0]);
-        SetOptStr(Opt_LangName2, cols[1]);
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, cols[0]);
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, cols[1]);
         for (int nr = 1; nr <= 5; ++nr)
             SetEntry(nr, QStringLiteral("wort%1").arg(nr), QStringLiteral("word%1").arg(nr));
     }

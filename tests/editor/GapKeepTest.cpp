@@ -10,6 +10,7 @@
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
 #include "support/UserInput.h"
+#include "vocdb/OpenVocFile.h"
 
 namespace {
 
@@ -212,11 +213,11 @@ TEST_F(GapKeepTest, AGapOnTheFirstLetterOfARightToLeftWordShowsAroundThatLetter)
 // The same gap over a word just typed into an empty line of a right-to-left
 // column: the freshly typed letters are selected and enclosed as well.
 TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
-    const int32_t keptMain = GetOptInt(Opt_MainSty0 + 1);
+    const int32_t keptMain = CurrentVocFile().Opts().Int(Opt_MainSty0 + 1);
     keptStyles_[2].FontName = QStringLiteral("bwhebb");
     keptStyles_[2].Backwards = true;
     keptStyles_->Back = true;
-    SetOptInt(Opt_MainSty0 + 1, 2);
+    CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, 2);
     const QString heb = QStringLiteral("<sty ") + keptStyles_[2].Shortcut + QStringLiteral(">");
     struct Case {
         const char* name;
@@ -254,7 +255,7 @@ TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
         file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
     }
-    SetOptInt(Opt_MainSty0 + 1, keptMain);
+    CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, keptMain);
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ protected:
         keptStyles_[3].FontName = QStringLiteral("bwgrkl");
         keptStyles_[3].Backwards = false;
         keptStyles_->Back = true;
-        SetOptInt(Opt_MainSty0 + 1, 2);
-        SetOptInt(Opt_MainSty0 + 2, 3);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, 2);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 2, 3);
         heb = QStringLiteral("<sty ") + keptStyles_[2].Shortcut + QStringLiteral(">");
         grk = QStringLiteral("<sty ") + keptStyles_[3].Shortcut + QStringLiteral(">");
     }
@@ -220,10 +220,10 @@ TEST_F(InputArrangeTest, TheArrangementSurvivesATinyRectangle) {
 }
 
 TEST_F(InputArrangeTest, SpecialCharacterBarInsertsInTheColumnsCharacterSet) {
-    SetOptStr(Opt_SpecialChars1, QStringLiteral("abc"));
-    SetOptStr(Opt_SpecialChars2, QString::fromLatin1("\xe1\xe2"));
-    SetOptInt(Opt_CharSet1, 0);
-    SetOptInt(Opt_CharSet2, 161);
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QStringLiteral("abc"));
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QString::fromLatin1("\xe1\xe2"));
+    CurrentVocFile().Opts().SetInt(Opt_CharSet1, 0);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet2, 161);
     Add(Column({QStringLiteral("x")}), Column({QStringLiteral("y")}));
     frmDBEdit& w = Open(QSize(1024, 768));
     EditInputPage& page = Page(w);
@@ -515,7 +515,7 @@ TEST_F(InputArrangeTest, HebrewAndGreekTypedAreStoredAsTheFontsCodesInReadingOrd
 TEST_F(InputArrangeTest, PreviewShowsAlternativesOnlyWhenAsked) {
     Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus<add><rig>Heim</rig><wro>Maus</wro></add>")}));
     for (const bool with : {true, false}) {
-        SetOptBool(Opt_EdViewWithRigWro, with);
+        CurrentSession().Opts.SetBool(Opt_EdViewWithRigWro, with);
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
         frmDBEdit& w = Open();
         EditInputPage& page = Page(w);
@@ -587,8 +587,8 @@ TEST_F(InputArrangeTest, SearchPanelFindsAndSelectsTheText) {
 // pixels): the search panel shows every control of its rows whole, the long case
 // switch included, with the languages' names on their switches.
 TEST_F(InputArrangeTest, SearchPanelShowsEveryControlWholeAt800x600) {
-    SetOptStr(Opt_LangName1, QStringLiteral("Griechisch"));
-    SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Griechisch"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
     Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
     frmDBEdit& w = Open(QSize(629, 516));
     EditInputPage& page = Page(w);

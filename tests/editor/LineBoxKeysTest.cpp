@@ -8,6 +8,7 @@
 #include "render/EditorState.h"
 #include "render/styles/Styles.h"
 #include "support/ReadingEdgeKeys.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "support/UserInput.h"
 
@@ -19,7 +20,7 @@ namespace {
 class LineBoxKeysTest : public EditInputPageTest {
 protected:
     void TearDown() override {
-        SetOptBool(Opt_IMESupport1, false);
+        CurrentVocFile().Opts().SetBool(Opt_IMESupport1, false);
         EditInputPageTest::TearDown();
     }
     // Style `s` in the font, right to left or not; its markup tag (with a character set).
@@ -122,7 +123,7 @@ TEST_F(LineBoxKeysTest, HomeAndEndGoToTheReadingStartAndEndOfTheLine) {
 // before the first letter typed or after the last, in a right-to-left column as in
 // a left-to-right one.
 TEST_F(LineBoxKeysTest, TheLetterTypedAfterHomeOrEndIsStoredAtTheWordsStartOrEnd) {
-    const int32_t keptMain = GetOptInt(Opt_MainSty0 + 1);
+    const int32_t keptMain = CurrentVocFile().Opts().Int(Opt_MainSty0 + 1);
     const std::vector<reading_edge::Script> scripts = reading_edge::Scripts();
     QString tags[3];
     for (size_t i = 0; i < scripts.size(); ++i)
@@ -137,7 +138,7 @@ TEST_F(LineBoxKeysTest, TheLetterTypedAfterHomeOrEndIsStoredAtTheWordsStartOrEnd
                 const reading_edge::Script& s = scripts[i];
                 SCOPED_TRACE(std::string(info ? "given text, " : "line, ") + s.name + ", " + k.name);
                 // The column is written in the script's style.
-                SetOptInt(Opt_MainSty0 + 1, int16_t(i + 2));
+                CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, int16_t(i + 2));
                 // "+" gives a new entry with the caret in its first, empty line box.
                 QTest::mouseClick(w.cmdAddEntry, Qt::LeftButton);
                 const int32_t nr = w.CurVocNr;
@@ -152,7 +153,7 @@ TEST_F(LineBoxKeysTest, TheLetterTypedAfterHomeOrEndIsStoredAtTheWordsStartOrEnd
                         << S(Cell(nr, "L1"));
                 else EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({typed}))));
             }
-    SetOptInt(Opt_MainSty0 + 1, keptMain);
+    CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, keptMain);
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
@@ -207,7 +208,7 @@ TEST_F(LineBoxKeysTest, ABoxLeftHidesItsSelectionUnlessItsInfoIsBeingTyped) {
 // In a column typed through an input method the keys are pieces of the composition:
 // the automatic empty row comes when the box is left.
 TEST_F(LineBoxKeysTest, AnInputMethodColumnGetsItsEmptyRowWhenTheBoxIsLeft) {
-    SetOptBool(Opt_IMESupport1, true);
+    CurrentVocFile().Opts().SetBool(Opt_IMESupport1, true);
     const int32_t nr = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open(QSize(1024, 768));
     QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
@@ -225,7 +226,7 @@ TEST_F(LineBoxKeysTest, AnInputMethodColumnGetsItsEmptyRowWhenTheBoxIsLeft) {
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->Text().trimmed().isEmpty()) << next->Text().toStdString();
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
-    SetOptBool(Opt_IMESupport1, false);
+    CurrentVocFile().Opts().SetBool(Opt_IMESupport1, false);
 }
 
 // Enter with Ctrl or Alt is no step to the other part or the next info entry: the

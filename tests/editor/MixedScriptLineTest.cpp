@@ -12,6 +12,7 @@
 #include "support/KeptStyleTable.h"
 #include "support/UserInput.h"
 #include "support/WindowShot.h"
+#include "vocdb/OpenVocFile.h"
 
 namespace {
 
@@ -27,20 +28,20 @@ protected:
         // A German-Hebrew file: language 1 in the standard style, language 2 in a
         // Hebrew glyph font written right to left.
         for (int32_t k = 1; k <= kLanguages; ++k) {
-            keptMain_[size_t(k)] = GetOptInt(Opt_MainSty0 + k);
-            keptCharset_[size_t(k)] = GetOptInt(Opt_CharSet0 + k);
-            SetOptInt(Opt_CharSet0 + k, 0);
+            keptMain_[size_t(k)] = CurrentVocFile().Opts().Int(Opt_MainSty0 + k);
+            keptCharset_[size_t(k)] = CurrentVocFile().Opts().Int(Opt_CharSet0 + k);
+            CurrentVocFile().Opts().SetInt(Opt_CharSet0 + k, 0);
         }
-        SetOptInt(Opt_MainSty0 + 1, int16_t(kGerman));
-        SetOptInt(Opt_MainSty0 + 2, int16_t(kHebrew));
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, int16_t(kGerman));
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 2, int16_t(kHebrew));
         keptStyles_[size_t(kHebrew)].FontName = QStringLiteral("bwhebb");
         keptStyles_[size_t(kHebrew)].Backwards = true;
         CheckBackStyles(ProgramStyles());
     }
     void TearDown() override {
         for (int32_t k = 1; k <= kLanguages; ++k) {
-            SetOptInt(Opt_MainSty0 + k, int16_t(keptMain_[size_t(k)]));
-            SetOptInt(Opt_CharSet0 + k, int16_t(keptCharset_[size_t(k)]));
+            CurrentVocFile().Opts().SetInt(Opt_MainSty0 + k, int16_t(keptMain_[size_t(k)]));
+            CurrentVocFile().Opts().SetInt(Opt_CharSet0 + k, int16_t(keptCharset_[size_t(k)]));
         }
         EditInputPageTest::TearDown();
     }
@@ -115,9 +116,9 @@ TEST_F(MixedScriptLineTest, AHebrewWordInAGermanLineGoesInTheHebrewStyle) {
         SaveShot(&w, QStringLiteral("editor_mixed_script_%1").arg(i));
         AltKey(Qt::Key_N);
         ASSERT_NE(w.CurVocNr, nrs[i]);
-        const QString expected = c.info ? QStringLiteral("Haus<add><inf>Sinn Wort ") + HebrewRun(kDavar) +
-                                              QStringLiteral("</inf></add>")
-                                        : storedLine + QStringLiteral("<add><inf>Sinn</inf></add>");
+        const QString expected =
+            c.info ? QStringLiteral("Haus<add><inf>Sinn Wort ") + HebrewRun(kDavar) + QStringLiteral("</inf></add>")
+                   : storedLine + QStringLiteral("<add><inf>Sinn</inf></add>");
         EXPECT_EQ(S(Cell(nrs[i], "L1")), S(DbValue(Column({expected}))));
         // Back at the entry the box shows what was typed; moving on again keeps it.
         AltKey(Qt::Key_V);

@@ -14,6 +14,7 @@
 #include "platform/fonts/TextDraw.h"
 #include "render/SpecCharBar.h"
 #include "support/TestSession.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QPainter>
@@ -43,16 +44,17 @@ protected:
         session_.User().ShortName = QStringLiteral("anna");
         SetUserFolders(session_.User());
         LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
-        ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+        ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile(), CurrentSession(),
+                             CurrentSelection(), ProgramStyles()));
         CloseVocDB(true, CurrentVocFile());
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, dir + QStringLiteral("Grundwortschatz.vt2"), true), kOpenOk);
         file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
         // Both line panels and both info panels, five lines each.
-        for (int i = 0; i < 4; ++i) SetOptBool(Opt_FiEdVok1 + i, true);
-        SetOptInt(Opt_FiEdVokLines, 5);
-        SetOptInt(Opt_FiEdAddLines, 5);
-        SetOptStr(Opt_FiViewCols, QString());
+        for (int i = 0; i < 4; ++i) CurrentVocFile().Opts().SetBool(Opt_FiEdVok1 + i, true);
+        CurrentVocFile().Opts().SetInt(Opt_FiEdVokLines, 5);
+        CurrentVocFile().Opts().SetInt(Opt_FiEdAddLines, 5);
+        CurrentVocFile().Opts().SetStr(Opt_FiViewCols, QString());
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         col_[0] = cols[0];
         col_[1] = cols[1];
@@ -279,7 +281,7 @@ TEST_F(SampleEditTest, TheCharacterBarShowsEachAccentAndPointWholeInItsCell) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         ASSERT_TRUE(page.picSpecialChar->isVisible());
         const SpecCharSets sets = page.ShownSpecChars;
-        EXPECT_EQ(sets.chars1, GetOptStr(Opt_SpecialChars1));
+        EXPECT_EQ(sets.chars1, CurrentVocFile().Opts().Str(Opt_SpecialChars1));
         EXPECT_FALSE(sets.chars2.isEmpty());
         const QString tag = GetTag(page.picSpecialChar);
         EXPECT_GE(tag.size(), 8);

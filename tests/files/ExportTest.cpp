@@ -20,6 +20,7 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "support/KillChild.h"
 #include "support/TestSession.h"
@@ -63,7 +64,7 @@ protected:
         r.Lang2 = "Deutsch";
         r.Categories.fill(true);
         EXPECT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r,
-                                  [&] { SetOptStr(Opt_Author, author); }));
+                                  [&] { CurrentVocFile().Opts().SetStr(Opt_Author, author); }));
         CloseVocFile(CurrentVocFile());
         const QString path = folder_ + r.FileName;
         DbDatabase db = DbOpenDatabase(path, true, false);
@@ -84,7 +85,8 @@ protected:
     }
     void Open(const QString& name) {
         file_.File.LangFolder = "Latein";
-        LoadFile(folder_, name + ".vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
+        LoadFile(folder_, name + ".vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                 ProgramStyles());
         ASSERT_EQ(CurrentVocFile().File.Name, name);
     }
     ExportTarget Target(const QString& name, bool isNew) { return ExportTarget{folder_, name, "Latein", false, isNew}; }
@@ -103,7 +105,8 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     ExportEngine engine(CurrentSelection(), file_);
     QStringList statuses;
     engine.OnStatus = [&](const QString& s) { statuses << s; };
-    const ExportRunResult r = RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target("Neu", true), Target("Ziel", false)}, true, QString());
+    const ExportRunResult r = RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(),
+                                        {Target("Neu", true), Target("Ziel", false)}, true, QString());
     EXPECT_EQ(r.Exported, 2);
     EXPECT_TRUE(r.SourceReloaded);
     EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");  // the source is the open file again
@@ -127,11 +130,11 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     EXPECT_EQ(Sql(made, "SELECT CAST(Seitenzahl AS INTEGER) FROM Voc WHERE Latein = 'amicus 7'"), QStringList{"7"});
     EXPECT_EQ(Count(made, "Kapitel"), 3);
     // The new file took the source's author; the count option is stored.
-    ReadStoredOptions(made);
-    EXPECT_EQ(GetOptStr(Opt_Author + 10000), "Anna");
-    EXPECT_EQ(GetOptLong(Opt_EntryCount + 10000), 30);
-    ReadStoredOptions(existing);
-    EXPECT_EQ(GetOptStr(Opt_Author + 10000), "Berta / Anna");
+    const OptTable madeOpts = ReadStoredOptions(made);
+    EXPECT_EQ(madeOpts.Str(Opt_Author + 10000), "Anna");
+    EXPECT_EQ(madeOpts.Long(Opt_EntryCount + 10000), 30);
+    const OptTable stored = ReadStoredOptions(existing);
+    EXPECT_EQ(stored.Str(Opt_Author + 10000), "Berta / Anna");
     // The learner's results went with the entries.
     CloseVocFile(CurrentVocFile());
     Open("Ziel");
@@ -161,13 +164,19 @@ TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
     engine.OnStatus = [&](const QString& s) {
         if (s.contains("8. Vokabeln")) engine.OnProgress = [&](float p) { engine.Cancel = engine.Cancel || p > 50; };
     };
-    EXPECT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target("Ziel", false)}, true, QString()).Exported, 0);
+    EXPECT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target("Ziel", false)},
+                        true, QString())
+                  .Exported,
+              0);
     EXPECT_EQ(Sql(existing, "SELECT * FROM Voc ORDER BY Nr"), before);
     EXPECT_EQ(Sql(existing, "PRAGMA integrity_check"), QStringList{"ok"});
     EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");
 
     ExportEngine second(CurrentSelection(), file_);
-    EXPECT_EQ(RunExport(file_, CurrentSession(), second, ProgramStyles(), CurrentMainState(), {Target("Neu", true)}, true, QString()).Exported, 1);
+    EXPECT_EQ(RunExport(file_, CurrentSession(), second, ProgramStyles(), CurrentMainState(), {Target("Neu", true)},
+                        true, QString())
+                  .Exported,
+              1);
     EXPECT_EQ(Count(folder_ + "Neu.vt2", "Voc"), 30);
     EXPECT_EQ(Sql(folder_ + "Neu.vt2", "SELECT COUNT(*) FROM Voc WHERE \"Art\"\"; DROP TABLE Voc; --\" = 'x'"),
               QStringList{"30"});
@@ -181,7 +190,10 @@ TEST_F(Export, OnlyUsedRowsAndTwinsPerTarget) {
     ExportEngine engine(CurrentSelection(), file_);
     engine.Choices.CatChoice = 1;
     engine.Choices.NoDoubleCat = false;
-    EXPECT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target("A", false), Target("B", false)}, true, QString()).Exported, 2);
+    EXPECT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(),
+                        {Target("A", false), Target("B", false)}, true, QString())
+                  .Exported,
+              2);
     EXPECT_EQ(Sql(a, "SELECT Latein FROM Voc WHERE Nr > 3 ORDER BY Nr"),
               QStringList({"amicus 4", "amicus 5", "amicus 6"}));
     EXPECT_EQ(Sql(b, "SELECT Latein FROM Voc WHERE Nr > 3 ORDER BY Nr"),
@@ -211,7 +223,10 @@ TEST_F(Export, SortedAndNumberOrderExportsWriteTheSameEntries) {
         Open("Quelle");
         for (int n = 1; n <= 39; ++n) file_.List.SetValue(n, n + 20);
         ExportEngine engine(CurrentSelection(), file_);
-        ASSERT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target(c.target, false)}, true, c.sort).Exported, 1);
+        ASSERT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(),
+                            {Target(c.target, false)}, true, c.sort)
+                      .Exported,
+                  1);
         // 37 entries, 9 of them twins: the first export into A writes 28; the second
         // finds all of them there.
         EXPECT_EQ(engine.Written(), c.sort.isEmpty() || c.target == "B" ? 28 : 0);
@@ -229,14 +244,15 @@ TEST_F(Export, SortedAndNumberOrderExportsWriteTheSameEntries) {
     std::reverse(b.begin(), b.end());
     EXPECT_EQ(a, b);
     for (const QString& path : {byNumber, sorted}) {
-        ReadStoredOptions(path);
-        EXPECT_EQ(GetOptLong(Opt_EntryCount + 10000), 38);
+        const OptTable stored = ReadStoredOptions(path);
+        EXPECT_EQ(stored.Long(Opt_EntryCount + 10000), 38);
     }
     // The learner's values went with the entries in both.
     Open("B");
     const QStringList rows = Sql(sorted, "SELECT Nr, Latein FROM Voc WHERE Nr > 10");
     for (const QString& row : rows)
-        EXPECT_EQ(file_.List.Value(row.section('|', 0, 0).toInt()), row.section(' ', 1).toInt() + 20) << row.toStdString();
+        EXPECT_EQ(file_.List.Value(row.section('|', 0, 0).toInt()), row.section(' ', 1).toInt() + 20)
+            << row.toStdString();
 }
 
 TEST_F(Export, SettingsMergeNotesSwappedLanguagesAndStylesByShortcut) {
@@ -248,11 +264,14 @@ TEST_F(Export, SettingsMergeNotesSwappedLanguagesAndStylesByShortcut) {
         db.Close();
     }
     Open("Quelle");
-    SetOptStr(Opt_LangName1, "Deutsch");
-    SetOptStr(Opt_LangName2, "Latein");
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, "Deutsch");
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, "Latein");
     ExportEngine engine(CurrentSelection(), file_);
     DialogSeam::QueueButton(vbOK);  // the note on the language names
-    EXPECT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target("Ziel", false)}, true, QString()).Exported, 1);
+    EXPECT_EQ(RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target("Ziel", false)},
+                        true, QString())
+                  .Exported,
+              1);
     bool noted = false;
     for (const ShownDialog& d : DialogSeam::Shown())
         noted = noted || d.text.contains("Die Sprachbezeichnungen stimmen nicht überein.");
@@ -323,9 +342,11 @@ TEST_F(Export, KilledExportsLeaveWholeTargets) {
         RunChildKilledAfter(
             [&] {
                 file_.File.LangFolder = "Latein";
-                LoadFile(folder_, "Quelle.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
+                LoadFile(folder_, "Quelle.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                         ProgramStyles());
                 ExportEngine engine(CurrentSelection(), file_);
-                RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(), {Target(made, true), Target("Ziel", false)}, true, QString());
+                RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(),
+                          {Target(made, true), Target("Ziel", false)}, true, QString());
                 CloseVocFile(CurrentVocFile());
             },
             useconds_t(gen() % 400000), {}, round < 49);

@@ -33,8 +33,9 @@ protected:
         folder_ = Program().Paths.Voc + "Latein/";
         for (const char* name : {"Quelle", "Ziel", "Anders"}) Make(name);
         // The shipped first values of the window's choices.
-        for (int32_t key : {Opt_ExpNoDoubleCat, Opt_ExpNoDoubleVoc, Opt_ExpResults}) SetOptBool(key, true);
-        SetOptInt(Opt_ExpStyle, 2);
+        for (int32_t key : {Opt_ExpNoDoubleCat, Opt_ExpNoDoubleVoc, Opt_ExpResults})
+            CurrentSession().Opts.SetBool(key, true);
+        CurrentSession().Opts.SetInt(Opt_ExpStyle, 2);
         file_.File.LangFolder = "Latein";
         LoadFile(folder_, "Quelle.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
         ASSERT_EQ(CurrentVocFile().File.Name, "Quelle");
@@ -119,9 +120,9 @@ TEST_F(ExportWindow, ExportIntoNewAndChosenFileThenEscapeKeepsTheChoices) {
     EXPECT_TRUE(f.lstVFile->selectedItems().isEmpty());
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(GetOptBool(Opt_ExpNewFile));
-    EXPECT_FALSE(GetOptBool(Opt_ExpPrivate));
-    EXPECT_TRUE(GetOptBool(Opt_ExpVFile));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_ExpNewFile));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_ExpPrivate));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_ExpVFile));
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ protected:
         for (const QString& row : Sql(path, QStringLiteral("SELECT name FROM pragma_table_info('Voc')"))) names << row;
         return names;
     }
-    // The file's options as stored in it, read into option group 4 (keys + 10000).
-    static void ReadStoredOptions(const QString& path) {
+    // The file's options as stored in it, read into option group 4 (keys + 10000)
+    // of a table of their own.
+    static OptTable ReadStoredOptions(const QString& path) {
         const QStringList chunks = Sql(
             path, QStringLiteral("SELECT Name, Value FROM \"_Properties\" WHERE TableName = '' AND Name LIKE 'Seq_%'"));
         std::map<int, QString> byNumber;
@@ -72,7 +73,9 @@ protected:
         }
         QString text;
         for (const auto& [n, part] : byNumber) text += part;
-        StrToGroup(CurrentSession().Opts, 4, text);
+        OptTable stored{4};
+        StrToGroup(stored, 4, text);
+        return stored;
     }
     // The .vt2 files of a folder, and its hidden work files.
     static QStringList VocFiles(const QString& folder) {

@@ -93,13 +93,13 @@ TEST_F(FileInfoWindow, NewFileWithItsExampleCategoriesAndOptions) {
                                    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN "
                                    "('Voc', 'Style', '_Properties', 'sqlite_sequence') ORDER BY name");
     EXPECT_EQ(tables.size(), 7) << tables.join(", ").toStdString();
-    ReadStoredOptions(path);
-    EXPECT_EQ(GetOptStr(35003 + 10000), "Latein");
-    EXPECT_EQ(GetOptStr(35004 + 10000), "Deutsch");
-    EXPECT_EQ(GetOptStr(Opt_SpecialChars1 + 10000), QString::fromUtf8("âêîôûëïæœ"));  // the Latin preset
-    EXPECT_EQ(GetOptStr(Opt_TrainTypes + 10000), "11111111100000000000");
-    EXPECT_EQ(GetOptStr(Opt_TrainCont + 10000), "33330000");
-    EXPECT_EQ(GetOptStr(Opt_Content + 10000), QString::fromUtf8("Persönlicher Wortschatz"));
+    const OptTable stored = ReadStoredOptions(path);
+    EXPECT_EQ(stored.Str(35003 + 10000), "Latein");
+    EXPECT_EQ(stored.Str(35004 + 10000), "Deutsch");
+    EXPECT_EQ(stored.Str(Opt_SpecialChars1 + 10000), QString::fromUtf8("âêîôûëïæœ"));  // the Latin preset
+    EXPECT_EQ(stored.Str(Opt_TrainTypes + 10000), "11111111100000000000");
+    EXPECT_EQ(stored.Str(Opt_TrainCont + 10000), "33330000");
+    EXPECT_EQ(stored.Str(Opt_Content + 10000), QString::fromUtf8("Persönlicher Wortschatz"));
     EXPECT_TRUE(f.lblWarning->isVisibleTo(f.tabInfo->widget(1)));  // "Kapitel" and "Lektion" both ticked
 }
 
@@ -333,7 +333,7 @@ TEST_F(FileInfoWindow, SettingsOfTheOpenFileReachTheFile) {
     Type(f.txtLang[1], "Lateinisch");
     f.tabInfo->setCurrentIndex(4);
     // The automatic short information would open its own modal window over the dialog.
-    SetOptBool(kOptHintOff, true);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
     AnswerSortDialog([](frmSort& d) {
         d.cboSort[1]->setCurrentIndex(d.cboSort[1]->findText("Nr"));
         d.chkDesc[1]->setChecked(true);
@@ -352,9 +352,9 @@ TEST_F(FileInfoWindow, SettingsOfTheOpenFileReachTheFile) {
     CloseVocDB(true, CurrentVocFile());
     EXPECT_TRUE(VocColumns(path).contains("Lateinisch"));
     EXPECT_FALSE(VocColumns(path).contains("Latein"));
-    ReadStoredOptions(path);
-    EXPECT_EQ(GetOptStr(35003 + 10000), "Lateinisch");
-    EXPECT_EQ(GetOptStr(Opt_Sort + 10000), "{Voc.[Nr] DESC}");
-    EXPECT_EQ(GetOptStr(Opt_TrainTypes + 10000), "11111111000000000000");
-    EXPECT_EQ(GetOptStr(Opt_TrainCont + 10000), "32330000");
+    const OptTable stored = ReadStoredOptions(path);
+    EXPECT_EQ(stored.Str(35003 + 10000), "Lateinisch");
+    EXPECT_EQ(stored.Str(Opt_Sort + 10000), "{Voc.[Nr] DESC}");
+    EXPECT_EQ(stored.Str(Opt_TrainTypes + 10000), "11111111000000000000");
+    EXPECT_EQ(stored.Str(Opt_TrainCont + 10000), "32330000");
 }

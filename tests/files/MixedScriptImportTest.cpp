@@ -10,6 +10,7 @@
 #include "platform/fonts/TypedCodes.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "support/KeptStyleTable.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QFile>
 
@@ -27,10 +28,10 @@ protected:
         // Standard, a right-to-left Hebrew glyph style and a Greek one.
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
         keptStyles_[2].Backwards = true;  // put back by the fixture
-        SetOptStr(Opt_LangName1, QStringLiteral("Hebr\u00e4isch"));
-        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-        SetOptInt(Opt_MainSty0 + 1, 2);
-        SetOptInt(Opt_MainSty0 + 2, 1);
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Hebr\u00e4isch"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, 2);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 2, 1);
     }
     TextImportResult Import(const QString& utf8) {
         const QString path = prg_.file(QStringLiteral("liste.txt"));

@@ -8,6 +8,7 @@
 #include "support/KillChild.h"
 #include "core/settings/Session.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <random>
@@ -49,9 +50,9 @@ TEST_F(NewFileKill, KilledCreationsLeaveOnlyCompleteFiles) {
                       "('Voc', 'Style', '_Properties', 'sqlite_sequence')"),
                   QStringList{"7"})
             << name.toStdString();
-        OptStore();
-        ReadStoredOptions(path);
-        EXPECT_FALSE(GetOptStr(Opt_FileId + 10000).isEmpty()) << name.toStdString();
+        ClearProgramOptions();
+        const OptTable stored = ReadStoredOptions(path);
+        EXPECT_FALSE(stored.Str(Opt_FileId + 10000).isEmpty()) << name.toStdString();
     }
     // What killed attempts left behind is hidden and goes with the next attempt.
     for (const QString& name : WorkFiles(folder)) EXPECT_FALSE(name.endsWith(".vt2")) << name.toStdString();

@@ -11,6 +11,7 @@
 #include "vocdb/KeyText.h"
 #include "core/settings/Session.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
     bool stored = false;
     ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Cicero"), [&] {
         stored = true;
-        SetOptStr(Opt_Author, "Marcus");
+        CurrentVocFile().Opts().SetStr(Opt_Author, "Marcus");
     }));
     EXPECT_TRUE(stored);
     const QString path = Program().Paths.Voc + "Latein/Cicero.vt2";
@@ -53,15 +54,15 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
     EXPECT_EQ(Sql(path, "SELECT Seitenzahl, CAST(Min AS INTEGER), CAST(Max AS INTEGER) FROM Seitenzahl ORDER BY Nr"),
               QStringList({"Seite 1-99|1|99", "Seite 100-199|100|199"}));
     EXPECT_EQ(Sql(path, "SELECT COUNT(*) FROM \"Häufigkeit\""), QStringList{"2"});
-    ReadStoredOptions(path);
-    EXPECT_EQ(GetOptStr(35003 + 10000), "Latein");
-    EXPECT_EQ(GetOptStr(Opt_Author + 10000), "Marcus");
-    EXPECT_EQ(GetOptStr(Opt_StandardFolder + 10000), "Latein");
-    const QString id = GetOptStr(Opt_FileId + 10000);
+    const OptTable fileOpts = ReadStoredOptions(path);
+    EXPECT_EQ(fileOpts.Str(35003 + 10000), "Latein");
+    EXPECT_EQ(fileOpts.Str(Opt_Author + 10000), "Marcus");
+    EXPECT_EQ(fileOpts.Str(Opt_StandardFolder + 10000), "Latein");
+    const QString id = fileOpts.Str(Opt_FileId + 10000);
     EXPECT_FALSE(id.isEmpty());
     EXPECT_FALSE(id.contains(".new")) << id.toStdString();  // named after the file, not the work file
     // "Kapitel" and "Lektion" together: only "Kapitel" is a level of the chapter list.
-    const QString chapters = GetOptStr(Opt_Chapter + 10000);
+    const QString chapters = fileOpts.Str(Opt_Chapter + 10000);
     EXPECT_TRUE(chapters.contains("Kapitel")) << chapters.toStdString();
     EXPECT_FALSE(chapters.contains("Lektion")) << chapters.toStdString();
 }
@@ -121,20 +122,20 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
 
     EXPECT_EQ(LangRename(file_, "Latein", "Lateinisch", Opt_LangName1, 1), "Lateinisch");
-    EXPECT_EQ(GetOptStr(Opt_LangName1), "Lateinisch");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_LangName1), "Lateinisch");
     // A category's name is refused with a message; column and option stay.
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(LangRename(file_, "Deutsch", "Wortart", Opt_LangName2, 2), "Deutsch");
     ASSERT_EQ(TakeShown().size(), 1);
-    EXPECT_EQ(GetOptStr(Opt_LangName2), "Deutsch");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_LangName2), "Deutsch");
     CloseVocDB(true, CurrentVocFile());
     QStringList cols = VocColumns(path);
     EXPECT_TRUE(cols.contains("Lateinisch"));
     EXPECT_TRUE(cols.contains("Deutsch"));
     EXPECT_EQ(Sql(path, "SELECT Lateinisch FROM Voc ORDER BY Nr").size(), 3);
-    ReadStoredOptions(path);
-    EXPECT_EQ(GetOptStr(35003 + 10000), "Lateinisch");  // stored together with the column
+    const OptTable stored = ReadStoredOptions(path);
+    EXPECT_EQ(stored.Str(35003 + 10000), "Lateinisch");  // stored together with the column
     // The file passes the program's own checks when opened again.
     EXPECT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     // A swap goes through a free name and is never refused for the other column.
@@ -160,7 +161,7 @@ TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
     CloseVocDB(true, CurrentVocFile());
     const QStringList rows = Sql(path, "SELECT Latein, Deutsch FROM Voc");
     ASSERT_EQ(rows.size(), 1);
-    int16_t charset = GetOptInt(Opt_CharSet0), restart = -2;
+    int16_t charset = CurrentVocFile().Opts().Int(Opt_CharSet0), restart = -2;
     const QString key = MakeKeyText("alt\r\n<ent><lin>amicus", 1, charset, restart);
     EXPECT_EQ(rows[0], key + "\r\n<ent><lin>amicus|kein Schlüssel");
 }

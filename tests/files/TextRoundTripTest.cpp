@@ -12,6 +12,7 @@
 #include "training/services/Lesson.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocLoadFixture.h"
 #include "core/settings/Session.h"
 #include "vocdb/SelectionGlobals.h"
@@ -34,7 +35,7 @@ protected:
     // The key text of every entry's side, in entry order.
     static QStringList Keys(int side) {
         QStringList out;
-        const QString col = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
+        const QString col = CurrentVocFile().Opts().Str(side == 1 ? Opt_LangName1 : Opt_LangName2);
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString t = rs.Value(col).isNull() ? QString() : rs.Value(col).asText();
@@ -49,8 +50,10 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
     for (const char* lang : {"Griechisch", "Hebräisch"}) {
         SCOPED_TRACE(lang);
         const QString folder = prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(lang) + "/");
-        ASSERT_TRUE(LoadFile(folder, QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
-        const QString lang1 = GetOptStr(Opt_LangName1), lang2 = GetOptStr(Opt_LangName2);
+        ASSERT_TRUE(LoadFile(folder, QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile(), CurrentSession(),
+                             CurrentSelection(), ProgramStyles()));
+        const QString lang1 = CurrentVocFile().Opts().Str(Opt_LangName1),
+                      lang2 = CurrentVocFile().Opts().Str(Opt_LangName2);
         const QStringList side1 = Keys(1);
         ASSERT_GT(side1.size(), 100);
         TextTransferSettings s;
@@ -74,11 +77,11 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         f.close();
         CloseVocFile(CurrentVocFile());
 
-        NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, QStringLiteral("Leer.vt2"), QString::fromUtf8(lang),
-                    lang1, lang2);
+        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, QStringLiteral("Leer.vt2"),
+                    QString::fromUtf8(lang), lang1, lang2);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + "Leer.vt2", true), kOpenOk);
-        SetOptStr(Opt_LangName1, lang1);
-        SetOptStr(Opt_LangName2, lang2);
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, lang1);
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, lang2);
         BuildTemplateElems(file_, true, elems_);
         TextImportJob imp;
         imp.Settings = s;

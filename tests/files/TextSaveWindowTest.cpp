@@ -16,6 +16,7 @@
 #include "media/frmMedShow.h"
 #include "render/presets/PresetLists.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocCount.h"
 #include "support/KeptValue.h"
 #include "support/TestSession.h"
@@ -57,8 +58,8 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
-        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
-        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
         session_.User().TextsPath = prg_.file("Texte/");
         session_.User().TxsPath = prg_.file("Anwender/t/Data/Txs/");
         session_.User().TxlPath = prg_.file("Anwender/t/Data/Txl/");
@@ -69,7 +70,7 @@ protected:
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         session_->FirstTextSave = true;
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         UnregisterForm("frmAskUser");
         file_.File.LangFolder = QStringLiteral("Latein");
@@ -404,8 +405,8 @@ TEST_F(TextSaveWindowTest, TheMainPartFollowsTheLanguagesOfTheNextFile) {
     AddFixture();
     for (const auto& f : files) {
         SCOPED_TRACE(f.lang1);
-        SetOptStr(Opt_LangName1, QString::fromUtf8(f.lang1));
-        SetOptStr(Opt_LangName2, QString::fromUtf8(f.lang2));
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, QString::fromUtf8(f.lang1));
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, QString::fromUtf8(f.lang2));
         mdiFrame::Default().mnuTxtSave->trigger();
         frmTextSave& w = frmTextSave::Default();
         ASSERT_TRUE(w.isVisible());

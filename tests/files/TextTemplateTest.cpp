@@ -10,6 +10,7 @@
 #include "files/TextTemplate.h"
 #include "files/TextVocLines.h"
 #include "BuildPaths.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QDir>
 
@@ -21,8 +22,8 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
-        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
-        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
         BuildTemplateElems(file_, true, elems_);
     }
     // The main part with K1/K2 for the keyword elements of both sides.
@@ -251,7 +252,7 @@ TEST_F(TextTemplateTest, SettingsFilesKeepLanguagesNeutral) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("[[1]:Stichw\xf6rter]<TAB>[[2]:Satz]"));
-    SetOptStr(Opt_LangName1, QStringLiteral("Spanisch"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Spanisch"));
     TextTransferSettings back;
     ASSERT_TRUE(LoadTxFile(path, back, false, file_.Opts()));
     EXPECT_EQ(back.Cont, QStringLiteral("[Spanisch: Stichwörter]<TAB>[Deutsch: Satz]"));

@@ -15,6 +15,7 @@
 #include "support/HostileFiles.h"
 #include "support/KillChild.h"
 #include "BuildPaths.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QDir>
 
@@ -34,8 +35,8 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         path_ = MakeOpenFile();
-        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
-        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
     }
     static QString Half(const QString& markup) { return MakeKeyText(markup) + "\r\n" + markup; }
     // The fixture entries: several keywords, a sentence, an umlaut, a character
@@ -61,7 +62,7 @@ protected:
     static QStringList Column(int side) {
         QStringList out;
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
-        const QString col = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
+        const QString col = CurrentVocFile().Opts().Str(side == 1 ? Opt_LangName1 : Opt_LangName2);
         for (; !rs.Eof(); rs.MoveNext()) {
             QString t = rs.Value(col).isNull() ? QString() : rs.Value(col).asText();
             out << MakeKeyText(t.mid(t.indexOf(QStringLiteral("<ent>"))));

@@ -4,6 +4,7 @@
 // first byte chooses the composition's arguments, the second the gap options; the
 // rest is template, a byte 0, then the entry text, read as Windows-1252. Besides
 // crashes and memory faults it checks properties that must hold for every input.
+#include "../support/ProgramOptions.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
@@ -66,7 +67,7 @@ void InstallRules() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    OptStore();
+    ClearProgramOptions();
     StyleTable styles;
     styles.Styles.assign(7, StyleRec{});
     styles.Styles[1] = Style("0", "Arial", false, false);
@@ -79,7 +80,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     styles.Back = true;
     fuzz::UseStyleTable(std::move(styles));
     InstallRules();
-    SetOptStr(Opt_LangName1, QStringLiteral("griechisch"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("griechisch"));
     return 0;
 }
 
@@ -90,17 +91,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t gapMode = int16_t((a / 5) % 3);
     const int16_t gapScope = int16_t((a / 15) % 3);
     const int16_t endMark = int16_t((a / 45) % 2);
-    SetOptInt(Opt_GapPercTyping, int16_t((o & 3) * 40));
-    SetOptInt(Opt_GapPercMC, int16_t(((o >> 2) & 3) * 40));
-    SetOptInt(Opt_GapPercCross, int16_t(((o >> 4) & 1) * 50));
-    SetOptInt(Opt_GapFixAltNum, int16_t(2 + ((o >> 5) & 3)));
-    SetOptInt(Opt_AltMisGen, int16_t((o >> 7) & 1));
-    SetOptInt(Opt_GapMisGenIfNec, -1);
-    SetOptBool(Opt_GapAddWrongUse, o & 1);
-    SetOptInt(Opt_GapAddWrong, 50);
-    SetOptInt(Opt_SpellMisMin, 1);
-    SetOptInt(Opt_SpellMisMax, 3);
-    SetOptBool(Opt_MCSort, o & 2);
+    CurrentLesson().Opts().SetInt(Opt_GapPercTyping, int16_t((o & 3) * 40));
+    CurrentLesson().Opts().SetInt(Opt_GapPercMC, int16_t(((o >> 2) & 3) * 40));
+    CurrentLesson().Opts().SetInt(Opt_GapPercCross, int16_t(((o >> 4) & 1) * 50));
+    CurrentLesson().Opts().SetInt(Opt_GapFixAltNum, int16_t(2 + ((o >> 5) & 3)));
+    CurrentLesson().Opts().SetInt(Opt_AltMisGen, int16_t((o >> 7) & 1));
+    CurrentLesson().Opts().SetInt(Opt_GapMisGenIfNec, -1);
+    CurrentLesson().Opts().SetBool(Opt_GapAddWrongUse, o & 1);
+    CurrentLesson().Opts().SetInt(Opt_GapAddWrong, 50);
+    CurrentSession().Opts.SetInt(Opt_SpellMisMin, 1);
+    CurrentSession().Opts.SetInt(Opt_SpellMisMax, 3);
+    CurrentSession().Opts.SetBool(Opt_MCSort, o & 2);
 
     const QString all = DecodeCp1252(reinterpret_cast<const char*>(data) + 2, qsizetype(size - 2));
     const qsizetype cut = all.indexOf(QChar(0));

@@ -8,6 +8,7 @@
 // every line and info page the input boxes can hold comes back from its box as it
 // went in, that an entry the editor takes in comes back whole when it is written
 // unedited, and that storing info pages keeps the text around their result parts.
+#include "../support/ProgramOptions.h"
 #include "core/settings/OptStore.h"
 #include "editor/model/CaretNav.h"
 #include "editor/model/EditModel.h"
@@ -113,7 +114,7 @@ QString WithoutLayout(QString text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    OptStore();
+    ClearProgramOptions();
     return 0;
 }
 
@@ -186,8 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (view.Frames[size_t(p)].Kept())
             Check(markup.count(numberedGap) <= stored.count(numberedGap),
                   "no gap number of the editor reaches the stored text");
-        else
-            Check(!markup.contains(numberedGap), "no gap number of the editor reaches the stored text");
+        else Check(!markup.contains(numberedGap), "no gap number of the editor reaches the stored text");
         view.EditPart = p;
         view.hsbAdd[1].Value = int16_t(1 + pick % 3);
         ShowInfoEntry(view, p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);

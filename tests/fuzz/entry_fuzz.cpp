@@ -3,6 +3,7 @@
 // (flags, slot and box, character set, column style); the rest is the entry text,
 // read as Windows-1252. Besides crashes and memory faults it checks a few
 // properties that must hold for every input.
+#include "../support/ProgramOptions.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/text/MarkupUtils.h"
@@ -87,8 +88,8 @@ void RunUtilities(const QString& t, int pos, bool flag) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static FuzzStyles styles;
     SetStyleSource(&styles);
-    OptStore();
-    SetOptStr(Opt_LangName1, QStringLiteral("Esperanto"));
+    ClearProgramOptions();
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Esperanto"));
     return 0;
 }
 
@@ -109,8 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static PartBoxes boxes;
     // Callers reset the counter per entry; now and then let it run on.
     if ((flags & 2) || parsed.GapCounter > 5000) parsed.GapCounter = 0;
-    SetOptInt(Opt_MainSty0 + slot % 3, colStyle);
-    SetOptInt(Opt_CharSet0 + slot % 3, charset);
+    CurrentVocFile().Opts().SetInt(Opt_MainSty0 + slot % 3, colStyle);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet0 + slot % 3, charset);
 
     const int32_t before = parsed.GapCounter;
     ParseVocText(parsed, slot, text, addEmpty, (flags & 4) ? QStringLiteral("1") : QString());

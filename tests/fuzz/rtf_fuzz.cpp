@@ -3,6 +3,7 @@
 // Besides crashes, endless loops and memory faults it checks that the buffer's
 // strings stay of one length and that what the box's writer writes reads back to
 // the same text.
+#include "../support/ProgramOptions.h"
 #include "core/settings/OptStore.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QGuiApplication app(*argc, *argv);
     DialogSeam::SetTestMode(true);
     DialogSeam::SetUnexpectedHandler([](const ShownDialog&) {});
-    OptStore();
+    ClearProgramOptions();
     fuzz::UseStyleTable(MakeStyles());
     return 0;
 }

@@ -4,6 +4,7 @@
 // out of it (day numbers, window position, used positions). Failures are reported
 // to the dialog queue of the test mode and answered at once. Besides crashes,
 // memory faults and hangs it checks that the used positions never outgrow the file.
+#include "../support/ProgramOptions.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
 #include "lesson/SysChart.h"
@@ -34,7 +35,7 @@ void Check(bool ok, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    OptStore();
+    ClearProgramOptions();
     DialogSeam::SetTestMode(true);
     gDir = new QTemporaryDir();
     return 0;
@@ -47,12 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    GroupReset(CurrentSession().Opts, 1);
+    GroupReset(CurrentVocFile().Opts(), 1);
     TutCourse course;
     Lesson lesson;     // takes the course's tutor system
     OpenVocFile file;  // no entries: the course counts none
     SysChartState chart;
-    GroupLoad(CurrentSession().Opts, 1, path);
+    GroupLoad(CurrentVocFile().Opts(), 1, path);
     LoadTutorium(course, lesson, file, chart);
     DialogSeam::Clear();
     // Every used position takes at least two bytes of the file ("1/").

@@ -5,6 +5,7 @@
 // it checks that a count of the file never grows a table beyond what the file's
 // bytes could hold. The memory game's and the puzzles' parts of the file are read by
 // their own readers, registered here as the program registers them.
+#include "../support/ProgramOptions.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "platform/Dialogs.h"
@@ -41,7 +42,7 @@ void Check(bool ok, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    OptStore();
+    ClearProgramOptions();
     DialogSeam::SetTestMode(true);
     // The memory part reads into a game of its own, without the window.
     RegisterMemoFilePart(fuzz::LessonFileParts(), CurrentLesson().Opts(), []() -> MemoGame& {

@@ -23,6 +23,7 @@
 #include "training/services/TrainCaption.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocCount.h"
 #include "vocdb/VocFileFixture.h"
@@ -60,8 +61,8 @@ protected:
         VocFileFixture::SetUp();
         LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false,
                      prg_.file("Data/Def/OptTrain-A.dat"));
-        SetOptBool(Opt_ShowChapter, false);
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(Opt_ShowChapter, false);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         session_->User.ShortName = QStringLiteral("anna");
@@ -79,9 +80,9 @@ protected:
         }
         rs.Close();
         CountVocs(CurrentVocFile());
-        SetOptStr(Opt_LangName1, cols[0]);
-        SetOptStr(Opt_LangName2, cols[1]);
-        SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, cols[0]);
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, cols[1]);
+        CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("Cicero"));
         today_ = int32_t(TodayDayNumber());
     }
     void TearDown() override {
@@ -103,16 +104,16 @@ protected:
     QString Save(const QString& name, int16_t type, float progress, int daysAgo) {
         HoldLessonClock(today_ - daysAgo, kSaveSec + 0.5);
         GroupReset(CurrentSession().Opts, kOptGroupUnit);
-        SetOptInt(Opt_TrainingType, type);
-        SetOptInt(Opt_UnitMode, 0);
-        SetOptLong(Opt_UnitCount, 3);
-        SetOptLong(Opt_UnitCount2, 3);
-        SetOptLong(Opt_UnitDrawn, 2);
-        SetOptLong(Opt_UnitQueueLen, 1);
-        SetOptLong(Opt_UnitGameValue, 4200);
-        SetOptSng(Opt_UnitRating, progress);
-        SetOptLong(Opt_UnitStartDate, today_ - daysAgo - 1);
-        SetOptLong(Opt_UnitStartTime, 8 * 3600);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
+        CurrentLesson().Opts().SetInt(Opt_UnitMode, 0);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, 3);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount2, 3);
+        CurrentLesson().Opts().SetLong(Opt_UnitDrawn, 2);
+        CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 1);
+        CurrentLesson().Opts().SetLong(Opt_UnitGameValue, 4200);
+        CurrentLesson().Opts().SetSng(Opt_UnitRating, progress);
+        CurrentLesson().Opts().SetLong(Opt_UnitStartDate, today_ - daysAgo - 1);
+        CurrentLesson().Opts().SetLong(Opt_UnitStartTime, 8 * 3600);
         lesson->UnitList.assign(20, gEmptyEntry);
         for (int32_t i = 1; i <= 3; ++i) {
             UnitEntry& e = lesson->UnitList[size_t(i)];
@@ -290,17 +291,17 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     EXPECT_TRUE(q.isVisible());
     EXPECT_EQ(main_->MenuStep, 5);
     EXPECT_EQ(lesson->UnitFile, path);
-    EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
-    EXPECT_EQ(GetOptLong(Opt_UnitCount), 3);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_TrainingType), 3);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitCount), 3);
     EXPECT_EQ(lesson->UnitSys[0].BoxCount, 5);
     EXPECT_EQ(lesson->UnitList[1].VocNr, 1);
     EXPECT_EQ(lesson->UnitList[1].Box, 2);
     EXPECT_EQ(lesson->UnitList[1].AskCount, 1);
     EXPECT_EQ(lesson->UnitList[3].VocNr, 3);
     // It goes on from the saved position: two entries had been drawn, a new lesson starts at none.
-    EXPECT_GE(GetOptLong(Opt_UnitDrawn), 2);
+    EXPECT_GE(CurrentLesson().Opts().Long(Opt_UnitDrawn), 2);
     // The autosave stamp lies two days back, so the first entry shown saves the lesson at once.
-    EXPECT_EQ(GetOptInt(Opt_UnitSaved), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_UnitSaved), 1);
     EXPECT_TRUE(q.EntryShown);
     EXPECT_EQ(CurrentSelection().shownCount, 3);
     EXPECT_EQ(main_->StatusTrain, "Trainieren");
@@ -313,7 +314,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     EXPECT_EQ(QApplication::activeWindow(), &main);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_TRUE(q.isAncestorOf(QApplication::focusWidget()));
-    EXPECT_FALSE(GetOptBool(Opt_UnitIsTut));
+    EXPECT_FALSE(CurrentLesson().Opts().Bool(Opt_UnitIsTut));
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     // The other lesson stays for later.
     EXPECT_TRUE(QFile::exists(Training("Cicero_002.tru")));

@@ -18,6 +18,7 @@
 #include "lesson/UnitForm.h"
 #include "lesson/UnitStart.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/TestLesson.h"
 #include "support/TestSession.h"
@@ -32,9 +33,9 @@ protected:
         SetUserFolders(session->User);
         file_.FiPath = session->User.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
-        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
-        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-        SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("Cicero"));
         InstallSystems();
         train_.emplace([](ProgramData& d) { d.Tables.Train = TrainDefaultsTable{kTrainingQuery, {}}; });
         Randomize(5);

@@ -1,9 +1,11 @@
 // The pause notice: shown modally, every way of confirming it (OK, Enter,
 // Escape, the close box) ends the wait and hides it.
+#include "core/settings/Session.h"
 #include "lesson/frmPause.h"
 
 #include "core/settings/OptStore.h"
 #include "core/window/ShortInfo.h"
+#include "support/ProgramOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +17,8 @@
 #include <functional>
 
 TEST(PauseDialog, EveryWayOfConfirmingEndsThePause) {
-    OptStore();
-    SetOptBool(kOptHintOff, true);
+    ClearProgramOptions();
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
     const std::function<void(frmPause&)> confirms[] = {
         [](frmPause& d) { d.cmdCancel->click(); },
         [](frmPause& d) { QTest::keyClick(&d, Qt::Key_Return); },

@@ -14,9 +14,11 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "support/KeptValue.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 #include "support/TestLesson.h"
@@ -48,13 +50,13 @@ protected:
     // without the parts the windows own.
     KeptValue<QString> fiPath_{CurrentVocFile().FiPath};
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         session_->User.TrainingPath = prg_.file("Training/");
         QDir().mkpath(session_->User.TrainingPath);
         *fiPath_ = session_->User.TrainingPath + "Cicero.tro";
-        SetOptStr(Opt_FileId, "Cicero");
+        CurrentVocFile().Opts().SetStr(Opt_FileId, "Cicero");
         // The memory game writes nothing of its own in these heads.
         lesson->FileParts.saveMemo = [](SeqWriter&) { return true; };
     }
@@ -66,14 +68,14 @@ protected:
     QString Save(const QString& name, const Head& h) {
         HoldLessonClock(h.saveDay, h.saveSec + 0.25);
         GroupReset(CurrentSession().Opts, kOptGroupUnit);
-        SetOptInt(Opt_TrainingType, h.type);
-        SetOptBool(Opt_UnitIsTut, h.tut);
-        SetOptLong(Opt_UnitCount, 1);
-        SetOptLong(Opt_UnitCount2, h.entries);
-        SetOptLong(Opt_UnitGameValue, h.gameValue);
-        SetOptSng(Opt_UnitRating, h.progress);
-        SetOptLong(Opt_UnitStartDate, h.startDay);
-        SetOptLong(Opt_UnitStartTime, h.startSec);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, h.type);
+        CurrentLesson().Opts().SetBool(Opt_UnitIsTut, h.tut);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, 1);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount2, h.entries);
+        CurrentLesson().Opts().SetLong(Opt_UnitGameValue, h.gameValue);
+        CurrentLesson().Opts().SetSng(Opt_UnitRating, h.progress);
+        CurrentLesson().Opts().SetLong(Opt_UnitStartDate, h.startDay);
+        CurrentLesson().Opts().SetLong(Opt_UnitStartTime, h.startSec);
         lesson->UnitList.assign(5, gEmptyEntry);
         lesson->UnitList[1].VocNr = 1;
         lesson->UnitSys[0] = SysRec{};

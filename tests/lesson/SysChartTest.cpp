@@ -1,6 +1,7 @@
 #include "lesson/InfoPanel.h"
 #include "core/settings/TrainTypes.h"
 #include "lesson/SysChart.h"
+#include "support/ProgramOptions.h"
 #include "training/services/Lesson.h"
 
 #include "core/hooks/MainGlobals.h"
@@ -56,7 +57,7 @@ protected:
         }
     }};
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         lesson->UnitSys[0] = StandardSys(5);
         lesson->BoxCount = {};
     }
@@ -205,8 +206,8 @@ TEST_F(SysChart, UpdateLowersAndRaisesAStackAndZeroLeavesTheBareBox) {
 TEST_F(SysChart, LessonChartUpdateKeepsUnchangedStacksAndRedrawsAClearedPicture) {
     auto pic = Picture(400, 150);
     const auto counts = std::array<int32_t, 7>{0, 2, 1, 3, 0, 0, 0};
-    SetOptLong(Opt_UnitCount, 0);
-    SetOptLong(Opt_UnitLearned, 0);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 0);
+    CurrentLesson().Opts().SetLong(Opt_UnitLearned, 0);
     for (int b = 1; b <= 5; ++b) lesson->BoxCount[0][size_t(b)] = counts[size_t(b)];
     DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
     DrawLessonBoxes(chart, *lesson, CurrentSession().Opts, pic.get(), nullptr, false);
@@ -237,7 +238,7 @@ TEST_F(SysChart, CountsArePrintedOnlyWhenShownAndAboveZero) {
             for (int y = 1; y < 1 + l.TextHeight; ++y) ink += PixelAt(*pic, x, y) != kBack;
         return ink;
     };
-    SetOptBool(Opt_BoxShowNums, true);
+    CurrentSession().Opts.SetBool(Opt_BoxShowNums, true);
     DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
     DrawSysBoxCards(chart, CurrentSession().Opts, 0, pic.get(), 1, 7);
     DrawSysBoxCards(chart, CurrentSession().Opts, 0, pic.get(), 2, 0);
@@ -245,7 +246,7 @@ TEST_F(SysChart, CountsArePrintedOnlyWhenShownAndAboveZero) {
     EXPECT_EQ(countInk(2), 0);
     UpdateSysBoxCards(chart, CurrentSession().Opts, lesson->UnitSys[0], 0, pic.get(), 1, 0, true);
     EXPECT_EQ(countInk(1), 0);
-    SetOptBool(Opt_BoxShowNums, false);
+    CurrentSession().Opts.SetBool(Opt_BoxShowNums, false);
     DrawSysBoxCards(chart, CurrentSession().Opts, 0, pic.get(), 3, 7);
     EXPECT_EQ(countInk(3), 0);
 }
@@ -253,7 +254,7 @@ TEST_F(SysChart, CountsArePrintedOnlyWhenShownAndAboveZero) {
 // Five-digit counts in a narrow chart: every count stays whole inside the picture
 // and inside its own cell (the part that a changed count clears).
 TEST_F(SysChart, FiveDigitCountsFitTheirCellsAndThePicture) {
-    SetOptBool(Opt_BoxShowNums, true);
+    CurrentSession().Opts.SetBool(Opt_BoxShowNums, true);
     for (const int width : {150, 220, 400}) {
         SCOPED_TRACE(width);
         auto pic = Picture(width, 150);
@@ -313,9 +314,9 @@ protected:
     void Prepare() {
         clockCalls_ = 0;
         now_ = 0;
-        SetOptBool(Opt_BoxAnim, true);
-        SetOptSng(Opt_BoxAnimLen, 100);
-        SetOptInt(Opt_TrainingType, kTrainingQuery);
+        CurrentSession().Opts.SetBool(Opt_BoxAnim, true);
+        CurrentSession().Opts.SetSng(Opt_BoxAnimLen, 100);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
         chart.MoveClock = [this] {
             ++clockCalls_;
             return now_ += step_;
@@ -340,11 +341,11 @@ TEST_F(CardMove, NothingIsDrawnWhenTheMoveDoesNotAnimate) {
     };
     const Case cases[] = {
         {"equal boxes", [] {}, 2, 2},
-        {"animation off", [] { SetOptBool(Opt_BoxAnim, false); }, 1, 2},
+        {"animation off", [] { CurrentSession().Opts.SetBool(Opt_BoxAnim, false); }, 1, 2},
         {"hidden picture", [this] { pic_->hide(); }, 1, 2},
-        {"superlearning", [] { SetOptInt(Opt_TrainingType, kTrainingSuper); }, 1, 2},
-        {"duration 0", [] { SetOptSng(Opt_BoxAnimLen, 0); }, 1, 2},
-        {"negative duration", [] { SetOptSng(Opt_BoxAnimLen, -5); }, 1, 2},
+        {"superlearning", [] { CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingSuper); }, 1, 2},
+        {"duration 0", [] { CurrentSession().Opts.SetSng(Opt_BoxAnimLen, 0); }, 1, 2},
+        {"negative duration", [] { CurrentSession().Opts.SetSng(Opt_BoxAnimLen, -5); }, 1, 2},
     };
     for (const Case& c : cases) {
         Prepare();

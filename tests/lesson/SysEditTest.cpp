@@ -5,6 +5,7 @@
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
+#include "support/ProgramOptions.h"
 #include "training/services/Lesson.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ TEST(SysEdit, DelaysShowAndCompareAsTheEditorShowsThem) {
 }
 
 TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
-    OptStore();
+    ClearProgramOptions();
     SysTables systems;
     systems.Count[0] = 13;
     GrowSysTable(systems, 13);
@@ -111,20 +112,20 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
 
     // Setups keep the list row: row 13 is system 11, row 14 system 12, row 4 system 4.
     auto setupWithRow = [](int16_t row) {
-        GroupReset(CurrentSession().Opts, 6);
-        SetOptInt(62002, row);
-        SetOptInt(62005, 77);
-        return GroupToStr(CurrentSession().Opts, 6);
+        GroupReset(CurrentLesson().Opts(), 6);
+        CurrentLesson().Opts().SetInt(62002, row);
+        CurrentLesson().Opts().SetInt(62005, 77);
+        return GroupToStr(CurrentLesson().Opts(), 6);
     };
     UserRec user = gUserTemplate;
     user.LessonSetups[3] = setupWithRow(13);
     user.LessonSetups[4] = setupWithRow(14);
     user.LessonSetups[5] = setupWithRow(4);
     const QString untouched = user.LessonSetups[5];
-    GroupReset(CurrentSession().Opts, 6);
-    SetOptInt(62002, 15);  // the current setup: system 13
-    SetOptInt(62007, 9);
-    SetOptInt(Opt_UnitLearnSys, 12);
+    GroupReset(CurrentLesson().Opts(), 6);
+    CurrentLesson().Opts().SetInt(62002, 15);  // the current setup: system 13
+    CurrentLesson().Opts().SetInt(62007, 9);
+    CurrentLesson().Opts().SetInt(Opt_UnitLearnSys, 12);
 
     // The tutor system in use follows like the stored ones.
     SysRec tutorInUse = FourBoxes();
@@ -135,23 +136,23 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(systems.Rows[1][1].LessonSys[i], expected[i]) << i;
     const std::array<int16_t, 5> expectedInUse = {0, 1, 11, 3, 12};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(tutorInUse.LessonSys[i], expectedInUse[i]) << i;
-    EXPECT_EQ(GetOptInt(62002), 14);
-    EXPECT_EQ(GetOptInt(62007), 9);  // the rest of the current setup stays
-    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 11);
-    const QString current = GroupToStr(CurrentSession().Opts, 6);
+    EXPECT_EQ(CurrentLesson().Opts().Int(62002), 14);
+    EXPECT_EQ(CurrentLesson().Opts().Int(62007), 9);  // the rest of the current setup stays
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_UnitLearnSys), 11);
+    const QString current = GroupToStr(CurrentLesson().Opts(), 6);
 
     auto rowOf = [](const QString& text) {
-        GroupReset(CurrentSession().Opts, 6);
-        StrToGroup(CurrentSession().Opts, 6, text);
-        EXPECT_EQ(GetOptInt(62005), 77);
-        return GetOptInt(62002);
+        GroupReset(CurrentLesson().Opts(), 6);
+        StrToGroup(CurrentLesson().Opts(), 6, text);
+        EXPECT_EQ(CurrentLesson().Opts().Int(62005), 77);
+        return CurrentLesson().Opts().Int(62002);
     };
     EXPECT_EQ(rowOf(user.LessonSetups[3]), 0);   // the deleted system: the first one
     EXPECT_EQ(rowOf(user.LessonSetups[4]), 13);  // system 12 became 11
     EXPECT_EQ(user.LessonSetups[5], untouched);
     EXPECT_EQ(RenumberLearnSysRow(-1, 11), -1);
-    GroupReset(CurrentSession().Opts, 6);
-    StrToGroup(CurrentSession().Opts, 6, current);
+    GroupReset(CurrentLesson().Opts(), 6);
+    StrToGroup(CurrentLesson().Opts(), 6, current);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
 #include "lesson/UnitElements.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/SelectionGlobals.h"
 #include "training/services/Lesson.h"
 #include "vocdb/OpenVocFile.h"
@@ -19,7 +20,7 @@ ContentFlags Everything() {
 class UnitElements : public testing::Test {
 protected:
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         f.Content = Everything();
         f.cmdDirecTag = {"1", "1"};
         c.userLevel = 3;
@@ -143,7 +144,7 @@ TEST_F(UnitElements, DirectionCycles) {
         }
     }
     // The stored direction follows the button.
-    EXPECT_EQ(GetOptInt(62003), 2);
+    EXPECT_EQ(CurrentLesson().Opts().Int(62003), 2);
 }
 
 TEST_F(UnitElements, MemoWithTranslationHasNoDirectionButtons) {

@@ -2,6 +2,7 @@
 #include "core/settings/TrainTypes.h"
 #include "core/text/Random.h"
 #include "lesson/UnitList.h"
+#include "support/ProgramOptions.h"
 #include "training/services/Lesson.h"
 #include "vocdb/OpenVocFile.h"
 #include "vocdb/VocListStore.h"
@@ -25,7 +26,7 @@ class UnitList : public testing::Test {
 protected:
     TestLesson lesson;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         Randomize(11);
         GrowUnitVocs(*lesson, 3);
         lesson->Results[1] = gEmptyResult;

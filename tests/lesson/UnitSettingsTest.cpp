@@ -6,6 +6,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "lesson/UnitSettings.h"
+#include "support/ProgramOptions.h"
 #include "support/TestSession.h"
 #include "vocdb/VocDb.h"
 #include "training/services/Lesson.h"
@@ -20,7 +21,7 @@ protected:
     // The Tutorium proposes no learning system: none of these lessons is a Tutorium's.
     static constexpr int32_t kNoTutSys = 0;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         f.cboLearnSysCount = 13;
     }
     // No program lesson setup texts, the query as the program's training type.
@@ -63,7 +64,7 @@ TEST_F(UnitSettings, ATutoriumLessonShowsTheProposedLearningSystem) {
         int row;
     } cases[] = {{false, 5, 0}, {true, 2, 1}, {true, 5, 5}, {true, 11, 12}};
     for (const Case& c : cases) {
-        SetOptBool(Opt_UnitIsTut, c.tut);
+        CurrentLesson().Opts().SetBool(Opt_UnitIsTut, c.tut);
         f.TrainType = kTrainingQuery;
         OptToForm(f, CurrentLesson().Opts(), true, c.proposed);
         EXPECT_EQ(f.cboLearnSys, c.row) << c.tut << " " << c.proposed;
@@ -74,7 +75,7 @@ TEST_F(UnitSettings, SuperlearningTimesStoreHundredthsAndShowWithoutLeadingZero)
     f.TrainType = kTrainingSuper;
     f.txtSuperTime[3] = "0.5";
     FormToOpt(f, CurrentLesson().Opts());
-    EXPECT_EQ(GetOptInt(52027), 50);
+    EXPECT_EQ(CurrentLesson().Opts().Int(52027), 50);
     f.txtSuperTime[3] = "9";
     OptToForm(f, CurrentLesson().Opts(), true, kNoTutSys);
     EXPECT_EQ(f.txtSuperTime[3], ".5");
@@ -86,13 +87,13 @@ TEST_F(UnitSettings, CategoryChoiceKeepsOtherFilesCategories) {
     f.lstCatMatch = {"A", "B"};
     f.lstCatSel = {true, true};
     StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
-    SetOptStr(55001, "C/");
+    CurrentLesson().Opts().SetStr(55001, "C/");
     f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
     FormToOpt(f, CurrentLesson().Opts());
-    EXPECT_EQ(GetOptStr(55001), "C/A/B/");
+    EXPECT_EQ(CurrentLesson().Opts().Str(55001), "C/A/B/");
     f.lstCatSel = {false, true};
     FormToOpt(f, CurrentLesson().Opts());
-    EXPECT_EQ(GetOptStr(55001), "C/B/");
+    EXPECT_EQ(CurrentLesson().Opts().Str(55001), "C/B/");
     // The list shows what the text holds.
     f.lstCatSel = {true, true};
     OptToForm(f, CurrentLesson().Opts(), true, kNoTutSys);
@@ -102,7 +103,7 @@ TEST_F(UnitSettings, CategoryChoiceKeepsOtherFilesCategories) {
 TEST_F(UnitSettings, LanguageOptionMinusOneShowsTheSecondButton) {
     f.TrainType = kTrainingQuery;
     StrToGroup(CurrentSession().Opts, kOptGroupSetup, QString());
-    SetOptInt(52022, -1);
+    CurrentLesson().Opts().SetInt(52022, -1);
     f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
     OptToForm(f, CurrentLesson().Opts(), true, kNoTutSys);
     EXPECT_FALSE(f.optUKUS[0]);
@@ -132,10 +133,10 @@ TEST_F(UnitSettings, SetupTextsComeFromTheFirstPlaceThatHoldsOneAndUnusedOnesPas
         for (int k = 0; k < kSetupTexts; ++k) d.Tables.Train.Texts[size_t(k)] = QStringLiteral("program %1").arg(k);
     });
     session_->User.LessonSetups[5] = "user 5";
-    SetOptStr(Opt_UnitSetup0 + 5, "   ");  // blanks count as absent
-    SetOptStr(Opt_UnitSetup0 + 6, "file 6");
-    SetOptStr(Opt_UnitSetupUser0 + 6, "learner 6");
-    SetOptStr(Opt_UnitSetupUser0 + 30, "learner 30");
+    CurrentVocFile().Opts().SetStr(Opt_UnitSetup0 + 5, "   ");  // blanks count as absent
+    CurrentVocFile().Opts().SetStr(Opt_UnitSetup0 + 6, "file 6");
+    CurrentVocFile().Opts().SetStr(Opt_UnitSetupUser0 + 6, "learner 6");
+    CurrentVocFile().Opts().SetStr(Opt_UnitSetupUser0 + 30, "learner 30");
     LoadSetupTexts(f, CurrentVocFile().Opts(), session_->User);
     EXPECT_EQ(f.SetupTexts[5], "user 5");
     EXPECT_EQ(f.SetupTexts[6], "learner 6");
@@ -154,8 +155,8 @@ TEST_F(UnitSettings, TrainingTypeByPrecedence) {
     };
     for (const Case& c : {Case{5, 2, 1, 3, 5}, Case{0, -1, 11, 3, 6}, Case{0, -1, 0, 4, 4}, Case{0, 0, 0, 0, 1},
                           Case{0, 12, 0, 3, 9}}) {
-        SetOptInt(Opt_LastTrainType, c.last);
-        SetOptInt(Opt_FileTrainType, c.file);
+        CurrentVocFile().Opts().SetInt(Opt_LastTrainType, c.last);
+        CurrentVocFile().Opts().SetInt(Opt_FileTrainType, c.file);
         session_->User.LastSetupIndex = c.userIndex;
         ProgramDataScope program([&](ProgramData& d) { d.Tables.Train.Type = c.program; });
         EXPECT_EQ(ActivationTrainType(CurrentVocFile().Opts(), session_->User), c.expected)
@@ -165,14 +166,14 @@ TEST_F(UnitSettings, TrainingTypeByPrecedence) {
 
 TEST_F(UnitSettings, ResetForDictationRestoresOnlyItsKeys) {
     GroupReset(CurrentSession().Opts, kOptGroupSetupDefaults);
-    for (int k = 2001; k <= 2041; ++k) SetOptInt(100000 + k, 7);
-    for (int k = 1001; k <= 1015; ++k) SetOptBool(100000 + k, true);
+    for (int k = 2001; k <= 2041; ++k) CurrentLesson().Opts().SetInt(100000 + k, 7);
+    for (int k = 1001; k <= 1015; ++k) CurrentLesson().Opts().SetBool(100000 + k, true);
     ProgramDataScope texts([](ProgramData& d) {
         d.Tables.Train.Texts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetupDefaults);
         d.Tables.Train.Texts[9] = "default 9";
         d.Tables.Train.Texts[10] = "default 10";
     });
-    SetOptStr(Opt_UnitSetup0 + 10, "file 10");
+    CurrentVocFile().Opts().SetStr(Opt_UnitSetup0 + 10, "file 10");
     GroupReset(CurrentSession().Opts, kOptGroupSetup);
     f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
     f.TrainType = kTrainingDictation;
@@ -180,6 +181,7 @@ TEST_F(UnitSettings, ResetForDictationRestoresOnlyItsKeys) {
     EXPECT_EQ(f.SetupTexts[9], "default 9");
     EXPECT_EQ(f.SetupTexts[10], "file 10");
     StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
-    for (int k = 2001; k <= 2041; ++k) EXPECT_EQ(GetOptInt(50000 + k), (k == 2006 || k == 2022) ? 7 : 0) << k;
-    for (int k = 1001; k <= 1015; ++k) EXPECT_FALSE(GetOptBool(50000 + k)) << k;
+    for (int k = 2001; k <= 2041; ++k)
+        EXPECT_EQ(CurrentLesson().Opts().Int(50000 + k), (k == 2006 || k == 2022) ? 7 : 0) << k;
+    for (int k = 1001; k <= 1015; ++k) EXPECT_FALSE(CurrentLesson().Opts().Bool(50000 + k)) << k;
 }

@@ -8,6 +8,7 @@
 #include "lesson/UnitStart.h"
 #include "users/UserFile.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <functional>
 
@@ -33,24 +34,24 @@ TEST_F(UnitStart, MatchingFieldCounts) {
     const StartResult r = Start();
     ASSERT_EQ(r.outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(r.window, "frmConnect");
-    EXPECT_EQ(GetOptInt(Opt_ConPairs), 15);
-    EXPECT_EQ(GetOptInt(Opt_ConWrongL), 5);
-    EXPECT_EQ(GetOptInt(Opt_ConWrongR), 5);
-    EXPECT_EQ(GetOptInt(Opt_ConFieldsLeft), 20);
-    EXPECT_EQ(GetOptInt(Opt_ConFieldsRight), 20);
-    EXPECT_EQ(GetOptInt(Opt_ConFieldsTotal), 40);
-    EXPECT_EQ(GetOptInt(Opt_GapPercMC), 100);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_ConPairs), 15);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_ConWrongL), 5);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_ConWrongR), 5);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_ConFieldsLeft), 20);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_ConFieldsRight), 20);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_ConFieldsTotal), 40);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_GapPercMC), 100);
 
     f.TrainType = kTrainingChoice;
     f.txtMCnAlt = "25";
     f.lstCatMatch = {"Wortart", "Genus"};
     f.lstCatSel = {false, true};
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(GetOptInt(Opt_ConPairs), 1);
-    EXPECT_EQ(GetOptInt(Opt_ConPairsR), 1);
-    EXPECT_EQ(GetOptInt(Opt_ConWrongL), 0);
-    EXPECT_EQ(GetOptInt(Opt_ConWrongR), 19);
-    EXPECT_EQ(GetOptStr(Opt_CatMatch), "Genus/");
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_ConPairs), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_ConPairsR), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_ConWrongL), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_ConWrongR), 19);
+    EXPECT_EQ(CurrentLesson().Opts().Str(Opt_CatMatch), "Genus/");
 }
 
 TEST_F(UnitStart, TimeLimitPerEntryAndSentence) {
@@ -62,14 +63,14 @@ TEST_F(UnitStart, TimeLimitPerEntryAndSentence) {
     f.txtTimeVoc[0] = "20";
     f.txtTimeSent[0] = "45";
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(GetOptLong(Opt_UnitTimeLimit), 150);
-    EXPECT_TRUE(GetOptBool(Opt_UnitTimeUse));
-    EXPECT_TRUE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitTimeLimit), 150);
+    EXPECT_TRUE(CurrentLesson().Opts().Bool(Opt_UnitTimeUse));
+    EXPECT_TRUE(CurrentLesson().Opts().Bool(Opt_UnitIsTest));
     f.optTimePartUse[0] = false;
     f.optTimeAllUse[0] = true;
     f.txtTimeAll[0] = "7";
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(GetOptLong(Opt_UnitTimeLimit), 420);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitTimeLimit), 420);
 }
 
 TEST_F(UnitStart, GapShares) {
@@ -81,21 +82,21 @@ TEST_F(UnitStart, GapShares) {
     for (const Case& c : {Case{{1, 1, 1}, {33, 33, 33}}, Case{{0, 0, 0}, {100, 0, 0}}, Case{{2, 1, 1}, {50, 25, 25}}}) {
         f.hsbGapPerc = c.bars;
         ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-        EXPECT_EQ(GetOptInt(Opt_GapPercTyping), c.shares[0]);
-        EXPECT_EQ(GetOptInt(Opt_GapPercMC), c.shares[1]);
-        EXPECT_EQ(GetOptInt(Opt_GapPercCross), c.shares[2]);
+        EXPECT_EQ(CurrentLesson().Opts().Int(Opt_GapPercTyping), c.shares[0]);
+        EXPECT_EQ(CurrentLesson().Opts().Int(Opt_GapPercMC), c.shares[1]);
+        EXPECT_EQ(CurrentLesson().Opts().Int(Opt_GapPercCross), c.shares[2]);
     }
     f.TrainType = kTrainingDictation;
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(GetOptInt(Opt_GapPercTyping), 100);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_GapPercTyping), 100);
 }
 
 TEST_F(UnitStart, DirectionsMakeItems) {
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"), 10);
     f.cmdDirecTag[0] = "41234";
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(GetOptLong(Opt_UnitCount), 20);
-    EXPECT_EQ(GetOptLong(Opt_UnitCount2), 20);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitCount), 20);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitCount2), 20);
     EXPECT_EQ(lesson->UnitList[1].VocNr,
               lesson->UnitList[2].VocNr);  // both directions follow each other
     EXPECT_EQ(lesson->UnitList[1].Direction, 0);
@@ -103,10 +104,10 @@ TEST_F(UnitStart, DirectionsMakeItems) {
 
     f.cmdDirecTag[0] = "3123";
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(GetOptLong(Opt_UnitCount), 10);  // one drawn direction per entry
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitCount), 10);  // one drawn direction per entry
     f.TrainType = kTrainingDictation;
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(GetOptLong(Opt_UnitCount), 20);  // dictation: both halves
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitCount), 20);  // dictation: both halves
     EXPECT_EQ(lesson->ResultCount, 10);
 }
 
@@ -114,7 +115,7 @@ TEST_F(UnitStart, MemoRefusesMoreThanAThousandCards) {
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"), 1000);
     f.TrainType = kTrainingMemo;
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(GetOptLong(Opt_UnitCount), 1000);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitCount), 1000);
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
     EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::Refused);
     EXPECT_EQ(TakeShown(), QStringList{"Sie können maximal 1000 Vokabeln für das Memo-Spiel auswählen!"});
@@ -126,14 +127,14 @@ TEST_F(UnitStart, ExamModeHasNoLearningSystem) {
     f.LearnMode = 1;
     f.cboLearnSys = 5;
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 0);
-    EXPECT_EQ(GetOptInt(Opt_UnitMode), 1);
-    EXPECT_TRUE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_UnitLearnSys), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_UnitMode), 1);
+    EXPECT_TRUE(CurrentLesson().Opts().Bool(Opt_UnitIsTest));
     f.LearnMode = 0;
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 5);  // row 5 is system 5
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_UnitLearnSys), 5);  // row 5 is system 5
     EXPECT_EQ(lesson->UnitSys[0].Name, "System 5");
-    EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_FALSE(CurrentLesson().Opts().Bool(Opt_UnitIsTest));
 }
 
 TEST_F(UnitStart, DeletedEntryLosesItsFlagAndSystemState) {
@@ -187,13 +188,13 @@ TEST_F(UnitStart, SettingsAreStoredForTheNextTime) {
     FormToOpt(f, lesson->Opts());
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     const int n = SetupTextNo(4, 0);
-    EXPECT_EQ(GetOptStr(Opt_UnitSetupUser0 + n), f.SetupTexts[size_t(n)]);
-    EXPECT_FALSE(GetOptStr(Opt_UnitSetupUser0).isEmpty());
-    EXPECT_EQ(GetOptInt(Opt_LastTrainType), 4);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_UnitSetupUser0 + n), f.SetupTexts[size_t(n)]);
+    EXPECT_FALSE(CurrentVocFile().Opts().Str(Opt_UnitSetupUser0).isEmpty());
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_LastTrainType), 4);
     EXPECT_EQ(session->User.LastSetupIndex, n);
     EXPECT_EQ(session->User.LessonSetups[size_t(n)], f.SetupTexts[size_t(n)]);
     StrToGroup(CurrentSession().Opts, kOptGroupSetup, session->User.LessonSetups[0]);
-    EXPECT_EQ(GetOptInt(52034), 6);
+    EXPECT_EQ(CurrentLesson().Opts().Int(52034), 6);
 }
 
 TEST_F(UnitStart, DamagedLearningSystemIsRefused) {
@@ -221,8 +222,8 @@ TEST_F(UnitStart, LessonFileAndStamps) {
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     EXPECT_TRUE(lesson->UnitFile.endsWith("/Cicero_001.tru")) << lesson->UnitFile.toStdString();
     EXPECT_TRUE(lesson->UnitNew);
-    EXPECT_GT(GetOptLong(Opt_UnitStartDate), 40000);
-    EXPECT_EQ(lesson->AutoSaveDay, GetOptLong(Opt_UnitStartDate) - 2);
+    EXPECT_GT(CurrentLesson().Opts().Long(Opt_UnitStartDate), 40000);
+    EXPECT_EQ(lesson->AutoSaveDay, CurrentLesson().Opts().Long(Opt_UnitStartDate) - 2);
 }
 
 // The start reads the selected entries alone: a few of a file by their keys, most of
@@ -235,8 +236,8 @@ TEST_F(UnitStart, SelectedEntriesAloneInKeyOrderForAnyShare) {
         std::vector<int32_t> chosen;  // positions 1 to 40 among the added entries
     };
     const std::vector<Case> cases = {{"a few of the file", {3, 17, 18, 30}},
-                                     {"most of the file", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
-                                                           18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30}}};
+                                     {"most of the file", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                                           16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc"), {});
@@ -255,8 +256,7 @@ TEST_F(UnitStart, SelectedEntriesAloneInKeyOrderForAnyShare) {
         std::vector<int32_t> expected, got;
         for (int32_t p : c.chosen)
             if (p != 18) expected.push_back(first + p - 1);
-        for (int32_t k = 1; k <= lesson->ResultCount; ++k)
-            got.push_back(lesson->Results[size_t(k)].VocNr);
+        for (int32_t k = 1; k <= lesson->ResultCount; ++k) got.push_back(lesson->Results[size_t(k)].VocNr);
         EXPECT_EQ(got, expected);
         EXPECT_EQ(file_.List.Sel(first + 17), 0);
         EXPECT_EQ(file_.List.SysPos(first + 17), 0);
@@ -272,9 +272,9 @@ namespace {
 // the sentence part; "-" where a flag is not set.
 QString FlagLetters(const ContentFlags& k) {
     QString s;
-    for (const auto& [set, letter] : {std::pair{k.HasVocLines, 'V'}, std::pair{k.HasVocForms, 'F'},
-                                      std::pair{k.HasVocGaps, 'G'}, std::pair{k.HasSentLines, 's'},
-                                      std::pair{k.HasSentForms, 'f'}, std::pair{k.HasSentGaps, 'g'}})
+    for (const auto& [set, letter] :
+         {std::pair{k.HasVocLines, 'V'}, std::pair{k.HasVocForms, 'F'}, std::pair{k.HasVocGaps, 'G'},
+          std::pair{k.HasSentLines, 's'}, std::pair{k.HasSentForms, 'f'}, std::pair{k.HasSentGaps, 'g'}})
         s += set ? QLatin1Char(letter) : QLatin1Char('-');
     return s;
 }
@@ -294,8 +294,7 @@ TEST_F(UnitStart, ContentScanFindsEachKindInItsPart) {
         {"a word line", Words("<lin>a</lin>"), "", "V-----"},
         {"form and gap in the words", Words("<lin.f>a</lin><lin>b<gap>c</gap></lin>"), "", "VFG---"},
         {"sentences only", Words("", "<lin>s</lin><lin.f>t</lin><lin>u <gap>v</gap></lin>"), "", "---sfg"},
-        {"a gap in a sentence is none in the words", Words("<lin>a</lin>", "<lin>b<gap>c</gap></lin>"), "",
-         "V--s-g"},
+        {"a gap in a sentence is none in the words", Words("<lin>a</lin>", "<lin>b<gap>c</gap></lin>"), "", "V--s-g"},
         {"tags before <ent> do not count", "<lin.f>x<gap>y</gap><phr>" + Words("<lin>a</lin>"), "", "V-----"},
         {"no <ent>", "<lin>a</lin><phr><lin.f>b</lin>", "<gap>", "------"},
         {"the second text adds its own", Words("<lin>a</lin>"), Words("", "<lin.f>b</lin>"), "V---f-"},
@@ -317,7 +316,7 @@ namespace {
 // The lesson list as text: per row the entry, direction, part and the four masks.
 QStringList ListRows(const Lesson& l) {
     QStringList rows;
-    for (int32_t k = 1; k <= GetOptLong(Opt_UnitCount); ++k) {
+    for (int32_t k = 1; k <= CurrentLesson().Opts().Long(Opt_UnitCount); ++k) {
         const UnitEntry& e = l.UnitList[size_t(k)];
         rows << QStringLiteral("%1 %2 %3 %4/%5/%6/%7")
                     .arg(e.VocNr)
@@ -336,22 +335,20 @@ QStringList ListRows(const Lesson& l) {
 TEST_F(UnitStart, KeptScanLinesGiveTheListOfTheFile) {
     struct Case {
         const char* name;
-        bool allKinds;                      // the first entry has every kind: the scan stops there
+        bool allKinds;                        // the first entry has every kind: the scan stops there
         std::function<void(int32_t)> change;  // after the scan, given the last number
-        bool fits;                          // the kept lines still fit
+        bool fits;                            // the kept lines still fit
     };
     const std::vector<Case> cases = {
         {"nothing changed", false, [](int32_t) {}, true},
-        {"a text changed",
-         false,
+        {"a text changed", false,
          [](int32_t last) {
-             CurrentVocFile().Db.Execute(QStringLiteral("UPDATE Voc SET Latein = ? WHERE Nr = ?"),
-                                         {DbValue(Words("<lin>a <gap>g</gap></lin>", "<lin.f>s</lin>")),
-                                          DbValue(int64_t(last - 2))});
+             CurrentVocFile().Db.Execute(
+                 QStringLiteral("UPDATE Voc SET Latein = ? WHERE Nr = ?"),
+                 {DbValue(Words("<lin>a <gap>g</gap></lin>", "<lin.f>s</lin>")), DbValue(int64_t(last - 2))});
          },
          false},
-        {"an entry removed",
-         false,
+        {"an entry removed", false,
          [](int32_t last) {
              CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(int64_t(last - 1))});
          },

@@ -16,9 +16,11 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "support/KeptValue.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "support/UserInput.h"
+#include "training/services/Lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +51,8 @@ SysRec Standard(const QString& name, int n, float step) {
 class SysEditor : public ::testing::Test {
 protected:
     void SetUp() override {
-        OptStore();
-        SetOptBool(kOptHintOff, true);
+        ClearProgramOptions();
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
         session_->User.ShortName = "anna";
@@ -251,7 +253,7 @@ TEST_F(SysEditor, DeletingRenumbersOnOkAndCancelRestoresTheFile) {
     session_->Systems.Count[0] = 12;
     session_->Systems.Rows[1][1].LessonSys[1] = 12;
     session_->Systems.Rows[1][1].LessonSys[2] = 11;
-    SetOptInt(Opt_UnitLearnSys, 12);
+    CurrentLesson().Opts().SetInt(Opt_UnitLearnSys, 12);
     frmSys& w = Open(0);
     w.lstSys->setCurrentRow(13);
     DialogSeam::QueueButton(vbYes);
@@ -265,7 +267,7 @@ TEST_F(SysEditor, DeletingRenumbersOnOkAndCancelRestoresTheFile) {
     ClickVisible(w.cmdOK);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(QFileInfo::exists(session_->User.DefPath + "LearnSys.dat"));
-    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 11);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_UnitLearnSys), 11);
     session_->Systems.Rows[1].assign(2, SysRec{});
     LoadSys(session_->Systems, true, 1);
     EXPECT_EQ(session_->Systems.Rows[1][1].LessonSys[1], 11);

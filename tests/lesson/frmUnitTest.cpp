@@ -13,6 +13,7 @@
 #include "platform/PictureBox.h"
 #include "support/KeptValue.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,10 +35,10 @@ protected:
     KeptValue<MainState> main_{CurrentMainState()};
     void SetUp() override {
         LessonFixture::SetUp();
-        SetOptInt(Opt_UserLevel, 3);
-        SetOptBool(kOptHintOff, true);  // no automatic short information
-        SetOptStr(Opt_TrainTypes, "111111111");
-        SetOptStr(Opt_TrainCont, "33333333");
+        CurrentSession().Opts.SetInt(Opt_UserLevel, 3);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information
+        CurrentVocFile().Opts().SetStr(Opt_TrainTypes, "111111111");
+        CurrentVocFile().Opts().SetStr(Opt_TrainCont, "33333333");
         main_->MenuStep = 3;
         file_.File.LangFolder = "Latein";
         RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
@@ -48,7 +49,7 @@ protected:
         RegisterForm("frmAbfrage", [this] { return query_.data(); });
         nr_ = AddSelected(Words("<lin>amo</lin><lin.f>amas</lin.f>", "<lin>Te amo.</lin>"),
                           Words("<lin>lieben</lin>", "<lin>Ich liebe dich.</lin>"), 3);
-        SetOptLong(Opt_SelCount, 3);
+        CurrentVocFile().Opts().SetLong(Opt_SelCount, 3);
     }
     void TearDown() override {
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
@@ -75,8 +76,8 @@ protected:
 }  // namespace
 
 TEST_F(UnitWindow, StepFourShowsTheSettingsOfTheStoredType) {
-    SetOptInt(Opt_LastTrainType, 0);
-    SetOptInt(Opt_FileTrainType, 5);
+    CurrentVocFile().Opts().SetInt(Opt_LastTrainType, 0);
+    CurrentVocFile().Opts().SetInt(Opt_FileTrainType, 5);
     frmUnit& w = Show();
     EXPECT_EQ(main_->MenuStep, 4);
     EXPECT_FALSE(w.isHidden());
@@ -91,19 +92,19 @@ TEST_F(UnitWindow, StepFourShowsTheSettingsOfTheStoredType) {
     EXPECT_EQ(w.optCont[0]->text(), "Haupttext");
 
     w.CloseForm();
-    SetOptLong(Opt_SelCount, 1);
+    CurrentVocFile().Opts().SetLong(Opt_SelCount, 1);
     w.Form_Activate();
     EXPECT_EQ(w.windowTitle(), "Einstellungen für eine einzelne Lektion. Auswahl: 1 Vokabel");
 }
 
 TEST_F(UnitWindow, PagesByUserLevel) {
-    SetOptInt(Opt_LastTrainType, 3);
-    SetOptInt(Opt_UserLevel, 1);
+    CurrentVocFile().Opts().SetInt(Opt_LastTrainType, 3);
+    CurrentSession().Opts.SetInt(Opt_UserLevel, 1);
     frmUnit& w = Show();
     EXPECT_TRUE(w.tabUnit->isTabVisible(0));
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(w.tabUnit->isTabVisible(k)) << k;
     EXPECT_TRUE(w.f3dCont->isHidden());
-    SetOptInt(Opt_UserLevel, 3);
+    CurrentSession().Opts.SetInt(Opt_UserLevel, 3);
     w.ShowElements();
     EXPECT_TRUE(w.tabUnit->isTabVisible(2));
     EXPECT_TRUE(w.tabUnit->isTabVisible(3));
@@ -111,7 +112,7 @@ TEST_F(UnitWindow, PagesByUserLevel) {
 }
 
 TEST_F(UnitWindow, NumericFieldsKeepTheirBounds) {
-    SetOptInt(Opt_LastTrainType, 4);
+    CurrentVocFile().Opts().SetInt(Opt_LastTrainType, 4);
     frmUnit& w = Show();
     Leave(w.txtConWrongL, "3");
     Leave(w.txtConPairs, "25");
@@ -124,7 +125,7 @@ TEST_F(UnitWindow, NumericFieldsKeepTheirBounds) {
     EXPECT_EQ(w.txtConWrongL->text(), "5");
     EXPECT_FALSE(w.f3dMConnect->isHidden());
     StrToGroup(CurrentSession().Opts, kOptGroupSetup, w.F.SetupTexts[0]);
-    EXPECT_EQ(GetOptInt(52036), 5);
+    EXPECT_EQ(CurrentLesson().Opts().Int(52036), 5);
 
     w.SetTrain(2);
     Leave(w.txtSuperTime[3], "abc");
@@ -144,7 +145,7 @@ TEST_F(UnitWindow, NumericFieldsKeepTheirBounds) {
 }
 
 TEST_F(UnitWindow, SpinButtonOfPairs) {
-    SetOptInt(Opt_LastTrainType, 4);
+    CurrentVocFile().Opts().SetInt(Opt_LastTrainType, 4);
     frmUnit& w = Show();
     w.txtConPairs->setText("20");
     w.Spin(w.txtConPairs, 1);
@@ -154,13 +155,13 @@ TEST_F(UnitWindow, SpinButtonOfPairs) {
 }
 
 TEST_F(UnitWindow, LearningSystemListSkipsSeparators) {
-    SetOptInt(Opt_LastTrainType, 3);
+    CurrentVocFile().Opts().SetInt(Opt_LastTrainType, 3);
     frmUnit& w = Show();
     w.tabUnit->setCurrentIndex(2);
     w.cboLearnSys->setCurrentIndex(3);
     w.cboLearnSys_Click();
     EXPECT_EQ(w.cboLearnSys->currentIndex(), 4);
-    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 4);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_UnitLearnSys), 4);
     EXPECT_EQ(w.picBox->toolTip(),
               "Diese Grafik zeigt eine typische Situation im Verlauf einer Trainingslektion mit "
               "dem eingestellten Lernsystem (Simulation bei 25% falschen Antworten).");
@@ -173,7 +174,7 @@ TEST_F(UnitWindow, LearningSystemListSkipsSeparators) {
 }
 
 TEST_F(UnitWindow, GapShareLabels) {
-    SetOptInt(Opt_LastTrainType, 3);
+    CurrentVocFile().Opts().SetInt(Opt_LastTrainType, 3);
     frmUnit& w = Show();
     for (int k = 0; k < 3; ++k) w.hsbGapPerc[size_t(k)]->setValue(0);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(w.lblGapPerc[size_t(k)]->text(), "33%");
@@ -186,7 +187,7 @@ TEST_F(UnitWindow, GapShareLabels) {
 }
 
 TEST_F(UnitWindow, ContentClickShowsTheOtherContentsSettings) {
-    SetOptInt(Opt_LastTrainType, 3);
+    CurrentVocFile().Opts().SetInt(Opt_LastTrainType, 3);
     frmUnit& w = Show();
     QTest::mouseClick(w.optCont[1], Qt::LeftButton);
     EXPECT_EQ(w.F.UnitContent, 1);
@@ -196,7 +197,7 @@ TEST_F(UnitWindow, ContentClickShowsTheOtherContentsSettings) {
 }
 
 TEST_F(UnitWindow, NextOpensTheQueryWindowAndBackReturnsToStepThree) {
-    SetOptInt(Opt_LastTrainType, 3);
+    CurrentVocFile().Opts().SetInt(Opt_LastTrainType, 3);
     frmUnit& w = Show();
     w.chkModusUse[0]->setChecked(true);
     w.ShowElements();
@@ -205,8 +206,8 @@ TEST_F(UnitWindow, NextOpensTheQueryWindowAndBackReturnsToStepThree) {
     EXPECT_EQ(main_->MenuStep, 5);
     EXPECT_TRUE(w.isHidden());
     EXPECT_FALSE(query_->isHidden());
-    EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
-    EXPECT_GE(GetOptLong(Opt_UnitCount), 3);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_TrainingType), 3);
+    EXPECT_GE(CurrentLesson().Opts().Long(Opt_UnitCount), 3);
     EXPECT_TRUE(lesson->VocRs.IsOpen());
 
     query_->hide();
@@ -218,7 +219,7 @@ TEST_F(UnitWindow, NextOpensTheQueryWindowAndBackReturnsToStepThree) {
 
 TEST_F(UnitWindow, TypesWithoutWindowsAreRefusedByThePanel) {
     UnregisterForm("frmConnect");
-    SetOptInt(Opt_LastTrainType, 3);
+    CurrentVocFile().Opts().SetInt(Opt_LastTrainType, 3);
     Show();
     TrainPanel& panel = mdiFrame::Default().Panel();
     EXPECT_EQ(panel.Tag(3), "1");
@@ -230,7 +231,7 @@ TEST_F(UnitWindow, TypesWithoutWindowsAreRefusedByThePanel) {
 }
 
 TEST_F(UnitWindow, WindowFitsTheClientAreaAndTheChartIsDrawnInIt) {
-    SetOptInt(Opt_LastTrainType, 3);
+    CurrentVocFile().Opts().SetInt(Opt_LastTrainType, 3);
     frmUnit& w = Show();
     QTest::qWait(50);
     const QWidget* client = mdiFrame::Default().mdiClient();

@@ -7,9 +7,11 @@
 #include "mainwin/FileList.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VocBrowse.h"
+#include "support/ProgramOptions.h"
 #include "support/WindowShot.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocLoadFixture.h"
 
 #include <QDir>
@@ -63,11 +65,11 @@ protected:
         folder_ = root + lang + "/";
         QDir().mkpath(folder_);
         const QString path = MakeOpenFile(entries, name + ".vt2");
-        SetOptStr(Opt_FileId, "Id-" + name);
-        SetOptStr(Opt_TrainTypes, "10110000111");
+        CurrentVocFile().Opts().SetStr(Opt_FileId, "Id-" + name);
+        CurrentVocFile().Opts().SetStr(Opt_TrainTypes, "10110000111");
         SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
-        OptStore();
+        ClearProgramOptions();
         file_.File = OpenFileRec();
         return path;
     }

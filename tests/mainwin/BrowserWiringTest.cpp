@@ -3,6 +3,7 @@
 // language label, the recent-files menu, the training-type panel, the file
 // information entry and the copy of the open file.
 #include "MainWindowFixture.h"
+#include "support/ProgramOptions.h"
 #include "support/TestSession.h"
 
 #include "core/settings/ProgramData.h"
@@ -31,6 +32,7 @@
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocSchema.h"
 #include "support/WindowShot.h"
@@ -73,7 +75,7 @@ protected:
     void MakeVoc(const QString& root, const QString& lang, const QString& name, int entries, const QString& types) {
         const QString folder = root + lang + "/";
         QDir().mkpath(folder);
-        NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, name + ".vt2", lang, QStringLiteral("Latein"),
+        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, name + ".vt2", lang, QStringLiteral("Latein"),
                     QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(file_.Db, folder + name + ".vt2", true), kOpenOk);
         const QStringList cols = file_.Db.FieldNames(kVocTable);
@@ -85,14 +87,14 @@ protected:
             rs.Update();
         }
         rs.Close();
-        SetOptStr(Opt_FileId, "Id-" + name);
-        SetOptStr(Opt_TrainTypes, types);
+        CurrentVocFile().Opts().SetStr(Opt_FileId, "Id-" + name);
+        CurrentVocFile().Opts().SetStr(Opt_TrainTypes, types);
         SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
         // The option store of the program again, as the fixture set it.
-        OptStore();
-        SetOptInt(Opt_UserLevel, 2);
-        SetOptBool(kOptHintOff, true);
+        ClearProgramOptions();
+        CurrentSession().Opts.SetInt(Opt_UserLevel, 2);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         file_.File = OpenFileRec{};
     }
     static QColor Fore(QLabel* label) { return label->palette().color(QPalette::WindowText); }
@@ -115,7 +117,7 @@ protected:
 
 TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     mdiFrame& f = Frame();
-    SetOptBool(Opt_MainStatusLine, true);
+    CurrentSession().Opts.SetBool(Opt_MainStatusLine, true);
     f.OptionsSet();
     f.SetMenuStep(false, 1);
     ASSERT_EQ(mainState_.MenuStep, 1);
@@ -516,7 +518,8 @@ TEST_F(BrowserWiringTest, AbbreviationsOfTheOpenFileShowInTheMediaWindow) {
     EXPECT_FALSE(f.mnuInfoAbbrev->isEnabled());
     EXPECT_EQ(f.mnuInfoAbbrev->text(), "Cicero - &Abkürzungen");
     EXPECT_EQ(f.mnuInfoFile->text(), "Cicero - I&nfo");
-    SetOptStr(Opt_Abbrev, QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 m. = maskulin\\par f. = feminin}"));
+    CurrentVocFile().Opts().SetStr(
+        Opt_Abbrev, QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 m. = maskulin\\par f. = feminin}"));
     UpdateMdiMenus();
     ASSERT_TRUE(f.mnuInfoAbbrev->isEnabled());
     f.mnuInfoAbbrev->trigger();
@@ -551,7 +554,8 @@ TEST_F(BrowserWiringTest, ContinuingASingleLessonCountsTheSavedLessons) {
     DialogSeam::QueueButton(vbOK);  // the empty file is no lesson: the report of the read
     DialogSeam::QueueButton(vbOK);  // and "could not be loaded"
     f.mnuUnitContinue_Click();
-    EXPECT_TRUE(spy.contains("ResumeUnit " + session_.User().TrainingPath + "Id-Cicero_001.tru")) << spy.join(",").toStdString();
+    EXPECT_TRUE(spy.contains("ResumeUnit " + session_.User().TrainingPath + "Id-Cicero_001.tru"))
+        << spy.join(",").toStdString();
     EXPECT_TRUE(calls.isEmpty());
     // Two: the saved-lesson window offers the choice (a dialog, closed here as the user would).
     QFile(session_.User().TrainingPath + "Id-Cicero_002.tru").open(QIODevice::WriteOnly);

@@ -175,11 +175,11 @@ TEST(WindowTableTest, EveryRowGivesStepPanelsAndCode) {
 
 TEST_F(CmdBarTest, ShowingAStepWindowSetsStepPanelsAndBar) {
     mdiFrame& f = Frame();
-    SetOptBool(Opt_MainPanelsShown, false);
+    CurrentSession().Opts.SetBool(Opt_MainPanelsShown, false);
     f.OptionsSet();
     RecordingForm* query = Register("frmAbfrage");
     f.ShowMenu(1, 1);
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
     f.ShowWithCmdGen(query, "");
     EXPECT_EQ(CurrentMainState().MenuStep, 5);
     EXPECT_TRUE(f.picLeft->isHidden());
@@ -201,12 +201,12 @@ TEST_F(CmdBarTest, ShowingAStepWindowSetsStepPanelsAndBar) {
     EXPECT_EQ(f.imgFullScreen->Tag, "1");
     EXPECT_FALSE(f.picLeft->isHidden());
     f.OptionsGet();
-    EXPECT_TRUE(GetOptBool(Opt_MainPanelsShown));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_MainPanelsShown));
     f.imgFullScreen_Click();
     EXPECT_EQ(f.imgFullScreen->Tag, "0");
     EXPECT_TRUE(f.picRight->isHidden());
     f.OptionsGet();
-    EXPECT_FALSE(GetOptBool(Opt_MainPanelsShown));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_MainPanelsShown));
 }
 
 TEST_F(CmdBarTest, ADialogKeepsStepPanelsAndBarAndReturnsWhenClosed) {
@@ -235,9 +235,9 @@ TEST_F(CmdBarTest, LevelImagesShowTheLevelAndAWindowOfTheBuildThatIsMissingIsNot
     f.ShowCmdGen("NB3");
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(f.imgUserLevel[i]->isHidden());
     f.imgUserLevel_Click(7);
-    EXPECT_EQ(GetOptInt(Opt_UserLevel), 3);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_UserLevel), 3);
     f.imgUserLevel_Click(0);
-    EXPECT_EQ(GetOptInt(Opt_UserLevel), 1);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_UserLevel), 1);
     f.ShowCmdGen("");
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(f.imgUserLevel[i]->isHidden());
     for (int k = 1; k <= 10; ++k) EXPECT_TRUE(f.imgGen[k]->isHidden());

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "core/settings/Session.h"
 #include "support/TestSession.h"
+#include "training/services/Lesson.h"
 
 namespace {
 class ExitTest : public MainWindowTest {
@@ -74,7 +75,7 @@ TEST_F(ExitTest, ClosingTheWindowRoutesToTheTrainingWindowsCancel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.window + " " + QString::number(c.trainingType)).toStdString());
-        SetOptInt(Opt_TrainingType, int16_t(c.trainingType));
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, int16_t(c.trainingType));
         // The training window of the lesson exists behind a break.
         RecordingForm* training = nullptr;
         if (c.window == "frmBreak" && !c.cancelled.isEmpty()) {

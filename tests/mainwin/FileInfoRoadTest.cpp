@@ -13,6 +13,7 @@
 #include "platform/db/DbEngine.h"
 #include "platform/db/DbRecordset.h"
 #include "users/frmNewUser.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ TEST_F(FileInfoRoadTest, NewFileFromTheFileMenuOpensInTheEditor) {
     PressKey(Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(fi.isVisible());
-    EXPECT_EQ(GetOptStr(Opt_LangName2), "Neudeutsch");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_LangName2), "Neudeutsch");
     CloseVocDB(true, CurrentVocFile());
     DbDatabase plain = DbOpenDatabase(path, false, true);
     EXPECT_TRUE(plain.FieldNames("Voc").contains("Neudeutsch"));

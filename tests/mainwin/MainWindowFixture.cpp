@@ -7,6 +7,7 @@
 #include "core/window/frmTest.h"
 #include "dict/frmDict.h"
 #include "media/frmMedShow.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/VocCount.h"
 #include "training/services/Lesson.h"
 
@@ -26,9 +27,9 @@ void MainWindowTest::SetUp() {
     // over to step 2.
     QDir().mkpath(Program().Paths.Voc + "Latein");
     QDir().mkpath(Program().Paths.Voc + "Griechisch");
-    OptStore();
-    SetOptInt(Opt_UserLevel, 2);
-    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
+    ClearProgramOptions();
+    CurrentSession().Opts.SetInt(Opt_UserLevel, 2);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
     CurrentSession().User = gUserTemplate;
     CurrentMainState().MenuStep = 0;
     CurrentMainState().NavRequest.clear();

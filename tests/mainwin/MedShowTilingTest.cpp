@@ -14,6 +14,8 @@
 #include "media/frmMedShow.h"
 #include "platform/media/MMControl.h"
 #include "render/EntryWork.h"
+#include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "support/CurrentMediaOwners.h"
 
@@ -74,10 +76,10 @@ class MedShowWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        SetOptBool(Opt_FrmMedShowMove, true);
-        SetOptInt(Opt_FrmMedShowPos, kMedShowRight);
-        SetOptInt(Opt_FrmMedShowSize, 25);
-        SetOptInt(Opt_TrainingType, kTrainingQuery);
+        CurrentSession().Opts.SetBool(Opt_FrmMedShowMove, true);
+        CurrentSession().Opts.SetInt(Opt_FrmMedShowPos, kMedShowRight);
+        CurrentSession().Opts.SetInt(Opt_FrmMedShowSize, 25);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
         Frame();
         MoveTwips(&Frame(), 1500, 1500, 10800, 7200);
     }
@@ -98,7 +100,7 @@ TEST_F(MedShowWindowTest, DuringATrainingBothWindowsShareTheMainWindowsArea) {
     EXPECT_EQ(RectOf(&media), (WinRect{9600, 1500, 2700, 7200}));
     EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 8100, 7200}));
     // Another side divides the joint area anew.
-    SetOptInt(Opt_FrmMedShowPos, kMedShowTop);
+    CurrentSession().Opts.SetInt(Opt_FrmMedShowPos, kMedShowTop);
     Frame().ShowWithCmdGen(&media, "frmMedShow");
     EXPECT_EQ(RectOf(&media), (WinRect{1500, 1500, 10800, 1800}));
     EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 3300, 10800, 5400}));
@@ -116,8 +118,8 @@ TEST_F(MedShowWindowTest, WithoutTrainingOrArrangementTheMainWindowStays) {
     } cases[] = {{-1, true}, {0, true}, {3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        SetOptInt(Opt_TrainingType, int16_t(c.type));
-        SetOptBool(Opt_FrmMedShowMove, c.arrange);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, int16_t(c.type));
+        CurrentSession().Opts.SetBool(Opt_FrmMedShowMove, c.arrange);
         frmMedShow& media = frmMedShow::Default();
         Frame().ShowWithCmdGen(&media, "frmMedShow");
         EXPECT_TRUE(media.isVisible());
@@ -154,7 +156,7 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
     img.fill(Qt::darkGreen);
     ASSERT_TRUE(img.save(prg->file("Medien/bild.png"), "PNG"));
     file_.File = {"Basis", prg->file("Vokabeln/Latein/"), "Latein", false};
-    for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg->file("Medien/"));
+    for (int k = 0; k < 4; ++k) CurrentVocFile().Opts().SetStr(35020 + k, prg->file("Medien/"));
     EntryWork work;  // the composed media of a training window
     work.SlotMedia[1][1].assign(2, QString());
     work.SlotMedia[1][1][1] = "bild.png";
@@ -171,8 +173,8 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
 TEST_F(MainWindowTest, TheMediaWindowOpensCentredOnTheMainWindowWithTheShippedOptions) {
     // The window options a new user starts with.
     LoadOptWin(CurrentSession().Opts, false);
-    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
-    SetOptInt(Opt_TrainingType, -1);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, -1);
     mdiFrame& f = Frame();
     MoveTwips(&f, 3000, 2250, 10800, 7200);
     QApplication::processEvents();

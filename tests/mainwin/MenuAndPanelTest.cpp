@@ -8,6 +8,8 @@
 #include "mainwin/TrainPanel.h"
 #include "platform/Dialogs.h"
 #include "support/KeptValue.h"
+#include "support/ProgramOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>
@@ -135,10 +137,10 @@ TEST(TrainPanelTest, FlagsOfTheOpenFileAndTheMarker) {
     TrainPanel panel(CurrentVocFile());
     panel.Create(&frame, &marker);
     frame.show();
-    OptStore();
+    ClearProgramOptions();
     const KeptValue<OpenVocFile> vocFile(CurrentVocFile());
     vocFile->File.Name = "Cicero";
-    SetOptStr(Opt_TrainTypes, "101");  // shorter than nine places
+    CurrentVocFile().Opts().SetStr(Opt_TrainTypes, "101");  // shorter than nine places
     // Type 1 has its window in this test, type 3 not: a type without its window is not offered.
     QWidget connect;
     RegisterForm("frmConnect", [&connect] { return &connect; });
@@ -157,5 +159,5 @@ TEST(TrainPanelTest, FlagsOfTheOpenFileAndTheMarker) {
     EXPECT_EQ(liste->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(super->palette().color(QPalette::WindowText), QColor(80, 80, 80));
     EXPECT_NEAR(marker.y() + marker.height() / 2, liste->y() + liste->height() / 2, 1);
-    OptStore();
+    ClearProgramOptions();
 }

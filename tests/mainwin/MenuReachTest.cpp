@@ -29,7 +29,7 @@ protected:
         MainWindowTest::SetUp();
         MakeUserRec(CurrentSession().User, "tom", "Tom Test", "", &CurrentSession());
         SaveUser(CurrentSession().User);
-        SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
+        CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
     }
     void TearDown() override {
         for (QWidget* w : {LoadedForm("frmOptions"), LoadedForm("frmAccount"), LoadedForm("frmInfoUser"),

@@ -3,6 +3,7 @@
 // and the information panel shows its rows in view.
 #include "OwnScriptFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/window/HelpTopics.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(NewFileEditorTest, TheLanguageHintDoesNotShowOnTheWayToTheNewFileWindow) 
     ASSERT_FALSE(CurrentVocFile().File.Name.isEmpty());
     // Every step's short information is due once more, as for a new learner.
     hintCloser_.stop();
-    SetOptBool(kOptHintOff, false);
+    CurrentSession().Opts.SetBool(kOptHintOff, false);
     for (int32_t topic = 1; topic <= 132; ++topic) SetHintAutoLeft(CurrentSession().Opts, topic, 1);
     QList<int32_t> shown;
     QObject::disconnect(&hintCloser_, nullptr, nullptr, nullptr);

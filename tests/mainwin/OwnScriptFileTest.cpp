@@ -1,6 +1,7 @@
 // A learner makes a Hebrew and a Greek file of their own through the new-file
 // window and types pointed Hebrew and polytonic Greek into the editor.
 #include "OwnScriptFixture.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QMessageBox>
 
@@ -46,12 +47,12 @@ TEST_P(OwnScriptFileCases, TypedMappedAsLettersAndPastedIsStoredInReadingOrder) 
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_NO_FATAL_FAILURE(NewFile(folder, folder, "Deutsch"));
     // The file has the sample's style of the script as its main style, with its bar.
-    const int32_t main = GetOptInt(Opt_MainSty0 + 1);
+    const int32_t main = CurrentVocFile().Opts().Int(Opt_MainSty0 + 1);
     ASSERT_GE(main, 1);
     EXPECT_EQ(ProgramStyles().Styles[size_t(main)].FontName.toLower().toStdString(), c.font);
     EXPECT_EQ(ProgramStyles().Styles[size_t(main)].Backwards, c.backwards);
-    EXPECT_TRUE(GetOptStr(Opt_SpecialChars1).contains(QLatin1Char(c.barMark)));
-    EXPECT_EQ(GetOptInt(Opt_CharSet0), c.charset);
+    EXPECT_TRUE(CurrentVocFile().Opts().Str(Opt_SpecialChars1).contains(QLatin1Char(c.barMark)));
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_CharSet0), c.charset);
     // The editor opens in the empty line of the script: the list shows the style it
     // types in, and the bar offers its points or accents, not the German letters.
     QWidget* editor = Page().window();
@@ -61,7 +62,7 @@ TEST_P(OwnScriptFileCases, TypedMappedAsLettersAndPastedIsStoredInReadingOrder) 
     ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
     EXPECT_EQ(Page().cboStyle->currentIndex() + 1, main);
     const QString bar = GetTag(Page().picSpecialChar);
-    EXPECT_TRUE(OwnSetFirst(bar, GetOptStr(Opt_SpecialChars1))) << bar.toStdString();
+    EXPECT_TRUE(OwnSetFirst(bar, CurrentVocFile().Opts().Str(Opt_SpecialChars1))) << bar.toStdString();
     for (const Way& way : c.ways) {
         Keys(Focus(2), way.what);
         QWidget* focus = Focus(1);
@@ -161,7 +162,8 @@ TEST_F(OwnScriptFileTest, TheCharacterBarOffersWhatTheLineAtTheCaretTakes) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
     PictureBox* bar = Page().picSpecialChar;
-    const QString hebrew = GetOptStr(Opt_SpecialChars1), german = GetOptStr(Opt_SpecialChars2);
+    const QString hebrew = CurrentVocFile().Opts().Str(Opt_SpecialChars1),
+                  german = CurrentVocFile().Opts().Str(Opt_SpecialChars2);
     ASSERT_TRUE(hebrew.startsWith(';'));  // patah first
     ASSERT_FALSE(german.isEmpty());
     // The file's points come first; the Hebrew letters may follow on the same page.
@@ -205,8 +207,8 @@ TEST_F(OwnScriptFileTest, TheStyleListAndBarFollowTheFocusedLineFromTheFirstOpen
     QApplication::processEvents();
     PictureBox* bar = Page().picSpecialChar;
     QComboBox* styles = Page().cboStyle;
-    const QString hebrew = GetOptStr(Opt_SpecialChars1);
-    const QString hebrewStyle = ProgramStyles().Styles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
+    const QString hebrew = CurrentVocFile().Opts().Str(Opt_SpecialChars1);
+    const QString hebrewStyle = ProgramStyles().Styles[size_t(CurrentVocFile().Opts().Int(Opt_MainSty0 + 1))].StyleName;
     auto showsHebrew = [&](const char* when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(styles->currentText(), hebrewStyle);
@@ -219,7 +221,8 @@ TEST_F(OwnScriptFileTest, TheStyleListAndBarFollowTheFocusedLineFromTheFirstOpen
     QWidget* focus = Focus(1);
     Keys(focus, "ab");
     focus = Focus(2);
-    EXPECT_EQ(styles->currentText(), ProgramStyles().Styles[size_t(GetOptInt(Opt_MainSty0 + 2))].StyleName);
+    EXPECT_EQ(styles->currentText(),
+              ProgramStyles().Styles[size_t(CurrentVocFile().Opts().Int(Opt_MainSty0 + 2))].StyleName);
     Keys(focus, "Vater");
     PressKey(Qt::Key_N, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), Page().panels[1].rtfVok[0]);
@@ -270,7 +273,7 @@ TEST_F(OwnScriptFileTest, RightToLeftLinesAlignRightInTheBoxesAndTheTable) {
 TEST_F(OwnScriptFileTest, ALineEmptiedByTheLearnerKeepsItsStyle) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
-    const QString hebrewStyle = ProgramStyles().Styles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
+    const QString hebrewStyle = ProgramStyles().Styles[size_t(CurrentVocFile().Opts().Int(Opt_MainSty0 + 1))].StyleName;
     Keys(Focus(1), QString::fromUtf8("\u05D0\u05B8\u05D1"));
     Keys(Focus(2), "Vater");
     NextEntry();
@@ -302,8 +305,8 @@ TEST_F(OwnScriptFileTest, ALineEmptiedByTheLearnerKeepsItsStyle) {
     const auto rows = Rows(QString::fromUtf8("Hebräisch"), "Deutsch");
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][0])).toStdString(), "\u05DC");
-    EXPECT_TRUE(
-        rows[0][0].contains("<sty " + ProgramStyles().Styles[size_t(GetOptInt(Opt_MainSty0 + 1))].Shortcut + ">"))
+    EXPECT_TRUE(rows[0][0].contains(
+        "<sty " + ProgramStyles().Styles[size_t(CurrentVocFile().Opts().Int(Opt_MainSty0 + 1))].Shortcut + ">"))
         << rows[0][0].toStdString();
 }
 
@@ -312,7 +315,7 @@ TEST_F(OwnScriptFileTest, ALineEmptiedByTheLearnerKeepsItsStyle) {
 TEST_F(OwnScriptFileTest, AMarkTheFontCannotHoldIsNamedAndItsLetterKept) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_NO_FATAL_FAILURE(NewFile("Latein", "Latein", "Deutsch"));
-    EXPECT_EQ(GetOptInt(Opt_CharSet0), 0);
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_CharSet0), 0);
     QWidget* focus = Focus(1);
     const QString macron = QString::fromUtf8("„\u25CC\u0304“");
     DialogSeam::QueueButton(vbOK);

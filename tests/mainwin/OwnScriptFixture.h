@@ -64,14 +64,14 @@ protected:
     }
     void SignIn() {
         Main(prg->path());
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         frmNewUser& create = frmNewUser::Default();
         ASSERT_TRUE(create.isVisible());
         QTest::keyClicks(create.txtName, "Lena Weber");
         QTest::keyClicks(create.txtShortcut, "lena");
         QTest::keyClick(create.txtShortcut, Qt::Key_Return);
         ASSERT_EQ(CurrentSession().User.ShortName, "lena");
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
     }
     // Keys as a keyboard sends them, to the focused widget, which must be w.
     static void Keys(QWidget* w, const QString& text) {

@@ -55,6 +55,7 @@
 #include "users/frmNewUser.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
@@ -129,8 +130,7 @@ protected:
     }
     // The German answer of an entry: the first line of its second-language field.
     QString AnswerOf(int32_t vocNr) {
-        DbRecordset rs =
-            file_.Db.OpenRecordset(QStringLiteral("SELECT Deutsch FROM Voc WHERE Nr = %1").arg(vocNr));
+        DbRecordset rs = file_.Db.OpenRecordset(QStringLiteral("SELECT Deutsch FROM Voc WHERE Nr = %1").arg(vocNr));
         return rs.Eof() ? QString()
                         : rs.Value(QStringLiteral("Deutsch")).asText().section(QStringLiteral("\r\n"), 0, 0);
     }
@@ -156,15 +156,15 @@ protected:
     int32_t SignIn() {
         Main(prg->path());
         EXPECT_TRUE(spy.contains("FirstWindow NewUser"));
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         frmNewUser& create = frmNewUser::Default();
         EXPECT_TRUE(create.isVisible());
         QTest::keyClicks(create.txtName, "Lena Weber");
         QTest::keyClicks(create.txtShortcut, "lena");
         QTest::keyClick(create.txtShortcut, Qt::Key_Return);
         EXPECT_EQ(session_.User().ShortName, "lena");
-        SetOptBool(kOptHintOff, true);
-        SetOptInt(Opt_UserLevel, 3);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
+        CurrentSession().Opts.SetInt(Opt_UserLevel, 3);
         EXPECT_EQ(CurrentMainState().MenuStep, 1);
         return session_.User().Sessions;
     }
@@ -246,7 +246,7 @@ protected:
     void BuildLatinFile(const QString& name, const std::vector<std::pair<QString, QString>>& words) {
         LoadStylesDat(false, ProgramStyles());
         const QString folder = Program().Paths.Voc + "Latein/";
-        NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, name + ".vt2", QStringLiteral("Latein"),
+        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, name + ".vt2", QStringLiteral("Latein"),
                     QStringLiteral("Latein"), QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(file_.Db, folder + name + ".vt2", true), kOpenOk);
         file_.File.Folder = folder;
@@ -497,7 +497,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     EXPECT_EQ(ev.lblMisAvg->text().trimmed(), "0");
     // The points the query lesson booked, shown as they stand: each right answer
     // into the learned box earns 10 + bonus + 3 for the last query box.
-    const int32_t points = GetOptLong(Opt_UnitPoints);
+    const int32_t points = CurrentLesson().Opts().Long(Opt_UnitPoints);
     EXPECT_GE(points, 10 * 13);
     EXPECT_EQ(ev.lblPoints->text().trimmed(), QString::number(points));
     const int32_t learnedBefore = session_.User().LearnedCount;
@@ -594,7 +594,7 @@ TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
     frmCrossword::SearchMillis = 100;
     mdiFrame::Default().imgGen_Click(1);
     ASSERT_TRUE(w.f3dCrossword->isVisible());
-    const int32_t n = GetOptLong(Opt_UnitCount);
+    const int32_t n = CurrentLesson().Opts().Long(Opt_UnitCount);
     ASSERT_GE(n, 37);
     for (int32_t i = w.S().Unplaced + 1; i <= n; ++i) {
         const PuzzleWord word = w.S().Words[size_t(i)];
@@ -609,7 +609,7 @@ TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
     }
     mdiFrame::Default().imgGen_Click(10);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), n - w.S().Unplaced);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), n - w.S().Unplaced);
     EXPECT_TRUE(frmEvaluate::Exists() && frmEvaluate::Default().isVisible());
 }
 
@@ -657,7 +657,7 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     const int32_t before = file_.Count;
     // The empty entry appended below is kept on closing: the editor's switch that
     // removes empty entries at the end of the list (on as shipped) is off.
-    SetOptBool(Opt_EdDelEmptyEntries, false);
+    CurrentSession().Opts.SetBool(Opt_EdDelEmptyEntries, false);
 
     // "&Bearbeiten" -> "&Vokabelliste und Kapitel": the file is open for writing with
     // the user's table, and the editor shows the list.
@@ -728,13 +728,13 @@ TEST_F(RoadTest, ATutoriumFromTheTrainingMenuToTheLessonSettings) {
     frmTutUnit& unit = frmTutUnit::Default();
     ASSERT_TRUE(unit.isVisible());
     EXPECT_EQ(unit.lblNextUnit->text(), "Tutoriums-Lektion 1");
-    EXPECT_TRUE(GetOptBool(Opt_FiTutRunning));
+    EXPECT_TRUE(CurrentVocFile().Opts().Bool(Opt_FiTutRunning));
     EXPECT_GT(CurrentTutorium().UnitCount, 0);
     Frame().imgGen_Click(1);  // Next
     QApplication::processEvents();
     EXPECT_EQ(CurrentMainState().MenuStep, 4);
     EXPECT_TRUE(frmUnit::Default().isVisible());
-    EXPECT_TRUE(GetOptBool(Opt_UnitIsTut));
+    EXPECT_TRUE(CurrentLesson().Opts().Bool(Opt_UnitIsTut));
 
     // Back to step 3: the running course shows its lesson window again.
     frmUnit::Default().cmdBack_Click();
@@ -764,7 +764,7 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
     const int32_t before = file_.Count;
     // The file asks for the editor stamp.
-    SetOptBool(Opt_EnterAuthor, true);
+    CurrentVocFile().Opts().SetBool(Opt_EnterAuthor, true);
     Frame().mnuEditVoc->trigger();
     QApplication::processEvents();
     frmDBEdit& ed = frmDBEdit::Default();
@@ -810,8 +810,8 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     DbRecordset count = file_.Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc"));
     EXPECT_EQ(count.Value(0).asInteger(), before + 1);
     count.Close();
-    DbRecordset rs = file_.Db.OpenRecordset(
-        QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc ORDER BY Nr DESC"));
+    DbRecordset rs =
+        file_.Db.OpenRecordset(QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc ORDER BY Nr DESC"));
     ASSERT_FALSE(rs.Eof());
     const int32_t nr = int32_t(rs.Value(0).asInteger());
     EXPECT_EQ(rs.Value(1).asText(), "domus\r\n<ent>\r\n <wrd>\r\n  <lin>domus</lin>\r\n </wrd>\r\n</ent>");

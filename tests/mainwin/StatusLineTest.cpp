@@ -9,6 +9,7 @@
 #include "core/settings/UserRec.h"
 #include "mainwin/mdiFrame.h"
 #include "support/KeptValue.h"
+#include "support/ProgramOptions.h"
 #include "support/TestSession.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocCount.h"
@@ -100,8 +101,8 @@ TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
     EXPECT_FALSE(mdiFrame::Exists());
 
     // The status line is shown while its menu entry is checked (option 81002).
-    OptStore();
-    SetOptBool(Opt_MainStatusLine, true);
+    ClearProgramOptions();
+    CurrentSession().Opts.SetBool(Opt_MainStatusLine, true);
     mdiFrame& frame = mdiFrame::Default();
     frame.show();
     mainState_->CurLangRec = "Latein";
@@ -124,8 +125,8 @@ TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
 // is longer than the room between the panels: it must be shown whole, on the bar's
 // whole row or, when even that is too short, in a smaller font.
 TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
-    OptStore();
-    SetOptBool(Opt_MainStatusLine, true);
+    ClearProgramOptions();
+    CurrentSession().Opts.SetBool(Opt_MainStatusLine, true);
     mdiFrame& frame = mdiFrame::Default();
     frame.show();
     frame.resize(800, 600);

@@ -2,9 +2,11 @@
 // requests, ShowMenu's clamping and the gate for navigation from the panels.
 #include "MainWindowFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "mainwin/StatusLine.h"
 #include "platform/Dialogs.h"
+#include "training/services/Lesson.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
@@ -35,7 +37,7 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         {5, false, true, true, false, true, true, true, true},
     };
     mdiFrame& f = Frame();
-    SetOptBool(Opt_MainPanelsShown, true);
+    CurrentSession().Opts.SetBool(Opt_MainPanelsShown, true);
     f.OptionsSet();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -44,7 +46,7 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         selection_.chapText = "Kapitel 1";
         selection_.shownCount = 7;
         mainState_.StatusTrain = "Trainieren";
-        SetOptInt(Opt_TrainingType, kTrainingQuery);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
         if (c.step == 3) {
             // Step 3 shows the title window no more, but keeps one that step 2 showed.
             f.SetMenuStep(false, 2);
@@ -53,7 +55,7 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
             selection_.chapText = "Kapitel 1";
             selection_.shownCount = 7;
             mainState_.StatusTrain = "Trainieren";
-            SetOptInt(Opt_TrainingType, kTrainingQuery);
+            CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
         }
         f.SetMenuStep(false, c.step);
         EXPECT_EQ(mainState_.MenuStep, c.step);
@@ -70,7 +72,7 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         EXPECT_EQ(!selection_.chapText.isEmpty(), c.sel);
         EXPECT_EQ(selection_.shownCount != 0, c.sel);
         EXPECT_EQ(!mainState_.StatusTrain.isEmpty(), c.train);
-        EXPECT_EQ(GetOptInt(Opt_TrainingType), c.train ? 3 : -1);
+        EXPECT_EQ(CurrentLesson().Opts().Int(Opt_TrainingType), c.train ? 3 : -1);
     }
 }
 

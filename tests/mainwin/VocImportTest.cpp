@@ -8,8 +8,10 @@
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocImport.h"
 #include "mainwin/frmSaveAs.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocLoadFixture.h"
 #include "support/WindowShot.h"
 #include "support/UserInput.h"
@@ -47,11 +49,11 @@ protected:
         folder_ = prg_.file("Post/");
         QDir().mkpath(folder_);
         const QString path = MakeOpenFile(2, name);
-        SetOptStr(Opt_StandardFolder, lang);
-        SetOptStr(Opt_FileId, "Id-" + name);
+        CurrentVocFile().Opts().SetStr(Opt_StandardFolder, lang);
+        CurrentVocFile().Opts().SetStr(Opt_FileId, "Id-" + name);
         SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
-        OptStore();
+        ClearProgramOptions();
         file_.File = OpenFileRec();
         return path;
     }
@@ -214,7 +216,7 @@ TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
     folder_ = prg_.file("Post/");
     QDir().mkpath(folder_);
     const QString src = MakeOpenFile(2, "Ovid.vt2");
-    SetOptStr(Opt_StandardFolder, "Latein");
+    CurrentVocFile().Opts().SetStr(Opt_StandardFolder, "Latein");
     struct Case {
         int32_t key;
         QString setting, expected;
@@ -227,10 +229,10 @@ TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
         {35024, "../Gemeinsam", prg_.file("Gemeinsam/")},
         {35025, "*", "*"},  // the copy's own media folder
     };
-    for (const Case& c : cases) SetOptStr(c.key, c.setting);
+    for (const Case& c : cases) CurrentVocFile().Opts().SetStr(c.key, c.setting);
     SaveProp(CurrentVocFile());
     CloseVocDB(true, CurrentVocFile());
-    OptStore();
+    ClearProgramOptions();
     file_.File = OpenFileRec();
     DialogSeam::QueueText(src);
     DialogSeam::QueueButton(vbOK);

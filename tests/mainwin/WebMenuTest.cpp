@@ -28,7 +28,7 @@ protected:
         MainWindowTest::SetUp();
         MakeUserRec(CurrentSession().User, "tom", "Tom Test", "", &CurrentSession());
         SaveUser(CurrentSession().User);
-        SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
+        CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         cfg_.emplace([&](ProgramData& d) { d.Paths.Cfg = prg->file("Data/Cfg/"); });

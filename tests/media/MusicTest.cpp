@@ -31,10 +31,10 @@ protected:
         session_.User().ShortName = "ute";
         session_.User().DefPath = prg.file("Anwender/ute/Data/Def/");
         session_.User().MidPath = prg.file("Anwender/ute/Data/Mid/");
-        for (int32_t key : {71060, 71061, 71063}) SetOptBool(key, false);
-        for (int t = 1; t <= 9; ++t) SetOptBool(71064 + t, false);
-        SetOptStr(Opt_MusicTitlesTrain, "*");
-        SetOptStr(Opt_MusicTitlesBreak, "*");
+        for (int32_t key : {71060, 71061, 71063}) CurrentSession().Opts.SetBool(key, false);
+        for (int t = 1; t <= 9; ++t) CurrentSession().Opts.SetBool(71064 + t, false);
+        CurrentSession().Opts.SetStr(Opt_MusicTitlesTrain, "*");
+        CurrentSession().Opts.SetStr(Opt_MusicTitlesBreak, "*");
     }
     void TearDown() override {
         PlayMusic(kMusicStop);
@@ -67,8 +67,8 @@ TEST_F(MusicTest, ListJoinsBothFoldersWithDescriptionsAndSelection) {
               "\"b.wav\",\"\",\"Nur Titel\",\"\",5,0\r\n\"c.wav\",\"Nur Komponist\",\"\",\"\",5,0\r\n"
               "\"unknown.wav\",\"X\",\"Y\",\"Z\",1,0\r\n");
     prg.write("Anwender/ute/Data/Def/Music.dat", "20000,20033\r\n\"a.wav\",\"Eigener\",\"Satz\",\"\",9,0\r\n");
-    SetOptStr(Opt_MusicTitlesTrain, "*b.wav*");
-    SetOptStr(Opt_MusicTitlesBreak, "*A.wav*");  // case matters: a.wav stays selected
+    CurrentSession().Opts.SetStr(Opt_MusicTitlesTrain, "*b.wav*");
+    CurrentSession().Opts.SetStr(Opt_MusicTitlesBreak, "*A.wav*");  // case matters: a.wav stays selected
     LoadMusic(session_.User(), CurrentSession().Opts);
     ASSERT_EQ(ProgramMusic().Count, 5);
     EXPECT_EQ(Names(), QStringList({"Eigener - Satz", "Eigener - Satz", "Nur Komponist", "Nur Titel", "mine.wav"}));
@@ -122,9 +122,9 @@ TEST_F(MusicTest, SituationsDecideWhetherMusicPlays) {
     Track("Data/Mid/only.wav", 5000);
     LoadMusic(session_.User(), CurrentSession().Opts);
     MMControl& mid = *frmTest::Default().mmcMid;
-    SetOptBool(Opt_MusicRest, true);   // rest of the work
-    SetOptBool(Opt_MusicTrain, true);  // training ...
-    SetOptBool(71064 + 1, true);       // ... of type 1 only
+    CurrentSession().Opts.SetBool(Opt_MusicRest, true);   // rest of the work
+    CurrentSession().Opts.SetBool(Opt_MusicTrain, true);  // training ...
+    CurrentSession().Opts.SetBool(71064 + 1, true);       // ... of type 1 only
     const struct {
         int16_t situation;
         bool plays;
@@ -148,8 +148,8 @@ TEST_F(MusicTest, SituationsDecideWhetherMusicPlays) {
 
 TEST_F(MusicTest, NoSelectedTrackPlaysNothing) {
     Track("Data/Mid/a.wav");
-    SetOptStr(Opt_MusicTitlesTrain, "*a.wav*");
-    SetOptBool(Opt_MusicRest, true);
+    CurrentSession().Opts.SetStr(Opt_MusicTitlesTrain, "*a.wav*");
+    CurrentSession().Opts.SetBool(Opt_MusicRest, true);
     LoadMusic(session_.User(), CurrentSession().Opts);
     PlayMusic(kMusicRest);
     EXPECT_EQ(ProgramMusic().CurrentIdx, 0);
@@ -158,7 +158,7 @@ TEST_F(MusicTest, NoSelectedTrackPlaysNothing) {
 
 TEST_F(MusicTest, TheNextTrackStartsWhenOneHasPlayedToItsEnd) {
     Track("Data/Mid/short.wav", 150);
-    SetOptBool(Opt_MusicRest, true);
+    CurrentSession().Opts.SetBool(Opt_MusicRest, true);
     LoadMusic(session_.User(), CurrentSession().Opts);
     MMControl& mid = *frmTest::Default().mmcMid;
     *musicTrackEnded_ = false;

@@ -2,6 +2,7 @@
 // or the media window, sounds after their delay, missing files offered to the
 // missing-media window; the media window's fitting and placement.
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/Units.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/WindowPlacement.h"
@@ -21,6 +22,7 @@
 #include "support/PictureAreaWindow.h"
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +48,12 @@ protected:
     KeptValue<OpenVocFile> vocFile_{CurrentVocFile()};
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
-        SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
+        CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
         vocFile_->File = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
-        for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg.file("Medien/"));
-        SetOptInt(72108 + 1, 0);
-        SetOptSng(74008, 0);
-        SetOptBool(Opt_ShowBox, true);
+        for (int k = 0; k < 4; ++k) CurrentVocFile().Opts().SetStr(35020 + k, prg.file("Medien/"));
+        CurrentSession().Opts.SetInt(72108 + 1, 0);
+        CurrentSession().Opts.SetSng(74008, 0);
+        CurrentSession().Opts.SetBool(Opt_ShowBox, true);
         vocFile_->MedNotFoundOff = false;
         work.SlotMedia[1][1].assign(3, QString());
         work.SlotMedia[1][0].assign(3, QString());
@@ -95,7 +97,7 @@ TEST_F(PlayMedTest, AnUnreadablePictureLeavesTheCardBoxByItsOption) {
     prg.write("Medien/broken.png", "no picture");
     work.SlotMedia[1][1][1] = "broken.png";
     for (bool showBox : {true, false}) {
-        SetOptBool(Opt_ShowBox, showBox);
+        CurrentSession().Opts.SetBool(Opt_ShowBox, showBox);
         ShownTrainingWindow t;
         t.picBox->show();
         PlayMed(CurrentMediaOwners(), &work, 1, 1, 1, nullptr, 0, 1, 1, &t.window);
@@ -127,7 +129,7 @@ TEST_F(PlayMedTest, ASoundStartsAfterItsShortDelayWhileTheCallerGoesOn) {
     } cases[] = {{0, 0, 300}, {0.5f, 400, 900}, {2, 0, 300}};
     for (const auto& c : cases) {
         frmTest::Default().mmcMed->Command("close");
-        SetOptSng(74008, c.delay);
+        CurrentSession().Opts.SetSng(74008, c.delay);
         QElapsedTimer clock;
         clock.start();
         PlayMed(CurrentMediaOwners(), &work, 1, 0, 1, nullptr, 0, 1, 0, nullptr);
@@ -144,7 +146,7 @@ TEST_F(PlayMedTest, ASoundStartsAfterItsShortDelayWhileTheCallerGoesOn) {
     ASSERT_TRUE(WriteWavFile(prg.file("Medien/b.wav"), QByteArray(16000, '\0'), 1, 8000));
     work.SlotMedia[1][0][2] = "b.wav";
     frmTest::Default().mmcMed->Command("close");
-    SetOptSng(74008, 0.2f);
+    CurrentSession().Opts.SetSng(74008, 0.2f);
     PlayMed(CurrentMediaOwners(), &work, 1, 0, 1, nullptr, 0, 1, 0, nullptr);
     PlayMed(CurrentMediaOwners(), &work, 1, 0, 2, nullptr, 0, 1, 0, nullptr);
     QTest::qWait(400);
@@ -195,7 +197,7 @@ TEST_F(PlayMedTest, FoundInTheFolderListAndConfirmedStoresTheFolder) {
         w.cmdOK->click();
     });
     PlayMed(CurrentMediaOwners(), &work, 1, 1, 1, nullptr, 1, 1, 1, nullptr);
-    EXPECT_EQ(GetOptStr(35021), prg.file("Anderswo/"));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(35021), prg.file("Anderswo/"));
     EXPECT_TRUE(frmMedShow::Default().isVisible()) << "the found file is shown";
 }
 

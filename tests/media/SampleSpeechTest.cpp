@@ -14,6 +14,7 @@
 #include "media/MedFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "vocdb/LoadFile.h"
@@ -109,7 +110,7 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
     std::filesystem::copy(GLOSSA_SOURCE_DIR "/data/Vokabeln", prg.file("Vokabeln").toStdString(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     DialogSeam::SetTestMode(true);
-    OptStore();
+    ClearProgramOptions();
     const TestSession session;
     session.User().ShortName = QStringLiteral("anna");
     SetUserFolders(session.User());
@@ -117,8 +118,10 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);
         const QFileInfo file(prg.file(QStringLiteral("Vokabeln/%1.vt2").arg(QString::fromUtf8(rel))));
-        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
-        const QString folder = ResolveFileMedFolder(CurrentVocFile(), GetOptStr(Opt_MedFolder0), true);
+        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile(), CurrentSession(),
+                             CurrentSelection(), ProgramStyles()));
+        const QString folder =
+            ResolveFileMedFolder(CurrentVocFile(), CurrentVocFile().Opts().Str(Opt_MedFolder0), true);
         EXPECT_TRUE(QFileInfo(ToFsPath(folder)).isDir()) << S(folder);
         int links = 0;
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));

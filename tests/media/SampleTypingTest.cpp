@@ -10,9 +10,11 @@
 #include "platform/fonts/TypedCodes.h"
 #include "render/PlainText.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "BuildPaths.h"
 #include "vocdb/SelectionGlobals.h"
@@ -62,7 +64,7 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
     std::filesystem::copy(GLOSSA_SOURCE_DIR "/data/Vokabeln", prg.file("Vokabeln").toStdString(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     DialogSeam::SetTestMode(true);
-    OptStore();
+    ClearProgramOptions();
     const TestSession session;
     session.User().ShortName = QStringLiteral("anna");
     SetUserFolders(session.User());
@@ -71,8 +73,10 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);
         const QFileInfo file(prg.file(QStringLiteral("Vokabeln/%1.vt2").arg(QString::fromUtf8(rel))));
-        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
-        const QString bar = GetOptStr(Opt_SpecialChars1) + GetOptStr(Opt_SpecialChars2);
+        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile(), CurrentSession(),
+                             CurrentSelection(), ProgramStyles()));
+        const QString bar =
+            CurrentVocFile().Opts().Str(Opt_SpecialChars1) + CurrentVocFile().Opts().Str(Opt_SpecialChars2);
         // Per font: the codes its keys type.
         std::map<QString, QString> typeable;
         auto codesOf = [&](const FontSpec& font) -> const QString& {

@@ -2,6 +2,7 @@
 // with the X pointer as a learner does, with a window manager and without one
 // (tests/support/run_on_x_display.sh).
 #include "ScreenWait.h"
+#include "core/settings/Session.h"
 #include "selection/ChapterDirectory.h"
 #include "mainwin/MainWindowFixture.h"
 
@@ -43,7 +44,7 @@ protected:
     void OpenByBrowser() {
         QString folder;
         ASSERT_NO_FATAL_FAILURE(SignInWithLatinFile(folder));
-        SetOptInt(FilterOpt::RestrictMode, 2);  // "Genau einstellbar (Zahlen)"
+        CurrentSession().Opts.SetInt(FilterOpt::RestrictMode, 2);  // "Genau einstellbar (Zahlen)"
         mdiFrame& f = mdiFrame::Default();
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));

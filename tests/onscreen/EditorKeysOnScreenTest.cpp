@@ -23,6 +23,7 @@
 #include "support/WindowShot.h"
 #include "LatinLearner.h"
 #include "XPointer.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,7 +146,7 @@ TEST_F(EditorKeysOnScreen, AHebrewLineEmptiedByTheKeysKeepsItsStyle) {
     EditInputPage& page = Page();
     RichTextBox* line = Line(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, kScreenWaitMs));
-    const QString hebrewStyle = ProgramStyles().Styles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
+    const QString hebrewStyle = ProgramStyles().Styles[size_t(CurrentVocFile().Opts().Int(Opt_MainSty0 + 1))].StyleName;
     ASSERT_TRUE(XClick(line->viewport()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == line; }, kScreenWaitMs));
     ASSERT_EQ(page.cboStyle->currentText(), hebrewStyle);

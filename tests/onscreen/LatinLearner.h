@@ -9,6 +9,7 @@
 #include "core/window/ShortInfo.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ inline void SignInWithLatinFile(QString& folder) {
     ASSERT_TRUE(QFile::copy(ShippedDataDir() + QStringLiteral("Vokabeln/Latein/Grundwortschatz.vt2"),
                             folder + QStringLiteral("Grundwortschatz.vt2")));
     QFile(folder + QStringLiteral("Grundwortschatz.vt2")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    OptStore();
-    SetOptInt(Opt_UserLevel, 3);
-    SetOptBool(kOptHintOff, true);
+    ClearProgramOptions();
+    CurrentSession().Opts.SetInt(Opt_UserLevel, 3);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
 }

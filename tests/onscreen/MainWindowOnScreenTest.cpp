@@ -8,6 +8,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
+#include "support/ProgramOptions.h"
 #include "support/TestSession.h"
 #include "core/settings/UserRec.h"
 #include "core/window/FormRegistry.h"
@@ -24,6 +25,7 @@
 #include "support/UserInput.h"
 #include "support/WindowShot.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -99,15 +101,15 @@ protected:
         SetUserFolders(session_.User());
         const QString folder = Program().Paths.Voc + lang + QLatin1Char('/');
         QDir().mkpath(folder);
-        NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, QStringLiteral("Cicero.vt2"), lang, lang,
+        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, QStringLiteral("Cicero.vt2"), lang, lang,
                     QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + QStringLiteral("Cicero.vt2"), true), kOpenOk);
-        SetOptStr(Opt_FileId, QStringLiteral("Id-Cicero-") + lang);
+        CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("Id-Cicero-") + lang);
         SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
-        OptStore();
-        SetOptInt(Opt_UserLevel, 2);
-        SetOptBool(kOptHintOff, true);
+        ClearProgramOptions();
+        CurrentSession().Opts.SetInt(Opt_UserLevel, 2);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         OpenVFile(f.Browser(), folder, lang, QStringLiteral("Cicero"), false);
         ASSERT_EQ(CurrentVocFile().File.Name, QStringLiteral("Cicero"));
         f.SetMenuStep(false, 3);
@@ -305,8 +307,8 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
     for (const QString& lang : Languages()) {
         SCOPED_TRACE(lang.toStdString());
         ASSERT_NO_FATAL_FAILURE(OpenFile(f, lang));
-        SetOptBool(kOptHintOff, false);           // short information shows by itself
-        SetOptStr(kOptHintAutoState, QString());  // every topic due once more
+        CurrentSession().Opts.SetBool(kOptHintOff, false);           // short information shows by itself
+        CurrentSession().Opts.SetStr(kOptHintAutoState, QString());  // every topic due once more
         QString underHint, nameUnderHint;
         bool hintSeen = false;
         // The hint is looked at and closed once it stands on the screen.
@@ -341,7 +343,7 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
         EXPECT_TRUE(Placed(OnScreen(&w), WorkArea(f)))
             << Rect(OnScreen(&w)).toStdString() << " in " << Rect(WorkArea(f)).toStdString();
         SaveScreenShot(Shot(QStringLiteral("newfile"), lang));
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         // Without a window manager the window is activated again through the X server:
         // the keyboard comes back once its answer has arrived (a bounded wait for that).
         ASSERT_TRUE(QTest::qWaitFor([] { return KeyTarget() != nullptr; }, kScreenWaitMs))

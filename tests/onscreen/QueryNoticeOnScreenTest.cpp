@@ -1,6 +1,7 @@
 // The answer box of the query window on a real display, typed into with the X
 // keyboard as a learner types (tests/support/run_on_x_display.sh).
 #include "ScreenWait.h"
+#include "core/settings/Session.h"
 #include "training/QueryWindowFixture.h"
 
 #include "core/window/FormTracking.h"
@@ -10,6 +11,7 @@
 #include "render/styles/Styles.h"
 #include "XPointer.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,13 +43,14 @@ protected:
         constexpr int32_t kGerman = 1, kHebrew = 2;
         styles_[size_t(kHebrew)].FontName = QStringLiteral("Bwhebb");
         styles_[size_t(kHebrew)].Backwards = true;
-        SetOptInt(Opt_MainSty1, int16_t(kGerman));
-        SetOptInt(Opt_MainSty2, int16_t(kHebrew));
-        SetOptBool(Opt_InputOn, true);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty1, int16_t(kGerman));
+        CurrentVocFile().Opts().SetInt(Opt_MainSty2, int16_t(kHebrew));
+        CurrentSession().Opts.SetBool(Opt_InputOn, true);
         const QString answer = "<sty " + styles_[size_t(kHebrew)].Shortcut + ">'a'd~";
         StartLesson(3, {Entry{"x\r\n<ent><wrd><lin>Mensch</lin></wrd></ent>",
                               "x\r\n<ent><wrd><lin>" + answer + "</lin></wrd></ent>"}});
-        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) lesson->UnitList[size_t(i)].Direction = 0;
+        for (int32_t i = 1; i <= CurrentLesson().Opts().Long(Opt_UnitCount); ++i)
+            lesson->UnitList[size_t(i)].Direction = 0;
         frmAbfrage& w = Show(800, 600);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.window()));
         constexpr int kStep = 12;

@@ -9,6 +9,7 @@
 #include "platform/CurrentPrinter.h"
 #include "support/TestSession.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QImage>
 #include <QPrinter>
@@ -20,8 +21,8 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
-        SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
-        SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
         session_->Printer = PrinterSettings{};
         pdf_ = prg_.file("out.pdf");
         QPrinter& p = CurrentPrinter();

@@ -159,7 +159,7 @@ protected:
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         session_->FirstPrintCard = session_->FirstPrintList = false;
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         UnregisterForm("frmAskUser");
         mainState_.MenuStep = 3;
@@ -246,7 +246,8 @@ protected:
     void OpenSample(const QString& folder) {
         CloseVocDB(true, CurrentVocFile());
         file_.File.LangFolder = folder;
-        ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+        ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false,
+                             CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
     }
     // The messages that named a file printed into.
     static QStringList PrintedInto() {
@@ -1027,10 +1028,10 @@ TEST_F(PrintWindowTest, OneByOneIsStoredByOk) {
                 PressKey(Qt::Key_Escape);
             }
         });
-        const bool before = GetOptBool(Opt_CardOneByOne);
+        const bool before = CurrentSession().Opts.Bool(Opt_CardOneByOne);
         ClickBarPrint();
         EXPECT_EQ(shownChecked, before) << "the box shows the stored option";
-        EXPECT_EQ(GetOptBool(Opt_CardOneByOne), step.stored);
+        EXPECT_EQ(CurrentSession().Opts.Bool(Opt_CardOneByOne), step.stored);
     }
 }
 

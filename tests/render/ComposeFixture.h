@@ -11,6 +11,7 @@
 #include "render/composer/Composer.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "support/ProgramOptions.h"
 #include "training/services/Lesson.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
@@ -39,7 +40,7 @@ inline StyleRec MakeStyle(const char* shortcut, bool italic = false, bool backwa
 class ComposeTest : public testing::Test {
 protected:
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         StyleTable& t = *styles_;
         t.Styles.assign(8, StyleRec{});
         t.Styles[1] = MakeStyle("0");

@@ -109,10 +109,10 @@ TEST_F(ComposeTest, TaskSelection) {
         {1, 0, 0, 0, 100, 0, 1, 0, 0},   // ... but never a single one
     };
     for (const Case& c : cases) {
-        SetOptInt(Opt_GapPercTyping, int16_t(c.typing));
-        SetOptInt(Opt_GapPercMC, int16_t(c.mc));
-        SetOptInt(Opt_GapPercCross, int16_t(c.cross));
-        SetOptInt(Opt_AltMisGen, int16_t(c.misGen));
+        CurrentLesson().Opts().SetInt(Opt_GapPercTyping, int16_t(c.typing));
+        CurrentLesson().Opts().SetInt(Opt_GapPercMC, int16_t(c.mc));
+        CurrentLesson().Opts().SetInt(Opt_GapPercCross, int16_t(c.cross));
+        CurrentLesson().Opts().SetInt(Opt_AltMisGen, int16_t(c.misGen));
         QString line = "<lin>";
         for (int g = 1; g <= c.gaps; ++g)
             line += QString("w <gap>g%1%2</gap> ").arg(g).arg(g <= c.forced ? "<add><wro>x</wro></add>" : "");
@@ -142,7 +142,7 @@ TEST_F(ComposeTest, GapRecordsByDisplayDigitAndScope) {
         {"32", 1, {1, 1, -2}},  // scope 1: the inline gaps of the asked line are the tasks
         {"32", 0, {1, -2}},     // scope 0: the asked line is one task as a whole
     };
-    SetOptInt(Opt_GapPercTyping, 100);
+    CurrentLesson().Opts().SetInt(Opt_GapPercTyping, 100);
     for (const Case& c : cases) {
         Compose(entry, Tpl("0<p>01<e><wrd>Mx" + c.mask), 1, 0, int16_t(c.scope));
         QList<int> states;
@@ -152,7 +152,7 @@ TEST_F(ComposeTest, GapRecordsByDisplayDigitAndScope) {
 }
 
 TEST_F(ComposeTest, GapsShownFromTheTableAndRecomposed) {
-    SetOptInt(Opt_GapPercTyping, 100);
+    CurrentLesson().Opts().SetInt(Opt_GapPercTyping, 100);
     const QString entry = Entry("<lin>Der <gap>Hund<add><giv>Hu</giv></add></gap> bellt</lin>");
     const QString tpl = Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>");
     Compose(entry, tpl, 1, 0, 1);
@@ -190,12 +190,12 @@ TEST_F(ComposeTest, GapsShownFromTheTableAndRecomposed) {
 
 TEST_F(ComposeTest, ChoicePieces) {
     const ProgramDataScope rules = StandardRules({"", "a", "u", "d"}, {"", "e", "o", "t"}, {1, 2, 3}, {1, 2, 3});
-    SetOptInt(Opt_GapPercMC, 100);
-    SetOptInt(Opt_GapPercTyping, 100);
-    SetOptInt(Opt_SpellMisMin, 1);
-    SetOptInt(Opt_SpellMisMax, 1);
-    SetOptInt(Opt_GapMisGenIfNec, -1);
-    SetOptBool(Opt_MCSort, true);
+    CurrentLesson().Opts().SetInt(Opt_GapPercMC, 100);
+    CurrentLesson().Opts().SetInt(Opt_GapPercTyping, 100);
+    CurrentSession().Opts.SetInt(Opt_SpellMisMin, 1);
+    CurrentSession().Opts.SetInt(Opt_SpellMisMax, 1);
+    CurrentLesson().Opts().SetInt(Opt_GapMisGenIfNec, -1);
+    CurrentSession().Opts.SetBool(Opt_MCSort, true);
     auto pieces = [this](const GapRec& g) {
         QStringList out;
         for (int i = g.firstPiece; i >= 1 && i <= g.lastPiece; ++i) out << work.Choices.TextPieces[i].text;
@@ -214,9 +214,9 @@ TEST_F(ComposeTest, ChoicePieces) {
         {true, 6, 1, {"<sty i>hund", "affe", "kater", "maus"}},  // a fourth would be generated ...
     };
     for (const Case& c : cases) {
-        SetOptBool(Opt_GapFixAltNumUse, c.fixNum);
-        SetOptInt(Opt_GapFixAltNum, int16_t(c.altNum));
-        SetOptInt(Opt_AltMisGen, int16_t(c.misGen));
+        CurrentLesson().Opts().SetBool(Opt_GapFixAltNumUse, c.fixNum);
+        CurrentLesson().Opts().SetInt(Opt_GapFixAltNum, int16_t(c.altNum));
+        CurrentLesson().Opts().SetInt(Opt_AltMisGen, int16_t(c.misGen));
         Compose(three, tpl, 1, 0, 1);
         ASSERT_EQ(work.Gaps.Count, 1);
         const GapRec& g = work.Gaps.Recs[1];
@@ -255,7 +255,7 @@ TEST_F(ComposeTest, ChoicePieces) {
     styles_[3].FontName = QStringLiteral("Arial");
 
     // Without wrong alternatives and without the generator: no choice texts.
-    SetOptInt(Opt_AltMisGen, 0);
+    CurrentLesson().Opts().SetInt(Opt_AltMisGen, 0);
     Compose(Entry("<lin>ein <gap>Hund</gap></lin>"), tpl, 1, 0, 1);
     EXPECT_EQ(work.Gaps.Recs[1].firstPiece, 0);
     EXPECT_EQ(work.Gaps.Recs[1].lastPiece, 0);
@@ -263,11 +263,11 @@ TEST_F(ComposeTest, ChoicePieces) {
 }
 
 TEST_F(ComposeTest, CrossOffList) {
-    SetOptInt(Opt_GapPercTyping, 0);
-    SetOptInt(Opt_GapPercCross, 100);
-    SetOptBool(Opt_GapAddWrongUse, true);
-    SetOptInt(Opt_GapAddWrong, 50);
-    SetOptInt(Opt_GapMisGenIfNec, -1);
+    CurrentLesson().Opts().SetInt(Opt_GapPercTyping, 0);
+    CurrentLesson().Opts().SetInt(Opt_GapPercCross, 100);
+    CurrentLesson().Opts().SetBool(Opt_GapAddWrongUse, true);
+    CurrentLesson().Opts().SetInt(Opt_GapAddWrong, 50);
+    CurrentLesson().Opts().SetInt(Opt_GapMisGenIfNec, -1);
     Compose(Entry("<lin><gap>a<add><wro>x</wro></add></gap> <gap>b<add><wro>y</wro></add></gap> <gap>c</gap></lin>"),
             Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);
     ASSERT_EQ(work.Gaps.Count, 3);
@@ -319,9 +319,9 @@ TEST_F(ComposeTest, ChoiceGapWithoutAnyAlternativeHasNoPieces) {
     // The only rule eats the word boundary: every attempt yields nothing.
     const ProgramDataScope rules = StandardRules({"", " a"}, {"", "x"}, {1, 1, 1}, {1, 1, 1});
     EXPECT_EQ(MakeMisspelling(ProgramStyles(), "a", "x", 1, 1, 1), "");
-    SetOptInt(Opt_GapPercMC, 100);
-    SetOptInt(Opt_AltMisGen, 1);
-    SetOptInt(Opt_GapFixAltNum, 3);
+    CurrentLesson().Opts().SetInt(Opt_GapPercMC, 100);
+    CurrentLesson().Opts().SetInt(Opt_AltMisGen, 1);
+    CurrentLesson().Opts().SetInt(Opt_GapFixAltNum, 3);
     Compose(Entry("<lin><gap>a</gap></lin>"), Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);
     ASSERT_EQ(work.Gaps.Count, 1);
     EXPECT_EQ(work.Gaps.Recs[1].state, 2);
@@ -336,14 +336,14 @@ namespace {
 TEST_F(ComposeTest, ChoiceListNeverShowsOneTextTwice) {
     // The one rule turns "a" into "e": "Hand" can only become "Hend".
     const ProgramDataScope rules = StandardRules({"", "a"}, {"", "e"}, {1, 1, 1}, {1, 1, 1});
-    SetOptInt(Opt_GapPercMC, 100);
-    SetOptInt(Opt_GapPercTyping, 100);
-    SetOptInt(Opt_SpellMisMin, 1);
-    SetOptInt(Opt_SpellMisMax, 1);
-    SetOptInt(Opt_GapMisGenIfNec, -1);
-    SetOptBool(Opt_MCSort, true);
-    SetOptBool(Opt_GapFixAltNumUse, true);
-    SetOptInt(Opt_GapFixAltNum, 5);
+    CurrentLesson().Opts().SetInt(Opt_GapPercMC, 100);
+    CurrentLesson().Opts().SetInt(Opt_GapPercTyping, 100);
+    CurrentSession().Opts.SetInt(Opt_SpellMisMin, 1);
+    CurrentSession().Opts.SetInt(Opt_SpellMisMax, 1);
+    CurrentLesson().Opts().SetInt(Opt_GapMisGenIfNec, -1);
+    CurrentSession().Opts.SetBool(Opt_MCSort, true);
+    CurrentLesson().Opts().SetBool(Opt_GapFixAltNumUse, true);
+    CurrentLesson().Opts().SetInt(Opt_GapFixAltNum, 5);
     const QString tpl = Tpl("0<p>01<e><wrd>Mx3");
     struct Case {
         const char* entry;
@@ -358,7 +358,7 @@ TEST_F(ComposeTest, ChoiceListNeverShowsOneTextTwice) {
         {"<lin><gap>Hund</gap></lin>", 1, {}},
     };
     for (const Case& c : cases) {
-        SetOptInt(Opt_AltMisGen, int16_t(c.misGen));
+        CurrentLesson().Opts().SetInt(Opt_AltMisGen, int16_t(c.misGen));
         for (uint64_t seed = 1; seed <= 5; ++seed) {
             Randomize(seed);
             Compose(Entry(c.entry), tpl, 1, 0, 1);
@@ -377,12 +377,12 @@ TEST_F(ComposeTest, CrossOffListTakesMisspellingsOfOtherTextsWhenOneRepeats) {
     // "a" has no misspelling; "b" becomes "p" only: two wrong terms cannot both be
     // made, and the list shows no text twice.
     const ProgramDataScope rules = StandardRules({"", "b"}, {"", "p"}, {1, 1, 1}, {1, 1, 1});
-    SetOptInt(Opt_GapPercTyping, 0);
-    SetOptInt(Opt_GapPercCross, 100);
-    SetOptBool(Opt_GapAddWrongUse, true);
-    SetOptInt(Opt_GapAddWrong, 100);
-    SetOptInt(Opt_AltMisGen, 1);
-    SetOptInt(Opt_GapMisGenIfNec, -1);
+    CurrentLesson().Opts().SetInt(Opt_GapPercTyping, 0);
+    CurrentLesson().Opts().SetInt(Opt_GapPercCross, 100);
+    CurrentLesson().Opts().SetBool(Opt_GapAddWrongUse, true);
+    CurrentLesson().Opts().SetInt(Opt_GapAddWrong, 100);
+    CurrentLesson().Opts().SetInt(Opt_AltMisGen, 1);
+    CurrentLesson().Opts().SetInt(Opt_GapMisGenIfNec, -1);
     for (uint64_t seed = 1; seed <= 5; ++seed) {
         Randomize(seed);
         Compose(Entry("<lin><gap>a</gap> <gap>b</gap></lin>"), Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);

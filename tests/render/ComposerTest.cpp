@@ -2,6 +2,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "render/composer/Template.h"
+#include "training/services/Lesson.h"
 
 using namespace composetest;
 
@@ -170,8 +171,8 @@ TEST_F(ComposeTest, MediaLinksAndTheMediaSection) {
 }
 
 TEST_F(ComposeTest, GapTableTasksAndChoicePieces) {
-    SetOptInt(Opt_GapPercTyping, 100);
-    SetOptInt(Opt_GapPercMC, 100);
+    CurrentLesson().Opts().SetInt(Opt_GapPercTyping, 100);
+    CurrentLesson().Opts().SetInt(Opt_GapPercMC, 100);
     // Asked word line with an inline gap that brings wrong alternatives and a right one.
     const QString entry = Entry(
         "<lin>Der <gap>Hund<add><giv>Hu</giv><wro>Katze</wro><wro>Maus</wro><rig>Köter</rig></add></gap> bellt</lin>"

@@ -13,6 +13,7 @@
 #include "render/composer/GrowGapTable.h"
 #include "render/draw/DrawVocText.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "training/query/QueryLessonOptions.h"
 #include "training/services/Lesson.h"
 
@@ -126,7 +127,7 @@ TEST(DrawBand, ClampLineRangeByVisibilityMode) {
 }
 
 TEST(DrawColours, TypedAnswerRatingFollowsThePassMark) {
-    OptStore();
+    ClearProgramOptions();
     struct Case {
         int16_t judgement, result;
         bool useLimit;
@@ -141,8 +142,8 @@ TEST(DrawColours, TypedAnswerRatingFollowsThePassMark) {
         {-1, 0, false, 0, 3, clrRateWrong},
     };
     for (const Case& c : cases) {
-        SetOptBool(Opt_RateLimitUse, c.useLimit);
-        SetOptInt(Opt_RateLimit, c.limit);
+        CurrentSession().Opts.SetBool(Opt_RateLimitUse, c.useLimit);
+        CurrentSession().Opts.SetInt(Opt_RateLimit, c.limit);
         EXPECT_EQ(GapRatingSlot(CurrentSession().Opts, c.judgement, c.result, c.type), c.want) << c.result;
     }
 }
@@ -233,13 +234,13 @@ TEST_F(DrawTest, NoGapFramesHoldsButForTheTypesThatDecideForThemselves) {
         bool frame;
     } cases[] = {{0, false}, {2, false}, {3, false}, {5, false}, {1, true}, {4, true}, {6, true}, {9, true}};
     for (const Case& c : cases) {
-        SetOptInt(Opt_TrainingType, c.type);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, c.type);
         DrawVocArgs a = Args();
         a.noGapFrames = true;
         const QImage& img = Drawn(a);
         EXPECT_EQ(img.pixelColor(g.Left, g.Top) != QColor(Qt::white), c.frame) << "type " << c.type;
     }
-    SetOptInt(Opt_TrainingType, 0);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, 0);
 }
 
 TEST_F(DrawTest, ErrorStretchesAreRedAndTheRestKeepsItsColour) {

@@ -72,21 +72,21 @@ TEST_F(FontMapsTest, OfferedItemsCharacterSetsFirstEachOnceAtMostFive) {
     for (const char* f : {"177.rtf", "161.jpg", "BWHEBB.gif", "F1.gif", "F2.gif", "F3.gif", "F4.gif", "F5.gif"})
         prg.write(QString("Data/Pic/FontMap-") + f, "x");
     ListMaps();
-    SetOptInt(Opt_CharSet1, 177);
-    SetOptInt(Opt_CharSet2, 0);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet1, 177);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet2, 0);
     Styles({"Arial", "Bwhebb", "bwhebb"});
     SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     EXPECT_EQ(Captions(), QStringList({"&1 Tastaturbelegung Hebräisch", "&2 Tastaturbelegung Bwhebb"}));
     EXPECT_TRUE(sep->isVisible());
-    SetOptInt(Opt_CharSet2, 177);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet2, 177);
     SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     EXPECT_EQ(offer.Count, 2) << "both columns on 177 give one item";
     Styles({"F1", "F2", "F3", "F4", "F5", "Bwhebb"});
     SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     EXPECT_EQ(offer.Count, 5);
     EXPECT_EQ(Captions().last(), "&5 Tastaturbelegung F4");
-    SetOptInt(Opt_CharSet1, 0);
-    SetOptInt(Opt_CharSet2, 0);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet1, 0);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet2, 0);
     Styles({"Arial"});
     SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     EXPECT_EQ(offer.Count, 0);
@@ -97,8 +97,8 @@ TEST_F(FontMapsTest, EveryHebrewOrGreekStyleFontIsOfferedItsMap) {
     for (const char* f : {"177.jpg", "161.jpg", "BWHEBB.jpg", "BWGRKL.jpg"})
         prg.write(QString("Data/Pic/FontMap-") + f, "x");
     ListMaps();
-    SetOptInt(Opt_CharSet1, 0);
-    SetOptInt(Opt_CharSet2, 0);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet1, 0);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet2, 0);
     struct Case {
         const char* font;
         const char* caption;  // "" when no map fits
@@ -127,8 +127,8 @@ TEST_F(FontMapsTest, ShowingAMapOrTheErrorSignal) {
     ASSERT_TRUE(img.save(prg.file("Data/Pic/FontMap-161.jpg"), "JPG"));
     prg.write("Data/Pic/FontMap-177.doc", "x");
     ListMaps();
-    SetOptInt(Opt_CharSet1, 161);
-    SetOptInt(Opt_CharSet2, 177);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet1, 161);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet2, 177);
     Styles({"Arial"});
     SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     ASSERT_EQ(offer.Count, 2);
@@ -168,8 +168,8 @@ TEST_F(FontMapsTest, OversizedMapsAreRefusedUnread) {
         f.write(png);
     }
     ListMaps();
-    SetOptInt(Opt_CharSet1, 161);
-    SetOptInt(Opt_CharSet2, 177);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet1, 161);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet2, 177);
     Styles({"Arial"});
     SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     ASSERT_EQ(offer.Count, 2);
@@ -213,8 +213,8 @@ TEST_F(FontMapsTest, ShippedMapIsShownReadable) {
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     prg.write("Data/Pic/FontMap-BWHEBB.jpg", shipped.readAll());
     ListMaps();
-    SetOptInt(Opt_CharSet1, 0);
-    SetOptInt(Opt_CharSet2, 0);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet1, 0);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet2, 0);
     Styles({"Arial", "Bwhebb"});
     SetFontMapMenus(offer, sep, items, *styles, CurrentVocFile().Opts());
     ASSERT_EQ(offer.Count, 1);

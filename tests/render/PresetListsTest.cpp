@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "render/presets/PresetLists.h"
 #include "support/KeptValue.h"
+#include "support/ProgramOptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ namespace {
 class PresetListTest : public testing::Test {
 protected:
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         data_.emplace([&](ProgramData& d) { d.Paths.Data = dir.filePath("Data") + "/"; });
         user_->PrcPath = dir.filePath("user/Prc") + "/";
         user_->StyPath = dir.filePath("user/Sty") + "/";
@@ -59,7 +60,7 @@ TEST_F(PresetListTest, SharedAndPersonalNamesAreListedOnceWithTheStandardMarked)
     Touch(CurrentSession().User.PrcPath, "karten.prc");
     Touch(CurrentSession().User.PrcPath, "Meine.prc");
     Touch(CurrentSession().User.PrcPath, "andere.txt");
-    SetOptStr(85042, "karten");
+    CurrentSession().Opts.SetStr(85042, "karten");
     button.setVisible(true);
     FillPresetList(CurrentSession().User, CurrentSession().Opts, 1, &list, &button);
     EXPECT_EQ(Entries(), (QStringList{"Gross", "Karten" + gStdMark, "Meine"}));

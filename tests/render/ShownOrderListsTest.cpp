@@ -10,6 +10,7 @@
 #include "render/composer/ChoicePieces.h"
 #include "render/styles/Styles.h"
 #include "support/GlyphWordLists.h"
+#include "support/ProgramOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@ namespace {
 
 TEST(ShownOrderListsTest, ChoiceAlternativesInAlphabeticalOrderGoByTheLettersShown) {
     KeptStyleTable kept;
-    OptStore();
+    ClearProgramOptions();
     UseGlyphWordStyles();
-    SetOptBool(Opt_MCSort, true);
+    CurrentSession().Opts.SetBool(Opt_MCSort, true);
     EntryWork work;
     for (const GlyphWordList& list : GlyphWordLists()) {
         SCOPED_TRACE(list.style);

@@ -5,6 +5,7 @@
 #include "platform/Win1252.h"
 #include "render/styles/MapChars.h"
 #include "render/styles/StyleSource.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ QString Codes(std::initializer_list<int> codes) {
 
 class SpecialFontConv : public testing::Test {
 protected:
-    void SetUp() override { OptStore(); }
+    void SetUp() override { ClearProgramOptions(); }
     // The run converted in the style with the font, in the character set.
     static QString Fold(const QString& font, const QString& run, int charset, bool noFold = false) {
         FontStyles styles({font});
@@ -145,7 +146,7 @@ TEST_F(SpecialFontConv, SpecialFontsConvertToCodePageLetters) {
 
 TEST_F(SpecialFontConv, EsperantoFontsOnlyInEsperantoFiles) {
     EXPECT_QSTR(Fold("Publika", "æÆbý", 0), "æÆbý");
-    SetOptStr(Opt_LangName2, "Esperanto (neu)");
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, "Esperanto (neu)");
     EXPECT_QSTR(Fold("Publika", "æÆbý", 0), "cxCxbux");
     EXPECT_QSTR(Fold("Times Sudeuro", "þ", 0), "sx");
     EXPECT_QSTR(Fold("Arial", "æ", 0), "æ");

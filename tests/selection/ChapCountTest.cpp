@@ -10,6 +10,7 @@
 #include "platform/RunTimeError.h"
 #include "selection/ChapCount.h"
 #include "selection/VocWalk.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -95,7 +96,7 @@ TEST_F(ChapCountTest, BlocksOfTwentyOverFortyFiveEntries) {
 
 // The members of block 2 after a build in the file's entry order.
 std::vector<int32_t> BlockTwoMembers(ChapterDirectory& chapters, Selection& sel, ChapState& state) {
-    SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
+    CurrentVocFile().Opts().SetStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
     ChapDirCallCreate(chapters, CurrentVocFile(), CurrentSession().User, state);
     for (int32_t r = 1; r <= chapters.Count; ++r)
         chapters.Rows[size_t(r)].Marked = chapters.Rows[size_t(r)].Text == "Lektion 2";
@@ -107,12 +108,12 @@ std::vector<int32_t> BlockTwoMembers(ChapterDirectory& chapters, Selection& sel,
 
 TEST_F(ChapCountTest, ShuffledOrderGivesTheSameBlocksInEveryBuild) {
     AddPlainEntries(30);
-    SetOptInt(Opt_FilterSort, 2);
+    CurrentVocFile().Opts().SetInt(Opt_FilterSort, 2);
     const std::vector<int32_t> first = BlockTwoMembers(dir_, sel_, state_);
     const std::vector<int32_t> second = BlockTwoMembers(dir_, sel_, state_);
     ASSERT_EQ(first.size(), 10u);
     EXPECT_EQ(first, second);
-    SetOptInt(Opt_FilterSort, 0);
+    CurrentVocFile().Opts().SetInt(Opt_FilterSort, 0);
     const std::vector<int32_t> keyOrder = BlockTwoMembers(dir_, sel_, state_);
     EXPECT_EQ(keyOrder, (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     EXPECT_NE(first, keyOrder);

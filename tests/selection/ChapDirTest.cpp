@@ -3,6 +3,7 @@
 // text widths, and files that try to make it huge or to reach the SQL.
 #include "selection/ChapterDirectory.h"
 #include "ChapFixture.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QFileInfo>
 
@@ -47,7 +48,7 @@ TEST_F(ChapDirTest, AutomaticBlocksMakeRowsAndGroupsOfTen) {
         Build(QStringLiteral("[*Group-%1]").arg(c.blockSize));
         SCOPED_TRACE(c.entries);
         EXPECT_EQ(DepthKey(), c.key);
-        EXPECT_EQ(GetOptStr(Opt_FiChapKey), c.key);
+        EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapKey), c.key);
         const QStringList rows = RowTexts();
         qsizetype at = 0;
         for (const QString& r : c.someRows) {
@@ -118,7 +119,7 @@ TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
     CurrentVocFile().Db.CommitTrans();
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     EXPECT_EQ(DepthKey(), "011011");
-    EXPECT_EQ(GetOptStr(Opt_FiChapState3), "100100");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapState3), "100100");
     EXPECT_FALSE(dir_.Rows[2].Visible);
     // The learner opens "Eins" and marks its second block; the window saves that.
     dir_.Rows[1].Open = true;
@@ -134,26 +135,27 @@ TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
     EXPECT_FALSE(dir_.Rows[5].Visible);
 
     // The Tutorium's build shows everything open and leaves the options alone.
-    const QString key = GetOptStr(Opt_FiChapKey), marked = GetOptStr(Opt_FiChapState2);
+    const QString key = CurrentVocFile().Opts().Str(Opt_FiChapKey),
+                  marked = CurrentVocFile().Opts().Str(Opt_FiChapState2);
     for (int32_t n = 1; n <= 4; ++n) CurrentVocFile().List.SetSel(n, 1);
     Build(QStringLiteral("[*Group-2]"), 0, 100, 0, 9999, true);
     EXPECT_EQ(RowTexts(), (QStringList{"Lektion 1", "Lektion 2"}));
     EXPECT_TRUE(dir_.Rows[1].Open && dir_.Rows[2].Visible && !dir_.Rows[2].Marked);
-    EXPECT_EQ(GetOptStr(Opt_FiChapKey), key);
-    EXPECT_EQ(GetOptStr(Opt_FiChapState2), marked);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapKey), key);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapState2), marked);
 
     // Other levels reset the states: closed, unmarked, depth 0 visible.
     Build(QStringLiteral("[*Group-10]"));
-    EXPECT_EQ(GetOptStr(Opt_FiChapKey), "000");
-    EXPECT_EQ(GetOptStr(Opt_FiChapState2), "000");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapKey), "000");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapState2), "000");
     EXPECT_FALSE(dir_.Rows[2].Marked);
 }
 
 TEST_F(ChapDirTest, NoEntriesGiveNoRowsAndKeepTheStates) {
-    SetOptStr(Opt_FiChapKey, "01");
+    CurrentVocFile().Opts().SetStr(Opt_FiChapKey, "01");
     Build(QStringLiteral("[*Group-20]"));
     EXPECT_EQ(dir_.Count, 0);
-    EXPECT_EQ(GetOptStr(Opt_FiChapKey), "01");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapKey), "01");
 }
 
 // Names from the file never become SQL: items naming no field are skipped, and

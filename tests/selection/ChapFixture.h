@@ -17,6 +17,7 @@
 #include "support/KeptValue.h"
 #include "support/TestSession.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocList.h"
@@ -102,7 +103,7 @@ protected:
 
     void Build(const QString& levelText, int valFrom = 0, int valTo = 100, int ageFrom = 0, int ageTo = 9999,
                bool onlySelected = false, bool showID = false) {
-        SetOptStr(Opt_FiChapter, levelText);
+        CurrentVocFile().Opts().SetStr(Opt_FiChapter, levelText);
         ChapDirCreate(dir_, CurrentVocFile(), CurrentSession().User, valFrom, valTo, ageFrom, ageTo, onlySelected,
                       showID);
     }

@@ -5,6 +5,7 @@
 #include "ChapFixture.h"
 
 #include "core/window/ErrorReport.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <algorithm>
 
@@ -125,7 +126,7 @@ TEST_F(ChapSelTest, RestrictionAndNothingMarked) {
     for (int32_t n = 1; n <= 6; ++n) Learn(n, n <= 3 ? 0 : 70, n <= 3 ? -1 : 2);
     state_.Restriction = ChapState::ExactValues;
     state_.ValFrom = "1";
-    SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-20]"));
+    CurrentVocFile().Opts().SetStr(Opt_FiChapter, QStringLiteral("[*Group-20]"));
     ChapDirCallCreate(dir_, CurrentVocFile(), CurrentSession().User, state_);
     EXPECT_EQ(Select({"Lektion 1"}), (std::vector<int32_t>{4, 5, 6}));
     EXPECT_EQ(Select({}), std::vector<int32_t>{});

@@ -3,6 +3,7 @@
 #include "ChapFixture.h"
 
 #include "core/hooks/MainGlobals.h"
+#include "core/settings/Session.h"
 #include "selection/ChapterCombos.h"
 
 #include <QComboBox>
@@ -117,11 +118,11 @@ TEST_F(ChapterCombosTest, UserLevelThreeShowsTheChosenCombos) {
     WithGroupFields();
     window_->show();
     for (QComboBox* c : combos_) c->hide();
-    SetOptInt(Opt_UserLevel, 2);
+    CurrentSession().Opts.SetInt(Opt_UserLevel, 2);
     CboChapterRefresh(combos_, CurrentVocFile());
     CboChapterSet(combos_, CurrentVocFile(), CurrentSession().Opts, "{Voc.[Stufe]}{Voc.[Form]}");
     EXPECT_FALSE(combos_[1]->isVisible());
-    SetOptInt(Opt_UserLevel, 3);
+    CurrentSession().Opts.SetInt(Opt_UserLevel, 3);
     CboChapterRefresh(combos_, CurrentVocFile());
     CboChapterSet(combos_, CurrentVocFile(), CurrentSession().Opts, "{Voc.[Stufe]}{Voc.[Form]}");
     EXPECT_TRUE(combos_[1]->isVisible());

@@ -13,6 +13,7 @@
 #include "selection/CritLanguage.h"
 #include "selection/CritTestRows.h"
 #include "support/GlyphHalf.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocFileFixture.h"
 
@@ -39,16 +40,16 @@ protected:
         // own; both sides keep character set 0.
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
         keptStyles_[kHebrew].Backwards = true;
-        SetOptInt(Opt_MainSty0 + 1, kHebrew);
-        SetOptInt(Opt_MainSty0 + 2, kGreek);
-        SetOptInt(Opt_CharSet0 + 1, 0);
-        SetOptInt(Opt_CharSet0 + 2, 0);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, kHebrew);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 2, kGreek);
+        CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 1, 0);
+        CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 2, 0);
         // Entries 1 to 7 with key texts of the codes (general character set 0),
         // entries 8 to 14 the same words with key texts of the Hebrew code page.
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         for (int16_t general : {0, 177}) {
-            SetOptInt(Opt_CharSet0, general);
+            CurrentVocFile().Opts().SetInt(Opt_CharSet0, general);
             for (size_t i = 0; i < std::size(kHebrewWords); ++i) {
                 rs.AddNew();
                 rs.SetValue(cols[0], DbValue(GlyphHalf(kHebrew, QString::fromUtf8(kHebrewWords[i]))));
@@ -57,7 +58,7 @@ protected:
             }
         }
         rs.Close();
-        SetOptInt(Opt_CharSet0, 0);
+        CurrentVocFile().Opts().SetInt(Opt_CharSet0, 0);
         file_.List.Clear();
         LoadMaxVocNr(CurrentVocFile());
     }

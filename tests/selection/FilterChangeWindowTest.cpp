@@ -13,6 +13,7 @@
 #include "core/settings/OptStore.h"
 #include "support/GlyphWordLists.h"
 #include "support/KeptStyleTable.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -34,8 +35,8 @@ protected:
         // The window stands on its own, as without a main window (an earlier test of the
         // same run may have made one, which would give the window its client height).
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
-        SetOptBool(kOptHintOff, true);
-        SetOptInt(FilterOpt::UserLevel, 3);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
+        CurrentSession().Opts.SetInt(FilterOpt::UserLevel, 3);
         session_.User().Sessions = 0;
         sel_.filterSlide = false;
         sel_.dirReady = false;
@@ -154,20 +155,18 @@ TEST_F(FilterChangeWindowTest, LanguageRowsShowTheRangeOfTheirAlphabet) {
     const struct {
         int style1, charset1, style2;
         const char *range1, *range2;
-    } cases[] = {{1, 0, 3, "א ... ת", "A ... Z"},
-                 {3, 0, 2, "A ... Z", "Α ... Ω"},
-                 {3, 177, 3, "א ... ת", "A ... Z"}};
+    } cases[] = {{1, 0, 3, "א ... ת", "A ... Z"}, {3, 0, 2, "A ... Z", "Α ... Ω"}, {3, 177, 3, "א ... ת", "A ... Z"}};
     for (const auto& c : cases) {
-        SetOptInt(Opt_MainSty0 + 1, c.style1);
-        SetOptInt(Opt_CharSet0 + 1, c.charset1);
-        SetOptInt(Opt_MainSty0 + 2, c.style2);
-        SetOptInt(Opt_CharSet0 + 2, 0);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, c.style1);
+        CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 1, c.charset1);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 2, c.style2);
+        CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 2, 0);
         frmFilter& f = Open();
         EXPECT_EQ(f.lblRange[kLang1]->text(), QString::fromUtf8(c.range1)) << c.style1 << "/" << c.charset1;
         EXPECT_EQ(f.lblRange[kLang1 + 1]->text(), QString::fromUtf8(c.range2)) << c.style2;
         f.hide();
     }
-    SetOptInt(Opt_CharSet0 + 1, 0);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 1, 0);
 }
 
 TEST_F(FilterChangeWindowTest, ChangeBoxesTakeArrowKeysAndShowTheirHints) {

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "support/UserInput.h"
 #include "selection/frmFilter.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -29,9 +30,9 @@ class FilterLayoutTest : public ChapFixture {
 protected:
     void SetUp() override {
         ChapFixture::SetUp();
-        SetOptBool(kOptHintOff, true);
-        SetOptInt(FilterOpt::UserLevel, 3);
-        SetOptLong(FilterOpt::LastSuggestion, 0);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
+        CurrentSession().Opts.SetInt(FilterOpt::UserLevel, 3);
+        CurrentSession().Opts.SetLong(FilterOpt::LastSuggestion, 0);
         session_.User().Sessions = 0;
         sel_.filterSlide = false;
         sel_.dirReady = false;
@@ -39,7 +40,7 @@ protected:
         DialogSeam::Clear();
         MakeCategory(QStringLiteral("Kapitel"), kKindLink, {{1, "Verben", {}, {}}});
         AddEntry({{"Kapitel_Nr", DbValue(1)}});
-        SetOptStr(Opt_FiChapter, QStringLiteral("{Kapitel.[Kapitel]}"));
+        CurrentVocFile().Opts().SetStr(Opt_FiChapter, QStringLiteral("{Kapitel.[Kapitel]}"));
     }
     void TearDown() override {
         if (frmFilter::Exists()) frmFilter::Default().hide();
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(FilterLayoutTest, HeadingsAndOptionCaptionsFitTheirPlaces) {
     // Every statistic column on show.
-    for (int i = 0; i < 5; ++i) SetOptInt(FilterOpt::Stat0 + i, int16_t(i == 0 ? 1 : 3));
+    for (int i = 0; i < 5; ++i) CurrentSession().Opts.SetInt(FilterOpt::Stat0 + i, int16_t(i == 0 ? 1 : 3));
     frmFilter& f = frmFilter::Open(kLessonCall);
     f.resize(500, 560);
     f.show();

@@ -11,6 +11,8 @@
 #include "selection/ChapDirView.h"
 #include "selection/frmFilter.h"
 #include "support/UserInput.h"
+#include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -40,8 +42,8 @@ protected:
             dirStyles_.Levels[size_t(i)].SpaceBelow = 2;
             dirStyles_.Levels[size_t(i)].Indent = 20 * i;
         }
-        SetOptInt(FilterOpt::UserLevel, 3);
-        SetOptLong(FilterOpt::LastSuggestion, 0);
+        CurrentSession().Opts.SetInt(FilterOpt::UserLevel, 3);
+        CurrentSession().Opts.SetLong(FilterOpt::LastSuggestion, 0);
         session_.User().Sessions = 0;
         session_->TesterLevel = 0;
         sel_.filterSlide = false;
@@ -63,7 +65,7 @@ protected:
         CurrentVocFile().Db.BeginTrans();
         for (int i = 1; i <= 5; ++i) AddEntry({{"Kapitel_Nr", DbValue(i <= 3 ? 1 : 2)}});
         CurrentVocFile().Db.CommitTrans();
-        SetOptStr(Opt_FiChapter, QStringLiteral("{Kapitel.[Kapitel]}"));
+        CurrentVocFile().Opts().SetStr(Opt_FiChapter, QStringLiteral("{Kapitel.[Kapitel]}"));
     }
 
     // Opened by the step machine for the lesson settings.
@@ -93,9 +95,9 @@ protected:
 
 TEST_F(FilterWindowTest, LevelOneShowsOnlyTheDirectory) {
     MakeChapters();
-    SetOptInt(FilterOpt::UserLevel, 1);
-    SetOptInt(FilterOpt::Mode, 1);  // criteria mode stored: ignored below level 3
-    SetOptInt(FilterOpt::RestrictMode, 2);
+    CurrentSession().Opts.SetInt(FilterOpt::UserLevel, 1);
+    CurrentVocFile().Opts().SetInt(FilterOpt::Mode, 1);  // criteria mode stored: ignored below level 3
+    CurrentSession().Opts.SetInt(FilterOpt::RestrictMode, 2);
     frmFilter& f = Open();
     EXPECT_FALSE(f.CriteriaShown());
     EXPECT_TRUE(f.cmdCrit->isHidden());
@@ -118,7 +120,7 @@ TEST_F(FilterWindowTest, LevelOneShowsOnlyTheDirectory) {
 
 TEST_F(FilterWindowTest, LevelThreeShowsCombosOptionsAndRestriction) {
     MakeChapters();
-    SetOptInt(FilterOpt::RestrictMode, 2);
+    CurrentSession().Opts.SetInt(FilterOpt::RestrictMode, 2);
     session_->TesterLevel = 100;
     frmFilter& f = Open();
     EXPECT_FALSE(f.cmdCrit->isHidden());
@@ -161,13 +163,13 @@ TEST_F(FilterWindowTest, OkWithMarkedChaptersHandsOverTheSelection) {
     f.cboLimitCrit->setCurrentIndex(0);
     f.cmdOK_Click();
     EXPECT_EQ(Flagged(), (std::vector<int32_t>{4, 5}));
-    EXPECT_EQ(GetOptLong(FilterOpt::LastSelCount), 2);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(FilterOpt::LastSelCount), 2);
     EXPECT_EQ(sel_.shownCount, 2);
     EXPECT_EQ(sel_.chapText, "Nomen");
-    EXPECT_EQ(GetOptStr(Opt_FiChapState2), "01");
-    EXPECT_EQ(GetOptStr(Opt_FiChapState3), "11");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapState2), "01");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapState3), "11");
     EXPECT_TRUE(sel_.made);
-    EXPECT_FALSE(GetOptBool(FilterOpt::UnitIsTut));
+    EXPECT_FALSE(CurrentLesson().Opts().Bool(FilterOpt::UnitIsTut));
     EXPECT_FALSE(f.isVisible());
 }
 
@@ -184,7 +186,7 @@ TEST_F(FilterWindowTest, CancelClosesTheFile) {
 TEST_F(FilterWindowTest, CriteriaPanelRowsKeysAndCount) {
     MakeChapters();
     MakeCategory(QStringLiteral("Thema"), kKindKeyword, {{1, "Haus", "haus", {}}});
-    SetOptInt(FilterOpt::Mode, 1);
+    CurrentVocFile().Opts().SetInt(FilterOpt::Mode, 1);
     frmFilter& f = Open();
     ASSERT_TRUE(f.CriteriaShown());
     EXPECT_EQ(f.CritRowCount(), 11);  // eight fixed, two for Kapitel, one for Thema
@@ -220,7 +222,7 @@ TEST_F(FilterWindowTest, CriteriaPanelRowsKeysAndCount) {
     EXPECT_EQ(f.lblSel->text(), "3");
     f.cmdOK_Click();
     EXPECT_EQ(Flagged(), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(GetOptInt(FilterOpt::Mode), 1);
+    EXPECT_EQ(CurrentVocFile().Opts().Int(FilterOpt::Mode), 1);
 }
 
 TEST_F(FilterWindowTest, LimitControls) {
@@ -252,7 +254,7 @@ TEST_F(FilterWindowTest, LimitControls) {
 
 TEST_F(FilterWindowTest, RestrictionBoxesAndFontSize) {
     MakeChapters();
-    SetOptInt(FilterOpt::RestrictMode, 2);
+    CurrentSession().Opts.SetInt(FilterOpt::RestrictMode, 2);
     frmFilter& f = Open();
     struct Case {
         QLineEdit* box;
@@ -317,13 +319,13 @@ TEST_F(FilterWindowTest, LevelComboStoresTheLevelTextAndRebuilds) {
     const int blocks = f.cboChapter[0]->findText("Lektionen à 10");
     ASSERT_GE(blocks, 0);
     f.cboChapter[0]->setCurrentIndex(blocks);
-    EXPECT_EQ(GetOptStr(Opt_FiChapter), "[*Group-10]");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapter), "[*Group-10]");
     EXPECT_GT(DrawnRow("Lektion 1"), 0);
 }
 
 TEST_F(FilterWindowTest, TheSelectionAndItsLimitSurviveAChangeOfLevel) {
     MakeChapters();
-    SetOptInt(FilterOpt::UserLevel, 1);
+    CurrentSession().Opts.SetInt(FilterOpt::UserLevel, 1);
     frmFilter& f = Open();
     ClickVisible(f.cmdSelNothing);
     ClickText(f, "Verben");
@@ -332,7 +334,7 @@ TEST_F(FilterWindowTest, TheSelectionAndItsLimitSurviveAChangeOfLevel) {
     f.txtLimit->setText("2");
     for (int16_t level : {int16_t(3), int16_t(1), int16_t(2)}) {
         SCOPED_TRACE(level);
-        SetOptInt(FilterOpt::UserLevel, level);
+        CurrentSession().Opts.SetInt(FilterOpt::UserLevel, level);
         f.SetLevel(false);
         EXPECT_EQ(f.lblSel->text(), "3");
         EXPECT_EQ(f.cboLimitCrit->currentIndex(), 2);
@@ -351,7 +353,7 @@ TEST_F(FilterWindowTest, OptionsPanelAppliesOnClose) {
     EXPECT_FALSE(f.lblColumn[2]->isHidden());
     // Switching to level 1 closes an open panel.
     f.chkOptions->setChecked(true);
-    SetOptInt(FilterOpt::UserLevel, 1);
+    CurrentSession().Opts.SetInt(FilterOpt::UserLevel, 1);
     f.SetLevel(false);
     EXPECT_FALSE(f.chkOptions->isChecked());
     EXPECT_TRUE(f.f3dOptions->isHidden());
@@ -359,14 +361,14 @@ TEST_F(FilterWindowTest, OptionsPanelAppliesOnClose) {
 
 TEST_F(FilterWindowTest, LevelSuggestionAtTenTrainings) {
     MakeChapters();
-    SetOptInt(FilterOpt::UserLevel, 1);
+    CurrentSession().Opts.SetInt(FilterOpt::UserLevel, 1);
     session_.User().Sessions = 10;
     DialogSeam::QueueButton(vbNo);
     Open();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].title, "Empfehlung: Normalmodus");
     EXPECT_EQ(DialogSeam::Shown()[0].buttons, vbYesNoCancel);
-    EXPECT_EQ(GetOptLong(FilterOpt::LastSuggestion), 10);
+    EXPECT_EQ(CurrentSession().Opts.Long(FilterOpt::LastSuggestion), 10);
     // The next activation with the same count suggests nothing.
     DialogSeam::Clear();
     frmFilter::Default().Form_Activate();
@@ -380,13 +382,14 @@ namespace {
 // limit of 25 and no level suggestion yet.
 TEST_F(FilterWindowTest, ShippedWindowOptions) {
     LoadOptWin(CurrentSession().Opts, false);
-    EXPECT_EQ((std::vector<bool>{GetOptBool(81125), GetOptBool(81126), GetOptBool(81127), GetOptBool(81128),
-                                 GetOptBool(81129)}),
+    EXPECT_EQ((std::vector<bool>{CurrentSession().Opts.Bool(81125), CurrentSession().Opts.Bool(81126),
+                                 CurrentSession().Opts.Bool(81127), CurrentSession().Opts.Bool(81128),
+                                 CurrentSession().Opts.Bool(81129)}),
               (std::vector<bool>{true, false, false, true, false}));
     std::vector<int> ints;
-    for (int k = 82130; k <= 82138; ++k) ints.push_back(GetOptInt(k));
+    for (int k = 82130; k <= 82138; ++k) ints.push_back(CurrentSession().Opts.Int(k));
     EXPECT_EQ(ints, (std::vector<int>{0, 1, 0, 0, 3, 3, 5, 1, 0}));
-    EXPECT_EQ(GetOptLong(FilterOpt::LimitDefault), 25);
-    EXPECT_EQ(GetOptLong(FilterOpt::LastSuggestion), 0);
+    EXPECT_EQ(CurrentSession().Opts.Long(FilterOpt::LimitDefault), 25);
+    EXPECT_EQ(CurrentSession().Opts.Long(FilterOpt::LastSuggestion), 0);
 }
 }  // namespace

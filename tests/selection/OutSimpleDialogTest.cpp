@@ -2,9 +2,11 @@
 // stored back, OK and Cancel with the summary of the result, and the lists and
 // the frame that follow their check boxes.
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 #include "render/presets/PrintItems.h"
 #include "selection/frmOutSimple.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +44,8 @@ bool SameFields(const PrintItemRec& a, const PrintItemRec& b) {
 class OutSimpleDialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        OptStore();
-        SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
+        ClearProgramOptions();
+        CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
     }
     void TearDown() override { delete &frmOutSimple::Default(); }
     // Opens the dialog on the format; the action runs while it is shown. Returns

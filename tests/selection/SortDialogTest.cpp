@@ -1,9 +1,11 @@
 // The sort order dialog on a real vocabulary file: the lists built from the field
 // choice, the keys of a sort string shown in them, the string read back from the
 // lists, OK / Cancel / Escape / close box, and the suggestion.
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 #include "selection/frmSort.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SortKeyKind.h"
 #include "vocdb/SortString.h"
 #include "vocdb/VocDb.h"
@@ -30,7 +32,7 @@ class SortDialogTest : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
+        CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
         MakeOpenFile();
         NewTable(CurrentVocFile(), QStringLiteral("Wortart"), kKindLink, 1, 1, false);
         NewTable(CurrentVocFile(), QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
@@ -140,7 +142,7 @@ TEST_F(SortDialogTest, OpenedByACallerStoresTheResultAndShowsItsDescription) {
     };
     QLabel caption;
     for (const Case& c : cases) {
-        SetOptStr(15008, QStringLiteral("{Voc.[1]}{Voc.[2]}"));
+        CurrentVocFile().Opts().SetStr(15008, QStringLiteral("{Voc.[1]}{Voc.[2]}"));
         QTimer::singleShot(0, [&] {
             frmSort& d = frmSort::Default();
             ASSERT_TRUE(d.isVisible());
@@ -153,10 +155,10 @@ TEST_F(SortDialogTest, OpenedByACallerStoresTheResultAndShowsItsDescription) {
                 case Close::CloseBox: d.close(); break;
             }
         });
-        SortChangeOp(GetOptStr(15008), GetOptStr(Opt_Sort), kChoice, CurrentVocFile().Opts(), 15008, &caption, true,
-                     CurrentVocFile());
+        SortChangeOp(CurrentVocFile().Opts().Str(15008), CurrentVocFile().Opts().Str(Opt_Sort), kChoice,
+                     CurrentVocFile().Opts(), 15008, &caption, true, CurrentVocFile());
         EXPECT_FALSE(frmSort::Default().isVisible());
-        EXPECT_EQ(GetOptStr(15008), QString::fromUtf8(c.stored));
+        EXPECT_EQ(CurrentVocFile().Opts().Str(15008), QString::fromUtf8(c.stored));
         EXPECT_EQ(caption.text(), QString::fromUtf8(c.caption));
     }
     QString text = QStringLiteral("{Voc.[2]}");

@@ -3,6 +3,7 @@
 // plays when the entry's masks ask no line.
 #include "QueryWindowFixture.h"
 
+#include "core/settings/Session.h"
 #include "render/RunRec.h"
 #include "render/layout/LayoutModel.h"
 #include "training/services/TextBoxServices.h"
@@ -27,7 +28,7 @@ class AutoPlay : public QueryWindowFixture {
 protected:
     void SetUp() override {
         QueryWindowFixture::SetUp();
-        SetOptSng(74008, 0);  // no set delay before a sound starts
+        CurrentSession().Opts.SetSng(74008, 0);  // no set delay before a sound starts
         Sound("a.wav");
         Sound("b.wav");
         Sound("s.wav");
@@ -53,14 +54,14 @@ protected:
 };
 
 TEST_F(AutoPlay, AskedWordsSoundFollowsTheQueryOption) {
-    SetOptSng(74007, 0.3f);  // Opt_PlayAudioDelay
+    CurrentSession().Opts.SetSng(74007, 0.3f);  // Opt_PlayAudioDelay
     const struct {
         int16_t option;  // Opt_AudioPlayMode2
         bool atOnce, delayed;
     } cases[] = {{0, false, false}, {1, true, false}, {2, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
-        SetOptInt(Opt_AudioPlayMode0 + 2, c.option);
+        CurrentSession().Opts.SetInt(Opt_AudioPlayMode0 + 2, c.option);
         StartLesson(3, {{Side(Line("amicus", "<aud>a.wav</aud>")), Side(Line("Freund", ""))}});
         Device().Command("close");
         frmAbfrage& w = Show();
@@ -86,7 +87,7 @@ TEST_F(AutoPlay, PictureWaitsForAClickWhenItsOptionSaysSo) {
     } cases[] = {{0, true, false}, {1, false, true}, {2, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
-        SetOptInt(72109, c.option);
+        CurrentSession().Opts.SetInt(72109, c.option);
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
         // The previous entry's picture stays until it is clicked away.
         if (frmAbfrage::Exists()) frmAbfrage::Default().imgBitmap->hide();
@@ -102,8 +103,8 @@ TEST_F(AutoPlay, PictureWaitsForAClickWhenItsOptionSaysSo) {
 }
 
 TEST_F(AutoPlay, TheAskedLineOrElseTheFirstPartWithMediaPlays) {
-    SetOptInt(Opt_AudioPlayMode0 + 2, 1);
-    SetOptInt(Opt_DispSentAbf, 0);  // example sentences shown at once
+    CurrentSession().Opts.SetInt(Opt_AudioPlayMode0 + 2, 1);
+    CurrentSession().Opts.SetInt(Opt_DispSentAbf, 0);  // example sentences shown at once
     const struct {
         const char* what;
         QString words, sentences, wordMask, sentMask;

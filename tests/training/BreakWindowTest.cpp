@@ -24,14 +24,14 @@ class BreakWindow : public QueryModeWindow {
 protected:
     void SetUp() override {
         QueryModeWindow::SetUp();
-        SetOptBool(Opt_InputOn, false);
+        CurrentSession().Opts.SetBool(Opt_InputOn, false);
         MakeUserRec(CurrentSession().User, "anna", "Anna", QString(), &CurrentSession());
-        SetOptBool(kOptHintOff, true);  // the new user's options show hints
-        SetOptBool(Opt_BreakOn, true);
-        SetOptSng(Opt_BreakMin, 20);
-        SetOptSng(Opt_BreakSec, 60);
-        SetOptBool(Opt_BreakGong, true);
-        SetOptBool(Opt_MusicBreak, false);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);  // the new user's options show hints
+        CurrentSession().Opts.SetBool(Opt_BreakOn, true);
+        CurrentSession().Opts.SetSng(Opt_BreakMin, 20);
+        CurrentSession().Opts.SetSng(Opt_BreakSec, 60);
+        CurrentSession().Opts.SetBool(Opt_BreakGong, true);
+        CurrentSession().Opts.SetBool(Opt_MusicBreak, false);
         StartLesson(3);
         q.WindowMode = -1;
         q.LineCount = 1;
@@ -79,7 +79,7 @@ TEST_F(BreakWindow, AJudgementAfterTwentyMinutesBooksOnlyAfterTheBreak) {
 
     // No further breaks: stored at once.
     b.chkMoreBreaks->setChecked(false);
-    EXPECT_FALSE(GetOptBool(Opt_BreakOn));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_BreakOn));
     EXPECT_TRUE(b.lblMoreBreaksInfo->isVisibleTo(&b));
 
     MoveLessonClock(59);

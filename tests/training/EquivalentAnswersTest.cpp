@@ -15,6 +15,7 @@
 #include "render/composer/SpellCheck.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/puzzle/PuzzleWords.h"
@@ -60,7 +61,7 @@ class EquivalentAnswers : public testing::Test {
 protected:
     KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         LoadProgramTable(LoadPuzzleChar, &ProgramTables::PuzzleChars);
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}, {"c", "Arial"}});
@@ -77,10 +78,12 @@ protected:
     // A typed answer as the answer box holds it (right-to-left text in drawn order)
     // graded against the solution, the pair's style the side's main style.
     void Grade(const Pair& p, const QString& answer, const QString& solution) {
-        SetOptInt(Opt_MainSty0 + 1, int16_t(p.style));
-        SetOptInt(Opt_CharSet0 + 1, p.charset);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, int16_t(p.style));
+        CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 1, p.charset);
         // Names a learner may give the language, which the language table lacks.
-        SetOptStr(Opt_LangName1, p.style == kGreek ? "Koine" : p.style == kHebrew ? "Ivrit" : "Latein");
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, p.style == kGreek    ? "Koine"
+                                                      : p.style == kHebrew ? "Ivrit"
+                                                                           : "Latein");
         work.Choices.AnswerItemCount = 0;
         AnswerItem& item = AppendAnswerItem(work.Choices);
         item.text = Markup(p, solution);
@@ -216,10 +219,10 @@ TEST_F(EquivalentAnswers, GreekCapitalsFoldByTheLetterShown) {
         EXPECT_EQ(grade, 100) << "kind " << kind;
         EXPECT_TRUE(right) << "kind " << kind;
     }
-    SetOptBool(Opt_RateCapitals, true);  // capitals count
+    CurrentSession().Opts.SetBool(Opt_RateCapitals, true);  // capitals count
     Grade(theos, theos.typed, theos.stored);
     EXPECT_LT(graded.score, 100);
-    SetOptBool(Opt_RateCapitals, false);
+    CurrentSession().Opts.SetBool(Opt_RateCapitals, false);
 }
 
 }  // namespace

@@ -58,14 +58,14 @@ protected:
     // A lesson of the given rows and training type; the options of the shares
     // give time share v and earlier share p, the rating value X.
     void Lesson(int16_t type, const std::vector<Row>& rows, int v = 10, int p = 60, int X = 200) {
-        GroupReset(CurrentSession().Opts, 2);
-        SetOptInt(Opt_TrainingType, type);
-        SetOptLong(Opt_UnitCount, int32_t(rows.size()));
+        GroupReset(CurrentLesson().Opts(), 2);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, int32_t(rows.size()));
         // As the lesson leaves it: the rows that reached the learned box.
-        SetOptLong(Opt_UnitLearned,
-                   int32_t(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.box > 1; })));
-        SetOptLong(Opt_UnitGameValue, 12345);
-        SetOptLong(Opt_UnitPoints, 77);
+        CurrentLesson().Opts().SetLong(
+            Opt_UnitLearned, int32_t(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.box > 1; })));
+        CurrentLesson().Opts().SetLong(Opt_UnitGameValue, 12345);
+        CurrentLesson().Opts().SetLong(Opt_UnitPoints, 77);
         GrowUnitList(*lesson, int32_t(rows.size()) + 1);
         for (size_t i = 0; i < rows.size(); ++i) {
             UnitEntry& e = lesson->UnitList[i + 1];
@@ -78,18 +78,18 @@ protected:
             e.TimeSum = rows[i].time;
         }
         StoreEvalShares(CurrentSession().Opts, type, v, p);
-        if (EvalRatingKey(type)) SetOptInt(EvalRatingKey(type), int16_t(X));
+        if (EvalRatingKey(type)) CurrentSession().Opts.SetInt(EvalRatingKey(type), int16_t(X));
     }
     // Collecting, statistics and lesson values as the window's activation runs them.
     EvalStats Evaluate() {
         CollectEvalResults(*lesson);
-        const int type = GetOptInt(Opt_TrainingType);
+        const int type = CurrentLesson().Opts().Int(Opt_TrainingType);
         EvalStats s = CalcLessonStats(*lesson, type);
         CalcLessonValues(*lesson, EvalTimeShareOf(CurrentSession().Opts, type), s);
         return s;
     }
     void Book(const EvalStats& s) {
-        const int type = GetOptInt(Opt_TrainingType);
+        const int type = CurrentLesson().Opts().Int(Opt_TrainingType);
         BookEvaluation(*lesson, CurrentSelection(), CurrentSession(), CurrentVocFile(),
                        EvalTimeShareOf(CurrentSession().Opts, type), EvalPrevShareOf(CurrentSession().Opts, type), s);
     }
@@ -149,7 +149,7 @@ TEST_F(EvalBooking, AnEntryFinishedTwiceHasOneResult) {
         EXPECT_EQ(r.ErrQuot, 20);  // (50 + 10) / 3
         EXPECT_EQ(r.Time, c.time) << c.type;
         EXPECT_EQ(r.Box, 2);
-        EXPECT_EQ(GetOptLong(Opt_UnitLearned), 2);
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 2);
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(EvalBooking, StatisticsSessionsAndFiles) {
     // nothing was finished still books one lesson with 0 entries.
     Lesson(3, {{1, 1, 1, 0, 1, 500}});
     Book(Evaluate());
-    EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitGameValue), 0);
     EXPECT_EQ(session->User.Sessions, session->StartCount + 1);
     EXPECT_EQ(session->User.StatLessons[0], 2);
     EXPECT_EQ(session->User.StatEntries[0], 2);
@@ -260,19 +260,19 @@ TEST_F(EvalBooking, ShippedSharesAndRatingValues) {
     EXPECT_EQ(EvalPrevShareOf(CurrentSession().Opts, 3), 60);
     EXPECT_EQ(EvalRatingValue(CurrentSession().Opts, 3), 200);
     for (int t = 1; t <= 9; ++t) {
-        EXPECT_GE(GetOptInt(EvalMisTimeKey(t)), 0) << t;
-        EXPECT_LE(GetOptInt(EvalMisTimeKey(t)), 100) << t;
-        EXPECT_GE(GetOptInt(EvalThisPrevKey(t)), 0) << t;
-        EXPECT_LE(GetOptInt(EvalThisPrevKey(t)), 100) << t;
-        EXPECT_GE(GetOptInt(EvalRatingKey(t)), 0) << t;
-        EXPECT_LE(GetOptInt(EvalRatingKey(t)), 255) << t;
+        EXPECT_GE(CurrentSession().Opts.Int(EvalMisTimeKey(t)), 0) << t;
+        EXPECT_LE(CurrentSession().Opts.Int(EvalMisTimeKey(t)), 100) << t;
+        EXPECT_GE(CurrentSession().Opts.Int(EvalThisPrevKey(t)), 0) << t;
+        EXPECT_LE(CurrentSession().Opts.Int(EvalThisPrevKey(t)), 100) << t;
+        EXPECT_GE(CurrentSession().Opts.Int(EvalRatingKey(t)), 0) << t;
+        EXPECT_LE(CurrentSession().Opts.Int(EvalRatingKey(t)), 255) << t;
     }
     // Games count errors only.
     for (int t : {7, 8, 9}) EXPECT_EQ(EvalTimeShareOf(CurrentSession().Opts, t), 0) << t;
     // A rating value outside a byte is limited.
-    SetOptInt(EvalRatingKey(4), 900);
+    CurrentSession().Opts.SetInt(EvalRatingKey(4), 900);
     EXPECT_EQ(EvalRatingValue(CurrentSession().Opts, 4), 255);
-    SetOptInt(EvalRatingKey(4), -3);
+    CurrentSession().Opts.SetInt(EvalRatingKey(4), -3);
     EXPECT_EQ(EvalRatingValue(CurrentSession().Opts, 4), 0);
 }
 

@@ -25,6 +25,7 @@
 #include "training/services/Lesson.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocFileFixture.h"
 #include "platform/ImageControl.h"
 #include "support/UserInput.h"
@@ -55,14 +56,14 @@ protected:
     KeptStyleTable styles_;
     void SetUp() override {
         VocFileFixture::SetUp();
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         session->StartCount = session->User.Sessions;
         MakeOpenFile();
         cols_ = CurrentVocFile().Db.FieldNames(kVocTable);
-        SetOptStr(Opt_LangName1, cols_[0]);
-        SetOptStr(Opt_LangName2, cols_[1]);
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, cols_[0]);
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, cols_[1]);
         file_.FiPath = prg_.file("Anwender/anna/Training/t.tro");
         file_.VocListPath = prg_.file("Anwender/anna/Training/t.trt");
         lesson->UnitSys[0].BoxCount = 1;
@@ -90,12 +91,12 @@ protected:
     // A lesson of the given type in which entries 1..finished reached the learned
     // box with equal times, and entries up to total did not.
     void Lesson(int16_t type, int finished, int total) {
-        GroupReset(CurrentSession().Opts, 2);
-        SetOptInt(Opt_TrainingType, type);
-        SetOptLong(Opt_UnitCount, total);
-        SetOptLong(Opt_UnitLearned, finished);
-        SetOptLong(Opt_UnitPoints, 77);
-        SetOptLong(Opt_UnitGameValue, 5000);
+        GroupReset(CurrentLesson().Opts(), 2);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, total);
+        CurrentLesson().Opts().SetLong(Opt_UnitLearned, finished);
+        CurrentLesson().Opts().SetLong(Opt_UnitPoints, 77);
+        CurrentLesson().Opts().SetLong(Opt_UnitGameValue, 5000);
         StoreEvalShares(CurrentSession().Opts, type, 10, 60);
         GrowUnitList(*lesson, total + 1);
         for (int i = 1; i <= total; ++i) {
@@ -140,7 +141,7 @@ protected:
     }
     // The selection window's guide-line option, which the table borrows.
     static void SetGuideLine(bool on) {
-        SetOptBool(FilterOpt::HelpLine, on);
+        CurrentSession().Opts.SetBool(FilterOpt::HelpLine, on);
         if (frmFilter::Exists()) frmFilter::Default().chkChapUnderline->setChecked(on);
     }
     QStringList cols_;
@@ -201,8 +202,8 @@ TEST_F(EvaluateWindow, QueryLessonOverviewTableAndBooking) {
     EXPECT_EQ(session->User.StatEntries[0], 3);
     EXPECT_EQ(session->User.StatRating[0], 300);
     EXPECT_EQ(file_.List.Value(1), 100);
-    EXPECT_EQ(GetOptInt(EvalMisTimeKey(3)), 100);  // the shares are stored on leaving
-    EXPECT_EQ(GetOptInt(EvalThisPrevKey(3)), 70);
+    EXPECT_EQ(CurrentSession().Opts.Int(EvalMisTimeKey(3)), 100);  // the shares are stored on leaving
+    EXPECT_EQ(CurrentSession().Opts.Int(EvalThisPrevKey(3)), 70);
     w.cmdOK_Click();
     EXPECT_EQ(session->User.StatLessons[0], 1);
     EXPECT_TRUE(frmEvaluate::Exists());
@@ -273,7 +274,7 @@ TEST_F(EvaluateWindow, ShownWithTheMainWindowRunsNoWaitingEventsMidShow) {
 TEST_F(EvaluateWindow, OnASmallScreenTheTableLiesWholeInTheWorkArea) {
     AddTexts({"amicus", "domus"});
     Lesson(3, 2, 2);
-    SetOptInt(FilterOpt::Stat0 + 3, 2);  // values as colour bars
+    CurrentSession().Opts.SetInt(FilterOpt::Stat0 + 3, 2);  // values as colour bars
     frmEvaluate& w = Open({800, 600});
     ASSERT_EQ(w.Table.Count, 2);
     QWidget* area = mdiFrame::Default().mdiClient()->viewport();
@@ -403,10 +404,10 @@ TEST_F(EvaluateWindow, ShorteningTooltipsScrollingAndRightToLeft) {
     const EvalDirRow& r = w.Table.Row(2);  // "via 1"
     const int col = w.Table.TextColWidth;
     const int leftEnd = RightmostInk(w.picEvalDir, r.TextX, r.TextX + col + 1, r.Y, w.Table.RowHeight - 4);
-    SetOptBool(Opt_AlignMirror1, true);
+    CurrentVocFile().Opts().SetBool(Opt_AlignMirror1, true);
     w.DrawEvalDir();
     const int rightEnd = RightmostInk(w.picEvalDir, r.TextX, r.TextX + col + 1, r.Y, w.Table.RowHeight - 4);
-    SetOptBool(Opt_AlignMirror1, false);
+    CurrentVocFile().Opts().SetBool(Opt_AlignMirror1, false);
     EXPECT_LT(leftEnd, r.TextX + col / 2);
     EXPECT_GE(rightEnd, r.TextX + col - 3);
     EXPECT_LE(rightEnd, r.TextX + col);
@@ -420,8 +421,8 @@ TEST_F(EvaluateWindow, KeyTextsOfASpecialFontAreDrawnInTheirScript) {
     ++styles_->Count;
     styles_[size_t(styles_->Count)] = StyleRec();
     styles_[size_t(styles_->Count)].FontName = QStringLiteral("Bwhebb");
-    SetOptInt(Opt_MainSty0 + 1, int16_t(styles_->Count));
-    SetOptInt(Opt_CharSet0 + 1, 0);
+    CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, int16_t(styles_->Count));
+    CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 1, 0);
     const QString alefBet = QString(QChar(0xE0)) + QChar(0xE1);
     AddTexts({alefBet});
     Lesson(3, 1, 1);

@@ -1,6 +1,8 @@
 // The exam result: the grade table at its boundaries, the figures of a query
 // exam and of a matching exam, Superlearning keeping the task count, and every
 // way of closing the window.
+#include "core/settings/Session.h"
+#include "support/ProgramOptions.h"
 #include "training/evaluate/frmExamResult.h"
 
 #include "core/settings/OptStore.h"
@@ -41,11 +43,11 @@ class ExamResultTest : public testing::Test {
 protected:
     TestLesson lesson;
     void SetUp() override {
-        OptStore();
-        SetOptBool(kOptHintOff, true);
+        ClearProgramOptions();
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         GrowUnitList(*lesson, 4);
-        SetOptLong(Opt_UnitCount, 4);
-        SetOptLong(Opt_UnitPoints, 12345);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, 4);
+        CurrentLesson().Opts().SetLong(Opt_UnitPoints, 12345);
         lesson->ExamPercent = 50;
     }
     void TearDown() override {
@@ -71,7 +73,7 @@ protected:
 };
 
 TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
     Shown([](frmExamResult& w) {
         EXPECT_EQ(w.lblTasks->text(), " 4");
         EXPECT_EQ(w.lblMarkAvg->text(), "50%");
@@ -80,7 +82,7 @@ TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
         EXPECT_TRUE(w.lblResult->toolTip().startsWith("Notenschlüssel: 1 = sehr gut"));
         EXPECT_TRUE(w.lblProgress->text().endsWith('%'));
     });
-    SetOptInt(Opt_TrainingType, kTrainingMatch);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingMatch);
     lesson->ConItemCount = 15;
     lesson->ExamPercent = 96;
     Shown([](frmExamResult& w) {
@@ -88,14 +90,14 @@ TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
         EXPECT_EQ(w.lblResult->text(), "1");
     });
     // Superlearning leaves the task count as the freshly loaded window has it.
-    SetOptInt(Opt_TrainingType, kTrainingSuper);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingSuper);
     Shown([](frmExamResult& w) { EXPECT_EQ(w.lblTasks->text(), ""); });
 }
 
 // Every exam loads the window anew: a colour scheme changed after the first exam
 // colours the second.
 TEST_F(ExamResultTest, TheInfoSymbolKeepsClearOfTheHeadingAndNothingIsClipped) {
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
     Shown([](frmExamResult& w) {
         const QRect title(w.lblTitle->mapTo(&w, QPoint(0, 0)),
                           QSize(w.lblTitle->fontMetrics().horizontalAdvance(w.lblTitle->text()), w.lblTitle->height()));
@@ -110,7 +112,7 @@ TEST_F(ExamResultTest, TheInfoSymbolKeepsClearOfTheHeadingAndNothingIsClipped) {
 }
 
 TEST_F(ExamResultTest, ClosingUnloadsTheWindowSoTheNextExamTakesTheColoursInForce) {
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
     const int32_t before = SchemeColors()[clrNormalBack];
     Shown([before](frmExamResult& w) { EXPECT_EQ(GetColorProp(&w, ColorProp::BackColor), before); });
     EXPECT_FALSE(frmExamResult::Exists());
@@ -122,7 +124,7 @@ TEST_F(ExamResultTest, ClosingUnloadsTheWindowSoTheNextExamTakesTheColoursInForc
 }
 
 TEST_F(ExamResultTest, EscapeOkAndTheCloseBoxCloseTheWindow) {
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
     const std::function<void(frmExamResult&)> closers[] = {
         [](frmExamResult& w) { w.cmdCancel->click(); },
         [](frmExamResult& w) { QTest::keyClick(&w, Qt::Key_Escape); },

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
+#include "support/ProgramOptions.h"
 #include "training/evaluate/frmExamResult.h"
 #include "training/query/ExamTasks.h"
 #include "training/services/ExamClock.h"
@@ -28,9 +29,9 @@ class ExamRecords : public testing::Test {
 protected:
     TestLesson lesson;
     void SetUp() override {
-        OptStore();
-        SetOptInt(Opt_UnitMode, 1);
-        SetOptBool(Opt_UnitIsTest, true);
+        ClearProgramOptions();
+        CurrentLesson().Opts().SetInt(Opt_UnitMode, 1);
+        CurrentLesson().Opts().SetBool(Opt_UnitIsTest, true);
         lesson->UnitList.assign(16, gEmptyEntry);
         lesson->Gaps.Recs.assign(1, GapRec{});
         lesson->ExamPercent = -1;
@@ -73,19 +74,19 @@ TEST_F(ExamRecords, PointsAndPercentOfTheEvaluation) {
     };
     for (const Case& c : cases) {
         SetUp();
-        SetOptLong(Opt_UnitCount, int32_t(c.tasks.size()));
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, int32_t(c.tasks.size()));
         for (size_t i = 0; i < c.tasks.size(); ++i)
             if (!c.tasks[i].empty()) Task(int32_t(i + 1), c.tasks[i]);
         const ExamEvaluation r = EvaluateExam(*lesson);
         EXPECT_EQ(r.points, c.points) << c.name;
         EXPECT_EQ(r.percent, c.percent) << c.name;
-        EXPECT_EQ(GetOptLong(Opt_UnitPoints), c.points) << c.name;
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), c.points) << c.name;
         EXPECT_EQ(lesson->ExamPercent, c.percent) << c.name;
     }
 }
 
 TEST_F(ExamRecords, TheEvaluationKeepsExamCopiesAndFinishesTheGaps) {
-    SetOptLong(Opt_UnitCount, 3);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 3);
     Task(1, {100});
     Task(2, {50});
     EvaluateExam(*lesson);
@@ -98,7 +99,7 @@ TEST_F(ExamRecords, TheEvaluationKeepsExamCopiesAndFinishesTheGaps) {
 }
 
 TEST_F(ExamRecords, NavigationToRemainingAndWrongTasks) {
-    SetOptLong(Opt_UnitCount, 5);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 5);
     const int16_t box[] = {0, 100, 0, 100, 100, 0};
     const int32_t errSum[] = {0, 100, 40, 100, 0, 100};
     for (int i = 1; i <= 5; ++i) {
@@ -117,7 +118,7 @@ TEST_F(ExamRecords, NavigationToRemainingAndWrongTasks) {
     for (const Case& c : running)
         EXPECT_EQ(ExamNavTarget(*lesson, c.nav, c.from), c.to) << int(c.nav) << " from " << c.from;
     // Evaluated: tasks 2 and 4 are wrong.
-    SetOptBool(Opt_UnitIsTest, false);
+    CurrentLesson().Opts().SetBool(Opt_UnitIsTest, false);
     const Case evaluated[] = {{ExamNav::NextOpen, 2, 4},
                               {ExamNav::NextOpen, 4, 6},
                               {ExamNav::PrevOpen, 4, 2},
@@ -158,7 +159,7 @@ TEST_F(ExamWindow, ThreeTasksAnsweredKeptEvaluatedAndWalkedThroughTheWrongOnes) 
 
     Type(w, "Freund");
     w.ExamNavigate(ExamNav::Next);
-    EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 2);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLastPos), 2);
     EXPECT_EQ(lesson->UnitList[1].Box, 100) << "its one gap is answered";
     EXPECT_EQ(lesson->UnitList[1].ErrSum, 100) << "and graded 100";
     EXPECT_EQ(lesson->UnitList[1].AskCount, 1);
@@ -170,13 +171,13 @@ TEST_F(ExamWindow, ThreeTasksAnsweredKeptEvaluatedAndWalkedThroughTheWrongOnes) 
 
     // Back to the first task: the typed answer is there again.
     w.ExamNavigate(ExamNav::First);
-    EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLastPos), 1);
     EXPECT_EQ(w.rtfInput->Text().trimmed(), "Freund");
     EXPECT_FALSE(w.SolutionShown);
     EXPECT_TRUE(w.picText[1]->isHidden()) << "no solution during the test";
     // "Ü&brig ->" from the first task leads to the untouched third one.
     w.ExamNavigate(ExamNav::NextOpen);
-    EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 3);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLastPos), 3);
 
     // "Auswerten" answered with No keeps the test running.
     DialogSeam::QueueButton(vbNo);
@@ -184,7 +185,7 @@ TEST_F(ExamWindow, ThreeTasksAnsweredKeptEvaluatedAndWalkedThroughTheWrongOnes) 
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith("Sind Sie sicher"));
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 2);
-    EXPECT_TRUE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_TRUE(CurrentLesson().Opts().Bool(Opt_UnitIsTest));
 
     DialogSeam::QueueButton(vbYes);
     bool shown = false;
@@ -194,41 +195,41 @@ TEST_F(ExamWindow, ThreeTasksAnsweredKeptEvaluatedAndWalkedThroughTheWrongOnes) 
         shown);
     w.cmdExamEval->click();
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_FALSE(CurrentLesson().Opts().Bool(Opt_UnitIsTest));
     EXPECT_EQ(lesson->ExamPercent, percent);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 15 + int32_t(std::nearbyint(5 + second / 10.0)));
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 15 + int32_t(std::nearbyint(5 + second / 10.0)));
     EXPECT_TRUE(w.cmdExamEval->isHidden());
     EXPECT_EQ(w.cmdRight->text(), "&Falsch ->");
     EXPECT_EQ(w.cmdWrong->text(), "<- F&alsch");
     EXPECT_EQ(w.lblInfo[size_t(w.InfoRowTotal)]->text(), QString::number(percent) + "%");
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 0) << "nothing is booked into learning boxes";
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 0) << "nothing is booked into learning boxes";
     for (int b = 0; b <= 6; ++b) EXPECT_EQ(lesson->BoxCount[0][size_t(b)], 0);
 
     // The wrong tasks with their solutions: 2 (half right), 3 (untouched), then the end.
     w.ExamNavigate(ExamNav::First);
     w.ExamNavigate(ExamNav::NextOpen);
-    EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 2);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLastPos), 2);
     EXPECT_TRUE(w.SolutionShown);
     EXPECT_FALSE(w.picText[1]->isHidden());
     w.ExamNavigate(ExamNav::NextOpen);
-    EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 3);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLastPos), 3);
     SoundSeam::Clear();
     w.ExamNavigate(ExamNav::NextOpen);
-    EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 3) << "beyond the last task nothing moves";
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLastPos), 3) << "beyond the last task nothing moves";
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
     w.ExamNavigate(ExamNav::PrevOpen);
-    EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 2);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLastPos), 2);
 }
 
 TEST_F(ExamWindow, TheTimeLimitRunningOutStopsAndEvaluatesWithoutAsking) {
-    SetOptBool(Opt_UnitTimeUse, true);
-    SetOptLong(Opt_UnitTimeLimit, 60);
+    CurrentLesson().Opts().SetBool(Opt_UnitTimeUse, true);
+    CurrentLesson().Opts().SetLong(Opt_UnitTimeLimit, 60);
     frmAbfrage& w = Show();
     EXPECT_TRUE(w.tmrExam->isActive());
     Type(w, "Freund");
     MoveLessonClock(30);
     w.tmrExam_Timer();
-    EXPECT_TRUE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_TRUE(CurrentLesson().Opts().Bool(Opt_UnitIsTest));
     MoveLessonClock(31);
     bool shown = false;
     QString stop;
@@ -237,9 +238,9 @@ TEST_F(ExamWindow, TheTimeLimitRunningOutStopsAndEvaluatesWithoutAsking) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(stop, "Stop!");
     EXPECT_TRUE(SoundSeam::Played().contains(2));
-    EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_FALSE(CurrentLesson().Opts().Bool(Opt_UnitIsTest));
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << "no question at the time-out";
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 15);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 15);
     EXPECT_EQ(lesson->ExamPercent, 33);
 }
 
@@ -256,11 +257,11 @@ TEST_F(ExamWindow, AClickOnTheGridMovesToTheTaskUnderTheMouse) {
             }
     ASSERT_GE(hitX, 0);
     w.ExamGridClick(hitX, hitY);
-    EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 2);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLastPos), 2);
     // Between the cells there is no task: the error signal, nothing moves.
     SoundSeam::Clear();
     w.ExamGridClick(0, 0);
-    EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 2);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLastPos), 2);
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
 }
 

@@ -2,6 +2,7 @@
 // score texts of the six categories, ranking with ties, ten ranks, users that are
 // skipped (damaged files, names that are no users) or count with 0 (totals that
 // fail their check), and the window opened from the main window's menu.
+#include "support/ProgramOptions.h"
 #include "training/services/HallOfFame.h"
 #include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
@@ -34,7 +35,7 @@ protected:
     TestSession session_;
     TempProgramFolder prg;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         session_.User() = gUserTemplate;
     }
     void TearDown() override { session_.User() = gUserTemplate; }
@@ -151,8 +152,8 @@ TEST_F(HallOfFameTest, LinkedUserFilesAreSkippedAndLongNamesCut) {
 
     std::optional<MainWindowHost> host;
     host.emplace();
-    SetOptInt(Opt_HallOfFameCat, 0);
-    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
+    CurrentSession().Opts.SetInt(Opt_HallOfFameCat, 0);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
     mdiFrame::Default().SetMenuStep(false, 1);
     mdiFrame::Default().mnuHallOfFame->trigger();
     frmHallOfFame& w = frmHallOfFame::Default();
@@ -172,8 +173,8 @@ TEST_F(HallOfFameTest, OpenedFromTheMenuShowsTheRanksAndOkReturnsToTheMenu) {
     MakeUser("bernd", 2500, 30, 9);
     std::optional<MainWindowHost> host;
     host.emplace();
-    SetOptInt(Opt_HallOfFameCat, 1);
-    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
+    CurrentSession().Opts.SetInt(Opt_HallOfFameCat, 1);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
     mdiFrame::Default().SetMenuStep(false, 1);
     ASSERT_TRUE(mdiFrame::Default().mnuHallOfFame->isEnabled());
     mdiFrame::Default().mnuHallOfFame->trigger();
@@ -197,7 +198,7 @@ TEST_F(HallOfFameTest, OpenedFromTheMenuShowsTheRanksAndOkReturnsToTheMenu) {
 
     w.cmdOK_Click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(GetOptInt(Opt_HallOfFameCat), 0);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_HallOfFameCat), 0);
     EXPECT_GE(CurrentMainState().MenuStep, 1);
     EXPECT_LE(CurrentMainState().MenuStep, 4);
     delete &w;

@@ -8,6 +8,7 @@
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
+#include "support/ProgramOptions.h"
 #include "training/services/Lesson.h"
 #include "support/TestLesson.h"
 #include "support/KeptValue.h"
@@ -26,7 +27,7 @@ class InfoPanel : public ::testing::Test {
 protected:
     TestLesson lesson;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         for (auto& row : lesson->BoxCount) row.fill(0);
         for (int k = 0; k < 4; ++k) {
             info[k] = Button(QStringLiteral("cmdAddInfo(%1)").arg(k));
@@ -49,21 +50,21 @@ protected:
 
 TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
     lesson->UnitSys[0].BoxCount = 3;
-    SetOptInt(Opt_UnitMode, 0);
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
-    SetOptLong(Opt_UnitCount, 10);
-    SetOptLong(Opt_UnitLearned, 2);
+    CurrentLesson().Opts().SetInt(Opt_UnitMode, 0);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 10);
+    CurrentLesson().Opts().SetLong(Opt_UnitLearned, 2);
     lesson->BoxCount[0][2] = 3;
     lesson->BoxCount[0][3] = 1;
     QLabel label;
     label.setObjectName("lblInfo(1)");
     ShowUnitProgress(*lesson, 0, &label);
     EXPECT_EQ(label.text(), "37%");
-    EXPECT_NEAR(GetOptSng(Opt_UnitRating), 36.67f, 0.01f);
+    EXPECT_NEAR(CurrentLesson().Opts().Sng(Opt_UnitRating), 36.67f, 0.01f);
 
     // An exam: the mean of the entries' shares of answered gaps.
-    SetOptInt(Opt_UnitMode, 1);
-    SetOptLong(Opt_UnitCount, 3);
+    CurrentLesson().Opts().SetInt(Opt_UnitMode, 1);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 3);
     GrowUnitList(*lesson, 5);
     lesson->UnitList[1].Box = 100;
     lesson->UnitList[2].Box = 50;
@@ -71,11 +72,11 @@ TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
     ShowUnitProgress(*lesson, 0, &label);
     EXPECT_EQ(label.text(), "50%");
     // An empty learning system cannot be measured: the label is emptied.
-    SetOptInt(Opt_UnitMode, 0);
+    CurrentLesson().Opts().SetInt(Opt_UnitMode, 0);
     lesson->UnitSys[0].BoxCount = 0;
     ShowUnitProgress(*lesson, 0, &label);
     EXPECT_EQ(label.text(), "");
-    EXPECT_EQ(GetOptSng(Opt_UnitRating), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Sng(Opt_UnitRating), 0);
 }
 
 TEST_F(InfoPanel, CountsAndPercentagesLeaveTheHiddenLineAlone) {
@@ -95,7 +96,7 @@ TEST_F(InfoPanel, CountsAndPercentagesLeaveTheHiddenLineAlone) {
 
 TEST_F(InfoPanel, AidButtonsFollowTheirPairing) {
     constexpr int32_t Opt_ControlVis = 72119;
-    SetOptInt(Opt_ControlVis, 1);
+    CurrentSession().Opts.SetInt(Opt_ControlVis, 1);
     info[0]->setEnabled(false);
     sent[0]->setEnabled(true);
     SetTrainButtons(&window, CurrentSession().Opts, aidVisible, 1, false);
@@ -111,10 +112,10 @@ TEST_F(InfoPanel, AidButtonsFollowTheirPairing) {
     EXPECT_FALSE(sent[1]->isHidden());
     for (QPushButton* b : second) EXPECT_TRUE(b->isHidden());
     // All buttons: the second row too.
-    SetOptInt(Opt_ControlVis, 2);
+    CurrentSession().Opts.SetInt(Opt_ControlVis, 2);
     SetTrainButtons(&window, CurrentSession().Opts, aidVisible, 0, true);
     for (QPushButton* b : second) EXPECT_FALSE(b->isHidden());
-    SetOptInt(Opt_ControlVis, 0);
+    CurrentSession().Opts.SetInt(Opt_ControlVis, 0);
     SetTrainButtons(&window, CurrentSession().Opts, aidVisible, 1, true);
     EXPECT_TRUE(info[1]->isHidden());
     EXPECT_TRUE(sent[0]->isHidden());

@@ -1,5 +1,6 @@
 // The user information window and its figures: a fixture user with a known
 // record and the personal data of files in two language folders.
+#include "support/ProgramOptions.h"
 #include "training/userinfo/frmInfoUser.h"
 #include "core/settings/Session.h"
 #include "users/InfoUserStats.h"
@@ -16,6 +17,7 @@
 #include "support/TestSession.h"
 #include "users/Digest.h"
 #include "users/UserFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocList.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +87,7 @@ protected:
     KeptValue<bool> skipActivate_{gSkipActivate};
     QTimer hintCloser;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         session_->TesterLevel = 0;
         MakeUserRec(session_.User(), "tom", "Tom Test", "", &CurrentSession());
         session_.User().Sessions = 12;
@@ -112,10 +114,10 @@ protected:
     // (value, rating count, days since the last learning).
     void TrainedFile(const QString& id, const QString& folder, int32_t count,
                      const std::vector<std::tuple<int, int, int>>& entries) {
-        OptStore();
-        SetOptStr(15001, folder);
-        SetOptLong(13018, count);
-        GroupSave(CurrentSession().Opts, 1, session_.User().TrainingPath + id + ".tro");
+        ClearProgramOptions();
+        CurrentVocFile().Opts().SetStr(15001, folder);
+        CurrentVocFile().Opts().SetLong(13018, count);
+        GroupSave(CurrentVocFile().Opts(), 1, session_.User().TrainingPath + id + ".tro");
         CurrentVocFile().List.Clear();
         *maxVocNr_ = count;
         CurrentVocFile().List.Grow(count);
@@ -138,7 +140,7 @@ TEST_F(InfoUserWindowTest, TotalsTypeAndFoldersByHand) {
     TrainedFile("f1", "Latein", 10, {{50, 2, 3}, {0, 0, 0}, {100, 4, 1}});
     TrainedFile("f2", "latein", 5, {{30, 1, 10}});
     TrainedFile("f3", "Griechisch", 7, {});
-    OptStore();
+    ClearProgramOptions();
     frmInfoUser& w = Open();
     w.tabStatistic->setCurrentIndex(0);
     EXPECT_EQ(w.lblSit->text(), "12");

@@ -183,7 +183,7 @@ TEST_F(KeptExamWindow, AnswersSurviveLeavingAndAnExamSavedHalfWay) {
     lesson->UnitNew = false;
     lesson->UnitResumed = true;
     Show();
-    EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 2);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLastPos), 2);
     EXPECT_EQ(w.rtfInput->Text().trimmed(), "Haus");
     w.ExamNavigate(ExamNav::Previous);
     EXPECT_EQ(w.rtfInput->Text().trimmed(), "Freund");

@@ -33,7 +33,7 @@ TEST_F(QueryLessonWindow, OptionsFromTheLessonMenuSwitchTypedInputOff) {
     });
     closer.start(0);
     w.mnuOptions->trigger();
-    EXPECT_FALSE(GetOptBool(Opt_InputOn));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_InputOn));
     EXPECT_TRUE(w.rtfInput->isHidden());
     if (frmOptions::Exists()) delete &frmOptions::Default();
     UnregisterForm("frmOptions");

@@ -5,6 +5,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
 #include "core/text/TimeStamps.h"
+#include "support/ProgramOptions.h"
 #include "training/services/ExamClock.h"
 #include "training/services/LearnClock.h"
 #include "training/services/Lesson.h"
@@ -22,7 +23,7 @@ class LessonTiming : public testing::Test {
 protected:
     TestLesson lesson;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         ReleaseLessonClock();
         HoldLessonClock(45000, 36000);
     }
@@ -36,11 +37,11 @@ TEST_F(LessonTiming, ShiftLimitStartCarriesWholeDays) {
         int32_t time, seconds, dayAdded, timeAfter;
     };
     for (const Case& c : {Case{80000, 90000, 1, 83600}, Case{85000, 90000, 2, 2200}, Case{100, 0, 0, 100}}) {
-        SetOptLong(Opt_UnitSessionDate, 45000);
-        SetOptLong(Opt_UnitSessionTime, c.time);
+        CurrentLesson().Opts().SetLong(Opt_UnitSessionDate, 45000);
+        CurrentLesson().Opts().SetLong(Opt_UnitSessionTime, c.time);
         ShiftLimitStart(lesson->Opts(), c.seconds);
-        EXPECT_EQ(GetOptLong(Opt_UnitSessionDate), 45000 + c.dayAdded) << c.time;
-        EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), c.timeAfter) << c.time;
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitSessionDate), 45000 + c.dayAdded) << c.time;
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitSessionTime), c.timeAfter) << c.time;
     }
 }
 
@@ -110,11 +111,11 @@ struct ClockWindow {
 };
 
 void StartLimit(int32_t limit) {
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
-    SetOptBool(Opt_UnitIsTest, true);
-    SetOptLong(Opt_UnitTimeLimit, limit);
-    SetOptLong(Opt_UnitSessionDate, 45000);
-    SetOptLong(Opt_UnitSessionTime, 36000);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetBool(Opt_UnitIsTest, true);
+    CurrentLesson().Opts().SetLong(Opt_UnitTimeLimit, limit);
+    CurrentLesson().Opts().SetLong(Opt_UnitSessionDate, 45000);
+    CurrentLesson().Opts().SetLong(Opt_UnitSessionTime, 36000);
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ TEST_F(LessonTiming, ExamClockWorkTempo) {
                           Case{100, 50, "999%"}}) {
         HoldLessonClock(45000, 36000 + c.used);
         StartLimit(1000);
-        SetOptSng(Opt_UnitRating, c.progress);
+        CurrentLesson().Opts().SetSng(Opt_UnitRating, c.progress);
         ShowExamClock(*lesson, CurrentSession().Opts, &w.window, w.clock);
         EXPECT_EQ(w.rows[3]->text(), c.tempo) << c.progress << " " << c.used;
     }
@@ -155,12 +156,12 @@ TEST_F(LessonTiming, ExamClockWorkTempo) {
 TEST_F(LessonTiming, ExamClockStopsAnExamAndThenResetsItsRow) {
     ClockWindow w;
     StartLimit(10);
-    SetOptInt(Opt_UnitMode, 1);
+    CurrentLesson().Opts().SetInt(Opt_UnitMode, 1);
     MoveLessonClock(10);
     EXPECT_TRUE(ShowExamClock(*lesson, CurrentSession().Opts, &w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "Stop!");
     EXPECT_EQ(w.clock.stop, 2);
-    EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_FALSE(CurrentLesson().Opts().Bool(Opt_UnitIsTest));
     EXPECT_EQ(w.tmrExam->interval(), 3000);
     // The next tick finds no test any more: the timer stops, the row is reset
     // (empty in an exam of a type other than 1).
@@ -171,23 +172,23 @@ TEST_F(LessonTiming, ExamClockStopsAnExamAndThenResetsItsRow) {
     // Outside an exam the time-out is no exam end.
     ClockWindow w2;
     StartLimit(0);
-    SetOptInt(Opt_UnitMode, 0);
+    CurrentLesson().Opts().SetInt(Opt_UnitMode, 0);
     EXPECT_FALSE(ShowExamClock(*lesson, CurrentSession().Opts, &w2.window, w2.clock));
     EXPECT_EQ(w2.rows[2]->text(), "Stop!");
 }
 
 TEST_F(LessonTiming, ExamClockEstimatesSuperlearning) {
     ClockWindow w;
-    SetOptInt(Opt_TrainingType, kTrainingSuper);
-    SetOptBool(Opt_UnitIsTest, false);
-    SetOptSng(Opt_SuperTime1, 3);
-    SetOptSng(Opt_SuperTime2, 3);
-    SetOptSng(Opt_SuperTime3, 2);
-    SetOptSng(Opt_SuperTime5, 5);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingSuper);
+    CurrentLesson().Opts().SetBool(Opt_UnitIsTest, false);
+    CurrentLesson().Opts().SetSng(Opt_SuperTime1, 3);
+    CurrentLesson().Opts().SetSng(Opt_SuperTime2, 3);
+    CurrentLesson().Opts().SetSng(Opt_SuperTime3, 2);
+    CurrentLesson().Opts().SetSng(Opt_SuperTime5, 5);
     lesson->UnitSys[0] = SysRec{};
     lesson->UnitSys[0].BoxCount = 2;
     GrowUnitList(*lesson, 3);
-    SetOptLong(Opt_UnitCount, 3);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 3);
     for (int i = 1; i <= 3; ++i) {
         lesson->UnitList[size_t(i)] = gEmptyEntry;
         lesson->UnitList[size_t(i)].Box = 1;

@@ -6,6 +6,7 @@
 // before the card move, which runs at the speed of the screen's entries.
 #include "QueryWindowFixture.h"
 
+#include "core/settings/Session.h"
 #include "lesson/SysChart.h"
 #include "training/connect/ConnectArea.h"
 #include "training/connect/ConnectJudge.h"
@@ -58,10 +59,10 @@ TEST_F(LessonWait, TheNextQuestionIsPaintedWithin50msOfEnterAndItsSoundKeepsItsD
         entries.push_back({Side(w[0], QString(w[0]) + ".wav"), Side(w[1], QString(w[0]) + ".wav")});
     }
     StartLesson(3, entries);
-    SetOptBool(Opt_InputOn, true);
-    SetOptBool(Opt_BoxAnim, false);
-    SetOptInt(Opt_AudioPlayMode0 + 2, 1);  // the asked word's sound at once
-    SetOptSng(74008, 0.3f);                // the sound's start delay (Opt_PlayAudioDelayClick)
+    CurrentSession().Opts.SetBool(Opt_InputOn, true);
+    CurrentSession().Opts.SetBool(Opt_BoxAnim, false);
+    CurrentSession().Opts.SetInt(Opt_AudioPlayMode0 + 2, 1);  // the asked word's sound at once
+    CurrentSession().Opts.SetSng(74008, 0.3f);                // the sound's start delay (Opt_PlayAudioDelayClick)
     frmAbfrage& w = Show(800, 600);
     ASSERT_TRUE(w.EntryShown);
 

@@ -5,6 +5,7 @@
 #include "render/composer/Misspelling.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 
 #include "SampleBuild.h"
@@ -58,7 +59,7 @@ class Misspelling : public testing::Test {
 protected:
     KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         keptStyles_->Styles.assign(4, StyleRec{});
         keptStyles_[1].Shortcut = "0";
         keptStyles_[1].FontName = "Arial";

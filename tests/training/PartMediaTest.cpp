@@ -22,6 +22,7 @@
 #include "support/TempProgramFolder.h"
 #include "training/services/Lesson.h"
 #include "training/services/PartMedia.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/ResultParts.h"
 #include "vocdb/VocDb.h"
 
@@ -47,11 +48,11 @@ protected:
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
         *openFile_ = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
-        for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg.file("Medien/"));
-        for (int k = 1; k <= 3; ++k) SetOptInt(72108 + k, 0);
-        SetOptSng(74008, 0);
-        SetOptSng(74007, 0);
-        SetOptInt(Opt_TrainingType, kTrainingQuery);
+        for (int k = 0; k < 4; ++k) CurrentVocFile().Opts().SetStr(35020 + k, prg.file("Medien/"));
+        for (int k = 1; k <= 3; ++k) CurrentSession().Opts.SetInt(72108 + k, 0);
+        CurrentSession().Opts.SetSng(74008, 0);
+        CurrentSession().Opts.SetSng(74007, 0);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
         for (int slot = 0; slot < kTextSlots; ++slot) {
             work.SlotMediaCount[slot] = 2;
             for (auto& kind : work.SlotMedia[slot]) kind.assign(3, QString());
@@ -128,8 +129,8 @@ TEST(PartMediaOptions, SituationAndPlayModeFollowTypeSideAndOptionValue) {
 
 TEST_F(PartMediaTest, ADelayedSoundIsRequestedThroughTheTimerAndPlaysWhenItFires) {
     work.SlotMedia[1][0][2] = "a.wav";
-    SetOptInt(Opt_AudioPlayMode0 + 2, 2);  // query: delayed
-    SetOptSng(74007, 0.25f);
+    CurrentSession().Opts.SetInt(Opt_AudioPlayMode0 + 2, 2);  // query: delayed
+    CurrentSession().Opts.SetSng(74007, 0.25f);
     QTimer* timer = frmTest::Default().tmrMedia;
     PlayMedByOpt(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, work, 1, 1, -1, 2, 1);
     EXPECT_EQ(timer->property("Tag").toString(), " 1/-1/ 2/ 1");
@@ -145,7 +146,7 @@ TEST_F(PartMediaTest, ADelayedSoundIsRequestedThroughTheTimerAndPlaysWhenItFires
 TEST_F(PartMediaTest, PlayModesAtOnceAndNeverStartNoTimer) {
     work.SlotMedia[1][0][1] = "a.wav";
     for (int16_t value : {1, 0}) {
-        SetOptInt(Opt_AudioPlayMode0 + 2, value);
+        CurrentSession().Opts.SetInt(Opt_AudioPlayMode0 + 2, value);
         Device().Command("close");
         PlayMedByOpt(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, work, 1, 1, -1, 1, 1);
         EXPECT_FALSE(frmTest::Default().tmrMedia->isActive()) << value;
@@ -181,7 +182,7 @@ TEST_F(PartMediaTest, TheTimerPlaysOnlyForAWellFormedRequestWhileTheTrainingIsSh
     frmTest& holder = frmTest::Default();
     for (const auto& c : cases) {
         Device().Command("close");
-        SetOptInt(Opt_TrainingType, c.type);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, c.type);
         training.window.setVisible(c.trainingShown);
         pause.setVisible(c.breakShown);
         holder.tmrMedia->setProperty("Tag", QString::fromLatin1(c.tag));

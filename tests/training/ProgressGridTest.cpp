@@ -1,6 +1,7 @@
 // The progress grid drawn into real picture boxes: sheets per task count,
 // arrangements of wide and tall pictures, hits on cells and between them, the
 // colours of states, ratings and the current task, and a picture without area.
+#include "support/ProgramOptions.h"
 #include "training/services/ProgressGrid.h"
 
 #include "core/settings/OptStore.h"
@@ -19,8 +20,8 @@ class ProgressGridTest : public testing::Test {
 protected:
     TestLesson lesson;
     void SetUp() override {
-        OptStore();
-        SetOptInt(Opt_TrainingType, kTrainingQuery);
+        ClearProgramOptions();
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
         lesson->UnitList.assign(1, UnitEntry{});
     }
     void TearDown() override { lesson->UnitList.assign(1, UnitEntry{}); }
@@ -111,7 +112,7 @@ TEST_F(ProgressGridTest, ColoursOfStatesRatingsAndTheCurrentTask) {
 
     // During a test: processed states, the current task in its own colour, no frame;
     // moving the mark redraws the two cells.
-    SetOptBool(Opt_UnitIsTest, true);
+    CurrentLesson().Opts().SetBool(Opt_UnitIsTest, true);
     const int16_t states[] = {0, 40, 100, 0, 0, 0};
     for (int t = 1; t <= 6; ++t) lesson->UnitList[size_t(t)].Box = states[t - 1];
     DrawProgressGrid(*lesson, &pic, grid, 6, 4, true);

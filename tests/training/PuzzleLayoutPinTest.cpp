@@ -89,7 +89,7 @@ TEST(PuzzleGenerator, LayoutsForFixedDrawsStayTheSame) {
     styles.Styles.assign(3, StyleRec());
     styles.Count = 2;
     styles.Styles[2].Backwards = true;
-    const int32_t countBefore = GetOptLong(Opt_UnitCount);
+    const int32_t countBefore = CurrentLesson().Opts().Long(Opt_UnitCount);
     for (const LayoutCase& c : kCases) {
         auto s = std::make_unique<PuzzleState>(CurrentLesson().Opts());
         SetCellShape(*s, c.shape);
@@ -105,7 +105,7 @@ TEST(PuzzleGenerator, LayoutsForFixedDrawsStayTheSame) {
             w.Length = int16_t(len);
             w.EntryNr = 100 + i;
         }
-        SetOptLong(Opt_UnitCount, kWords);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, kWords);
         PuzzleGenOptions o;
         o.UseAll = c.useAll;
         o.FieldW = 14;
@@ -122,5 +122,5 @@ TEST(PuzzleGenerator, LayoutsForFixedDrawsStayTheSame) {
         MixValue(h, Rnd());
         EXPECT_EQ(h, c.expected) << c.name << ": 0x" << std::hex << h;
     }
-    SetOptLong(Opt_UnitCount, countBefore);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, countBefore);
 }

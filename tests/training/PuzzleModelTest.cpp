@@ -38,7 +38,7 @@ void MakeWords(PuzzleState& s, int n, uint64_t seed) {
         w.EntryNr = 100 + i;
         w.ListText = QStringLiteral("Wort %1").arg(i);
     }
-    SetOptLong(Opt_UnitCount, n);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
 }
 
 }  // namespace
@@ -283,7 +283,7 @@ std::unique_ptr<PuzzleState> HandField(Lesson& lesson, int words) {
             s->Cell(3, y, x) = 0;
         }
     s->Words.assign(size_t(words) + 1, PuzzleWord());
-    SetOptLong(Opt_UnitCount, words);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, words);
     s->Unplaced = 0;
     GrowUnitList(lesson, words);
     return s;
@@ -322,13 +322,13 @@ TEST(PuzzleRules, WordSearchBookingAndItsEdges) {
     EXPECT_FALSE(WordIsCorrect(*s, 1, 8));
     lesson->UnitSys[0].BoxCount = 7;
     SearchEndStats(*s, *lesson, {});
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 0);
     EXPECT_EQ(lesson->UnitSys[0].BoxCount, 7);
     SearchEndStats(*s, *lesson, {QStringLiteral("ABCD")});
     EXPECT_EQ(s->Words[1].Errors, 1);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 19);
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
-    EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 2);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 19);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitDrawn), 2);
     EXPECT_EQ(lesson->UnitList[1].Box, 4);
     EXPECT_EQ(lesson->UnitList[1].ErrSum, 100);
     EXPECT_EQ(lesson->UnitList[1].AskCount, 4);
@@ -362,8 +362,8 @@ TEST(PuzzleRules, CrosswordBooking) {
     for (int k = 0; k < 5; ++k) s->Cell(1, 2, 2 + k) = uint8_t(typed[k]);
     EXPECT_FALSE(WordIsCorrect(*s, 1, 9));
     CrossEndStats(*s, *lesson);
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 9);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 9);
     EXPECT_EQ(lesson->UnitList[1].Box, 4);
     EXPECT_EQ(lesson->UnitList[1].ErrSum, 200);
     EXPECT_EQ(lesson->UnitList[1].AskCount, 5);
@@ -372,7 +372,7 @@ TEST(PuzzleRules, CrosswordBooking) {
     s->Words[1].Errors = 30000;
     CrossEndStats(*s, *lesson);
     EXPECT_EQ(lesson->UnitList[1].ErrSum, 500);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 0);
 }
 
 // The word help over 3 cells crossed once adds 3 to the word and 1 to the crossing
@@ -422,7 +422,7 @@ TEST(PuzzleRules, TakeBackKeepsTheOtherMarking) {
     EXPECT_EQ(s->MarkEndX, 5);
     EXPECT_EQ(s->Words[1].MarkX, 0);
     ComputeRating(*s, lesson->Opts(), 8);
-    EXPECT_FLOAT_EQ(GetOptSng(Opt_UnitRating), 50.0f);
+    EXPECT_FLOAT_EQ(CurrentLesson().Opts().Sng(Opt_UnitRating), 50.0f);
 }
 
 // A later attempt empties only what the one before set: its grid, styles

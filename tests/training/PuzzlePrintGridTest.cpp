@@ -50,7 +50,7 @@ std::unique_ptr<PuzzleState> Crossword(int shape) {
     }
     MakeFieldShape(*s, 1);
     s->Unplaced = 0;
-    SetOptLong(Opt_UnitCount, int32_t(s->Words.size()) - 1);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, int32_t(s->Words.size()) - 1);
     return s;
 }
 
@@ -91,7 +91,7 @@ std::unique_ptr<PuzzleState> Field(int shape, int cols, int rows) {
         }
     }
     s->Unplaced = 0;
-    SetOptLong(Opt_UnitCount, 0);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 0);
     return s;
 }
 
@@ -166,7 +166,7 @@ TEST(PuzzlePrintNumbers, NumberCellsInReadingOrderAndShared) {
     EXPECT_EQ(cells[2].Y, 1);
     // Two words after one cell give one number.
     s->Words.push_back(Word("HAU", 2, 1, 1, 0));
-    SetOptLong(Opt_UnitCount, 4);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 4);
     EXPECT_EQ(ListNumberCells(*s).size(), 3u);
 
     struct Case {

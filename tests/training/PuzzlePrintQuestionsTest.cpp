@@ -29,7 +29,7 @@ PuzzleState WithWords(std::vector<PuzzleWord> words) {
     s.Words.assign(1, PuzzleWord());
     for (auto& w : words) s.Words.push_back(w);
     s.Unplaced = 0;
-    SetOptLong(Opt_UnitCount, int32_t(words.size()));
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, int32_t(words.size()));
     return s;
 }
 

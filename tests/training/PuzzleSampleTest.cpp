@@ -15,6 +15,7 @@
 #include "training/services/Lesson.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocLoadFixture.h"
 #include "vocdb/VocSchema.h"
@@ -54,8 +55,8 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
     for (const char* rel : {"Latein/Grundwortschatz", "Hebräisch/Grundwortschatz", "Griechisch/Grundwortschatz"}) {
         const QString file = QString::fromUtf8(rel);
         SCOPED_TRACE(rel);
-        ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+        ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2",
+                             false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
@@ -65,7 +66,7 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
         const int32_t n = int32_t(numbers.size());
         ASSERT_GT(n, 100);
         GrowUnitList(*lesson, n + 1);
-        SetOptLong(Opt_UnitCount, n);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
         for (int16_t dir : {0, 1}) {
             for (int32_t i = 1; i <= n; ++i) {
                 lesson->UnitList[size_t(i)] = gEmptyEntry;
@@ -157,8 +158,8 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
     constexpr int kWords = 25, kDraws = 8, kAttempts = 30;
     for (const char* rel : {"Latein/Grundwortschatz", "Hebräisch/Grundwortschatz", "Griechisch/Grundwortschatz"}) {
         const QString file = QString::fromUtf8(rel);
-        ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+        ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2",
+                             false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
@@ -167,7 +168,7 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
         rs.Close();
         ASSERT_GT(numbers.size(), size_t(kWords));
         GrowUnitList(*lesson, kWords + 1);
-        SetOptLong(Opt_UnitCount, kWords);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, kWords);
         double squareDensity = 0;
         for (int16_t shape : {4, 6, 8}) {
             const std::string what = std::string(rel) + " shape " + std::to_string(shape);
@@ -228,8 +229,8 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
                  {"Hebräisch/Grundwortschatz", {25}, {6, 8}, kDraws - 2}};
     for (const auto& c : cases) {
         const QString file = QString::fromUtf8(c.file);
-        ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+        ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2",
+                             false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
@@ -238,7 +239,7 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
         rs.Close();
         for (const int words : c.words) {
             GrowUnitList(*lesson, words + 1);
-            SetOptLong(Opt_UnitCount, words);
+            CurrentLesson().Opts().SetLong(Opt_UnitCount, words);
             for (const int16_t shape : c.shapes) {
                 const std::string what =
                     std::string(c.file) + " " + std::to_string(words) + " words shape " + std::to_string(shape);
@@ -279,10 +280,11 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
 // all of λόγος and nothing after it. Its final sigma ("j") is kept as the ordinary
 // one ("s"): a grid cell has no word end, and the learner types "s" for it.
 TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
-    ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+    ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false,
+                         CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
     lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     lesson->VocRs.SetIndex(gKeyField);
-    const QString greek = GetOptStr(Opt_LangName1);
+    const QString greek = CurrentVocFile().Opts().Str(Opt_LangName1);
     DbRecordset rs = CurrentVocFile().Db.OpenRecordset(
         QStringLiteral("SELECT Nr FROM Voc WHERE \"") + greek + QStringLiteral("\" LIKE ?"),
         {DbValue(QStringLiteral("%lo,goj( &ou( o`%"))});
@@ -290,7 +292,7 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
     const int32_t nr = int32_t(rs.Value(0).asInteger());
     rs.Close();
     GrowUnitList(*lesson, 2);
-    SetOptLong(Opt_UnitCount, 1);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 1);
     lesson->UnitList[1] = gEmptyEntry;
     lesson->UnitList[1].VocNr = nr;
     lesson->UnitList[1].Direction = 1;

@@ -17,6 +17,7 @@
 #include "render/styles/Styles.h"
 #include "training/puzzle/PuzzleOptions.h"
 #include "vocdb/EntryParser.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocSchema.h"
 #include "platform/CurrentPrinter.h"
 #include "platform/Dialogs.h"
@@ -129,9 +130,9 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadQueryOptions(prg_);
-        SetOptBool(Opt_AutoSaveUnit, false);
-        SetOptStr(Opt_SpecialChars1, QString());
-        SetOptStr(Opt_SpecialChars2, QString());
+        CurrentSession().Opts.SetBool(Opt_AutoSaveUnit, false);
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QString());
         MakeOpenFile();
         WriteEntries(*lesson, LatinEntries(5));
         Randomize(3);
@@ -141,7 +142,7 @@ protected:
         session.User().TrainingPath = prg_.file("Training/");
         QDir().mkpath(session.User().TrainingPath);
         file_.FiPath = session.User().TrainingPath + "X.tro";
-        SetOptStr(Opt_FileId, "X");
+        CurrentVocFile().Opts().SetStr(Opt_FileId, "X");
         RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         *showEvaluation_ = [this] { ++evaluations_; };  // after the window table set its own
         // The print dialog leaves the learner's choice of printer and file on the
@@ -164,9 +165,9 @@ protected:
     frmCrossword& Start(int16_t type, int shape) {
         StartQueryLesson(*lesson, type, 5);
         const int o = type == 8 ? 1 : 0;
-        SetOptInt(82010 + o, int16_t(shape));
-        SetOptBool(81027 + o, true);
-        SetOptBool(81029 + o, false);
+        CurrentSession().Opts.SetInt(82010 + o, int16_t(shape));
+        CurrentSession().Opts.SetBool(81027 + o, true);
+        CurrentSession().Opts.SetBool(81029 + o, false);
         ShowMainWindow();
         frmCrossword& w = frmCrossword::Default();
         w.hide();
@@ -229,8 +230,8 @@ TEST_F(PuzzleWindow, CrosswordTypedToItsEndAndEvaluated) {
         ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
         EXPECT_EQ(DialogSeam::Shown().size(), 0u);
         EXPECT_EQ(evaluations_, 1);
-        EXPECT_EQ(GetOptLong(Opt_UnitLearned), 5);
-        EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 5);
+        EXPECT_GT(CurrentLesson().Opts().Long(Opt_UnitPoints), 0);
         for (int i = 1; i <= 5; ++i) EXPECT_EQ(lesson->UnitList[size_t(i)].Box, 4);
         EXPECT_FALSE(w.isVisible());
         // The window is used again: no panel keeps a clue of this lesson.
@@ -323,8 +324,8 @@ TEST_F(PuzzleWindow, WordSearchMarkedToItsEnd) {
     EXPECT_EQ(w.lblFound->text(), QStringLiteral("Gefunden: 5"));
     ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_EQ(evaluations_, 1);
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 5);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 125);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 5);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 125);
 }
 
 // A found word is marked by a band under its letters that shows on the white
@@ -413,7 +414,7 @@ TEST_F(PuzzleWindow, CrosswordKeptHalfWayAndContinued) {
     for (int32_t i = 1; i <= 3; ++i) TypeWord(again, i);
     ClickMenuItem(mdiFrame::Default().menuBar(), again.mnuUnit, again.mnuCancel->text());
     EXPECT_EQ(evaluations_, 1);
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 5);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 5);
 }
 
 // Back on the creation panel leaves the window for the lesson settings; Back while
@@ -434,12 +435,12 @@ TEST_F(PuzzleWindow, BackOnTheCreationPanel) {
 // the hint about very many entries shows from 76 entries with "use all" only.
 TEST_F(PuzzleWindow, WindowOptionsAndTheHintAboutManyEntries) {
     StartQueryLesson(*lesson, 9, 5);
-    SetOptInt(Opt_CrossShape, 7);     // crossword shape
-    SetOptInt(Opt_CrossTextPos, -2);  // crossword strip position
-    SetOptInt(82017, 3);              // word search strip position
-    SetOptInt(Opt_CrossTextSize, 4);  // crossword strip size
-    SetOptBool(Opt_CrossUseAll, true);
-    SetOptBool(Opt_CrossFillField, false);
+    CurrentSession().Opts.SetInt(Opt_CrossShape, 7);     // crossword shape
+    CurrentSession().Opts.SetInt(Opt_CrossTextPos, -2);  // crossword strip position
+    CurrentSession().Opts.SetInt(82017, 3);              // word search strip position
+    CurrentSession().Opts.SetInt(Opt_CrossTextSize, 4);  // crossword strip size
+    CurrentSession().Opts.SetBool(Opt_CrossUseAll, true);
+    CurrentSession().Opts.SetBool(Opt_CrossFillField, false);
     ShowMainWindow();
     frmCrossword& w = frmCrossword::Default();
     w.hide();
@@ -451,18 +452,18 @@ TEST_F(PuzzleWindow, WindowOptionsAndTheHintAboutManyEntries) {
     EXPECT_TRUE(w.mnuTextSize[4]->isChecked());
     EXPECT_EQ(w.mnuShowMistakes->text(), QStringLiteral("&Anzeigen"));
     for (const auto& c : {std::pair{75, false}, std::pair{76, true}}) {
-        SetOptLong(Opt_UnitCount, c.first);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, c.first);
         w.ShowManyWordsWarning();
         EXPECT_EQ(w.lblWarning->isVisible(), c.second) << c.first;
     }
     w.optFillField->setChecked(true);
     EXPECT_FALSE(w.lblWarning->isVisible());
-    SetOptLong(Opt_UnitCount, 5);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 5);
     // The crossword keeps "left" when the window options are saved; the word search its own.
     w.SaveCrwdOptions();
-    EXPECT_EQ(GetOptInt(Opt_CrossTextPos), 0);
-    EXPECT_EQ(GetOptInt(Opt_CrossShape), 2);
-    SetOptInt(Opt_TrainingType, kTrainingWordSearch);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_CrossTextPos), 0);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_CrossShape), 2);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingWordSearch);
     w.LoadCrwdOptions();
     EXPECT_TRUE(w.mnuTextPos[3]->isChecked());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Suchrätsel"));
@@ -477,7 +478,7 @@ TEST_F(PuzzleWindow, TheNoteAboutManyEntriesIsWholeAt800x600) {
     for (const QSize size : {QSize(480, 517), QSize(629, 516)}) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         w.resize(size);
-        SetOptLong(Opt_UnitCount, 80);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, 80);
         w.ShowManyWordsWarning();
         QApplication::processEvents();
         ASSERT_TRUE(w.lblWarning->isVisible());
@@ -487,7 +488,7 @@ TEST_F(PuzzleWindow, TheNoteAboutManyEntriesIsWholeAt800x600) {
         EXPECT_FALSE(note->geometry().intersects(w.f3dOptions->geometry()));
         EXPECT_TRUE(w.rect().contains(w.f3dCreate->geometry()));
     }
-    SetOptLong(Opt_UnitCount, 5);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 5);
 }
 
 // A kept puzzle that cannot be written (no lesson file name) is told to the learner
@@ -537,9 +538,9 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
         CloseQueryWindows();
         StartQueryLesson(*lesson, 9, 5);
         for (int i = 1; i <= 5; ++i) lesson->UnitList[size_t(i)].Direction = 1;  // the Hebrew half is the answer
-        SetOptInt(Opt_CrossShape, int16_t(shape));
-        SetOptBool(Opt_CrossUseAll, true);
-        SetOptBool(Opt_CrossStyleSens, false);
+        CurrentSession().Opts.SetInt(Opt_CrossShape, int16_t(shape));
+        CurrentSession().Opts.SetBool(Opt_CrossUseAll, true);
+        CurrentSession().Opts.SetBool(Opt_CrossStyleSens, false);
         // One attempt from a fixed seed: a search for better layouts bounded by the clock
         // would make the layout depend on the machine's load.
         frmCrossword::SearchMillis = 0;
@@ -606,9 +607,9 @@ TEST_F(PuzzleWindow, HebrewCluesReadAsInTheEditor) {
     rs.Close();
     StartQueryLesson(*lesson, 9, 5);
     for (int i = 1; i <= 5; ++i) lesson->UnitList[size_t(i)].Direction = 0;  // the Hebrew half is the clue
-    SetOptInt(Opt_CrossShape, 2);
-    SetOptBool(Opt_CrossUseAll, true);
-    SetOptBool(Opt_CrossStyleSens, false);
+    CurrentSession().Opts.SetInt(Opt_CrossShape, 2);
+    CurrentSession().Opts.SetBool(Opt_CrossUseAll, true);
+    CurrentSession().Opts.SetBool(Opt_CrossStyleSens, false);
     frmCrossword::SearchMillis = 0;
     Randomize(3);
     ShowMainWindow();
@@ -674,9 +675,9 @@ protected:
         rs.Close();
         StartQueryLesson(*lesson, 8, 5);
         for (int i = 1; i <= 5; ++i) lesson->UnitList[size_t(i)].Direction = 0;  // the first half is listed
-        SetOptInt(82011, 2);
-        SetOptBool(81028, true);
-        SetOptBool(81030, false);
+        CurrentSession().Opts.SetInt(82011, 2);
+        CurrentSession().Opts.SetBool(81028, true);
+        CurrentSession().Opts.SetBool(81030, false);
         frmCrossword::SearchMillis = 0;
         Randomize(3);
         ShowMainWindow();
@@ -820,7 +821,8 @@ TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
         frmCrossword& w = Start(type, 1);
         mdiFrame::Default().imgGen_Click(1);
         ASSERT_TRUE(w.picCrossword->isVisible());
-        SetOptStr(Opt_CrossPrintPrefs, QStringLiteral("0/1/2/4/3/0/0/12/15/8/3/1/2/12/1/.2/1/0/3/2/2/2/"));
+        CurrentVocFile().Opts().SetStr(Opt_CrossPrintPrefs,
+                                       QStringLiteral("0/1/2/4/3/0/0/12/15/8/3/1/2/12/1/.2/1/0/3/2/2/2/"));
         mdiFrame::Default().imgGen_Click(6);
         ASSERT_TRUE(w.f3dPrint->isVisible());
         EXPECT_EQ(w.cboContent->isVisible(), type == 9);
@@ -879,8 +881,9 @@ TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
         EXPECT_TRUE(questionsOff);
         EXPECT_TRUE(w.cmdPrintQuestions->isEnabled());
         EXPECT_GT(QFileInfo(pdf).size(), 500);
-        EXPECT_TRUE(GetOptStr(Opt_CrossPrintPrefs).startsWith(QStringLiteral("0/1/2/4/3/0/1/12/15/8/3/1/2/")))
-            << GetOptStr(Opt_CrossPrintPrefs).toStdString();
+        EXPECT_TRUE(
+            CurrentVocFile().Opts().Str(Opt_CrossPrintPrefs).startsWith(QStringLiteral("0/1/2/4/3/0/1/12/15/8/3/1/2/")))
+            << CurrentVocFile().Opts().Str(Opt_CrossPrintPrefs).toStdString();
         EXPECT_FALSE(w.cmdCancelPrint->isVisible());
         EXPECT_TRUE(w.cmdBack->isEnabled());
         QTest::mouseClick(w.cmdBack, Qt::LeftButton);
@@ -954,10 +957,10 @@ TEST_F(PuzzleWindow, PrintPanelFitsTheWorkAreaAt800x600) {
 // options after it are still saved.
 TEST_F(PuzzleWindow, PrintSettingsAmongTheWindowOptions) {
     frmCrossword& w = Start(9, 0);
-    SetOptInt(82025, 9);  // no such entry of "Textfelder"
-    SetOptInt(82027, 4);
-    SetOptSng(84004, -0.5f);
-    SetOptStr(85005, QStringLiteral("15 (sehr dick)"));
+    CurrentSession().Opts.SetInt(82025, 9);  // no such entry of "Textfelder"
+    CurrentSession().Opts.SetInt(82027, 4);
+    CurrentSession().Opts.SetSng(84004, -0.5f);
+    CurrentSession().Opts.SetStr(85005, QStringLiteral("15 (sehr dick)"));
     w.cboContent->setCurrentIndex(1);
     w.LoadCrwdOptions();
     EXPECT_EQ(w.cboContent->currentIndex(), 1);
@@ -970,11 +973,11 @@ TEST_F(PuzzleWindow, PrintSettingsAmongTheWindowOptions) {
     w.cboHatchLines->setCurrentIndex(3);
     w.chkLine->setChecked(true);
     w.SaveCrwdOptions();
-    EXPECT_EQ(GetOptInt(Opt_CrossFieldSizeX), 25);
-    EXPECT_EQ(GetOptInt(Opt_CrossFieldSizeY), 30);
-    EXPECT_EQ(GetOptInt(82030), 3);
-    EXPECT_TRUE(GetOptBool(81048));
-    EXPECT_FLOAT_EQ(GetOptSng(84004), -0.5f);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_CrossFieldSizeX), 25);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_CrossFieldSizeY), 30);
+    EXPECT_EQ(CurrentSession().Opts.Int(82030), 3);
+    EXPECT_TRUE(CurrentSession().Opts.Bool(81048));
+    EXPECT_FLOAT_EQ(CurrentSession().Opts.Sng(84004), -0.5f);
 }
 
 namespace {
@@ -1134,11 +1137,11 @@ TEST_F(PuzzleWindow, PrintedCluesAlignByTheirOwnLanguage) {
     for (const Case& c : cases) {
         StartQueryLesson(*lesson, 9, 5);
         for (int i = 1; i <= 5; ++i) lesson->UnitList[size_t(i)].Direction = c.direction;
-        SetOptInt(Opt_CrossShape, 0);
-        SetOptBool(Opt_CrossUseAll, true);
-        SetOptBool(Opt_CrossFillField, false);
-        SetOptBool(Opt_AlignMirror1, c.mirror1);
-        SetOptBool(Opt_AlignMirror2, c.mirror2);
+        CurrentSession().Opts.SetInt(Opt_CrossShape, 0);
+        CurrentSession().Opts.SetBool(Opt_CrossUseAll, true);
+        CurrentSession().Opts.SetBool(Opt_CrossFillField, false);
+        CurrentVocFile().Opts().SetBool(Opt_AlignMirror1, c.mirror1);
+        CurrentVocFile().Opts().SetBool(Opt_AlignMirror2, c.mirror2);
         ShowMainWindow();
         frmCrossword& w = frmCrossword::Default();
         w.hide();
@@ -1159,8 +1162,8 @@ TEST_F(PuzzleWindow, PrintedCluesAlignByTheirOwnLanguage) {
         EXPECT_EQ(last > first + CurrentPrinter().pageRect(QPrinter::DevicePixel).width() / 3, c.right) << n;
         delete &frmCrossword::Default();
     }
-    SetOptBool(Opt_AlignMirror1, false);
-    SetOptBool(Opt_AlignMirror2, false);
+    CurrentVocFile().Opts().SetBool(Opt_AlignMirror1, false);
+    CurrentVocFile().Opts().SetBool(Opt_AlignMirror2, false);
 }
 
 // The number boxes step with the keys by their own steps and limits.
@@ -1267,8 +1270,8 @@ TEST_F(PuzzleWindow, SpecialCharacterBarBelowOrInItsOwnColumn) {
     ASSERT_TRUE(w.f3dCrossword->isVisible());
     // The words are asked from language 1 and written in language 2: the bar offers
     // language 2's characters only.
-    SetOptStr(Opt_SpecialChars1, QStringLiteral("ß"));
-    SetOptStr(Opt_SpecialChars2, QStringLiteral("äö"));
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QStringLiteral("ß"));
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QStringLiteral("äö"));
     w.resize(1000, 600);
     auto set = [&](int pos, int size) {
         for (int i = 0; i < 4; ++i) w.mnuTextPos[size_t(i)]->setChecked(i == pos);
@@ -1306,7 +1309,7 @@ TEST_F(PuzzleWindow, PlayStartShowsSidePanelsBySwitchAndMaximises) {
         mdiFrame& main = mdiFrame::Default();
         main.showNormal();
         main.imgFullScreen->Tag = tag;
-        SetOptInt(Opt_WindowMaximize, tag[0] == '1' ? 1 : 0);
+        CurrentSession().Opts.SetInt(Opt_WindowMaximize, tag[0] == '1' ? 1 : 0);
         main.imgGen_Click(1);
         ASSERT_TRUE(w.picCrossword->isVisible());
         EXPECT_EQ(main.picLeft->isVisible(), tag[0] == '1');
@@ -1345,8 +1348,8 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     lesson->VocRs.SetIndex(gKeyField);
     frmCrossword& w = Start(9, 0);
-    SetOptInt(Opt_PuzzleDispInfo, 1);  // aids hidden behind a marker
-    SetOptInt(Opt_PuzzleDispSent, 2);  // sentences one by one, hidden ones marked
+    CurrentSession().Opts.SetInt(Opt_PuzzleDispInfo, 1);  // aids hidden behind a marker
+    CurrentSession().Opts.SetInt(Opt_PuzzleDispSent, 2);  // sentences one by one, hidden ones marked
     for (int32_t i = 1; i <= 5; ++i) lesson->UnitList[size_t(i)].QuSentMask = "33";
     mdiFrame::Default().imgGen_Click(1);
     ASSERT_TRUE(w.f3dCrossword->isVisible());
@@ -1435,7 +1438,7 @@ TEST_F(PuzzleWindow, NarrowStripKeepsCaptionsAndCharactersWhole) {
     mdiFrame::Default().imgGen_Click(1);
     ASSERT_TRUE(w.f3dCrossword->isVisible());
     const QString chars = QStringLiteral("âêîôûëïæœāēī");
-    SetOptStr(Opt_SpecialChars2, chars);
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, chars);
     w.resize(480, 517);
     for (int i = 0; i < 4; ++i) w.mnuTextPos[size_t(i)]->setChecked(i == 1);
     for (int i = 0; i < 5; ++i) w.mnuTextSize[size_t(i)]->setChecked(i == 3);

@@ -3,6 +3,7 @@
 // silent booking, grades at the rate limit, two gaps on one line, the mean grade
 // that decides equal counts, and the split of an entry with mixed results.
 #include "core/settings/Session.h"
+#include "support/ProgramOptions.h"
 #include "training/query/QueryBooking.h"
 
 #include "core/settings/OptKeys.h"
@@ -35,13 +36,13 @@ class QueryBookingTest : public testing::Test {
 protected:
     TestLesson lesson;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         q = QueryLesson{};
         queued.clear();
         requeued.clear();
         HoldLessonClock(46000, 36000);
-        SetOptInt(Opt_TrainingType, kTrainingQuery);
-        SetOptInt(kMisCountFirst, 1);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
+        CurrentSession().Opts.SetInt(kMisCountFirst, 1);
         SysRec s;
         s.BoxCount = 5;
         for (int i = 1; i <= 5; ++i) {
@@ -59,14 +60,14 @@ protected:
         lesson->UnitSys[0] = s;
         lesson->UnitList.assign(kPos + 11, gEmptyEntry);
         for (int i = 1; i <= kPos; ++i) lesson->UnitList[size_t(i)].VocNr = i;
-        SetOptLong(Opt_UnitCount, kPos);
-        SetOptLong(Opt_UnitCount2, kPos);
-        SetOptLong(Opt_UnitDrawn, kPos);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, kPos);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount2, kPos);
+        CurrentLesson().Opts().SetLong(Opt_UnitDrawn, kPos);
         lesson->UnitQueue.assign(51, 0);
         lesson->UnitQueue[1] = kPos;
         lesson->UnitQueue[2] = 5;
         lesson->UnitQueue[3] = 6;
-        SetOptLong(Opt_UnitQueueLen, 3);
+        CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 3);
         lesson->BoxCount = {};
         lesson->BoxCount[0][3] = 2;
         Entry(3, false);
@@ -75,10 +76,10 @@ protected:
         q.WordLineCount = 1;
         hooks.queueEntry = [this](int32_t delay, int32_t pos) { queued.push_back({delay, pos}); };
         hooks.requeueEntry = [this](int32_t pos, const QString& words, const QString& sents, QChar letter) {
-            const int32_t row = GetOptLong(Opt_UnitCount) + 1;
+            const int32_t row = CurrentLesson().Opts().Long(Opt_UnitCount) + 1;
             lesson->UnitList[size_t(row)] = lesson->UnitList[size_t(pos)];
-            SetOptLong(Opt_UnitCount, row);
-            SetOptLong(Opt_UnitRemoved, GetOptLong(Opt_UnitRemoved) + 1);
+            CurrentLesson().Opts().SetLong(Opt_UnitCount, row);
+            CurrentLesson().Opts().SetLong(Opt_UnitRemoved, CurrentLesson().Opts().Long(Opt_UnitRemoved) + 1);
             requeued << QString(letter) + ":" + words + "|" + sents;
             return row;
         };
@@ -142,16 +143,16 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        SetOptBool(Opt_MisExtra, c.misExtra);
-        SetOptInt(kMisCountFirst, c.countFirst);
+        CurrentSession().Opts.SetBool(Opt_MisExtra, c.misExtra);
+        CurrentSession().Opts.SetInt(kMisCountFirst, c.countFirst);
         lesson->BoxCount[0][size_t(c.box)] = 1;
         Entry(c.box, c.first);
         const BookingResult r = Judge(c.judgement);
         EXPECT_EQ(Row().Box, c.toBox);
         EXPECT_EQ(Row().AskCount, 1);
         EXPECT_EQ(Row().ErrSum, c.errSum);
-        EXPECT_EQ(GetOptLong(Opt_UnitPoints), c.points);
-        EXPECT_EQ(GetOptLong(Opt_UnitLearned), c.learned);
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), c.points);
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), c.learned);
         EXPECT_EQ(lesson->BoxCount[0][6], c.learned);
         if (c.delay > 0) {
             EXPECT_EQ(queued, (std::vector<std::pair<int32_t, int32_t>>{{c.delay, kPos}}));
@@ -166,7 +167,7 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
             EXPECT_EQ(lesson->BoxCount[0][size_t(c.toBox)], 1);
         }
         // The queue moved on by one slot and the next entry is first.
-        EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 2);
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitQueueLen), 2);
         EXPECT_EQ(lesson->UnitQueue[1], 5);
         EXPECT_EQ(q.FilledSlots, 2);
         EXPECT_EQ(q.EntryJudgement, 0);
@@ -175,11 +176,11 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
 
 TEST_F(QueryBookingTest, BoxChartClicks) {
     // The stock column puts the entry back: no queueing, its row joins the put-back list.
-    SetOptStr(Opt_UnitAddedList, " 4 /");
+    CurrentLesson().Opts().SetStr(Opt_UnitAddedList, " 4 /");
     PutIntoBox(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, 0, hooks);
     EXPECT_EQ(Row().Box, 0);
-    EXPECT_EQ(GetOptStr(Opt_UnitAddedList), " 4 / 12 /");
-    EXPECT_EQ(GetOptLong(Opt_UnitAdded), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Str(Opt_UnitAddedList), " 4 / 12 /");
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitAdded), 1);
     EXPECT_EQ(lesson->BoxCount[0][0], 1);  // the stock shown
     EXPECT_TRUE(queued.empty());
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 0);
@@ -190,7 +191,7 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
     EXPECT_EQ(Row().Box, 3);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), -1);
     EXPECT_EQ(Row().ErrSum, 100);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), -5);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), -5);
     EXPECT_EQ(lesson->BoxCount[0][3], 2);
 
     // A box above counts as right, n + 1 as learned.
@@ -201,7 +202,7 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
     SetUp();
     PutIntoBox(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, 6, hooks);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 2);
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 1);
 }
 
 // With the option on, the delays of the arrows into the entry's box grow by the
@@ -216,7 +217,7 @@ TEST_F(QueryBookingTest, TheSystemAdaptsByTheFactorsHandedIn) {
     const Case cases[] = {{1, 30, 6}, {-1, 7.5f, 3}};
     for (const Case& c : cases) {
         SetUp();
-        SetOptBool(kSysChange, true);
+        CurrentSession().Opts.SetBool(kSysChange, true);
         change = SysChangeFactors{2.0f, 0.5f};
         Judge(c.judgement);
         EXPECT_FLOAT_EQ(lesson->UnitSys[0].RightDelay[2], c.fromBox2Right) << c.judgement;
@@ -231,8 +232,8 @@ TEST_F(QueryBookingTest, DeletedEntryIsBookedSilentlyAsLearned) {
     EXPECT_EQ(Row().Box, 6);
     EXPECT_EQ(Row().AskCount, 1);
     EXPECT_EQ(Row().ErrSum, 0);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 0);
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 1);
     EXPECT_TRUE(r.moves.empty());
     EXPECT_TRUE(queued.empty());
 }
@@ -246,8 +247,8 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
     };
     for (const Case c : {Case{79, false, 0, -1}, Case{80, false, 0, 1}, Case{100, false, 0, 1}, Case{101, false, 0, -1},
                          Case{85, true, 90, -1}, Case{90, true, 90, 1}}) {
-        SetOptBool(kRateLimitUse, c.limitUse);
-        SetOptInt(kRateLimit, c.limit);
+        CurrentSession().Opts.SetBool(kRateLimitUse, c.limitUse);
+        CurrentSession().Opts.SetInt(kRateLimit, c.limit);
         Entry(3, false);
         GapFirstGrade(lesson->Gaps.Recs[1]) = c.grade;  // graded already: the first grade stays
         FillInFate(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, lesson->Gaps, work.Choices, 1,
@@ -256,7 +257,7 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
         EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), c.grade);
     }
     // A typed answer of 80 books its missing 20 percent as error and 8 points.
-    SetOptBool(kRateLimitUse, false);
+    CurrentSession().Opts.SetBool(kRateLimitUse, false);
     Entry(3, false);
     q.WindowMode = -2;
     GapFirstGrade(lesson->Gaps.Recs[1]) = 80;
@@ -265,7 +266,7 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
     ToDo(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, -1, false, false, hooks);
     EXPECT_EQ(Row().Box, 4);
     EXPECT_EQ(Row().ErrSum, 20);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 10);  // 0.8 x (10 + 3) = 10.4
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 10);  // 0.8 x (10 + 3) = 10.4
 }
 
 TEST_F(QueryBookingTest, ChoiceGapsGradeTheTermPlaced) {
@@ -385,7 +386,7 @@ TEST_F(QueryBookingTest, EqualCountsAreDecidedByTheMeanGrade) {
 }
 
 TEST_F(QueryBookingTest, SplitEntryKeepsTheRightWordsAndRequeuesTheWrongSentence) {
-    SetOptBool(kSplitFate, true);
+    CurrentSession().Opts.SetBool(kSplitFate, true);
     Entry(3, false, {1, 2});
     q.LineCount = 2;
     q.WordLineCount = 1;
@@ -396,7 +397,7 @@ TEST_F(QueryBookingTest, SplitEntryKeepsTheRightWordsAndRequeuesTheWrongSentence
     const BookingResult r = ToDo(*lesson, q, lesson->Gaps, change, CurrentSession().Opts, -1, false, false, hooks);
     EXPECT_EQ(requeued, QStringList{"w:r|w"});
     const int32_t wrongRow = kPos + 1;
-    EXPECT_EQ(GetOptLong(Opt_UnitCount), wrongRow);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitCount), wrongRow);
     EXPECT_EQ(Row(wrongRow).Box, 1);
     EXPECT_EQ(Row().Box, 4);
     EXPECT_EQ(queued, (std::vector<std::pair<int32_t, int32_t>>{{2, wrongRow}, {8, kPos}}));
@@ -408,5 +409,5 @@ TEST_F(QueryBookingTest, SplitEntryKeepsTheRightWordsAndRequeuesTheWrongSentence
     EXPECT_EQ(lesson->BoxCount[0][4], 1);
     // The wrong line is charged 100 per box fallen (3 to 1), not (f + 1) x 100.
     EXPECT_EQ(Row().ErrSum, 200);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 10 - 5);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 10 - 5);
 }

@@ -25,6 +25,7 @@
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
 #include "support/TestLesson.h"
@@ -114,8 +115,8 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadQueryOptions(prg_);
-        SetOptStr(Opt_SpecialChars1, QString());
-        SetOptStr(Opt_SpecialChars2, QString());
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QString());
         MakeOpenFile();
         WriteEntries(*lesson, kForms);
         // A lesson of the first forms entry.
@@ -123,10 +124,10 @@ protected:
         lesson->UnitList[1].IsForms = 1;
         // Every gap typed at first; the test gives the gaps their kinds. The small
         // choice share shows the multiple-choice field.
-        SetOptInt(Opt_GapPercTyping, 99);
-        SetOptInt(Opt_GapPercMC, 1);
-        SetOptInt(Opt_GapPercCross, 0);
-        SetOptInt(Opt_AltMisGen, 0);
+        CurrentLesson().Opts().SetInt(Opt_GapPercTyping, 99);
+        CurrentLesson().Opts().SetInt(Opt_GapPercMC, 1);
+        CurrentLesson().Opts().SetInt(Opt_GapPercCross, 0);
+        CurrentLesson().Opts().SetInt(Opt_AltMisGen, 0);
         Randomize(3);
     }
     void TearDown() override {
@@ -516,7 +517,7 @@ TEST_F(QueryChoice, ThePointerShowsWhatAClickPlays) {
         f.X = 10, f.Right = 60, f.Y = 10, f.Bottom = 30, f.Kind = c.kind, f.Ref3 = c.mediaSet, f.Text = "amo";
         l.Fragments.Append(f);
         l.ScrollPos = 0;
-        SetOptBool(Opt_UnitShowPho, c.showPho);
+        CurrentLesson().Opts().SetBool(Opt_UnitShowPho, c.showPho);
         const QPointF on(30 + w.BoxMarginX[0], 20 + w.BoxMarginY[0]), off(200 + w.BoxMarginX[0], 20 + w.BoxMarginY[0]);
         Send(w.picText[0], QEvent::MouseMove, on, Qt::NoButton, Qt::NoButton);
         EXPECT_EQ(w.picText[0]->testAttribute(Qt::WA_SetCursor), c.icon);

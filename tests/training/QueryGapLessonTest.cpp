@@ -70,10 +70,10 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     f.chkModusUse = {false, true};
     f.cmdDirecTag = {QStringLiteral("1123"), QStringLiteral("1123")};
     ASSERT_EQ(PrepareLessonStart(*lesson, f, StartState()).outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(GetOptInt(Opt_GapPercMC), 25);
-    EXPECT_EQ(GetOptInt(Opt_GapPercCross), 25);
-    EXPECT_NE(GetOptInt(Opt_AltMisGen), 0);
-    ASSERT_GE(GetOptLong(Opt_UnitCount), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_GapPercMC), 25);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_GapPercCross), 25);
+    EXPECT_NE(CurrentLesson().Opts().Int(Opt_AltMisGen), 0);
+    ASSERT_GE(CurrentLesson().Opts().Long(Opt_UnitCount), 1);
 
     frmAbfrage& w = ShowQueryWindow();
 
@@ -138,7 +138,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     const int16_t before = lesson->UnitList[1].Box;
     ToDo(*lesson, q, lesson->Gaps, SysChangeFactors(), CurrentSession().Opts, -1, false, false, BookingHooks());
     EXPECT_GT(lesson->UnitList[1].Box, std::max<int16_t>(before, 0));
-    EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
+    EXPECT_GT(CurrentLesson().Opts().Long(Opt_UnitPoints), 0);
 }
 
 }  // namespace

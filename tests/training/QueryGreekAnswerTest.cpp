@@ -3,6 +3,7 @@
 // the final sigma.
 #include "QueryWindowFixture.h"
 
+#include "core/settings/Session.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
@@ -11,6 +12,7 @@
 #include "support/UserInput.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,10 +23,10 @@ class GreekAnswer : public QueryWindowFixture {
 protected:
     void SetUp() override {
         QueryWindowFixture::SetUp();
-        SetOptBool(Opt_InputOn, true);
-        SetOptBool(Opt_ShowSpecialChar, true);
-        SetOptStr(Opt_SpecialChars1, QStringLiteral("ab"));
-        SetOptStr(Opt_SpecialChars2, QStringLiteral("\u00E4\u00DF"));
+        CurrentSession().Opts.SetBool(Opt_InputOn, true);
+        CurrentSession().Opts.SetBool(Opt_ShowSpecialChar, true);
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QStringLiteral("ab"));
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QStringLiteral("\u00E4\u00DF"));
     }
     static Entry Plain(const QString& question, const QString& answer) {
         auto markup = [](const QString& t) { return t + "\r\n<ent><wrd><lin>" + t + "</lin></wrd></ent>"; };
@@ -36,7 +38,8 @@ protected:
         return w.picSpecialChar->property("specCharPage").toList().value(2).toBool() ? 1 : 0;
     }
     void AskAll(int16_t direction) {
-        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) lesson->UnitList[size_t(i)].Direction = direction;
+        for (int32_t i = 1; i <= CurrentLesson().Opts().Long(Opt_UnitCount); ++i)
+            lesson->UnitList[size_t(i)].Direction = direction;
     }
 };
 
@@ -55,9 +58,9 @@ TEST_F(GreekAnswer, TheBarOffersTheCharactersOfTheLanguageTyped) {
     };
     // Dictation writes what a recording says.
     Sound("a.wav");
-    SetOptInt(Opt_AudioPlayMode0 + 4, 1);
-    SetOptSng(74008, 0);
-    SetOptSng(Opt_SlowScrollTime, 0);
+    CurrentSession().Opts.SetInt(Opt_AudioPlayMode0 + 4, 1);
+    CurrentSession().Opts.SetSng(74008, 0);
+    CurrentSession().Opts.SetSng(Opt_SlowScrollTime, 0);
     const Entry spoken{"amicus\r\n<ent><wrd><lin>amicus<med><aud>a.wav</aud></med></lin></wrd></ent>",
                        "Freund\r\n<ent><wrd><lin>Freund</lin></wrd></ent>"};
     for (const auto& c : cases) {
@@ -86,7 +89,7 @@ TEST_F(GreekAnswer, TheBarFollowsTheDirectionOfEachEntry) {
     ASSERT_EQ(lesson->CurEntry.VocNr, lesson->UnitList[1].VocNr);
     EXPECT_EQ(GetTag(w.picSpecialChar), QStringLiteral("\u00E4\u00DF"));
     lesson->UnitQueue[1] = 0;
-    SetOptLong(Opt_UnitQueueLen, 1);
+    CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 1);
     w.AskNextVoc();
     ASSERT_EQ(lesson->CurEntry.VocNr, lesson->UnitList[2].VocNr);
     EXPECT_EQ(GetTag(w.picSpecialChar), QStringLiteral("ab"));
@@ -99,7 +102,7 @@ TEST_F(GreekAnswer, TheBarFollowsTheDirectionOfEachEntry) {
 TEST_F(GreekAnswer, ASigmaEndingAWordIsWrittenAsTheFinalSigma) {
     const int32_t greek = 2;
     styles_[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
-    SetOptInt(Opt_MainSty2, int16_t(greek));
+    CurrentVocFile().Opts().SetInt(Opt_MainSty2, int16_t(greek));
     ASSERT_FALSE(ProgramStyles().Styles[size_t(greek)].Shortcut.isEmpty());
     const QString sty = "<sty " + ProgramStyles().Styles[size_t(greek)].Shortcut + ">";
     StartLesson(3, {Entry{"Wort\r\n<ent><wrd><lin>Wort</lin></wrd></ent>",
@@ -119,7 +122,7 @@ TEST_F(GreekAnswer, ASigmaEndingAWordIsWrittenAsTheFinalSigma) {
 TEST_F(GreekAnswer, ASigmaAfterAnAccentEndsTheWord) {
     const int32_t greek = 2;
     styles_[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
-    SetOptInt(Opt_MainSty2, int16_t(greek));
+    CurrentVocFile().Opts().SetInt(Opt_MainSty2, int16_t(greek));
     const QString sty = "<sty " + ProgramStyles().Styles[size_t(greek)].Shortcut + ">";
     StartLesson(3, {Entry{"Gott\r\n<ent><wrd><lin>Gott</lin></wrd></ent>",
                           "qeoj\r\n<ent><wrd><lin>" + sty + "qeo,j</lin></wrd></ent>"}});
@@ -140,9 +143,9 @@ TEST_F(GreekAnswer, ASigmaAfterAnAccentEndsTheWord) {
 TEST_F(GreekAnswer, AccentCodesOfAGlyphFontEachShowInACellOfTheirOwn) {
     const int32_t greek = 2;
     styles_[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
-    SetOptInt(Opt_MainSty2, int16_t(greek));
+    CurrentVocFile().Opts().SetInt(Opt_MainSty2, int16_t(greek));
     const QString marks = QStringLiteral(",./v`;:=[]-?<>+|");
-    SetOptStr(Opt_SpecialChars2, marks);
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, marks);
     StartLesson(3, {Plain("Wort", "logoj")});
     frmAbfrage& w = Show(800, 600);
     // The file's marks first; the script's letters may follow them.
@@ -180,8 +183,8 @@ TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
         SCOPED_TRACE(c.font);
         const int32_t style = 2;
         styles_[size_t(style)].FontName = QString::fromLatin1(c.font);
-        SetOptInt(Opt_MainSty2, int16_t(style));
-        SetOptStr(Opt_SpecialChars2, c.marks);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty2, int16_t(style));
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, c.marks);
         StartLesson(3, {Plain("Wort", "abc")});
         frmAbfrage& w = Show(800, 600);
         ASSERT_TRUE(GetTag(w.picSpecialChar).startsWith(c.marks)) << GetTag(w.picSpecialChar).toStdString();
@@ -228,8 +231,8 @@ TEST_F(GreekAnswer, ARightToLeftAnswerStandsAtTheRightOfTheBox) {
     const int32_t hebrew = 2;
     styles_[size_t(hebrew)].FontName = QStringLiteral("Bwhebb");
     styles_[size_t(hebrew)].Backwards = true;
-    SetOptInt(Opt_MainSty2, int16_t(hebrew));
-    SetOptBool(Opt_AlignMirror2, true);
+    CurrentVocFile().Opts().SetInt(Opt_MainSty2, int16_t(hebrew));
+    CurrentVocFile().Opts().SetBool(Opt_AlignMirror2, true);
     const QString sty = "<sty " + ProgramStyles().Styles[size_t(hebrew)].Shortcut + ">";
     const Entry entry{"Vater\r\n<ent><wrd><lin>Vater</lin></wrd></ent>",
                       "ab\r\n<ent><wrd><lin>" + sty + "a'b</lin></wrd></ent>"};

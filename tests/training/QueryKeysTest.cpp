@@ -3,6 +3,7 @@
 // its gating, the box keys, Enter, Tab over the active gaps, the recording key,
 // and the judgement button the check suggests.
 #include "core/settings/Session.h"
+#include "support/ProgramOptions.h"
 #include "training/query/QueryKeys.h"
 
 #include "core/settings/OptStore.h"
@@ -185,16 +186,16 @@ TEST(QueryKeys, SuggestedJudgement) {
 }
 
 TEST(QueryKeys, CommandKeysComeFromTheTrainingOptions) {
-    OptStore();
-    SetOptInt(Opt_CmdKey1, 13);
-    SetOptInt(72060, 82);
-    SetOptInt(72093, 2);
+    ClearProgramOptions();
+    CurrentSession().Opts.SetInt(Opt_CmdKey1, 13);
+    CurrentSession().Opts.SetInt(72060, 82);
+    CurrentSession().Opts.SetInt(72093, 2);
     KeyContext c;
     LoadCommandKeys(CurrentSession().Opts, c);
     EXPECT_EQ(c.keys[1], 13);
     EXPECT_EQ(c.keys[18], 82);
     EXPECT_EQ(c.shifts[18], 2);
-    SetOptBool(Opt_SolveOmit, true);
+    CurrentSession().Opts.SetBool(Opt_SolveOmit, true);
     EXPECT_TRUE(JudgeByKey(CurrentSession().Opts, false, true));
     EXPECT_FALSE(JudgeByKey(CurrentSession().Opts, true, false));
 }

@@ -5,6 +5,7 @@
 #include "QueryWindowSetup.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -17,6 +18,7 @@
 #include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
 #include "support/KeptValue.h"
@@ -35,10 +37,10 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadQueryOptions(prg_);
-        SetOptBool(Opt_InputOn, true);
-        SetOptBool(Opt_AutoSaveUnit, false);
-        SetOptStr(Opt_SpecialChars1, QString());
-        SetOptStr(Opt_SpecialChars2, QString());
+        CurrentSession().Opts.SetBool(Opt_InputOn, true);
+        CurrentSession().Opts.SetBool(Opt_AutoSaveUnit, false);
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QString());
         MakeOpenFile();
         WriteEntries(*lesson, LatinEntries(3));
         StartLesson();

@@ -25,6 +25,7 @@
 #include "training/services/LearnClock.h"
 #include "support/UserInput.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QFile>
 #include <QPointer>
@@ -79,7 +80,7 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(lesson->UnitList[1].Box, 2);
     EXPECT_EQ(lesson->BoxCount[0][2], 1);
-    EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
+    EXPECT_GT(CurrentLesson().Opts().Long(Opt_UnitPoints), 0);
     EXPECT_NE(Points(w)->text(), pointsBefore);
     EXPECT_EQ(lesson->CurEntry.VocNr, 2);
     EXPECT_FALSE(w.SolutionShown);
@@ -103,7 +104,7 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     for (int round = 0; round < 20 && w.EntryShown && !w.Ending; ++round) Answer(w, AnswerOf(lesson->CurEntry.VocNr));
     EXPECT_TRUE(w.Ending);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 3);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 3);
     for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(lesson->UnitList[size_t(i)].Box, 3) << i;
     EXPECT_EQ(evaluations, 1);
     // No save question at the end of the list.
@@ -127,21 +128,21 @@ TEST_F(QueryLessonWindow, RatingWordsColoursAndTags) {
         {true, 90, 90, "fast richtig", "Right", kGreen}, {false, 80, 101, "falsch", "Wrong", kRed},
     };
     for (const Case& c : cases) {
-        SetOptBool(Opt_RateLimitUse, c.limitUse);
-        SetOptInt(Opt_RateLimit, c.limit);
+        CurrentSession().Opts.SetBool(Opt_RateLimitUse, c.limitUse);
+        CurrentSession().Opts.SetInt(Opt_RateLimit, c.limit);
         GapFirstGrade(g) = c.grade;
         w.ShowRating = true;
-        SetOptInt(Opt_RateStyle, 2);
+        CurrentSession().Opts.SetInt(Opt_RateStyle, 2);
         w.ShowPercent();
         EXPECT_EQ(Rating(w)->text(), c.word) << c.grade;
         EXPECT_EQ(GetTag(Rating(w)), c.tag) << c.grade;
-        SetOptInt(Opt_RateStyle, 0);
+        CurrentSession().Opts.SetInt(Opt_RateStyle, 0);
         w.ShowPercent();
         EXPECT_EQ(Rating(w)->text(), QString::number(c.grade == 101 ? 0 : c.grade) + "%") << c.grade;
         EXPECT_EQ(GetColorProp(Rating(w), ColorProp::ForeColor), c.colour) << c.grade;
         // Style 3 shows nothing new but still sets the Tag.
         SetTag(Rating(w), QString());
-        SetOptInt(Opt_RateStyle, 3);
+        CurrentSession().Opts.SetInt(Opt_RateStyle, 3);
         w.ShowPercent();
         EXPECT_EQ(GetTag(Rating(w)), c.tag) << c.grade;
     }
@@ -152,7 +153,7 @@ TEST_F(QueryLessonWindow, RatingWordsColoursAndTags) {
 }
 
 TEST_F(QueryLessonWindow, EmptyAnswerAndTheFirstGradeThatCounts) {
-    SetOptBool(Opt_InputMarkPerm, true);
+    CurrentSession().Opts.SetBool(Opt_InputMarkPerm, true);
     frmAbfrage& w = Show();
     // An empty first answer is stored as 101 and read as 0 %.
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
@@ -178,7 +179,7 @@ TEST_F(QueryLessonWindow, EmptyAnswerAndTheFirstGradeThatCounts) {
 }
 
 TEST_F(QueryLessonWindow, KeysOfTheAnswerBox) {
-    SetOptStr(Opt_SpecialChars2, "abc");
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, "abc");
     frmAbfrage& w = Show();
     ASSERT_FALSE(w.picSpecialChar->isHidden());
     // Ctrl+F3 enters the third palette character, with Shift its upper case; F13 nothing.
@@ -198,7 +199,7 @@ TEST_F(QueryLessonWindow, KeysOfTheAnswerBox) {
     EXPECT_EQ(w.rtfInput->SelStart(), 2);
     EXPECT_EQ(w.rtfInput->SelLength(), 2);
     // With marking off the fresh grade is shown although the gap has none yet.
-    SetOptBool(Opt_InputMarkShEnter, false);
+    CurrentSession().Opts.SetBool(Opt_InputMarkShEnter, false);
     QTest::keyClick(w.rtfInput, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_NE(Rating(w)->text(), "0%");
     EXPECT_NE(Rating(w)->text(), "");
@@ -235,8 +236,8 @@ TEST_F(QueryLessonWindow, DeleteInAnEmptyAnswerBoxSoundsTheErrorSignal) {
 // A click on the palette types a character: it counts as typing time, and a
 // finished answer is marked anew with it.
 TEST_F(QueryLessonWindow, APaletteClickCountsAsAKeyAndMarksTheAnswerAnew) {
-    SetOptStr(Opt_SpecialChars2, "u");
-    SetOptBool(Opt_InputMarkPerm, true);
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, "u");
+    CurrentSession().Opts.SetBool(Opt_InputMarkPerm, true);
     frmAbfrage& w = Show();
     ASSERT_FALSE(w.picSpecialChar->isHidden());
     QTest::keyClicks(w.rtfInput, "Frend");
@@ -258,7 +259,7 @@ TEST_F(QueryLessonWindow, APaletteClickCountsAsAKeyAndMarksTheAnswerAnew) {
 }
 
 TEST_F(QueryLessonWindow, CommandKeysJudgeOnlyWhenAllowed) {
-    SetOptBool(Opt_SolveOmit, false);
+    CurrentSession().Opts.SetBool(Opt_SolveOmit, false);
     frmAbfrage& w = Show();
     // The Right key (Ctrl+Right) before the solution does nothing and is taken.
     QTest::keyClicks(w.rtfInput, "Freund");
@@ -278,14 +279,14 @@ TEST_F(QueryLessonWindow, CommandKeysJudgeOnlyWhenAllowed) {
     w.SetInputFocus(true);
     QTest::keyClick(w.picText[0], Qt::Key_3, Qt::ShiftModifier);
     EXPECT_EQ(lesson->UnitList[1].Box, 3);
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 1);
     EXPECT_EQ(lesson->CurEntry.VocNr, 2);
     // Shift+0 puts the next one back into the stock.
     QTest::keyClick(w.rtfInput, Qt::Key_Down);
     w.SetInputFocus(true);
     QTest::keyClick(w.picText[0], Qt::Key_0, Qt::ShiftModifier);
-    EXPECT_EQ(GetOptStr(Opt_UnitAddedList), " 2 /");
-    EXPECT_EQ(GetOptLong(Opt_UnitAdded), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Str(Opt_UnitAddedList), " 2 /");
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitAdded), 1);
     // Ctrl+Left judges wrong: back to box 1.
     ASSERT_EQ(lesson->CurEntry.VocNr, 3);
     QTest::keyClick(w.rtfInput, Qt::Key_Down);
@@ -314,8 +315,8 @@ TEST_F(QueryLessonWindow, RecordingKeyAndAButtonTakenTwice) {
     EXPECT_FALSE(w.RecordKeyHeld);
     EXPECT_TRUE(w.cmdReplay->isEnabled());
     // A key given to "Lösung" and the second Right runs "Lösung" only.
-    SetOptInt(72042 + 7, 40);
-    SetOptInt(72075 + 7, 0);
+    CurrentSession().Opts.SetInt(72042 + 7, 40);
+    CurrentSession().Opts.SetInt(72075 + 7, 0);
     QTest::keyClicks(w.rtfInput, "Freund");
     QTest::keyClick(w.rtfInput, Qt::Key_Down);
     EXPECT_TRUE(w.SolutionShown);
@@ -323,7 +324,7 @@ TEST_F(QueryLessonWindow, RecordingKeyAndAButtonTakenTwice) {
 }
 
 TEST_F(QueryLessonWindow, SecondSolutionButtonAndTheClickOnTheChart) {
-    SetOptBool(Opt_SplitFate, false);
+    CurrentSession().Opts.SetBool(Opt_SplitFate, false);
     frmAbfrage& w = Show();
     QTest::keyClicks(w.rtfInput, "Freund");
     w.cmdSolve2->click();
@@ -352,7 +353,7 @@ TEST_F(QueryLessonWindow, TippRevealsTheNextCharacter) {
 TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
     frmAbfrage& w = Show();
     Answer(w, "Freund");
-    ASSERT_GT(GetOptLong(Opt_UnitQueueLen), 0);
+    ASSERT_GT(CurrentLesson().Opts().Long(Opt_UnitQueueLen), 0);
     lesson->UnitFile = prg_.file("Lesson_001.tru");
     const int32_t asked = lesson->CurEntry.VocNr;
     // Cancel: the lesson goes on as it was.
@@ -422,17 +423,17 @@ TEST_F(QueryLessonWindow, NothingLearnedShowsNoEvaluation) {
     int evaluations = 0;
     const KeptValue<std::function<void()>> showEvaluation(gShowEvaluation, [&] { ++evaluations; });
     frmAbfrage& w = Show();
-    SetOptLong(Opt_UnitGameValue, 1234);
+    CurrentLesson().Opts().SetLong(Opt_UnitGameValue, 1234);
     DialogSeam::QueueButton(vbNo);
     ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_EQ(evaluations, 0);
-    EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitGameValue), 0);
     EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(QueryLessonWindow, AutosaveRightAfterTheFirstEntry) {
-    SetOptBool(Opt_AutoSaveUnit, true);
-    SetOptInt(Opt_AutoSaveUnitMin, 5);
+    CurrentSession().Opts.SetBool(Opt_AutoSaveUnit, true);
+    CurrentSession().Opts.SetInt(Opt_AutoSaveUnitMin, 5);
     lesson->UnitFile = prg_.file("Lesson_002.tru");
     GetStampNow(lesson->AutoSaveDay, lesson->AutoSaveSeconds);
     AddToStamp(lesson->AutoSaveDay, lesson->AutoSaveSeconds, -2, 0);
@@ -449,16 +450,16 @@ TEST_F(QueryLessonWindow, AnEntryDeletedDuringTheLessonIsBookedSilently) {
     frmAbfrage& w = Show();
     ASSERT_EQ(lesson->CurEntry.VocNr, 1);
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE \"%1\" = 2").arg(gKeyField));
-    const int32_t points = GetOptLong(Opt_UnitPoints);
+    const int32_t points = CurrentLesson().Opts().Long(Opt_UnitPoints);
     Answer(w, "Freund");
-    const int32_t afterFirst = GetOptLong(Opt_UnitPoints);
+    const int32_t afterFirst = CurrentLesson().Opts().Long(Opt_UnitPoints);
     EXPECT_GT(afterFirst, points);
     // Entry 2 is gone: learned without points, and entry 3 is asked.
     EXPECT_EQ(lesson->UnitList[2].Box, 3);
     EXPECT_EQ(lesson->UnitList[2].AskCount, 1);
     EXPECT_NE(lesson->CurEntry.VocNr, 2);
     EXPECT_TRUE(w.EntryShown);
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 1);
 }
 
 TEST_F(QueryLessonWindow, CommandBarSwitchesTypedInputAndTheChart) {
@@ -468,13 +469,13 @@ TEST_F(QueryLessonWindow, CommandBarSwitchesTypedInputAndTheChart) {
     frmAbfrage& w = Show();
     ASSERT_EQ(w.WindowMode, -2);
     mdiFrame::Default().imgGen_Click(8);
-    EXPECT_FALSE(GetOptBool(Opt_InputOn));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_InputOn));
     EXPECT_EQ(w.WindowMode, -1);
     EXPECT_EQ(mdiFrame::Default().LastGenVis, "BZSI MX");
-    const bool shown = GetOptBool(Opt_ShowBox) || GetOptBool(Opt_ShowStat);
+    const bool shown = CurrentSession().Opts.Bool(Opt_ShowBox) || CurrentSession().Opts.Bool(Opt_ShowStat);
     mdiFrame::Default().imgGen_Click(3);
-    EXPECT_EQ(GetOptBool(Opt_ShowBox), !shown);
-    EXPECT_EQ(GetOptBool(Opt_ShowStat), !shown);
+    EXPECT_EQ(CurrentSession().Opts.Bool(Opt_ShowBox), !shown);
+    EXPECT_EQ(CurrentSession().Opts.Bool(Opt_ShowStat), !shown);
 }
 
 TEST_F(QueryLessonWindow, PauseStopsTheClocksUntilTheLearnerGoesOn) {

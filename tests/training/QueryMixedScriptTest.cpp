@@ -3,6 +3,7 @@
 // program, and the answer handed in is graded as the word it shows.
 #include "QueryWindowFixture.h"
 
+#include "core/settings/Session.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "platform/richtext/RichTextBox.h"
@@ -11,6 +12,7 @@
 #include "support/UserInput.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -39,9 +41,9 @@ protected:
     frmAbfrage& Ask(const char* font, bool backwards, const QString& word, const QString* german = nullptr) {
         styles_[size_t(kScript)].FontName = QString::fromLatin1(font);
         styles_[size_t(kScript)].Backwards = backwards;
-        SetOptInt(Opt_MainSty1, int16_t(german ? kScript : kGerman));
-        SetOptInt(Opt_MainSty2, int16_t(german ? kGerman : kScript));
-        SetOptBool(Opt_InputOn, true);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty1, int16_t(german ? kScript : kGerman));
+        CurrentVocFile().Opts().SetInt(Opt_MainSty2, int16_t(german ? kGerman : kScript));
+        CurrentSession().Opts.SetBool(Opt_InputOn, true);
         const QString codes = CodesForUnicode(ScriptFont(), word, CodeOrder::Reading).codes;
         EXPECT_FALSE(codes.isEmpty());
         const QString script = "<sty " + ProgramStyles().Styles[size_t(kScript)].Shortcut + ">" + codes;
@@ -49,7 +51,8 @@ protected:
         const QString answer = german ? *german + script : script;
         StartLesson(3, {Entry{"x\r\n<ent><wrd><lin>" + question + "</lin></wrd></ent>",
                               "x\r\n<ent><wrd><lin>" + answer + "</lin></wrd></ent>"}});
-        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) lesson->UnitList[size_t(i)].Direction = 0;
+        for (int32_t i = 1; i <= CurrentLesson().Opts().Long(Opt_UnitCount); ++i)
+            lesson->UnitList[size_t(i)].Direction = 0;
         return Show(800, 600);
     }
     frmAbfrage& AskGerman(const char* font, bool backwards, const QString& german, const QString& word) {
@@ -84,36 +87,36 @@ const QString kDavar = QStringLiteral("\u05D3\u05BC\u05B8\u05D1\u05B8\u05E8");  
 TEST_F(MixedScriptAnswer, AHebrewWordTypedIntoAGermanAnswerIsGradedAsIt) {
     for (const bool chosen : {false, true})
         for (const bool withDagesh : {true, false}) {
-        SCOPED_TRACE(std::string(chosen ? "Hebrew style chosen, " : "") +
-                     (withDagesh ? "with dagesh" : "dagesh left out"));
-        frmAbfrage& w = AskGerman("Bwhebb", true, QStringLiteral("Wort "), kDavar);
-        ASSERT_FALSE(w.rtfInput->isHidden());
-        ASSERT_EQ(Typing(), w.rtfInput);
-        DialogSeam::Clear();
-        TypeKeys(QStringLiteral("Wort "));
-        if (chosen) ChooseStyle(w, kScript);
-        ASSERT_EQ(Typing(), w.rtfInput);
-        TypeKeys(withDagesh ? kDavar : QString(kDavar).remove(QChar(0x05BC)));
-        EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
-        const QString typed = w.rtfInput->Text();
-        const int16_t grade = HandIn();
-        if (withDagesh) {
-            EXPECT_EQ(grade, 100) << typed.toStdString();
-            continue;
+            SCOPED_TRACE(std::string(chosen ? "Hebrew style chosen, " : "") +
+                         (withDagesh ? "with dagesh" : "dagesh left out"));
+            frmAbfrage& w = AskGerman("Bwhebb", true, QStringLiteral("Wort "), kDavar);
+            ASSERT_FALSE(w.rtfInput->isHidden());
+            ASSERT_EQ(Typing(), w.rtfInput);
+            DialogSeam::Clear();
+            TypeKeys(QStringLiteral("Wort "));
+            if (chosen) ChooseStyle(w, kScript);
+            ASSERT_EQ(Typing(), w.rtfInput);
+            TypeKeys(withDagesh ? kDavar : QString(kDavar).remove(QChar(0x05BC)));
+            EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
+            const QString typed = w.rtfInput->Text();
+            const int16_t grade = HandIn();
+            if (withDagesh) {
+                EXPECT_EQ(grade, 100) << typed.toStdString();
+                continue;
+            }
+            EXPECT_LT(grade, 100);
+            EXPECT_GT(grade, 0);
+            // In the box the Hebrew is drawn right to left: the dalet is its last code.
+            ASSERT_TRUE(typed.startsWith(QStringLiteral("Wort "))) << typed.toStdString();
+            const GapRec* answer = GapAt(CurrentLesson().Gaps, CurrentLesson().Gaps.Base + 1);
+            ASSERT_NE(answer, nullptr);
+            const QString& marks = answer->markText;
+            ASSERT_EQ(marks.size(), typed.size()) << marks.toStdString();
+            const qsizetype dalet = typed.size() - 2;  // dalet, then its qamats
+            for (qsizetype i = 0; i < typed.size(); ++i)
+                EXPECT_EQ(marks[i] == QLatin1Char('x'), i == dalet || i == dalet + 1)
+                    << i << " of " << typed.toStdString() << ": \"" << marks.toStdString() << "\"";
         }
-        EXPECT_LT(grade, 100);
-        EXPECT_GT(grade, 0);
-        // In the box the Hebrew is drawn right to left: the dalet is its last code.
-        ASSERT_TRUE(typed.startsWith(QStringLiteral("Wort "))) << typed.toStdString();
-        const GapRec* answer = GapAt(CurrentLesson().Gaps, CurrentLesson().Gaps.Base + 1);
-        ASSERT_NE(answer, nullptr);
-        const QString& marks = answer->markText;
-        ASSERT_EQ(marks.size(), typed.size()) << marks.toStdString();
-        const qsizetype dalet = typed.size() - 2;  // dalet, then its qamats
-        for (qsizetype i = 0; i < typed.size(); ++i)
-            EXPECT_EQ(marks[i] == QLatin1Char('x'), i == dalet || i == dalet + 1)
-                << i << " of " << typed.toStdString() << ": \"" << marks.toStdString() << "\"";
-    }
 }
 
 // A text of two scripts pasted keeps each run in its own style, whatever style the
@@ -152,14 +155,14 @@ TEST_F(MixedScriptAnswer, AGreekWordPastedInAnyNormalFormIsGradedAsIt) {
     for (const char* font : {"Bwgrkl", "SGreek", "Greek"})
         for (const auto form : {QString::NormalizationForm_C, QString::NormalizationForm_D,
                                 QString::NormalizationForm_KC, QString::NormalizationForm_KD}) {
-        SCOPED_TRACE(std::string(font) + " form " + std::to_string(int(form)));
-        frmAbfrage& w = Ask(font, false, word);
-        ASSERT_EQ(Typing(), w.rtfInput);
-        DialogSeam::Clear();
-        PasteKeys(word.normalized(form));
-        EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
-        EXPECT_EQ(HandIn(), 100) << w.rtfInput->Text().toStdString();
-    }
+            SCOPED_TRACE(std::string(font) + " form " + std::to_string(int(form)));
+            frmAbfrage& w = Ask(font, false, word);
+            ASSERT_EQ(Typing(), w.rtfInput);
+            DialogSeam::Clear();
+            PasteKeys(word.normalized(form));
+            EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
+            EXPECT_EQ(HandIn(), 100) << w.rtfInput->Text().toStdString();
+        }
 }
 
 // οὐρανός copied from a web page, composed or decomposed, as the desktop's clipboard
@@ -171,7 +174,8 @@ TEST_F(MixedScriptAnswer, AGreekWordFromAWebPageIsGradedAsItHoweverItComes) {
     const struct Offered {
         const char* what;
         bool plain, utf8, html;
-    } offers[] = {{"browser", true, true, true}, {"HTML alone", false, false, true}, {"UTF-8 alone", false, true, false}};
+    } offers[] = {
+        {"browser", true, true, true}, {"HTML alone", false, false, true}, {"UTF-8 alone", false, true, false}};
     enum class Way { CtrlV, ShiftInsert, Drop };
     for (const auto form : {QString::NormalizationForm_C, QString::NormalizationForm_D})
         for (const Offered& o : offers)
@@ -186,8 +190,11 @@ TEST_F(MixedScriptAnswer, AGreekWordFromAWebPageIsGradedAsItHoweverItComes) {
                                     "<span style=\"color: rgb(32, 33, 34); font-family: sans-serif;\">" +
                                     text + "</span>")
                                        .toUtf8());
-                SCOPED_TRACE(std::string(form == QString::NormalizationForm_C ? "composed, " : "decomposed, ") + o.what +
-                             (way == Way::CtrlV ? ", Ctrl+V" : way == Way::ShiftInsert ? ", Shift+Insert" : ", dropped"));
+                SCOPED_TRACE(std::string(form == QString::NormalizationForm_C ? "composed, " : "decomposed, ") +
+                             o.what +
+                             (way == Way::CtrlV         ? ", Ctrl+V"
+                              : way == Way::ShiftInsert ? ", Shift+Insert"
+                                                        : ", dropped"));
                 frmAbfrage& w = Ask("Bwgrkl", false, word);
                 ASSERT_EQ(Typing(), w.rtfInput);
                 DialogSeam::Clear();

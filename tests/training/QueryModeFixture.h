@@ -20,6 +20,7 @@
 #include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
 #include "support/TestLesson.h"
@@ -36,8 +37,8 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadQueryOptions(prg_);
-        SetOptStr(Opt_SpecialChars1, QString());
-        SetOptStr(Opt_SpecialChars2, QString());
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QString());
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
         MakeOpenFile();
@@ -63,12 +64,12 @@ protected:
     // A new lesson of n entries of the given type; a five-box system whose
     // boxes lead right to the next box and wrong to box 1, nothing queued again.
     void StartLesson(int16_t type, int32_t n = kEntries, bool exam = false) {
-        GroupReset(CurrentSession().Opts, 2);
-        SetOptInt(Opt_TrainingType, type);
-        SetOptInt(Opt_UnitMode, exam ? 1 : 0);
-        SetOptBool(Opt_UnitIsTest, exam);
-        SetOptLong(Opt_UnitCount, n);
-        SetOptLong(Opt_UnitCount2, n);
+        GroupReset(CurrentLesson().Opts(), 2);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
+        CurrentLesson().Opts().SetInt(Opt_UnitMode, exam ? 1 : 0);
+        CurrentLesson().Opts().SetBool(Opt_UnitIsTest, exam);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount2, n);
         lesson->UnitList.assign(size_t(n) + 11, gEmptyEntry);
         GrowUnitQueue(*lesson, 50);
         std::fill(lesson->UnitQueue.begin(), lesson->UnitQueue.end(), 0);
@@ -106,8 +107,8 @@ class ExamModeWindow : public QueryModeWindow {
 protected:
     void SetUp() override {
         QueryModeWindow::SetUp();
-        SetOptBool(Opt_InputOn, true);
+        CurrentSession().Opts.SetBool(Opt_InputOn, true);
         StartLesson(3, 3, true);
-        SetOptLong(Opt_UnitExamPos, 1);
+        CurrentLesson().Opts().SetLong(Opt_UnitExamPos, 1);
     }
 };

@@ -3,10 +3,12 @@
 // least height.
 #include "QueryWindowFixture.h"
 
+#include "core/settings/Session.h"
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/fonts/TextDraw.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QFrame>
 #include <QTextDocument>
@@ -19,22 +21,22 @@ class PanelRoom : public QueryWindowFixture {
 protected:
     void SetUp() override {
         QueryWindowFixture::SetUp();
-        SetOptStr(Opt_SpecialChars1, QString());
-        SetOptStr(Opt_SpecialChars2, QString());
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QString());
         StartLesson(3,
                     {{"x\r\n<ent><wrd><lin>amicus</lin></wrd></ent>", "x\r\n<ent><wrd><lin>Freund</lin></wrd></ent>"}});
     }
 };
 
 TEST_F(PanelRoom, HiddenBoxChartAndStatisticsKeepTheirRoom) {
-    SetOptBool(Opt_ShowBox, true);
-    SetOptBool(Opt_ShowStat, true);
+    CurrentSession().Opts.SetBool(Opt_ShowBox, true);
+    CurrentSession().Opts.SetBool(Opt_ShowStat, true);
     frmAbfrage& w = Show(800, 600);
     const QRect question = w.picText[0]->geometry(), solution = w.picText[1]->geometry();
     EXPECT_FALSE(w.picBox->isHidden());
     EXPECT_FALSE(w.f3dInfo->isHidden());
-    SetOptBool(Opt_ShowBox, false);
-    SetOptBool(Opt_ShowStat, false);
+    CurrentSession().Opts.SetBool(Opt_ShowBox, false);
+    CurrentSession().Opts.SetBool(Opt_ShowStat, false);
     w.RestorePictures();
     EXPECT_TRUE(w.picBox->isHidden());
     EXPECT_TRUE(w.f3dInfo->isHidden());
@@ -61,11 +63,11 @@ TEST_F(PanelRoom, AllStylesHiddenGiveTheLeastLineHeight) {
 TEST_F(PanelRoom, TheAnswerBoxKeepsRoomForTwentyLettersAndThePaletteMovesBelow) {
     // A long palette, as the Latin and German presets give.
     // The palette offers the answer's language only: the whole set is language 2's.
-    SetOptStr(Opt_SpecialChars1, QString());
-    SetOptStr(Opt_SpecialChars2,
-              QStringLiteral("\u00E4\u00F6\u00FC\u00DF\u00E9\u00E8\u00EA\u00E1\u00E0\u00E2\u00ED\u00EC"
-                             "\u00C4\u00D6\u00DC\u00F3\u00F2\u00F4\u00FA\u00F9"));
-    SetOptBool(Opt_ShowSpecialChar, true);
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+    CurrentVocFile().Opts().SetStr(
+        Opt_SpecialChars2, QStringLiteral("\u00E4\u00F6\u00FC\u00DF\u00E9\u00E8\u00EA\u00E1\u00E0\u00E2\u00ED\u00EC"
+                                          "\u00C4\u00D6\u00DC\u00F3\u00F2\u00F4\u00FA\u00F9"));
+    CurrentSession().Opts.SetBool(Opt_ShowSpecialChar, true);
     FontSpec font;
     font.Name = styles_[1].FontName;
     font.Size = 14;

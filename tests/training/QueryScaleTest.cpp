@@ -3,8 +3,10 @@
 // sentence is uncovered later.
 #include "QueryWindowFixture.h"
 
+#include "core/settings/Session.h"
 #include "render/layout/LayoutModel.h"
 #include "training/services/TextBoxServices.h"
+#include "vocdb/OpenVocFile.h"
 
 namespace {
 
@@ -18,11 +20,11 @@ class EqualScale : public QueryWindowFixture {
 protected:
     void SetUp() override {
         QueryWindowFixture::SetUp();
-        SetOptSng(Opt_ExpMinAbf, 6);
-        SetOptSng(Opt_ExpMaxAbf, 48);
-        SetOptInt(Opt_DispSentAbf, 1);  // example sentences on request, new layout
-        SetOptStr(Opt_SpecialChars1, QString());
-        SetOptStr(Opt_SpecialChars2, QString());
+        CurrentSession().Opts.SetSng(Opt_ExpMinAbf, 6);
+        CurrentSession().Opts.SetSng(Opt_ExpMaxAbf, 48);
+        CurrentSession().Opts.SetInt(Opt_DispSentAbf, 1);  // example sentences on request, new layout
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QString());
     }
     // A short question with a long hidden example sentence, and a longer answer.
     void StartEntry() {
@@ -42,7 +44,7 @@ TEST_F(EqualScale, FieldsShareTheirSizeAsTheOptionSays) {
     } cases[] = {{0, false, true}, {1, true, true}, {2, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
-        SetOptInt(Opt_EqualizeScale, c.option);
+        CurrentSession().Opts.SetInt(Opt_EqualizeScale, c.option);
         StartEntry();
         frmAbfrage& w = Show(800, 600);
         const int16_t question = w.Work.SlotLayouts[1].SizeStep, answer = w.Work.SlotLayouts[2].SizeStep;

@@ -8,6 +8,7 @@
 #include "BuildPaths.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "platform/Dialogs.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
@@ -21,6 +22,7 @@
 #include "support/UserInput.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -42,16 +44,17 @@ protected:
     frmAbfrage& Ask(const char* font, bool backwards, const QString& reading, const QString& bar) {
         styles_[size_t(kScript)].FontName = QString::fromLatin1(font);
         styles_[size_t(kScript)].Backwards = backwards;
-        SetOptInt(Opt_MainSty2, int16_t(kScript));
-        SetOptBool(Opt_AlignMirror2, backwards);
-        SetOptBool(Opt_InputOn, true);
-        SetOptBool(Opt_ShowSpecialChar, true);
-        SetOptStr(Opt_SpecialChars1, QString());
-        SetOptStr(Opt_SpecialChars2, bar);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty2, int16_t(kScript));
+        CurrentVocFile().Opts().SetBool(Opt_AlignMirror2, backwards);
+        CurrentSession().Opts.SetBool(Opt_InputOn, true);
+        CurrentSession().Opts.SetBool(Opt_ShowSpecialChar, true);
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, bar);
         const QString sty = "<sty " + ProgramStyles().Styles[size_t(kScript)].Shortcut + ">";
         StartLesson(3, {Entry{"Wort\r\n<ent><wrd><lin>Wort</lin></wrd></ent>",
                               "x\r\n<ent><wrd><lin>" + sty + reading + "</lin></wrd></ent>"}});
-        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) lesson->UnitList[size_t(i)].Direction = 0;
+        for (int32_t i = 1; i <= CurrentLesson().Opts().Long(Opt_UnitCount); ++i)
+            lesson->UnitList[size_t(i)].Direction = 0;
         return Show(800, 600);
     }
 

@@ -3,11 +3,13 @@
 // in dictation.
 #include "QueryWindowFixture.h"
 
+#include "core/settings/Session.h"
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/layout/LayoutModel.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -37,14 +39,14 @@ class FocusMove : public QueryWindowFixture {
 protected:
     void SetUp() override {
         QueryWindowFixture::SetUp();
-        SetOptInt(Opt_GapPercTyping, 100);
-        SetOptInt(Opt_GapPercMC, 0);
-        SetOptInt(Opt_GapPercCross, 0);
-        SetOptStr(Opt_SpecialChars1, QString());
-        SetOptStr(Opt_SpecialChars2, QString());
+        CurrentLesson().Opts().SetInt(Opt_GapPercTyping, 100);
+        CurrentLesson().Opts().SetInt(Opt_GapPercMC, 0);
+        CurrentLesson().Opts().SetInt(Opt_GapPercCross, 0);
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QString());
         // One text size, so that a long entry overflows the question field.
-        SetOptSng(Opt_ExpMinAbf, 14);
-        SetOptSng(Opt_ExpMaxAbf, 14);
+        CurrentSession().Opts.SetSng(Opt_ExpMinAbf, 14);
+        CurrentSession().Opts.SetSng(Opt_ExpMaxAbf, 14);
     }
 };
 
@@ -87,10 +89,10 @@ TEST_F(LongEntry, SmoothScrollOrJumpEndsOnTheSameTarget) {
     int target = -1;
     for (float seconds : {0.0f, 0.25f}) {
         SCOPED_TRACE(seconds);
-        SetOptSng(Opt_SlowScrollTime, 0);
+        CurrentSession().Opts.SetSng(Opt_SlowScrollTime, 0);
         w.FillInFocus(1);
         ASSERT_EQ(w.vsbText[0]->value(), 0);
-        SetOptSng(Opt_SlowScrollTime, seconds);
+        CurrentSession().Opts.SetSng(Opt_SlowScrollTime, seconds);
         Record(w);
         w.FillInFocus(last);
         ASSERT_FALSE(values_.empty());
@@ -113,7 +115,7 @@ TEST_F(LongEntry, SmoothScrollOrJumpEndsOnTheSameTarget) {
 }
 
 TEST_F(LongEntry, ATargetWithinTenBarUnitsDoesNotScroll) {
-    SetOptSng(Opt_SlowScrollTime, 0);
+    CurrentSession().Opts.SetSng(Opt_SlowScrollTime, 0);
     frmAbfrage& w = ShowLong();
     // A gap below the first view whose target lies inside the bar's range.
     int gap = int(lesson->Gaps.Count), target = 0;
@@ -150,7 +152,7 @@ TEST_F(LongEntry, ScrollingByTheUserKeepsTheTypedTextAndDropsTheFocus) {
     EXPECT_TRUE(GapTypedText(*GapAt(lesson->Gaps, 1)).contains(QStringLiteral("amo")))
         << GapTypedText(*GapAt(lesson->Gaps, 1)).toStdString();
     // Focusing the gap again brings the text back into the answer box.
-    SetOptSng(Opt_SlowScrollTime, 0);
+    CurrentSession().Opts.SetSng(Opt_SlowScrollTime, 0);
     w.FillInFocus(1);
     EXPECT_EQ(w.vsbText[0]->value(), 0);
     EXPECT_EQ(w.rtfInput->Text(), QStringLiteral("amo"));
@@ -159,8 +161,8 @@ TEST_F(LongEntry, ScrollingByTheUserKeepsTheTypedTextAndDropsTheFocus) {
 TEST_F(FocusMove, DictationPlaysTheGapsSoundOncePerChangeOfFocus) {
     Sound("a.wav");
     Sound("b.wav");
-    SetOptInt(Opt_AudioPlayMode0 + 4, 1);  // dictation: at once
-    SetOptSng(74008, 0);
+    CurrentSession().Opts.SetInt(Opt_AudioPlayMode0 + 4, 1);  // dictation: at once
+    CurrentSession().Opts.SetSng(74008, 0);
     StartLesson(5, {FormsEntry(3, true)});
     frmAbfrage& w = Show(800, 600);
     ASSERT_EQ(w.WindowMode, 5);
@@ -194,9 +196,9 @@ TEST_F(FocusMove, DictationPlaysTheGapsSoundOncePerChangeOfFocus) {
 TEST_F(FocusMove, DictationOfATranslationEntryPlaysAndTakesTheLineToWrite) {
     Sound("a.wav");
     Sound("b.wav");
-    SetOptInt(Opt_AudioPlayMode0 + 4, 1);  // dictation: at once
-    SetOptSng(74008, 0);
-    SetOptSng(Opt_SlowScrollTime, 0);
+    CurrentSession().Opts.SetInt(Opt_AudioPlayMode0 + 4, 1);  // dictation: at once
+    CurrentSession().Opts.SetSng(74008, 0);
+    CurrentSession().Opts.SetSng(Opt_SlowScrollTime, 0);
     const QString word =
         "x\r\n<ent><wrd><lin>amo<med><aud>a.wav</aud></med></lin>"
         "<lin>amas<med><aud>b.wav</aud></med></lin></wrd></ent>";
@@ -226,7 +228,7 @@ TEST_F(FocusMove, DictationOfATranslationEntryPlaysAndTakesTheLineToWrite) {
 // A resize lays the dictation out again: the line to write stays hidden under its
 // answer box, which keeps its size over the question field.
 TEST_F(FocusMove, DictationKeepsItsLinesHiddenWhenTheWindowIsResized) {
-    SetOptSng(74008, 0);
+    CurrentSession().Opts.SetSng(74008, 0);
     const QString word = "x\r\n<ent><wrd><lin>amo</lin><lin>amas</lin></wrd></ent>";
     QueryWindowFixture::Entry e{word, "x\r\n<ent><wrd><lin>ich liebe</lin><lin>du liebst</lin></wrd></ent>"};
     e.quWordMask = e.anWordMask = QStringLiteral("33");

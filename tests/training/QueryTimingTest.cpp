@@ -2,6 +2,7 @@
 // entry, a pause that shifts the running stamps by the paused time (not over two
 // midnights) and restores the timers, the automatic save right after the first
 // entry and then every few minutes, and the record steps of the lesson end.
+#include "support/ProgramOptions.h"
 #include "training/query/QueryTiming.h"
 
 #include "core/hooks/MainGlobals.h"
@@ -42,7 +43,7 @@ protected:
     KeptValue<QString> fiPath_{CurrentVocFile().FiPath};
     KeptValue<MainState> mainState_{CurrentMainState()};
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         HoldLessonClock(kDay, 23 * 3600 + 50 * 60);
@@ -63,19 +64,19 @@ TEST_F(QueryTimingTest, AnswerTimeLeavesTypingOutAndStopsAtAMinute) {
         int32_t added;
     };
     for (const Case c : {Case{12.5, 2.0f, 1050}, Case{75, 0, 6000}, Case{1.0, 3.0f, 100}}) {
-        SetOptLong(Opt_UnitGameValue, 7);
+        CurrentLesson().Opts().SetLong(Opt_UnitGameValue, 7);
         lesson->CurEntry.TimeSum = 3;
         StartLearnClock(lesson->Clock, 0);
         MoveLessonClock(c.seconds);
         TimeAdd(*lesson, c.keyTime);
-        EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 7 + c.added) << c.seconds;
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitGameValue), 7 + c.added) << c.seconds;
         EXPECT_EQ(lesson->CurEntry.TimeSum, 3 + c.added) << c.seconds;
     }
 }
 
 TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
-    SetOptLong(Opt_UnitSessionDate, kDay);
-    SetOptLong(Opt_UnitSessionTime, 23 * 3600);
+    CurrentLesson().Opts().SetLong(Opt_UnitSessionDate, kDay);
+    CurrentLesson().Opts().SetLong(Opt_UnitSessionTime, 23 * 3600);
     KeyClock keys{0, kDay, 23 * 3600 + 49 * 60};
     int32_t superDay = kDay;
     float superSeconds = 100;
@@ -96,8 +97,8 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
     EXPECT_FALSE(stopped.isActive());
     EXPECT_FALSE(LearnClockPaused(lesson->Clock));
     EXPECT_NEAR(GetLearnTime(lesson->Clock, 0), 4.0f, 0.01f);
-    EXPECT_EQ(GetOptLong(Opt_UnitSessionDate), kDay);
-    EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitSessionDate), kDay);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
     EXPECT_EQ(keys.lastDay, kDay + 1);
     EXPECT_NEAR(keys.lastSeconds, 9 * 60, 0.01);
     EXPECT_EQ(superDay, kDay);
@@ -108,7 +109,7 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
     PauseTimers(p, lesson->Clock);
     MoveLessonClock(2 * 86400);
     ResumeTimers(p, *lesson, nullptr, &keys, {{&superDay, &superSeconds}});
-    EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
     EXPECT_NEAR(superSeconds, 1300, 0.01);
     EXPECT_TRUE(LearnClockPaused(lesson->Clock));
 }
@@ -117,15 +118,15 @@ TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
     TempProgramFolder prg;
     session->User.TrainingPath = prg.file("Training/");
     QDir().mkpath(session->User.TrainingPath);
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
     lesson->UnitSys[0] = SysRec{};
     lesson->UnitSys[0].BoxCount = 1;
     lesson->UnitSys[0].RightTarget[1] = lesson->UnitSys[0].WrongTarget[1] = 2;
     lesson->UnitList.assign(11, gEmptyEntry);
     lesson->UnitQueue.assign(11, 0);
     lesson->UnitFile = session->User.TrainingPath + "X_001.tru";
-    SetOptBool(Opt_AutoSaveUnit, true);
-    SetOptInt(Opt_AutoSaveUnitMin, 5);
+    CurrentSession().Opts.SetBool(Opt_AutoSaveUnit, true);
+    CurrentSession().Opts.SetInt(Opt_AutoSaveUnitMin, 5);
     lesson->AutoSaveDay = kDay - 2;  // as the lesson start sets it
     lesson->AutoSaveSeconds = 0;
     const UnitFileState saving{*session, CurrentSelection(), CurrentVocFile()};
@@ -143,7 +144,7 @@ TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
     // Off, or without a lesson file name: nothing is written.
     QFile::remove(lesson->UnitFile);
     MoveLessonClock(600);
-    SetOptBool(Opt_AutoSaveUnit, false);
+    CurrentSession().Opts.SetBool(Opt_AutoSaveUnit, false);
     CheckAutoSave(*lesson, saving);
     EXPECT_FALSE(QFile::exists(lesson->UnitFile));
     lesson->UnitFile.clear();
@@ -151,8 +152,8 @@ TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
 }
 
 TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
-    SetOptLong(Opt_UnitQueueLen, 2);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 2);
     lesson->UnitFile = "/tmp/x/X_001.tru";
     DialogSeam::QueueButton(vbCancel);
     EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState(), CurrentVocFile()), KeepUnit::GoOn);
@@ -167,11 +168,11 @@ TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
     EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState(), CurrentVocFile()), KeepUnit::GoOn);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
     // An empty queue is not kept and asks nothing; a correction always keeps it.
-    SetOptLong(Opt_UnitQueueLen, 0);
+    CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 0);
     EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState(), CurrentVocFile()), KeepUnit::DontKeep);
     lesson->UnitFile = "/tmp/x/X_001.tru";
     mainState_->NavRequest = "CorrectEntry";
-    SetOptBool(Opt_UnitIsTut, true);
+    CurrentLesson().Opts().SetBool(Opt_UnitIsTut, true);
     EXPECT_EQ(DecideKeepUnit(*lesson, CurrentMainState(), CurrentVocFile()), KeepUnit::Keep);
     EXPECT_EQ(mainState_->CorrectUnitPath, lesson->UnitFile);
     EXPECT_TRUE(mainState_->CorrectUnitIsTut);
@@ -180,7 +181,7 @@ TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
 
 TEST_F(QueryTimingTest, EvaluatedExamAndSuperlearningPoints) {
     lesson->UnitList.assign(14, gEmptyEntry);
-    SetOptLong(Opt_UnitCount, 3);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 3);
     lesson->UnitList[1].ExamBox = 100, lesson->UnitList[1].ExamAskCount = 2, lesson->UnitList[1].ExamErrSum = 90;
     lesson->UnitList[2].ExamBox = 50, lesson->UnitList[2].ExamAskCount = 0, lesson->UnitList[2].ExamErrSum = 100;
     lesson->UnitList[3].ExamBox = 0, lesson->UnitList[3].ExamAskCount = 1, lesson->UnitList[3].ExamErrSum = 0;
@@ -191,7 +192,7 @@ TEST_F(QueryTimingTest, EvaluatedExamAndSuperlearningPoints) {
     EXPECT_EQ(lesson->UnitList[2].Box, 0);
     EXPECT_EQ(lesson->UnitList[3].Box, 0);
     EXPECT_EQ(lesson->UnitList[3].ErrSum, 100);
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 1);
 
     struct Case {
         int32_t gameValue;
@@ -199,9 +200,9 @@ TEST_F(QueryTimingTest, EvaluatedExamAndSuperlearningPoints) {
         int32_t points;
     };
     for (const Case c : {Case{8000, 3, 45}, Case{3000, 3, 30}, Case{250, 3, 2}}) {
-        SetOptLong(Opt_UnitGameValue, c.gameValue);
-        SetOptLong(Opt_UnitLearned, c.learned);
+        CurrentLesson().Opts().SetLong(Opt_UnitGameValue, c.gameValue);
+        CurrentLesson().Opts().SetLong(Opt_UnitLearned, c.learned);
         SetSuperPoints(*lesson);
-        EXPECT_EQ(GetOptLong(Opt_UnitPoints), c.points) << c.gameValue;
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), c.points) << c.gameValue;
     }
 }

@@ -5,6 +5,7 @@
 #include "QueryWindowSetup.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -21,6 +22,7 @@
 #include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
 #include "support/TestLesson.h"
@@ -53,9 +55,9 @@ protected:
         MakeOpenFile();
         // Media of every kind come from one folder of the program folder (the
         // file's own settings are loaded with it, so they are set after).
-        for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg_.file("Medien/"));
-        for (int k = 1; k <= 3; ++k) SetOptInt(72108 + k, 0);
-        SetOptSng(74007, 0);
+        for (int k = 0; k < 4; ++k) CurrentVocFile().Opts().SetStr(35020 + k, prg_.file("Medien/"));
+        for (int k = 1; k <= 3; ++k) CurrentSession().Opts.SetInt(72108 + k, 0);
+        CurrentSession().Opts.SetSng(74007, 0);
         // A missing file fails the test instead of waiting on the missing-media window.
         CurrentVocFile().MedNotFoundOff = true;
         Device().Command("close");

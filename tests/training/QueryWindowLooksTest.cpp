@@ -34,7 +34,7 @@ int VisibleQuestionInk(frmAbfrage& w) {
 TEST_F(QueryLessonWindow, TheInputSwitchKeepsTheBookmarkAndTheAnswerCountGoesWithTheBox) {
     session->User.ShortName = "LP";
     session->User.DefPath = prg_.file("Anwender/LP/Def/");
-    SetOptBool(Opt_AnswerLinesShow, true);
+    CurrentSession().Opts.SetBool(Opt_AnswerLinesShow, true);
     frmAbfrage& w = Show();
     mdiFrame& main = mdiFrame::Default();
     ASSERT_TRUE(w.EntryShown);

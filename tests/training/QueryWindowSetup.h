@@ -19,6 +19,7 @@
 #include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -55,8 +56,8 @@ inline std::vector<EntrySides> LatinEntries(int n) {
 // off (it would wait on a modal box).
 inline void LoadQueryOptions(const TempProgramFolder& prg) {
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false, prg.file("Data/Def/OptTrain-A.dat"));
-    SetOptBool(Opt_ShowChapter, false);
-    SetOptBool(kOptHintOff, true);
+    CurrentSession().Opts.SetBool(Opt_ShowChapter, false);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
 }
 
 // Writes the entries into the open file and opens its entries for the lesson,
@@ -71,8 +72,8 @@ inline void WriteEntries(Lesson& lesson, std::span<const EntrySides> entries) {
         rs.Update();
     }
     rs.Close();
-    SetOptStr(Opt_LangName1, cols[0]);
-    SetOptStr(Opt_LangName2, cols[1]);
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, cols[0]);
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, cols[1]);
     lesson.VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     lesson.VocRs.SetIndex(gKeyField);
 }
@@ -81,11 +82,11 @@ inline void WriteEntries(Lesson& lesson, std::span<const EntrySides> entries) {
 // number `firstVocNr` on, all in the stock, one-word masks on both sides, in a
 // learning system of 5 boxes; the lesson list holds at least `listSize` rows.
 inline void StartQueryLesson(Lesson& lesson, int16_t type, int32_t n, int32_t listSize = 20, int32_t firstVocNr = 1) {
-    GroupReset(CurrentSession().Opts, 2);
-    SetOptInt(Opt_TrainingType, type);
-    SetOptInt(Opt_UnitMode, 0);
-    SetOptLong(Opt_UnitCount, n);
-    SetOptLong(Opt_UnitCount2, n);
+    GroupReset(CurrentLesson().Opts(), 2);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
+    CurrentLesson().Opts().SetInt(Opt_UnitMode, 0);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount2, n);
     GrowUnitList(lesson, listSize);
     GrowUnitQueue(lesson, 50);
     for (int32_t i = 1; i <= n; ++i) {

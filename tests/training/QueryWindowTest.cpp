@@ -3,6 +3,7 @@
 #include "QueryWindowSetup.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -21,6 +22,7 @@
 #include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
 #include "support/TestLesson.h"
@@ -68,7 +70,7 @@ TEST_F(QueryWindow, TypedQueryStartsWithTheFirstStockEntry) {
     EXPECT_EQ(w.InfoRowRating, 3);
     EXPECT_EQ(lesson->UnitQueue[1], 1);
     EXPECT_EQ(lesson->UnitList[1].Box, -1);
-    EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitDrawn), 1);
     EXPECT_EQ(lesson->CurEntry.VocNr, 1);
     EXPECT_TRUE(lesson->TextBoxes[1].Text.contains("amicus"));
     EXPECT_TRUE(lesson->TextBoxes[2].Text.contains("Freund"));
@@ -104,18 +106,18 @@ TEST_F(QueryWindow, StockIsDrawnInOrderOnePerQuery) {
     for (int32_t expected = 2; expected <= 3; ++expected) {
         // The booking takes the asked entry out of slot 1.
         lesson->UnitQueue[1] = 0;
-        SetOptLong(Opt_UnitQueueLen, 1);
+        CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 1);
         w.AskNextVoc();
         EXPECT_EQ(lesson->UnitQueue[1], expected);
         EXPECT_EQ(lesson->UnitList[size_t(expected)].Box, -1);
         EXPECT_EQ(lesson->CurEntry.VocNr, expected);
-        EXPECT_EQ(GetOptLong(Opt_UnitDrawn), expected);
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitDrawn), expected);
     }
     EXPECT_EQ(lesson->BoxCount[0][1], 3);
 }
 
 TEST_F(QueryWindow, SelfJudgedAndDictationModes) {
-    SetOptBool(Opt_InputOn, false);
+    CurrentSession().Opts.SetBool(Opt_InputOn, false);
     frmAbfrage& w = Show();
     EXPECT_EQ(mdiFrame::Default().LastGenVis, "BZSI MX");
     EXPECT_EQ(w.WindowMode, -1);
@@ -141,7 +143,7 @@ TEST_F(QueryWindow, TheStyleMenuShowsOnlyWhileTheLearnerCanType) {
         SCOPED_TRACE(c.name);
         if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;
         StartLesson(3);
-        SetOptBool(Opt_InputOn, c.inputOn);
+        CurrentSession().Opts.SetBool(Opt_InputOn, c.inputOn);
         frmAbfrage& w = Show();
         EXPECT_EQ(w.mnuSelStyle->title(), "&Schriftstil");
         EXPECT_EQ(w.mnuSelStyle->menuAction()->isVisible(), c.shown);
@@ -150,13 +152,13 @@ TEST_F(QueryWindow, TheStyleMenuShowsOnlyWhileTheLearnerCanType) {
 
 TEST_F(QueryWindow, ActivatingAgainKeepsTheLesson) {
     frmAbfrage& w = Show();
-    const int32_t drawn = GetOptLong(Opt_UnitDrawn);
+    const int32_t drawn = CurrentLesson().Opts().Long(Opt_UnitDrawn);
     const int32_t asked = lesson->CurEntry.VocNr;
-    SetOptLong(Opt_UnitPoints, 5);
+    CurrentLesson().Opts().SetLong(Opt_UnitPoints, 5);
     w.Form_Activate();
-    EXPECT_EQ(GetOptLong(Opt_UnitDrawn), drawn);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitDrawn), drawn);
     EXPECT_EQ(lesson->CurEntry.VocNr, asked);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 5);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 5);
 }
 
 // Shown together with the main window, the window asks its first entry without
@@ -189,8 +191,8 @@ TEST_F(QueryWindow, TooSmallAWindowGetsTheEmptyArea) {
 }
 
 TEST_F(QueryWindow, PaletteInsertsTheClickedCharacter) {
-    SetOptStr(Opt_SpecialChars1, QString());
-    SetOptStr(Opt_SpecialChars2, QString::fromUtf8("éè"));
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QString::fromUtf8("éè"));
     frmAbfrage& w = Show();
     ASSERT_FALSE(w.picSpecialChar->isHidden());
     EXPECT_EQ(GetTag(w.picSpecialChar), QString::fromUtf8("éè"));
@@ -202,8 +204,8 @@ TEST_F(QueryWindow, PaletteInsertsTheClickedCharacter) {
 }
 
 TEST_F(QueryWindow, WithoutSpecialCharactersTheAnswerBoxTakesTheRow) {
-    SetOptStr(Opt_SpecialChars1, QString());
-    SetOptStr(Opt_SpecialChars2, QString());
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QString());
     frmAbfrage& w = Show();
     EXPECT_TRUE(w.picSpecialChar->isHidden());
     EXPECT_EQ(GetTag(w.picSpecialChar), QString());
@@ -213,7 +215,7 @@ TEST_F(QueryWindow, WithoutSpecialCharactersTheAnswerBoxTakesTheRow) {
     // Only language 2 has special characters: the palette shows them.
     w.Ending = true;
     StartLesson(3);
-    SetOptStr(Opt_SpecialChars2, QStringLiteral("ab"));
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QStringLiteral("ab"));
     Show();
     EXPECT_FALSE(w.picSpecialChar->isHidden());
     EXPECT_EQ(GetTag(w.picSpecialChar), QStringLiteral("ab"));
@@ -231,7 +233,7 @@ TEST_F(QueryWindow, HiddenSentencesEnableTheSentenceButtonsOfTheQuestion) {
         if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;
         StartLesson(3);
         for (int32_t i = 1; i <= 3; ++i) lesson->UnitList[size_t(i)].QuSentMask = c.sentMask;
-        SetOptInt(Opt_DispSentAbf, c.dispSent);
+        CurrentSession().Opts.SetInt(Opt_DispSentAbf, c.dispSent);
         frmAbfrage& w = Show();
         EXPECT_EQ(w.cmdAddSent[0]->isEnabled(), c.next) << c.dispSent;
         EXPECT_EQ(w.cmdAddSent[2]->isEnabled(), c.all) << c.dispSent;
@@ -250,13 +252,13 @@ TEST_F(QueryWindow, FormsOnlySelfJudgedHidesTheSolutionField) {
     rs.Update();
     rs.Close();
     StartLesson(3);
-    SetOptLong(Opt_UnitCount, 1);
-    SetOptLong(Opt_UnitCount2, 1);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 1);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount2, 1);
     lesson->UnitList[1].VocNr = 4;
     lesson->UnitList[1].IsForms = 1;
-    SetOptBool(Opt_InputOn, false);
-    SetOptStr(Opt_SpecialChars1, QString());
-    SetOptStr(Opt_SpecialChars2, QString());
+    CurrentSession().Opts.SetBool(Opt_InputOn, false);
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString());
+    CurrentVocFile().Opts().SetStr(Opt_SpecialChars2, QString());
     frmAbfrage& w = Show();
     EXPECT_EQ(w.WindowMode, -1);
     EXPECT_TRUE(w.picText[1]->isHidden());

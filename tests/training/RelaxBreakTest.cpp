@@ -3,6 +3,7 @@
 // while it plays, and switching further breaks off from the break window.
 #include "MainWindowTeardown.h"
 #include "core/settings/Session.h"
+#include "support/ProgramOptions.h"
 #include "training/query/RelaxBreak.h"
 #include "training/services/Lesson.h"
 #include "training/query/frmBreak.h"
@@ -32,15 +33,15 @@ protected:
     void SetUp() override {
         // The break window comes up on its own, not in a main window an earlier test left.
         CloseMainWindow();
-        OptStore();
+        ClearProgramOptions();
         // A new user starts from the default options, which show the automatic short
         // information (a modal window): it is switched off after the record is made.
         MakeUserRec(session_.User(), "anna", "Anna", QString(), &CurrentSession());
-        SetOptBool(kOptHintOff, true);
-        SetOptBool(Opt_BreakOn, true);
-        SetOptSng(Opt_BreakMin, 20);
-        SetOptSng(Opt_BreakSec, 60);
-        SetOptBool(Opt_BreakGong, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(Opt_BreakOn, true);
+        CurrentSession().Opts.SetSng(Opt_BreakMin, 20);
+        CurrentSession().Opts.SetSng(Opt_BreakSec, 60);
+        CurrentSession().Opts.SetBool(Opt_BreakGong, true);
         HoldLessonClock(46000, 36000);
         hooks.pauseTimers = [this] { calls << "pause"; };
         hooks.hideWindow = [this] { calls << "hide"; };
@@ -68,7 +69,7 @@ TEST_F(RelaxBreakTest, DueOnlyAfterTheIntervalWithWorkLeftOutsideSuperlearning) 
     EXPECT_FALSE(b.IsDue(true, false, true)) << "never in Superlearning";
     EXPECT_FALSE(b.IsDue(false, true, true)) << "not for a silent booking";
     EXPECT_FALSE(b.IsDue(false, false, false)) << "not without work left";
-    SetOptBool(Opt_BreakOn, false);
+    CurrentSession().Opts.SetBool(Opt_BreakOn, false);
     EXPECT_FALSE(b.IsDue(false, false, true));
 }
 
@@ -97,8 +98,8 @@ TEST_F(RelaxBreakTest, ABreakHoldsTheBookingBackUntilItsTimeIsOver) {
 }
 
 TEST_F(RelaxBreakTest, ClosingTheWindowEndsTheBreakAtTheNextTick) {
-    SetOptBool(Opt_BreakGong, false);
-    SetOptBool(Opt_MusicBreak, true);
+    CurrentSession().Opts.SetBool(Opt_BreakGong, false);
+    CurrentSession().Opts.SetBool(Opt_MusicBreak, true);
     RelaxBreak b(CurrentSession().Opts, CurrentLesson().Opts(), hooks);
     b.Start(-1, true);
     EXPECT_TRUE(frmBreak::Default().lblHaveABreak->text().endsWith(QString::fromUtf8("während die Musik spielt.")));
@@ -110,8 +111,8 @@ TEST_F(RelaxBreakTest, ClosingTheWindowEndsTheBreakAtTheNextTick) {
 }
 
 TEST_F(RelaxBreakTest, MusicUntilTheTitleEndsWithoutMusicEndsAtItsTime) {
-    SetOptBool(Opt_MusicBreak, true);
-    SetOptBool(Opt_MusicBreakFinish, true);
+    CurrentSession().Opts.SetBool(Opt_MusicBreak, true);
+    CurrentSession().Opts.SetBool(Opt_MusicBreakFinish, true);
     RelaxBreak b(CurrentSession().Opts, CurrentLesson().Opts(), hooks);
     b.Start(2, false);
     MoveLessonClock(61);
@@ -124,7 +125,7 @@ TEST_F(RelaxBreakTest, UntickingFurtherBreaksSwitchesThemOffAndSavesIt) {
     b.Start(2, false);
     frmBreak& w = frmBreak::Default();
     w.chkMoreBreaks->click();
-    EXPECT_FALSE(GetOptBool(Opt_BreakOn));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_BreakOn));
     EXPECT_TRUE(w.lblMoreBreaksInfo->isVisibleTo(&w));
     EXPECT_TRUE(w.lblMoreBreaksInfo->text().contains("'Einstellungen / Optionen', Register 'Funktionen'"));
     EXPECT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "OptTrain-A.dat"));

@@ -10,6 +10,7 @@
 #include "render/composer/SpellCheck.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/OpenVocFile.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ protected:
     KeptStyleTable keptStyles_;  // the styles set up here go with the test
     ProgramDataScope noLangs_{[](ProgramData& d) { d.Tables.Langs = LangInfoTable{}; }};  // an empty language table
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         keptStyles_->Styles.assign(4, StyleRec{});
         keptStyles_[1].Shortcut = "0";
         keptStyles_[2].Shortcut = "H";
@@ -100,7 +101,7 @@ TEST_F(Grading, EmptyAnswersAndGapsWithoutAnswers) {
 }
 
 TEST_F(Grading, CapitalsCountWhenAsked) {
-    SetOptBool(Opt_RateCapitals, true);
+    CurrentSession().Opts.SetBool(Opt_RateCapitals, true);
     Grade("haus", {"Haus"});
     EXPECT_LT(grade.score, 100);
 }
@@ -116,7 +117,7 @@ TEST_F(Grading, EmptyLanguageNameKeepsAccentsOnceAnyLanguageHasACharacterSet) {
     });
     Grade("Hauser", {"Häuser"});
     EXPECT_LT(grade.score, 100);
-    SetOptStr(Opt_LangName1, "deutsch");
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, "deutsch");
     Grade("Hauser", {"Häuser"});
     EXPECT_EQ(grade.score, 100);
 }
@@ -161,8 +162,8 @@ TEST_F(Grading, EachRunIsComparedByItsOwnStyle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetOptInt(Opt_MainSty0 + 1, c.mainStyle);
-        SetOptInt(Opt_CharSet0 + 1, c.sideCharset);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, c.mainStyle);
+        CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 1, c.sideCharset);
         Grade(QString::fromLatin1(c.answer), {QString::fromLatin1(c.solution)});
         EXPECT_NEAR(grade.score, c.score, 0.01);
         EXPECT_EQ(grade.marks.toStdString(), c.marks.toStdString());
@@ -195,7 +196,7 @@ TEST_F(Grading, AMissingMarkIsMarkedOnItsLetter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetOptInt(Opt_MainSty0 + 1, c.mainStyle);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, c.mainStyle);
         Grade(QString::fromLatin1(c.answer), {QString::fromLatin1(c.solution)});
         EXPECT_LT(grade.score, 100);
         EXPECT_EQ(grade.marks.toStdString(), c.marks.toStdString());

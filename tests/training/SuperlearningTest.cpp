@@ -86,11 +86,11 @@ protected:
         }
         // Question 3 s, solution 3 s, pause 2 s, 5 s per 100 characters: an entry
         // of 60 and 40 characters shows its question 6 s and its solution 5 s.
-        SetOptSng(Opt_SuperTime1, 3);
-        SetOptSng(Opt_SuperTime2, 3);
-        SetOptSng(Opt_SuperTime3, 2);
-        SetOptSng(Opt_SuperTime4, 0);
-        SetOptSng(Opt_SuperTime5, 5);
+        CurrentLesson().Opts().SetSng(Opt_SuperTime1, 3);
+        CurrentLesson().Opts().SetSng(Opt_SuperTime2, 3);
+        CurrentLesson().Opts().SetSng(Opt_SuperTime3, 2);
+        CurrentLesson().Opts().SetSng(Opt_SuperTime4, 0);
+        CurrentLesson().Opts().SetSng(Opt_SuperTime5, 5);
     }
     // The clock moves on and the step timer ticks.
     void Tick(double seconds) {
@@ -231,11 +231,11 @@ TEST_F(SuperlearningWindow, WithAFadeTimeTheSolutionFadesInAfterTheQuestion) {
         SCOPED_TRACE(keepQuestion ? "question kept" : "question fades out");
         StartLesson(2);
         for (int32_t i = 1; i <= kEntries; ++i) lesson->UnitList[size_t(i)].QuReadLen = 60;
-        SetOptSng(Opt_SuperTime1, 3);
-        SetOptSng(Opt_SuperTime2, 3);
-        SetOptSng(Opt_SuperTime4, 0.05f);
-        SetOptSng(Opt_SuperTime5, 5);
-        SetOptBool(Opt_SuperKeepQu, keepQuestion);
+        CurrentLesson().Opts().SetSng(Opt_SuperTime1, 3);
+        CurrentLesson().Opts().SetSng(Opt_SuperTime2, 3);
+        CurrentLesson().Opts().SetSng(Opt_SuperTime4, 0.05f);
+        CurrentLesson().Opts().SetSng(Opt_SuperTime5, 5);
+        CurrentLesson().Opts().SetBool(Opt_SuperKeepQu, keepQuestion);
         frmAbfrage& w = Show();
         ASSERT_GT(InkedPixels(w.picText[0]), 0) << "the question faded in";
         Tick(6.1);

@@ -1,5 +1,6 @@
 // Text-box services: status strings per line, the answer field of a translation
 // entry, learning aids and sentences revealed on request, gap texts.
+#include "support/ProgramOptions.h"
 #include "training/services/TextBoxServices.h"
 
 #include "core/settings/OptStore.h"
@@ -25,7 +26,7 @@ protected:
     TestLesson lesson;
     KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         ResetEntryParser(work.Parsed);
         ProgramStyles().Grow(3);
         keptStyles_->Count = 2;

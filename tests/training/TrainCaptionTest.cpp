@@ -3,7 +3,9 @@
 #include "lesson/LessonFixture.h"
 #include "support/TestShell.h"
 #include "mainwin/MenuStates.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocSchema.h"
 
 #include <QAction>
@@ -36,10 +38,10 @@ TEST_F(TrainCaption, TrainingNameAndChapter) {
     const int32_t nr = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
     Chapter("Lektion", "Erste\\Zweite", nr);
     Chapter("Kapitel", "Anderes", nr);
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
-    SetOptBool(Opt_ShowChapter, false);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
+    CurrentSession().Opts.SetBool(Opt_ShowChapter, false);
     EXPECT_EQ(TrainCaptionText(file_, *lesson, CurrentSession().Opts, nr), "Trainieren");
-    SetOptBool(Opt_ShowChapter, true);
+    CurrentSession().Opts.SetBool(Opt_ShowChapter, true);
     EXPECT_EQ(TrainCaptionText(file_, *lesson, CurrentSession().Opts, 0), "Trainieren");
     // "Lektion" was made first, so it is the chapter table.
     EXPECT_EQ(TrainCaptionText(file_, *lesson, CurrentSession().Opts, nr), "Trainieren: Erste: Zweite");
@@ -53,8 +55,8 @@ TEST_F(TrainCaption, AnUnreadableChapterLeavesTheCaption) {
     TestShell shell;
     shell.window = &window;
     const int32_t nr = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
-    SetOptBool(Opt_ShowChapter, true);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
+    CurrentSession().Opts.SetBool(Opt_ShowChapter, true);
     ShowTrainCaption(file_, *lesson, CurrentSession().Opts, 0);
     EXPECT_EQ(window.windowTitle(), "Trainieren");
     // A chapter table without its key field: seeking the chapter fails.
@@ -67,7 +69,7 @@ TEST_F(TrainCaption, AnUnreadableChapterLeavesTheCaption) {
 TEST_F(TrainCaption, InfoMenusFollowTheOpenFile) {
     QAction sep, info, abbrev, music;
     music.setVisible(false);
-    SetOptStr(Opt_Abbrev, "");
+    CurrentVocFile().Opts().SetStr(Opt_Abbrev, "");
     SetInfoMenus(CurrentVocFile(), &sep, &info, &abbrev, &music);
     EXPECT_EQ(info.text(), "Cicero - I&nfo");
     EXPECT_EQ(abbrev.text(), "Cicero - &Abkürzungen");

@@ -2,6 +2,7 @@
 #include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "training/services/Lesson.h"
@@ -18,10 +19,10 @@ namespace {
 class UnitFileName : public testing::Test {
 protected:
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         session->User.TrainingPath = prg_.file("Training/");
         file_.FiPath = session->User.TrainingPath + "X.tro";
-        SetOptStr(Opt_FileId, "X");
+        CurrentVocFile().Opts().SetStr(Opt_FileId, "X");
     }
     void Touch(const QString& name) {
         QDir().mkpath(session->User.TrainingPath);
@@ -41,7 +42,7 @@ TEST_F(UnitFileName, FirstFreeNumberOrTutoriumFile) {
     EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), session->User.TrainingPath + "X_001.tru");
     Touch("X_001.tru");
     EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), session->User.TrainingPath + "X_002.tru");
-    SetOptBool(Opt_UnitIsTut, true);
+    CurrentLesson().Opts().SetBool(Opt_UnitIsTut, true);
     EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), session->User.TrainingPath + "X.tut");
 }
 
@@ -54,10 +55,10 @@ TEST_F(UnitFileName, AllNumbersTakenGivesNoNameAndDeletesNothing) {
 
 TEST_F(UnitFileName, IdentityThatFailedItsCheckNamesNoFile) {
     for (const char* id : {"", "..", "a/b", "a\\b"}) {
-        SetOptStr(Opt_FileId, QString::fromUtf8(id));
+        CurrentVocFile().Opts().SetStr(Opt_FileId, QString::fromUtf8(id));
         EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), QString()) << id;
     }
-    SetOptStr(Opt_FileId, "X");
+    CurrentVocFile().Opts().SetStr(Opt_FileId, "X");
     file_.FiPath.clear();  // the file was opened without personal data
     EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), QString());
 }

@@ -2,9 +2,11 @@
 // matching parts; new names, the time limit after a resume, files of older
 // versions, a failed save that keeps the previous file, and damaged files that
 // are refused without a crash or a large allocation.
+#include "support/ProgramOptions.h"
 #include "training/services/UnitFile.h"
 #include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include "core/files/SeqFile.h"
@@ -64,7 +66,7 @@ protected:
     Selection selection_;
     UnitFileState State() { return {*session, selection_, file_}; }
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         ErrorReportSeam::SetListener(&Listen);
@@ -72,7 +74,7 @@ protected:
         session->User.TrainingPath = prg_.file("Training/");
         QDir().mkpath(session->User.TrainingPath);
         file_.FiPath = session->User.TrainingPath + "X.tro";
-        SetOptStr(Opt_FileId, "X");
+        CurrentVocFile().Opts().SetStr(Opt_FileId, "X");
         HoldLessonClock(46000, 50000.75);
     }
     void TearDown() override {
@@ -84,21 +86,21 @@ protected:
     // counts, lesson keys, and the exam or matching part the type keeps.
     void MakeLesson(int16_t type, int16_t mode) {
         GroupReset(CurrentSession().Opts, kOptGroupUnit);
-        SetOptInt(Opt_TrainingType, type);
-        SetOptInt(Opt_UnitMode, mode);
-        SetOptLong(Opt_UnitCount, 3);
-        SetOptLong(Opt_UnitCount2, 3);
-        SetOptLong(Opt_UnitDrawn, 2);
-        SetOptLong(Opt_UnitLastPos, 2);
-        SetOptLong(Opt_UnitPoints, -17);
-        SetOptLong(Opt_UnitStartDate, 45999);
-        SetOptLong(Opt_UnitSessionDate, 46000);
-        SetOptLong(Opt_UnitSessionTime, 50000);  // the period began at the save: the limit stays
-        SetOptLong(Opt_UnitTimeLimit, 20000);
-        SetOptSng(Opt_UnitRating, 33.5f);
-        SetOptStr(Opt_UnitAddedList, " 3 /");
-        SetOptLong(Opt_UnitAdded, 1);
-        SetOptStr(Opt_CatMatch, "Kat, \"A\"");
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
+        CurrentLesson().Opts().SetInt(Opt_UnitMode, mode);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, 3);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount2, 3);
+        CurrentLesson().Opts().SetLong(Opt_UnitDrawn, 2);
+        CurrentLesson().Opts().SetLong(Opt_UnitLastPos, 2);
+        CurrentLesson().Opts().SetLong(Opt_UnitPoints, -17);
+        CurrentLesson().Opts().SetLong(Opt_UnitStartDate, 45999);
+        CurrentLesson().Opts().SetLong(Opt_UnitSessionDate, 46000);
+        CurrentLesson().Opts().SetLong(Opt_UnitSessionTime, 50000);  // the period began at the save: the limit stays
+        CurrentLesson().Opts().SetLong(Opt_UnitTimeLimit, 20000);
+        CurrentLesson().Opts().SetSng(Opt_UnitRating, 33.5f);
+        CurrentLesson().Opts().SetStr(Opt_UnitAddedList, " 3 /");
+        CurrentLesson().Opts().SetLong(Opt_UnitAdded, 1);
+        CurrentLesson().Opts().SetStr(Opt_CatMatch, "Kat, \"A\"");
         lesson->UnitList.assign(14, gEmptyEntry);
         for (int i = 1; i <= 3; ++i) {
             UnitEntry& e = lesson->UnitList[size_t(i)];
@@ -127,7 +129,7 @@ protected:
         lesson->UnitQueue.assign(51, 0);
         lesson->UnitQueue[1] = 2;
         lesson->UnitQueue[4] = 1;
-        SetOptLong(Opt_UnitQueueLen, 4);
+        CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 4);
         lesson->BoxCount = {};
         lesson->BoxCount2 = {};
         for (size_t b = 0; b <= 6; ++b) {
@@ -253,7 +255,7 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         EXPECT_EQ(GroupToStr(CurrentSession().Opts, kOptGroupUnit), group);
         for (size_t i = 1; i <= 3; ++i) ExpectEntryEqual(lesson->UnitList[i], list[i]);
         EXPECT_GE(UnitListCapacity(*lesson), 13);
-        EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 4);
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitQueueLen), 4);
         EXPECT_EQ(std::vector<int32_t>(lesson->UnitQueue.begin(), lesson->UnitQueue.begin() + 5),
                   std::vector<int32_t>(queue.begin(), queue.begin() + 5));
         EXPECT_EQ(lesson->UnitQueue[5], 0);
@@ -311,9 +313,9 @@ TEST_F(UnitFileTest, SaveNamesANewFileAndMarksTheLessonSaved) {
     QString path = "*";
     ASSERT_TRUE(SaveUnit(*lesson, path, State()));
     EXPECT_EQ(path, session->User.TrainingPath + "X_002.tru");
-    EXPECT_EQ(GetOptInt(Opt_UnitSaved), 1);
-    EXPECT_EQ(GetOptLong(Opt_UnitSaveDate), 46000);
-    EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 50000);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_UnitSaved), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitSaveDate), 46000);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitSaveTime), 50000);
     // The next save overwrites the same file.
     ASSERT_TRUE(SaveUnit(*lesson, path, State()));
     EXPECT_EQ(path, session->User.TrainingPath + "X_002.tru");
@@ -322,17 +324,17 @@ TEST_F(UnitFileTest, SaveNamesANewFileAndMarksTheLessonSaved) {
 
 TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
     MakeLesson(3, 0);
-    SetOptStr(Opt_FileId, "../x");
-    SetOptInt(Opt_UnitSaved, 0);
-    SetOptLong(Opt_UnitSaveDate, 1);
-    SetOptLong(Opt_UnitSaveTime, 2);
+    CurrentVocFile().Opts().SetStr(Opt_FileId, "../x");
+    CurrentLesson().Opts().SetInt(Opt_UnitSaved, 0);
+    CurrentLesson().Opts().SetLong(Opt_UnitSaveDate, 1);
+    CurrentLesson().Opts().SetLong(Opt_UnitSaveTime, 2);
     QString path;
     EXPECT_FALSE(SaveUnit(*lesson, path, State()));
     EXPECT_TRUE(path.isEmpty());
     // Nothing was written: the lesson is not marked saved.
-    EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
-    EXPECT_EQ(GetOptLong(Opt_UnitSaveDate), 1);
-    EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 2);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_UnitSaved), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitSaveDate), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitSaveTime), 2);
     EXPECT_TRUE(QDir(session->User.TrainingPath).entryList(QDir::Files).isEmpty());
     DialogSeam::QueueButton(vbOK);
     ShowUnitNotKept(file_, lesson->Opts());
@@ -348,23 +350,23 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
     const QByteArray before = f.readAll();
     f.close();
 
-    SetOptInt(Opt_TrainingType, kTrainingMemo);  // memory game: its writer fails
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingMemo);  // memory game: its writer fails
     lesson->FileParts.saveMemo = [](SeqWriter& out) {
         out.Int(1);
         return false;
     };
-    SetOptInt(Opt_UnitSaved, 0);
-    SetOptLong(Opt_UnitSaveDate, 1);
-    SetOptLong(Opt_UnitSaveTime, 2);
+    CurrentLesson().Opts().SetInt(Opt_UnitSaved, 0);
+    CurrentLesson().Opts().SetLong(Opt_UnitSaveDate, 1);
+    CurrentLesson().Opts().SetLong(Opt_UnitSaveTime, 2);
     QString same = path;
     EXPECT_FALSE(SaveUnit(*lesson, same, State()));
     lesson->FileParts.saveMemo = nullptr;  // no writer at all: reported, nothing written
     EXPECT_FALSE(SaveUnit(*lesson, same, State()));
     EXPECT_EQ(gReports, QStringList{"modMain.SaveUnit"});
     // Neither failure marks the lesson saved.
-    EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
-    EXPECT_EQ(GetOptLong(Opt_UnitSaveDate), 1);
-    EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 2);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_UnitSaved), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitSaveDate), 1);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitSaveTime), 2);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
     EXPECT_EQ(QDir(session->User.TrainingPath).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
@@ -383,13 +385,13 @@ TEST_F(UnitFileTest, TimeLimitLosesThePeriodUpToTheSave) {
                          Case{46365, 46000, 0, 0, 0}}) {
         MakeLesson(3, 0);
         HoldLessonClock(c.saveDay, c.saveTime);
-        SetOptLong(Opt_UnitSessionDate, c.sessionDay);
-        SetOptLong(Opt_UnitSessionTime, c.sessionTime);
+        CurrentLesson().Opts().SetLong(Opt_UnitSessionDate, c.sessionDay);
+        CurrentLesson().Opts().SetLong(Opt_UnitSessionTime, c.sessionTime);
         const QString path = SaveNew();
         ClearLesson();
         const QFileInfo file(path);
         ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName(), State()));
-        EXPECT_EQ(GetOptLong(Opt_UnitTimeLimit), c.limit) << c.saveDay;
+        EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitTimeLimit), c.limit) << c.saveDay;
         QFile::remove(path);
     }
 }
@@ -398,22 +400,22 @@ TEST_F(UnitFileTest, PatternReadsTheFirstMatchInNameOrderRegardlessOfCase) {
     MakeLesson(3, 0);
     QString b = session->User.TrainingPath + "X_002.tru";
     ASSERT_TRUE(SaveUnit(*lesson, b, State()));
-    SetOptLong(Opt_UnitPoints, 99);
+    CurrentLesson().Opts().SetLong(Opt_UnitPoints, 99);
     QString a = session->User.TrainingPath + "x_001.TRU";
     ASSERT_TRUE(SaveUnit(*lesson, a, State()));
     ClearLesson();
     ASSERT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, "X_*.tru", State()));
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 99);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 99);
     EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, "Y_*.tru", State()));
     EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, "../Training/X_002.tru", State()));
     EXPECT_EQ(gReports.size(), 2);
 }
 
 TEST_F(UnitFileTest, AskSaveUnitOffersYesNoCancelWithCancelPreselected) {
-    SetOptInt(Opt_TrainingType, kTrainingQuery);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
     DialogSeam::QueueButton(vbCancel);
     EXPECT_EQ(AskSaveUnit(lesson->Opts()), vbCancel);
-    SetOptBool(Opt_UnitIsTut, true);
+    CurrentLesson().Opts().SetBool(Opt_UnitIsTut, true);
     DialogSeam::QueueButton(vbYes);
     EXPECT_EQ(AskSaveUnit(lesson->Opts()), vbYes);
     ASSERT_EQ(DialogSeam::Shown().size(), 2);
@@ -434,8 +436,8 @@ namespace {
 // count of matching links, after blankLines empty lines (which the reader skips).
 QByteArray OldMatchingFile(int32_t version, const char* links = "0", int blankLines = 0) {
     GroupReset(CurrentSession().Opts, kOptGroupUnit);
-    SetOptInt(Opt_TrainingType, kTrainingView);
-    SetOptLong(Opt_UnitCount, 0);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingView);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 0);
     QByteArray text = "20000," + QByteArray::number(version) + "\r\n";
     auto line = [&text](const QString& v) { text += v.toLatin1() + "\r\n"; };
     for (const char* v : {"46000", "100", "46000", "200", "1", "#FALSE#", "0", "0", "0"}) line(v);

@@ -27,28 +27,28 @@ protected:
     // every second day, targets 5000 a day; traits as a "/"-list.
     void WriteTro(const QString& id, const QString& file, int32_t due1, int32_t due2, const QString& traits,
                   bool running = true) {
-        GroupReset(CurrentSession().Opts, 1);
-        SetOptStr(15001, QStringLiteral("Latein"));
-        SetOptStr(15003, file);
-        SetOptBool(Opt_FiTutRunning, running);
-        SetOptInt(Opt_TutDays, 20);
-        SetOptLong(Opt_TutDue1, due1);
-        SetOptLong(Opt_TutDue2, due2);
-        SetOptLong(Opt_TutStartDate, 45000);
-        SetOptLong(Opt_TutEndDate, 45019);
-        SetOptLong(Opt_TutState1, 45008);
-        SetOptLong(Opt_TutProgressBase, 30000);
-        SetOptLong(Opt_TutTargetToday, 45000);
-        SetOptInt(Opt_TutListCount, 22);
-        SetOptStr(Opt_TutList, traits);
+        GroupReset(CurrentVocFile().Opts(), 1);
+        CurrentVocFile().Opts().SetStr(15001, QStringLiteral("Latein"));
+        CurrentVocFile().Opts().SetStr(15003, file);
+        CurrentVocFile().Opts().SetBool(Opt_FiTutRunning, running);
+        CurrentVocFile().Opts().SetInt(Opt_TutDays, 20);
+        CurrentVocFile().Opts().SetLong(Opt_TutDue1, due1);
+        CurrentVocFile().Opts().SetLong(Opt_TutDue2, due2);
+        CurrentVocFile().Opts().SetLong(Opt_TutStartDate, 45000);
+        CurrentVocFile().Opts().SetLong(Opt_TutEndDate, 45019);
+        CurrentVocFile().Opts().SetLong(Opt_TutState1, 45008);
+        CurrentVocFile().Opts().SetLong(Opt_TutProgressBase, 30000);
+        CurrentVocFile().Opts().SetLong(Opt_TutTargetToday, 45000);
+        CurrentVocFile().Opts().SetInt(Opt_TutListCount, 22);
+        CurrentVocFile().Opts().SetStr(Opt_TutList, traits);
         QString marks, targets;
         for (int k = 1; k <= 20; ++k) {
             marks += k % 2 ? QStringLiteral("1/") : QStringLiteral("0/");
             targets += TutDayField(k * 5000);
         }
-        SetOptStr(Opt_TutDayMarks, marks);
-        SetOptStr(Opt_TutDayTargets, targets);
-        GroupSave(CurrentSession().Opts, 1, CurrentSession().User.TrainingPath + id + QStringLiteral(".tro"));
+        CurrentVocFile().Opts().SetStr(Opt_TutDayMarks, marks);
+        CurrentVocFile().Opts().SetStr(Opt_TutDayTargets, targets);
+        GroupSave(CurrentVocFile().Opts(), 1, CurrentSession().User.TrainingPath + id + QStringLiteral(".tro"));
     }
     static QString Traits(int chosen) {
         QString s;
@@ -70,16 +70,16 @@ TEST_F(TutCheckTest, RunningTutoriumsAreListedByUrgencyWithTheirRemarks) {
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
         broken.write("20000,20033\r\n5\r\n40\r\n");
     }
-    EXPECT_FALSE(
-        GroupLoadReported(CurrentSession().Opts, 1, CurrentSession().User.TrainingPath + QStringLiteral("b3.tro"), 2));
+    EXPECT_FALSE(GroupLoadReported(CurrentVocFile().Opts(), 1,
+                                   CurrentSession().User.TrainingPath + QStringLiteral("b3.tro"), 2));
     // Group 1 of the open file, which the check leaves as it was.
-    GroupReset(CurrentSession().Opts, 1);
-    SetOptStr(Opt_TutPic, QStringLiteral("mine"));
-    SetOptLong(Opt_TutDue2, 7);
-    const QString before = GroupToStr(CurrentSession().Opts, 1);
+    GroupReset(CurrentVocFile().Opts(), 1);
+    CurrentVocFile().Opts().SetStr(Opt_TutPic, QStringLiteral("mine"));
+    CurrentVocFile().Opts().SetLong(Opt_TutDue2, 7);
+    const QString before = GroupToStr(CurrentVocFile().Opts(), 1);
 
     CheckTutsOn(course->Statuses, session->User, CurrentVocFile().Opts(), kToday);
-    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), before);
+    EXPECT_EQ(GroupToStr(CurrentVocFile().Opts(), 1), before);
     ASSERT_EQ(course->Statuses.Count, 4);
     const TutStatusEntry& a = course->Statuses.Rows[1];
     EXPECT_EQ(a.FileName, QStringLiteral("Cicero"));

@@ -4,8 +4,10 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "lesson/UnitSettings.h"
 #include "tutorium/TutBooking.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <numeric>
@@ -65,7 +67,7 @@ TEST_F(TutComposeTest, ANewTutoriumGivesLessonOneThenLessonTwoAfterBooking) {
     v = Compose(kTutSubNone);
     EXPECT_EQ(v.Title, QStringLiteral("Tutoriums-Lektion 2"));
     EXPECT_EQ(course->Rec.BasePos, 25);
-    EXPECT_EQ(GetOptLong(Opt_TutUnitNr), 2);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutUnitNr), 2);
     std::vector<int32_t> second(25);
     std::iota(second.begin(), second.begin() + 12, 1);
     std::iota(second.begin() + 12, second.end(), 26);
@@ -105,7 +107,7 @@ TEST_F(TutComposeTest, ModeOneGivesTheTitleAndTheDescriptionOfSubLessonA) {
     std::iota(stock.begin(), stock.end(), 16);
     EXPECT_EQ(Selected(), stock);
     EXPECT_EQ(course->UnitCount, 10);
-    EXPECT_EQ(GetOptLong(Opt_SelCount), 10);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_SelCount), 10);
 
     UseSubLesson();
     const TutUnitView b = Compose(kTutSubStock);
@@ -160,7 +162,7 @@ TEST_F(TutComposeTest, AnEmptyStockIsFilledFromTheQueueOrWithLearnedEntries) {
 
     // With repetitions of learned entries, none twice, all staying learned.
     file_.List.SetSysPos(3, State(2, 40));
-    SetOptBool(Opt_TutFillLearned, true);
+    CurrentSession().Opts.SetBool(Opt_TutFillLearned, true);
     v = Compose(kTutSubNone);
     const std::vector<int32_t> nrs = Selected();
     ASSERT_EQ(nrs.size(), 5u);
@@ -182,7 +184,7 @@ TEST_F(TutComposeTest, NewEntriesJoinTheStockAndEveryEntryLearnedEndsTheCourse) 
     AddEntries(2);
     file_.List.SetSysPos(6, -1);
     file_.List.SetSysPos(7, -1);
-    SetOptBool(Opt_TutIncludeNew, true);
+    CurrentSession().Opts.SetBool(Opt_TutIncludeNew, true);
     const TutUnitView v = Compose(kTutSubNone);
     EXPECT_FALSE(v.Finished);
     EXPECT_TRUE(v.StockJoined);

@@ -3,6 +3,7 @@
 
 #include "core/settings/OptStore.h"
 #include "tutorium/TutEnd.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 namespace {
@@ -40,13 +41,13 @@ TEST_F(TutEndTest, VerdictPointsAndCountsOfAskedAndLearnedEntries) {
 
 TEST_F(TutEndTest, EndingClearsTheRunningMarkAndThePlanAndKeepsTheRest) {
     NewTutorium(3, 5, TutorSys(4));
-    SetOptBool(Opt_FiTutRunning, true);
-    SetOptInt(Opt_TutDays, 10);
-    SetOptLong(Opt_TutPoints, 55);
+    CurrentVocFile().Opts().SetBool(Opt_FiTutRunning, true);
+    CurrentVocFile().Opts().SetInt(Opt_TutDays, 10);
+    CurrentVocFile().Opts().SetLong(Opt_TutPoints, 55);
     EndTutorium(file_);
-    EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
-    EXPECT_EQ(GetOptInt(Opt_TutDays), 0);
-    EXPECT_EQ(GetOptLong(Opt_TutPoints), 55);
+    EXPECT_FALSE(CurrentVocFile().Opts().Bool(Opt_FiTutRunning));
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_TutDays), 0);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutPoints), 55);
     EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
     EXPECT_EQ(file_.List.SysPos(2), 2);
 }

@@ -17,6 +17,7 @@
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,16 +29,16 @@ class TutEvaluationTest : public TutFixture {
 protected:
     void SetUp() override {
         TutFixture::SetUp();
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         session->StartCount = session->User.Sessions;
         SetUserFolders(session->User);
         file_.FiPath = session->User.TrainingPath + QStringLiteral("Cicero.tro");
         file_.VocListPath = session->User.TrainingPath + QStringLiteral("Cicero.trt");
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
-        SetOptStr(Opt_LangName1, cols[0]);
-        SetOptStr(Opt_LangName2, cols[1]);
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, cols[0]);
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, cols[1]);
         InstallTutoriumHooks(*course, *lesson, file_, CurrentSysChart());
     }
     void TearDown() override {
@@ -50,14 +51,14 @@ protected:
     // A type 3 lesson over the window's entries, every one through the lesson's
     // one-box system with equal times.
     void TrainedLesson(const std::vector<int32_t>& nrs) {
-        GroupReset(CurrentSession().Opts, 2);
-        SetOptInt(Opt_TrainingType, kTrainingQuery);
-        SetOptBool(Opt_UnitIsTut, true);
+        GroupReset(CurrentLesson().Opts(), 2);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingQuery);
+        CurrentLesson().Opts().SetBool(Opt_UnitIsTut, true);
         const int32_t n = int32_t(nrs.size());
-        SetOptLong(Opt_UnitCount, n);
-        SetOptLong(Opt_UnitLearned, n);
-        SetOptLong(Opt_UnitPoints, 77);
-        SetOptLong(Opt_UnitGameValue, 5000);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
+        CurrentLesson().Opts().SetLong(Opt_UnitLearned, n);
+        CurrentLesson().Opts().SetLong(Opt_UnitPoints, 77);
+        CurrentLesson().Opts().SetLong(Opt_UnitGameValue, 5000);
         StoreEvalShares(CurrentSession().Opts, 3, 10, 60);
         GrowUnitList(*lesson, n + 1);
         lesson->UnitSys[0].BoxCount = 1;
@@ -95,7 +96,7 @@ TEST_F(TutEvaluationTest, TheEvaluationShowsBooksAndSavesTheTutoriumLesson) {
     EXPECT_EQ(file_.List.SysPos(1), 1);  // the preview moved nothing
 
     w.cmdOK_Click();
-    EXPECT_EQ(GetOptLong(Opt_TutPoints), 77);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutPoints), 77);
     for (int32_t nr = 1; nr <= 5; ++nr) EXPECT_EQ(file_.List.SysPos(nr) / kTutBoxFactor, 2) << nr;
     EXPECT_TRUE(course->ComposePending);
     EXPECT_TRUE(QFile::exists(file_.FiPath));

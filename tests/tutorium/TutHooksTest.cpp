@@ -9,6 +9,7 @@
 #include "training/evaluate/EvalValues.h"
 #include "tutorium/TutHooks.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QDir>
 
@@ -66,7 +67,7 @@ TEST_F(TutHooksTest, TheEvaluationBooksAddsThePointsAndSavesOrOnlyRecounts) {
     NewTutorium(30, 5, TutorSys(4));
     Compose(kTutSubNone);
     SetResults({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}});
-    SetOptLong(Opt_UnitPoints, 40);
+    CurrentLesson().Opts().SetLong(Opt_UnitPoints, 40);
     InstallTutoriumHooks(*course, *lesson, file_, CurrentSysChart());
     ASSERT_NE(gTutBookHook, nullptr);
     ASSERT_NE(gTutPreviewHook, nullptr);
@@ -75,12 +76,12 @@ TEST_F(TutHooksTest, TheEvaluationBooksAddsThePointsAndSavesOrOnlyRecounts) {
     EXPECT_EQ(file_.List.SysPos(1), 1);
 
     gTutBookHook(true);  // the same entries again
-    EXPECT_EQ(GetOptLong(Opt_TutPoints), 40);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutPoints), 40);
     EXPECT_EQ(file_.List.SysPos(1), 1);
     gTutBookHook(false);
-    EXPECT_EQ(GetOptLong(Opt_TutPoints), 80);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutPoints), 80);
     EXPECT_EQ(file_.List.SysPos(1) / kTutBoxFactor, 2);
-    EXPECT_EQ(GetOptStr(Opt_TutPosList), QStringLiteral(" 5/1/2/3/4/5/"));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutPosList), QStringLiteral(" 5/1/2/3/4/5/"));
     const TutUnitView next = Compose(kTutSubNone);
     EXPECT_EQ(next.Title, QStringLiteral("Tutoriums-Lektion 2"));
     EXPECT_EQ(course->Pos[1].Nr, 6);

@@ -13,6 +13,7 @@
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
 #include "users/UserFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "training/services/Lesson.h"
 #include "support/TestTutorium.h"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         QueryLessonWindow::SetUp();
         MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         session->StartCount = session->User.Sessions;
         file_.FiPath = prg_.file("Anwender/anna/Training/t.tro");
         file_.VocListPath = prg_.file("Anwender/anna/Training/t.trt");
@@ -74,7 +75,7 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
     ASSERT_EQ(course->UnitCount, 3);
     // The lesson start of the selection, as a Tutorium lesson.
     StartLesson();
-    SetOptBool(Opt_UnitIsTut, true);
+    CurrentLesson().Opts().SetBool(Opt_UnitIsTut, true);
     for (int32_t i = 1; i <= 3; ++i) lesson->UnitList[size_t(i)].SelRow = int16_t(i);
     RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
 
@@ -99,12 +100,12 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
         EXPECT_EQ(e.Table.Row(i).TutAfter, 2) << i;  // right answers: the next box
     }
     EXPECT_EQ(file_.List.SysPos(1), 1);
-    const int32_t points = GetOptLong(Opt_UnitPoints);
+    const int32_t points = CurrentLesson().Opts().Long(Opt_UnitPoints);
     EXPECT_GT(points, 0);
 
     e.cmdOK_Click();
     for (int32_t nr = 1; nr <= 3; ++nr) EXPECT_EQ(file_.List.SysPos(nr) / kTutBoxFactor, 2) << nr;
-    EXPECT_EQ(GetOptLong(Opt_TutPoints), points);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutPoints), points);
     EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
 
     // The window of five held three entries: its two rows never filled take the

@@ -8,6 +8,7 @@
 #include "core/settings/Session.h"
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "training/services/Lesson.h"
 
@@ -94,13 +95,13 @@ TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
     CalcTutProgress(*course, *lesson);
     ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, 46001));
 
-    EXPECT_EQ(GetOptStr(Opt_TutDayTargets).mid(40, 10), QStringLiteral("   -199999"));
-    EXPECT_EQ(GetOptStr(Opt_TutDayTargets).left(5), QStringLiteral(" 9999"));
-    EXPECT_EQ(GetOptStr(Opt_TutDayMarks), QStringLiteral("0/0/2/0/2/0/0/0/0/0/"));
-    EXPECT_EQ(GetOptStr(Opt_TutPosList), QStringLiteral(" 2/76/80/"));
-    EXPECT_TRUE(GetOptStr(Opt_TutBoxCounts).startsWith(QStringLiteral(" 1/ 0/ 1/ 0/")));
-    EXPECT_TRUE(GetOptStr(Opt_TutSysOld).startsWith(QStringLiteral(" 8/4/")));
-    EXPECT_EQ(GetOptStr(Opt_TutList).count(QStringLiteral("-1/")), 2);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutDayTargets).mid(40, 10), QStringLiteral("   -199999"));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutDayTargets).left(5), QStringLiteral(" 9999"));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutDayMarks), QStringLiteral("0/0/2/0/2/0/0/0/0/0/"));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutPosList), QStringLiteral(" 2/76/80/"));
+    EXPECT_TRUE(CurrentVocFile().Opts().Str(Opt_TutBoxCounts).startsWith(QStringLiteral(" 1/ 0/ 1/ 0/")));
+    EXPECT_TRUE(CurrentVocFile().Opts().Str(Opt_TutSysOld).startsWith(QStringLiteral(" 8/4/")));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutList).count(QStringLiteral("-1/")), 2);
 
     const TutRec saved = course->Rec;
     course->Rec = TutRec{};
@@ -159,34 +160,34 @@ TEST_F(TutRecordTest, SavingDerivesTheDueDaysFromTodaysPlanDay) {
         course->Rec.Progress = c.progress;
         ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, c.today));
         SCOPED_TRACE(c.today);
-        EXPECT_EQ(GetOptLong(Opt_TutDue1), c.nextStudy);
-        EXPECT_EQ(GetOptLong(Opt_TutDue2), c.dueDay);
-        EXPECT_EQ(GetOptLong(Opt_TutTargetNext), c.dueTarget);
-        EXPECT_EQ(GetOptLong(Opt_TutTargetToday), c.savedTarget);
-        EXPECT_EQ(GetOptLong(Opt_TutProgressBase), c.progress);
-        EXPECT_EQ(GetOptLong(Opt_TutState1), c.today);
+        EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutDue1), c.nextStudy);
+        EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutDue2), c.dueDay);
+        EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutTargetNext), c.dueTarget);
+        EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutTargetToday), c.savedTarget);
+        EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutProgressBase), c.progress);
+        EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutState1), c.today);
     }
     // The day's progress is recorded on a plan day.
     SetPlan();
     course->Rec.Progress = 31000;
     ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, 46001));
-    EXPECT_EQ(TutDayFieldValue(GetOptStr(Opt_TutDayTargets2), 2), 31000);
+    EXPECT_EQ(TutDayFieldValue(CurrentVocFile().Opts().Str(Opt_TutDayTargets2), 2), 31000);
 }
 
 TEST_F(TutRecordTest, WithoutAPlanOnlyTheLastingRowsAreCopied) {
     AddEntries(1);
     lesson->UnitSys[1] = TutorSys(4);
-    SetOptStr(Opt_TutList, QStringLiteral("kept"));
-    SetOptStr(Opt_TutDayMarks, QStringLiteral("1/2/"));
-    SetOptStr(Opt_TutDayTargets, QStringLiteral("    0"));
-    SetOptStr(Opt_TutPic, QStringLiteral("Bild"));
+    CurrentVocFile().Opts().SetStr(Opt_TutList, QStringLiteral("kept"));
+    CurrentVocFile().Opts().SetStr(Opt_TutDayMarks, QStringLiteral("1/2/"));
+    CurrentVocFile().Opts().SetStr(Opt_TutDayTargets, QStringLiteral("    0"));
+    CurrentVocFile().Opts().SetStr(Opt_TutPic, QStringLiteral("Bild"));
     course->Rec.UnitSize = 25;
     course->Rec.TutorPic = QStringLiteral("other");
     ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, 46000));
-    EXPECT_EQ(GetOptStr(Opt_TutList), QStringLiteral("kept"));
-    EXPECT_EQ(GetOptStr(Opt_TutDayMarks), QStringLiteral("1/2/"));
-    EXPECT_EQ(GetOptStr(Opt_TutPic), QStringLiteral("Bild"));
-    EXPECT_EQ(GetOptLong(Opt_TutUnitSize), 25);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutList), QStringLiteral("kept"));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutDayMarks), QStringLiteral("1/2/"));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutPic), QStringLiteral("Bild"));
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutUnitSize), 25);
     course->Rec.TutorPic = QStringLiteral("memory");
     ASSERT_TRUE(LoadTutorium(*course, *lesson, file_, chart));
     EXPECT_EQ(course->Rec.TutorPic, QStringLiteral("memory"));
@@ -196,12 +197,12 @@ TEST_F(TutRecordTest, StoredListsFromAFileAreReadWithinTheirBounds) {
     AddEntries(1);
     // A short day list gives mark 0 and target 1; a trait list that runs out gives
     // chosen flags; a huge count of used positions reads only the items there.
-    SetOptInt(Opt_TutDays, 4);
-    SetOptStr(Opt_TutDayMarks, QStringLiteral("3/"));
-    SetOptStr(Opt_TutDayTargets, QStringLiteral("  499"));
-    SetOptInt(Opt_TutListCount, 3);
-    SetOptStr(Opt_TutList, QStringLiteral("0/"));
-    SetOptStr(Opt_TutPosList, QStringLiteral(" 99999999/5/6/"));
+    CurrentVocFile().Opts().SetInt(Opt_TutDays, 4);
+    CurrentVocFile().Opts().SetStr(Opt_TutDayMarks, QStringLiteral("3/"));
+    CurrentVocFile().Opts().SetStr(Opt_TutDayTargets, QStringLiteral("  499"));
+    CurrentVocFile().Opts().SetInt(Opt_TutListCount, 3);
+    CurrentVocFile().Opts().SetStr(Opt_TutList, QStringLiteral("0/"));
+    CurrentVocFile().Opts().SetStr(Opt_TutPosList, QStringLiteral(" 99999999/5/6/"));
     ASSERT_TRUE(LoadTutorium(*course, *lesson, file_, chart));
     const TutRec& t = course->Rec;
     EXPECT_EQ(t.DayMarks[1], 3);
@@ -220,9 +221,9 @@ TEST_F(TutRecordTest, StoredListsFromAFileAreReadWithinTheirBounds) {
 
 TEST_F(TutRecordTest, APlanLongerThanTheDayTablesFailsTheLoadAndMarksTheFile) {
     AddEntries(1);
-    SetOptLong(Opt_TutVocCount, 7);
-    SetOptInt(Opt_TutDays, 5000);
-    SetOptLong(Opt_TutPosDone, 99);
+    CurrentVocFile().Opts().SetLong(Opt_TutVocCount, 7);
+    CurrentVocFile().Opts().SetInt(Opt_TutDays, 5000);
+    CurrentVocFile().Opts().SetLong(Opt_TutPosDone, 99);
     course->Rec.BasePos = 3;
     DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(LoadTutorium(*course, *lesson, file_, chart));
@@ -246,8 +247,8 @@ TEST_F(TutRecordTest, ACourseThatFailsToLoadIsNeverSavedOver) {
     t.BasePos = 50;
     file_.List.SetSysPos(1, 1);
     ASSERT_TRUE(SaveTutoriumOn(*course, *lesson, file_, 46001));
-    SetOptLong(Opt_TutEndDate, 3000000);  // damaged by hand
-    const QString groupBefore = GroupToStr(CurrentSession().Opts, 1);
+    CurrentVocFile().Opts().SetLong(Opt_TutEndDate, 3000000);  // damaged by hand
+    const QString groupBefore = GroupToStr(CurrentVocFile().Opts(), 1);
 
     course->Rec.UnitSize = 99;  // a value of another course still in memory
     DialogSeam::QueueButton(vbOK);
@@ -257,12 +258,12 @@ TEST_F(TutRecordTest, ACourseThatFailsToLoadIsNeverSavedOver) {
     EXPECT_EQ(course->Rec.PlanDays, 0);
     EXPECT_FALSE(SaveTutoriumOn(*course, *lesson, file_, 46002));
     EXPECT_FALSE(SaveTutorium(*course, *lesson, file_));
-    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), groupBefore);
-    EXPECT_EQ(GetOptStr(Opt_TutDayMarks).left(6), QStringLiteral("3/0/2/"));
-    EXPECT_EQ(GetOptLong(Opt_TutUnitSize), 25);
+    EXPECT_EQ(GroupToStr(CurrentVocFile().Opts(), 1), groupBefore);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutDayMarks).left(6), QStringLiteral("3/0/2/"));
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutUnitSize), 25);
 
     // Mended, the course loads and saves again.
-    SetOptLong(Opt_TutEndDate, 46009);
+    CurrentVocFile().Opts().SetLong(Opt_TutEndDate, 46009);
     EXPECT_TRUE(LoadTutorium(*course, *lesson, file_, chart));
     EXPECT_FALSE(course->LoadFailed);
     EXPECT_EQ(course->Rec.UnitSize, 25);
@@ -288,10 +289,10 @@ TEST_F(TutRecordTest, DayValuesOutsideTheCalendarFailTheLoadAsADamagedCourse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetOptInt(Opt_TutDays, 10);
-        SetOptLong(Opt_TutStartDate, c.start);
-        SetOptLong(Opt_TutEndDate, c.end);
-        SetOptLong(Opt_TutPosDone, c.basePos);
+        CurrentVocFile().Opts().SetInt(Opt_TutDays, 10);
+        CurrentVocFile().Opts().SetLong(Opt_TutStartDate, c.start);
+        CurrentVocFile().Opts().SetLong(Opt_TutEndDate, c.end);
+        CurrentVocFile().Opts().SetLong(Opt_TutPosDone, c.basePos);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         EXPECT_FALSE(LoadTutorium(*course, *lesson, file_, chart));
@@ -299,9 +300,9 @@ TEST_F(TutRecordTest, DayValuesOutsideTheCalendarFailTheLoadAsADamagedCourse) {
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
     }
     // The same course with sound days loads.
-    SetOptLong(Opt_TutStartDate, 46000);
-    SetOptLong(Opt_TutEndDate, 46009);
-    SetOptLong(Opt_TutPosDone, 75);
+    CurrentVocFile().Opts().SetLong(Opt_TutStartDate, 46000);
+    CurrentVocFile().Opts().SetLong(Opt_TutEndDate, 46009);
+    CurrentVocFile().Opts().SetLong(Opt_TutPosDone, 75);
     EXPECT_TRUE(LoadTutorium(*course, *lesson, file_, chart));
 }
 
@@ -312,7 +313,7 @@ TEST_F(TutRecordTest, AVeryLongListOfUsedPositionsLoadsQuickly) {
     QString list = QStringLiteral(" %1/").arg(kCount);
     list.reserve(kCount * 8);
     for (int32_t i = 1; i <= kCount; ++i) list += QString::number(1000000 + i) + QLatin1Char('/');
-    SetOptStr(Opt_TutPosList, list);
+    CurrentVocFile().Opts().SetStr(Opt_TutPosList, list);
     // Processor time, so that a busy machine does not count: a copy of the rest of
     // the list per item takes minutes here.
     const std::clock_t start = std::clock();

@@ -41,6 +41,7 @@
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
@@ -85,9 +86,9 @@ class TutWindowsTest : public TutFixture {
 protected:
     void SetUp() override {
         TutFixture::SetUp();
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
-        SetOptBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
         session->StartCount = session->User.Sessions;
         SetUserFolders(session->User);
         file_.FiPath = session->User.TrainingPath + QStringLiteral("Cicero.tro");
@@ -119,7 +120,7 @@ protected:
             }
         });
         LoadCharacter(*course);
-        SetOptInt(Opt_UserLevel, 3);
+        CurrentSession().Opts.SetInt(Opt_UserLevel, 3);
         RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
         mdiFrame& main = mdiFrame::Default();
         main.resize(1100, 860);
@@ -227,8 +228,8 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     Settle();
     EXPECT_FALSE(frmCalendar::Exists());
     for (int p = 1; p <= 10; ++p) EXPECT_EQ(course->Rec.DayTargets[size_t(p)], p * 10000) << p;
-    EXPECT_TRUE(GetOptBool(Opt_FiTutRunning));
-    EXPECT_EQ(GetOptInt(Opt_FiVal) & 2, 2);
+    EXPECT_TRUE(CurrentVocFile().Opts().Bool(Opt_FiTutRunning));
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_FiVal) & 2, 2);
     EXPECT_TRUE(QFile::exists(file_.FiPath));
     // The check of the courses at OK already sees the new one running, with its remark.
     ASSERT_EQ(course->Statuses.Count, 1);
@@ -250,7 +251,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     // The lesson settings find the test's bare learning systems damaged and say so.
     DialogSeam::QueueButton(vbOK);
     unit.cmdStart_Click();
-    EXPECT_TRUE(GetOptBool(Opt_UnitIsTut));
+    EXPECT_TRUE(CurrentLesson().Opts().Bool(Opt_UnitIsTut));
     EXPECT_FALSE(unit.isVisible());
     EXPECT_EQ(CurrentMainState().MenuStep, 4);
 
@@ -282,8 +283,8 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     Settle();
     EXPECT_FALSE(frmTutEnd::Exists());
     EXPECT_EQ(mdiFrame::Default().Browser().State.VFileRightClick, 0);
-    EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
-    EXPECT_EQ(GetOptInt(Opt_TutDays), 0);
+    EXPECT_FALSE(CurrentVocFile().Opts().Bool(Opt_FiTutRunning));
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_TutDays), 0);
 }
 
 // Back on the creation window of a new course and Cancel on its calendar drop
@@ -295,7 +296,7 @@ TEST_F(TutWindowsTest, BackAndCancelDropANewCourse) {
     QApplication::processEvents();
     Settle();
     EXPECT_FALSE(frmTutStart::Exists());
-    EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
+    EXPECT_FALSE(CurrentVocFile().Opts().Bool(Opt_FiTutRunning));
 
     ShowStart().cmdCalendar_Click();
     EXPECT_EQ(file_.List.SysPos(5), 5);
@@ -304,7 +305,7 @@ TEST_F(TutWindowsTest, BackAndCancelDropANewCourse) {
     Settle();
     EXPECT_FALSE(frmCalendar::Exists());
     for (int32_t nr = 1; nr <= 5; ++nr) EXPECT_EQ(file_.List.SysPos(nr), 0) << nr;
-    EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
+    EXPECT_FALSE(CurrentVocFile().Opts().Bool(Opt_FiTutRunning));
 }
 
 // A running course whose end lies beyond the last day the calendar can show: the
@@ -332,13 +333,13 @@ TEST_F(TutWindowsTest, TheCreationWindowsSettingsTab) {
     AddEntries(3);
     frmTutStart& w = ShowStart();
     // Level 1 hides the system list, the preview and the numbers.
-    SetOptInt(Opt_UserLevel, 1);
+    CurrentSession().Opts.SetInt(Opt_UserLevel, 1);
     w.SetLevel();
     EXPECT_FALSE(w.cboTutSys->isVisibleTo(&w));
     EXPECT_FALSE(w.picBox->isVisibleTo(&w));
     EXPECT_FALSE(w.txtAccept->isVisibleTo(&w));
     EXPECT_FALSE(w.txtRefuseMin->isVisibleTo(&w));
-    SetOptInt(Opt_UserLevel, 3);
+    CurrentSession().Opts.SetInt(Opt_UserLevel, 3);
     w.SetLevel();
     EXPECT_TRUE(w.cboTutSys->isVisibleTo(&w));
     EXPECT_TRUE(w.txtRefuseMax->isVisibleTo(&w));
@@ -357,7 +358,7 @@ TEST_F(TutWindowsTest, TheCreationWindowsSettingsTab) {
     w.cboTutSys->setCurrentIndex(7);
     emit w.cboTutSys->activated(7);
     EXPECT_EQ(w.cboTutSys->currentIndex(), 8);
-    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 7);
+    EXPECT_EQ(CurrentLesson().Opts().Int(Opt_UnitLearnSys), 7);
 
     // Typing a size makes it an own one; typing in the strictness clears the level.
     w.txtTutUnitSize->setFocus();
@@ -507,7 +508,7 @@ TEST(TutWindowParts, TheRemarksTextAndFont) {
 }
 
 TEST_F(TutWindowsTest, TheRemarkTakesThePicturesPlaceWithoutAPicture) {
-    SetOptStr(Opt_TutPic, QString());
+    CurrentVocFile().Opts().SetStr(Opt_TutPic, QString());
     frmTutRemark& w = frmTutRemark::Default();
     w.RemarkText = QStringLiteral("Der Tutor von Latein, Cicero:: Gut gemacht!");
     w.show();
@@ -560,7 +561,7 @@ TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
     EXPECT_EQ(
         text,
         TutRemarkDisplayText(course->Statuses.Rows[1].Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(GetOptLong(Opt_TutRemarkSignIn), session->StartCount);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutRemarkSignIn), session->StartCount);
     unit.hide();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QTest::qWait(100);
@@ -647,7 +648,7 @@ TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStat
     MainShowWithCmdGen(&w, QStringLiteral("frmTutStart"));
     QApplication::processEvents();
     w.optAllVocs->setChecked(true);
-    SetOptStr(Opt_TutPic, QStringLiteral("$alt"));
+    CurrentVocFile().Opts().SetStr(Opt_TutPic, QStringLiteral("$alt"));
     course->Rec.TutorPic = QStringLiteral("$neu");  // another picture chosen
     w.cmdCalendar_Click();
     EXPECT_GT(file_.List.SysPos(5), 0);  // every entry joined the course
@@ -655,7 +656,7 @@ TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStat
     ASSERT_TRUE(frmCalendar::Exists());
     frmCalendar::Default().cmdCancel_Click();
     for (int32_t nr = 1; nr <= 6; ++nr) EXPECT_EQ(file_.List.SysPos(nr), before[size_t(nr - 1)]) << nr;
-    EXPECT_EQ(GetOptStr(Opt_TutPic), QStringLiteral("$alt"));  // the old picture stays
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutPic), QStringLiteral("$alt"));  // the old picture stays
     // Back at the lesson window, which composed its lesson anew.
     ASSERT_TRUE(frmTutUnit::Exists());
     EXPECT_TRUE(frmTutUnit::Default().isVisible());
@@ -668,7 +669,7 @@ TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStat
 // for choosing entries leaves for the chapter choice, which builds its own
 // directory again.
 TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
-    SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
+    CurrentVocFile().Opts().SetStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
     NewTutorium(30, 15, TutorSys(4));
     file_.List.SetSysPos(30, State(2, 1));  // due in the first row of the window, from box 2
     CountTutBoxes(*course, *lesson, file_, chart);
@@ -722,7 +723,7 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     mdiFrame::Default().mnuLektion->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(unit.isVisible());
-    EXPECT_EQ(GetOptInt(Opt_FiVal), 0);
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_FiVal), 0);
     EXPECT_EQ(CurrentMainState().MenuStep, 3);
     ASSERT_TRUE(frmFilter::Exists());
     EXPECT_TRUE(frmFilter::Default().isVisible());
@@ -735,13 +736,13 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
 // keeps the course, the file's choice of the Tutorium view included.
 TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
     NewTutorium(30, 25, TutorSys(4));
-    SetOptInt(Opt_TutDays, 10);
-    SetOptLong(Opt_TutStartDate, 46000);
-    SetOptLong(Opt_TutEndDate, 3000000);
-    SetOptStr(Opt_TutDayMarks, QStringLiteral("3/3/3/"));
-    SetOptStr(Opt_TutPic, QStringLiteral("Anna"));
-    SetOptBool(Opt_FiTutRunning, true);
-    SetOptInt(Opt_FiVal, 2);
+    CurrentVocFile().Opts().SetInt(Opt_TutDays, 10);
+    CurrentVocFile().Opts().SetLong(Opt_TutStartDate, 46000);
+    CurrentVocFile().Opts().SetLong(Opt_TutEndDate, 3000000);
+    CurrentVocFile().Opts().SetStr(Opt_TutDayMarks, QStringLiteral("3/3/3/"));
+    CurrentVocFile().Opts().SetStr(Opt_TutPic, QStringLiteral("Anna"));
+    CurrentVocFile().Opts().SetBool(Opt_FiTutRunning, true);
+    CurrentVocFile().Opts().SetInt(Opt_FiVal, 2);
     SaveFi(CurrentVocFile());
 
     DialogSeam::Clear();
@@ -757,30 +758,30 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
         DialogSeam::Shown()[1].text.startsWith(QStringLiteral("Das Tutorium dieser Vokabeldatei ist beschädigt")));
     EXPECT_FALSE(unit.isVisible());
     EXPECT_EQ(CurrentMainState().MenuStep, 3);
-    EXPECT_EQ(GetOptInt(Opt_FiVal), 2);
-    EXPECT_EQ(GetOptStr(Opt_TutDayMarks), QStringLiteral("3/3/3/"));
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_FiVal), 2);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutDayMarks), QStringLiteral("3/3/3/"));
 
     // Whatever saves the course now (a finished lesson, the file's closing) writes
     // the course's own values back.
     EXPECT_FALSE(SaveTutorium(*course, *lesson, file_));
     SaveFi(CurrentVocFile());
-    GroupReset(CurrentSession().Opts, 1);
-    GroupLoad(CurrentSession().Opts, 1, file_.FiPath);
-    EXPECT_EQ(GetOptInt(Opt_TutDays), 10);
-    EXPECT_EQ(GetOptLong(Opt_TutStartDate), 46000);
-    EXPECT_EQ(GetOptLong(Opt_TutEndDate), 3000000);
-    EXPECT_EQ(GetOptStr(Opt_TutDayMarks), QStringLiteral("3/3/3/"));
-    EXPECT_EQ(GetOptStr(Opt_TutPic), QStringLiteral("Anna"));
-    EXPECT_EQ(GetOptLong(Opt_TutUnitSize), 25);
-    EXPECT_EQ(GetOptInt(Opt_FiVal), 2);
-    EXPECT_TRUE(GetOptBool(Opt_FiTutRunning));
+    GroupReset(CurrentVocFile().Opts(), 1);
+    GroupLoad(CurrentVocFile().Opts(), 1, file_.FiPath);
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_TutDays), 10);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutStartDate), 46000);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutEndDate), 3000000);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutDayMarks), QStringLiteral("3/3/3/"));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TutPic), QStringLiteral("Anna"));
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutUnitSize), 25);
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_FiVal), 2);
+    EXPECT_TRUE(CurrentVocFile().Opts().Bool(Opt_FiTutRunning));
 }
 
 // The creation window steps aside while the sort dialog is open and is filled
 // anew when it comes back, with the chosen order described.
 TEST_F(TutWindowsTest, TheCreationWindowComesBackFromTheSortDialog) {
     AddEntries(5);
-    SetOptStr(Opt_FiSortTut, QStringLiteral("{Voc.[Nr] DESC}"));
+    CurrentVocFile().Opts().SetStr(Opt_FiSortTut, QStringLiteral("{Voc.[Nr] DESC}"));
     frmTutStart& start = ShowStart();
     start.tabTutor->setCurrentIndex(0);
     const QString before = start.lblSortCapt->text();
@@ -794,7 +795,7 @@ TEST_F(TutWindowsTest, TheCreationWindowComesBackFromTheSortDialog) {
     QApplication::processEvents();
     EXPECT_TRUE(hidden);
     EXPECT_TRUE(start.isVisible());
-    EXPECT_EQ(GetOptStr(Opt_FiSortTut), QStringLiteral("{Voc.[Nr] DESC}"));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiSortTut), QStringLiteral("{Voc.[Nr] DESC}"));
     EXPECT_EQ(start.lblSortCapt->text(), before);
     EXPECT_EQ(start.tabTutor->currentIndex(), 1);  // the activation ran again
 }
@@ -992,8 +993,8 @@ TEST_F(TutSmallScreen, EveryDayShowsAllItsMarksInTheCalendar) {
     // A cell's text is cut or wrapped when it is wider than the cell less the margins
     // the view draws it in and the grid line.
     const QFontMetrics fm(grid->font());
-    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
-                        (grid->showGrid() ? 1 : 0);
+    const int margins =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + (grid->showGrid() ? 1 : 0);
     int fullDays = 0;
     for (int r = 0; r < grid->rowCount(); ++r)
         for (int c = 0; c < grid->columnCount(); ++c) {

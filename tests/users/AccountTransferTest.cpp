@@ -1,5 +1,6 @@
 // Account export and import: a real round trip between two program folders, the
 // size display, and hostile remote folders.
+#include "support/ProgramOptions.h"
 #include "users/AccountTransfer.h"
 #include "core/settings/Session.h"
 #include "users/frmAccount.h"
@@ -195,7 +196,7 @@ protected:
     QTemporaryDir outside;
     QTimer hintCloser;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         session_.User() = gUserTemplate;
         MakeUserRec(session_.User(), "tom", "Tom Test", "", &CurrentSession());
         session_.User().Sessions = 1;
@@ -204,8 +205,8 @@ protected:
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
         hintCloser.start(0);
-        SetOptStr(Opt_AccountExportFlags, "11111111");
-        SetOptStr(Opt_AccountImportFlags, "11111111");
+        CurrentSession().Opts.SetStr(Opt_AccountExportFlags, "11111111");
+        CurrentSession().Opts.SetStr(Opt_AccountImportFlags, "11111111");
     }
     void TearDown() override {
         if (frmAccount::Exists()) delete &frmAccount::Default();
@@ -227,7 +228,7 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     Write(own + "Data/Sty/own.sty", "never copied");
     const QString remote = outside.path() + "/stick";
     QDir().mkpath(remote);
-    SetOptStr(Opt_AccountRemote, remote);
+    CurrentSession().Opts.SetStr(Opt_AccountRemote, remote);
     frmAccount& w = Open();
     EXPECT_TRUE(w.f3dAccount[1]->isHidden());
     EXPECT_EQ(w.lblSize[1]->text(), "1 KB");
@@ -245,12 +246,12 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     // Another program folder, a user of the same short name, who imports the copy.
     const QByteArray exportedUser = Bytes(remote + "/Data/User.dat");
     TempProgramFolder other;
-    OptStore();
+    ClearProgramOptions();
     session_.User() = gUserTemplate;
     MakeUserRec(session_.User(), "tom", "Someone Else", "", &CurrentSession());
     SaveUser(session_.User());
-    SetOptStr(Opt_AccountRemote, remote);
-    SetOptStr(Opt_AccountImportFlags, "11111111");
+    CurrentSession().Opts.SetStr(Opt_AccountRemote, remote);
+    CurrentSession().Opts.SetStr(Opt_AccountImportFlags, "11111111");
     frmAccount& v = Open();
     // The files of this folder are newer than the copy's: replaced without a question.
     v.chkOverwrite->setChecked(true);
@@ -260,7 +261,7 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     // The window says what it did, and the chosen folder stays chosen: a second
     // import copies again.
     EXPECT_EQ(v.lblStatus->text(), "Importiert aus " + remote);
-    EXPECT_EQ(GetOptStr(Opt_AccountRemote), remote);
+    EXPECT_EQ(CurrentSession().Opts.Str(Opt_AccountRemote), remote);
     QFile::remove(mine + "Training/abc.tro");
     v.cmdImport->click();
     EXPECT_EQ(Bytes(mine + "Training/abc.tro"), "tro");
@@ -301,7 +302,7 @@ TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
     ASSERT_TRUE(QFile::link(sentinel, remote + "Vokabeln"));
     QDir().mkpath(remote + "Data");
     ASSERT_TRUE(MakeSparseFile(remote + "Data/User.dat", qint64(1) << 30));
-    SetOptStr(Opt_AccountRemote, remote);
+    CurrentSession().Opts.SetStr(Opt_AccountRemote, remote);
     frmAccount& w = Open();
     // The huge user file shows no account: import is refused with its message.
     EXPECT_TRUE(w.f3dAccount[1]->isHidden());
@@ -324,7 +325,7 @@ TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
     EXPECT_TRUE(QFile::exists(own + "Training/plain.tro"));
     EXPECT_FALSE(QFileInfo(own + "Vokabeln").isSymLink());
     // The user's own folder as the copy is refused by the choice and by the copy.
-    SetOptStr(Opt_AccountRemote, own);
+    CurrentSession().Opts.SetStr(Opt_AccountRemote, own);
     w.hide();
     Open();
     DialogSeam::QueueButton(vbOK);

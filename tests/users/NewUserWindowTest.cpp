@@ -1,4 +1,5 @@
 // The new-user window driven by keys and clicks, offscreen.
+#include "support/ProgramOptions.h"
 #include "users/frmNewUser.h"
 
 #include "core/settings/OptStore.h"
@@ -47,7 +48,7 @@ protected:
     TempProgramFolder prg;
     HintCloser hints;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         session_.User() = gUserTemplate;
         session_->TesterLevel = 0;
     }

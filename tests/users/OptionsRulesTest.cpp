@@ -1,4 +1,5 @@
 // The rules of the training options dialog that need no window.
+#include "support/ProgramOptions.h"
 #include "users/OptionsRules.h"
 
 #include "core/settings/OptStore.h"
@@ -63,26 +64,26 @@ TEST(OptionsRules, UnitCaptionsFollowTheNumber) {
 }
 
 TEST(OptionsRules, MultipleChoiceLayoutRebuiltAndDerived) {
-    OptStore();
+    ClearProgramOptions();
     // A negative index is rebuilt from the derived keys.
-    SetOptInt(72020, -1);
-    SetOptBool(71004, true);
-    SetOptLong(73008, 3);
+    CurrentSession().Opts.SetInt(72020, -1);
+    CurrentSession().Opts.SetBool(71004, true);
+    CurrentSession().Opts.SetLong(73008, 3);
     EXPECT_EQ(MCLayoutIndexToShow(CurrentSession().Opts), 2);  // "Immer in 3 Spalten"
-    SetOptInt(72020, -3);
-    SetOptBool(71004, false);
-    SetOptLong(73007, 5);
+    CurrentSession().Opts.SetInt(72020, -3);
+    CurrentSession().Opts.SetBool(71004, false);
+    CurrentSession().Opts.SetLong(73007, 5);
     EXPECT_EQ(MCLayoutIndexToShow(CurrentSession().Opts), 7);  // "Maximal 5 pro Spalte"
     // "Maximal 4 pro Spalte" keeps the column count.
-    SetOptLong(73008, 2);
+    CurrentSession().Opts.SetLong(73008, 2);
     MCLayoutToStore(CurrentSession().Opts, 6);
-    EXPECT_FALSE(GetOptBool(71004));
-    EXPECT_EQ(GetOptLong(73007), 4);
-    EXPECT_EQ(GetOptLong(73008), 2);
+    EXPECT_FALSE(CurrentSession().Opts.Bool(71004));
+    EXPECT_EQ(CurrentSession().Opts.Long(73007), 4);
+    EXPECT_EQ(CurrentSession().Opts.Long(73008), 2);
     MCLayoutToStore(CurrentSession().Opts, 1);
-    EXPECT_TRUE(GetOptBool(71004));
-    EXPECT_EQ(GetOptLong(73008), 2);
-    EXPECT_EQ(GetOptLong(73007), 4);
+    EXPECT_TRUE(CurrentSession().Opts.Bool(71004));
+    EXPECT_EQ(CurrentSession().Opts.Long(73008), 2);
+    EXPECT_EQ(CurrentSession().Opts.Long(73007), 4);
 }
 
 TEST(OptionsRules, PositionListsAndConflicts) {

@@ -1,5 +1,6 @@
 // The training options dialog driven by clicks and keys, offscreen, against a
 // user's real OptTrain-A.dat.
+#include "support/ProgramOptions.h"
 #include "users/frmOptions.h"
 
 #include "core/hooks/MainGlobals.h"
@@ -53,7 +54,7 @@ protected:
     TempProgramFolder prg;
     QTimer hintCloser;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         session_.User() = gUserTemplate;
         MakeUserRec(session_.User(), "tom", "Tom Test", "", &CurrentSession());
         SaveUser(session_.User());
@@ -92,7 +93,7 @@ protected:
     // The option as the user's file holds it.
     template <class F>
     auto FromFile(F get) {
-        OptStore();
+        ClearProgramOptions();
         LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, true);
         return get();
     }
@@ -176,13 +177,13 @@ TEST_F(OptionsWindowTest, TheWheelChangesAListOnlyWhenItHasTheFocus) {
 }
 
 TEST_F(OptionsWindowTest, OkStoresOneChangePerTabInStoreAndFile) {
-    SetOptBool(Opt_ShowStat, false);
-    SetOptBool(Opt_ShowBox, true);
-    SetOptBool(Opt_BoxAnim, true);
-    SetOptBool(Opt_InputOn, true);
-    SetOptInt(Opt_FrmMedShowPos, 0);
-    SetOptBool(71046, false);
-    SetOptBool(Opt_MusicRest, false);
+    CurrentSession().Opts.SetBool(Opt_ShowStat, false);
+    CurrentSession().Opts.SetBool(Opt_ShowBox, true);
+    CurrentSession().Opts.SetBool(Opt_BoxAnim, true);
+    CurrentSession().Opts.SetBool(Opt_InputOn, true);
+    CurrentSession().Opts.SetInt(Opt_FrmMedShowPos, 0);
+    CurrentSession().Opts.SetBool(71046, false);
+    CurrentSession().Opts.SetBool(Opt_MusicRest, false);
     StoreToFile();
     frmOptions& w = Open();
     Tab(w, 0);
@@ -201,22 +202,23 @@ TEST_F(OptionsWindowTest, OkStoresOneChangePerTabInStoreAndFile) {
     Click(w.chkMusicRest);
     Click(w.cmdOK);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(GetOptBool(Opt_ShowStat));
-    EXPECT_FALSE(GetOptBool(Opt_BoxAnim));
-    EXPECT_FALSE(GetOptBool(Opt_InputOn));
-    EXPECT_EQ(GetOptInt(Opt_FrmMedShowPos), 1);
-    EXPECT_TRUE(GetOptBool(71046));
-    EXPECT_TRUE(GetOptBool(Opt_MusicRest));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_ShowStat));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_BoxAnim));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_InputOn));
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_FrmMedShowPos), 1);
+    EXPECT_TRUE(CurrentSession().Opts.Bool(71046));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_MusicRest));
     EXPECT_TRUE(FromFile([] {
-        return GetOptBool(Opt_ShowStat) && !GetOptBool(Opt_BoxAnim) && !GetOptBool(Opt_InputOn) &&
-               GetOptInt(Opt_FrmMedShowPos) == 1 && GetOptBool(71046) && GetOptBool(Opt_MusicRest);
+        return CurrentSession().Opts.Bool(Opt_ShowStat) && !CurrentSession().Opts.Bool(Opt_BoxAnim) &&
+               !CurrentSession().Opts.Bool(Opt_InputOn) && CurrentSession().Opts.Int(Opt_FrmMedShowPos) == 1 &&
+               CurrentSession().Opts.Bool(71046) && CurrentSession().Opts.Bool(Opt_MusicRest);
     }));
 }
 
 TEST_F(OptionsWindowTest, CancelEscapeAndCloseBoxStoreNothing) {
     const QByteArray before = UserBytes();
     ASSERT_FALSE(before.isEmpty());
-    const bool stat = GetOptBool(Opt_ShowStat);
+    const bool stat = CurrentSession().Opts.Bool(Opt_ShowStat);
     for (int way = 0; way < 3; ++way) {
         frmOptions& w = Open();
         Tab(w, 0);
@@ -226,7 +228,7 @@ TEST_F(OptionsWindowTest, CancelEscapeAndCloseBoxStoreNothing) {
         else w.close();
         QApplication::processEvents();
         EXPECT_FALSE(w.isVisible()) << way;
-        EXPECT_EQ(GetOptBool(Opt_ShowStat), stat) << way;
+        EXPECT_EQ(CurrentSession().Opts.Bool(Opt_ShowStat), stat) << way;
         EXPECT_EQ(UserBytes(), before) << way;
         // Opening again shows the saved value, not the changed one.
         Open();
@@ -236,8 +238,8 @@ TEST_F(OptionsWindowTest, CancelEscapeAndCloseBoxStoreNothing) {
 }
 
 TEST_F(OptionsWindowTest, ResetThenOkWritesTheDefaultsAlsoOfHiddenKeys) {
-    SetOptInt(Opt_CmdKey1, 99);  // a key of the training commands, not shown by the dialog
-    SetOptBool(Opt_ShowStat, !GetOptBool(Opt_ShowStat));
+    CurrentSession().Opts.SetInt(Opt_CmdKey1, 99);  // a key of the training commands, not shown by the dialog
+    CurrentSession().Opts.SetBool(Opt_ShowStat, !CurrentSession().Opts.Bool(Opt_ShowStat));
     StoreToFile();
     const QByteArray before = UserBytes();
     // Reset, then Cancel: nothing changes.
@@ -246,19 +248,19 @@ TEST_F(OptionsWindowTest, ResetThenOkWritesTheDefaultsAlsoOfHiddenKeys) {
     Click(w.cmdPrefs);
     Click(w.cmdCancel);
     EXPECT_EQ(UserBytes(), before);
-    EXPECT_EQ(GetOptInt(Opt_CmdKey1), 99);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_CmdKey1), 99);
     // Reset, then OK: the program's defaults.
-    OptStore();
+    ClearProgramOptions();
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, false);
-    const int16_t defaultKey = GetOptInt(Opt_CmdKey1);
-    const bool defaultStat = GetOptBool(Opt_ShowStat);
+    const int16_t defaultKey = CurrentSession().Opts.Int(Opt_CmdKey1);
+    const bool defaultStat = CurrentSession().Opts.Bool(Opt_ShowStat);
     LoadOptTrain(CurrentSession().Opts, CurrentSession().Systems.Change, true);
     Open();
     DialogSeam::QueueButton(vbYes);
     Click(w.cmdPrefs);
     Click(w.cmdOK);
-    EXPECT_EQ(FromFile([] { return GetOptInt(Opt_CmdKey1); }), defaultKey);
-    EXPECT_EQ(FromFile([] { return GetOptBool(Opt_ShowStat); }), defaultStat);
+    EXPECT_EQ(FromFile([] { return CurrentSession().Opts.Int(Opt_CmdKey1); }), defaultKey);
+    EXPECT_EQ(FromFile([] { return CurrentSession().Opts.Bool(Opt_ShowStat); }), defaultStat);
     // The question of the reset, with Cancel as its default.
     const ShownDialog& asked = DialogSeam::Shown().first();
     EXPECT_EQ(asked.title, "Warnung");
@@ -269,35 +271,35 @@ TEST_F(OptionsWindowTest, ResetThenOkWritesTheDefaultsAlsoOfHiddenKeys) {
 TEST_F(OptionsWindowTest, OkWritesOneValueIntoEachSharedKeyAndTheDerivedLayoutKeys) {
     const std::pair<int32_t, int16_t> ints[] = {{72001, 2}, {72002, 0}, {72006, 1}, {72007, 3}, {72008, 0},
                                                 {72009, 2}, {72010, 3}, {72011, 0}, {72012, 1}, {72013, 2}};
-    for (auto [key, value] : ints) SetOptInt(key, value);
-    SetOptLong(Opt_ColQAAbf, 255);
-    SetOptLong(Opt_ColQACon, 65280);
-    SetOptInt(72020, 2);
-    SetOptLong(73008, 3);
-    SetOptLong(73007, 9);
+    for (auto [key, value] : ints) CurrentSession().Opts.SetInt(key, value);
+    CurrentSession().Opts.SetLong(Opt_ColQAAbf, 255);
+    CurrentSession().Opts.SetLong(Opt_ColQACon, 65280);
+    CurrentSession().Opts.SetInt(72020, 2);
+    CurrentSession().Opts.SetLong(73008, 3);
+    CurrentSession().Opts.SetLong(73007, 9);
     StoreToFile();
     frmOptions& w = Open();
     // From "Immer in 3 Spalten" four steps down to "Maximal 4 pro Spalte".
     w.cboMCLayout->setFocus();
     for (int i = 0; i < 4; ++i) QTest::keyClick(w.cboMCLayout, Qt::Key_Down);
     Click(w.cmdOK);
-    EXPECT_EQ(GetOptInt(Opt_PosControlAbf), GetOptInt(72002));
-    EXPECT_EQ(GetOptInt(Opt_PosControlAbf), 2);
-    EXPECT_EQ(GetOptInt(Opt_PosBoxAbf), GetOptInt(72007));
-    EXPECT_EQ(GetOptInt(Opt_PosStatAbf), GetOptInt(72009));
-    for (int32_t key : {72011, 72012, 72013}) EXPECT_EQ(GetOptInt(key), 3) << key;
-    EXPECT_EQ(GetOptLong(Opt_ColQACon), 255);
-    EXPECT_EQ(GetOptInt(72020), 6);
-    EXPECT_FALSE(GetOptBool(71004));
-    EXPECT_EQ(GetOptLong(73007), 4);
-    EXPECT_EQ(GetOptLong(73008), 3);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_PosControlAbf), CurrentSession().Opts.Int(72002));
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_PosControlAbf), 2);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_PosBoxAbf), CurrentSession().Opts.Int(72007));
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_PosStatAbf), CurrentSession().Opts.Int(72009));
+    for (int32_t key : {72011, 72012, 72013}) EXPECT_EQ(CurrentSession().Opts.Int(key), 3) << key;
+    EXPECT_EQ(CurrentSession().Opts.Long(Opt_ColQACon), 255);
+    EXPECT_EQ(CurrentSession().Opts.Int(72020), 6);
+    EXPECT_FALSE(CurrentSession().Opts.Bool(71004));
+    EXPECT_EQ(CurrentSession().Opts.Long(73007), 4);
+    EXPECT_EQ(CurrentSession().Opts.Long(73008), 3);
 }
 
 TEST_F(OptionsWindowTest, PositionConflictsAreCorrected) {
     // Button block on the left.
-    SetOptInt(Opt_PosControlAbf, 2);
-    SetOptInt(Opt_PosBoxAbf, 0);
-    SetOptInt(Opt_PosStatAbf, 1);
+    CurrentSession().Opts.SetInt(Opt_PosControlAbf, 2);
+    CurrentSession().Opts.SetInt(Opt_PosBoxAbf, 0);
+    CurrentSession().Opts.SetInt(Opt_PosStatAbf, 1);
     StoreToFile();
     frmOptions& w = Open();
     // c = 12: the graphic between the two while the statistics are between too.
@@ -409,8 +411,8 @@ TEST_F(OptionsWindowTest, FieldRules) {
     w.txtSlowScrollTime->setText("50");
     w.txtBoxAnimLen->setText("1e39");
     Click(w.cmdOK);
-    EXPECT_FLOAT_EQ(GetOptSng(Opt_SlowScrollTime), 0.5f);
-    EXPECT_FLOAT_EQ(GetOptSng(Opt_BoxAnimLen), 50);
+    EXPECT_FLOAT_EQ(CurrentSession().Opts.Sng(Opt_SlowScrollTime), 0.5f);
+    EXPECT_FLOAT_EQ(CurrentSession().Opts.Sng(Opt_BoxAnimLen), 50);
 }
 
 TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
@@ -435,8 +437,8 @@ TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
     EXPECT_EQ(w.lstMusic[1]->item(0)->checkState(), Qt::Checked);
     EXPECT_TRUE(QFile::exists(session_.User().MidPath + "new.mid"));
     Click(w.cmdOK);
-    EXPECT_EQ(GetOptStr(Opt_MusicTitlesTrain), "*a.mid*b.mid*");
-    EXPECT_EQ(GetOptStr(Opt_MusicTitlesBreak), "*");
+    EXPECT_EQ(CurrentSession().Opts.Str(Opt_MusicTitlesTrain), "*a.mid*b.mid*");
+    EXPECT_EQ(CurrentSession().Opts.Str(Opt_MusicTitlesBreak), "*");
     EXPECT_FALSE(ProgramMusic().Tracks[1].Selected);
     // A link is not imported.
     ASSERT_TRUE(QFile::link(prg.file("elsewhere/new.mid"), prg.file("elsewhere/link.mid")));

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
 #include "support/KeptValue.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "users/UserFile.h"
@@ -48,7 +49,7 @@ protected:
     QElapsedTimer waiting;
 
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         session_.User() = gUserTemplate;
         session_->TesterLevel = 0;
         host.emplace();
@@ -269,7 +270,7 @@ TEST_F(SignInStepsTest, ChangeOfUserSignsInAnotherUserAndKeepsEachUsersWindowSet
     ClickMenuItem(f.menuBar(), f.mnuFile, f.mnuChangeUser->text());
     EXPECT_EQ(session_.User().ShortName, "anna");
     EXPECT_EQ(f.mnuStatusShow->isChecked(), annasStatusLine);
-    EXPECT_EQ(GetOptBool(Opt_MainStatusLine), annasStatusLine);
+    EXPECT_EQ(CurrentSession().Opts.Bool(Opt_MainStatusLine), annasStatusLine);
 }
 
 TEST_F(SignInStepsTest, ClosingTheSignInEndsTheProgram) {

@@ -1,4 +1,5 @@
 // The sign-in window driven by keys and clicks, offscreen, over the main window.
+#include "support/ProgramOptions.h"
 #include "users/frmAskUser.h"
 
 #include "MainWindowHost.h"
@@ -36,7 +37,7 @@ protected:
     TempProgramFolder prg;
     std::optional<MainWindowHost> host;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         session_.User() = gUserTemplate;
         session_->TesterLevel = 0;
         host.emplace();
@@ -226,7 +227,7 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     MakeUser("bernd", "Sesam", 9);
     MakeUserRec(session_.User(), "carla", "Carla Main", QString(), &CurrentSession());  // the main player
     const UserRec mainPlayer = session_.User();
-    SetOptInt(Opt_WindowMaximize, 1);  // a training option of the main player that must stay
+    CurrentSession().Opts.SetInt(Opt_WindowMaximize, 1);  // a training option of the main player that must stay
     // Each co-player signs in into a record of their own, as the memory game hands it.
     UserRec player = gUserTemplate;
     auto showFor = [&](UserRec& rec) -> frmAskUser& {
@@ -270,12 +271,12 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     EXPECT_EQ(bernd.ShortName, "bernd");
     EXPECT_EQ(bernd.Sessions, 9);
     EXPECT_GT(bernd.LoginAt, 0);
-    EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_WindowMaximize), 1);
     UserRec anna = gUserTemplate;
     frmAskUser& w4 = showFor(anna);
     Type(w4.txtUser, "anna");
     EXPECT_EQ(anna.ShortName, "anna");
-    EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_WindowMaximize), 1);
     // An empty name ends the sign-in with the co-player's record empty, as cancelled.
     UserRec nobody = gUserTemplate;
     frmAskUser& w5 = showFor(nobody);
@@ -330,7 +331,7 @@ TEST_F(SignInWindowTest, SignInAndMissingMediaWindowsOfferTheirShortInformation)
     QApplication::processEvents();
     ASSERT_EQ(gHelpTopic, 51);
     // Asked for by the user: the topic's text, or the note that it has none.
-    auto views = [] { return GetOptStr(kOptHintViewCount); };  // one view count per topic
+    auto views = [] { return CurrentSession().Opts.Str(kOptHintViewCount); };  // one view count per topic
     const int before = views().size() >= 51 ? views().at(50).unicode() : 0;
     DialogSeam::Clear();
     if (GetShortInfo(51).isEmpty()) DialogSeam::QueueButton(vbOK);

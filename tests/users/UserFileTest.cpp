@@ -1,5 +1,6 @@
 // The user file: every item written and read back, the day ring, older and
 // damaged files, the score check and the automatic choice of a user.
+#include "support/ProgramOptions.h"
 #include "users/UserFile.h"
 
 #include "core/files/Housekeeping.h"
@@ -43,13 +44,11 @@ protected:
     TempProgramFolder prg;
     TestSession session;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         gReports.clear();
         ErrorReportSeam::SetListener(&Record);
     }
-    void TearDown() override {
-        ErrorReportSeam::SetListener(nullptr);
-    }
+    void TearDown() override { ErrorReportSeam::SetListener(nullptr); }
     QString UserDat(const QString& name) const { return prg.file("Anwender/" + name + "/Data/User.dat"); }
     // A user saved to disk with some totals.
     void SaveNewUser(const QString& name, int32_t sessions = 5) {
@@ -777,9 +776,7 @@ TEST_F(UserFileTest, AFolderLinkedIntoAnotherUsersFolderIsRefusedByName) {
         const char* linked;  // in bert's folder
         const char* to;      // in anna's
     } cases[] = {
-        {"Data/Def", "Data/Def"},
-        {"Data", "Data"},
-        {"", ""},  // his folder itself
+        {"Data/Def", "Data/Def"}, {"Data", "Data"}, {"", ""},  // his folder itself
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.linked);

@@ -7,6 +7,7 @@
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "support/KeptValue.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "users/UserFileFormat.h"
@@ -32,7 +33,7 @@ protected:
     KeptValue<QString> openForms_{gOpenForms};
     QTimer hintCloser;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         session_.User() = gUserTemplate;
         session_->TesterLevel = 0;
         // The short information offered to a new user is closed as soon as it shows.

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/help/HelpFile.h"
 #include "support/KeptValue.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "support/UserInput.h"
@@ -39,12 +40,12 @@ protected:
     // The built-in colour scheme, whatever a test before loaded.
     ProgramDataScope scheme_{[](ProgramData& d) { d.Tables.Colors = DefaultColors(); }};
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         session_.User() = gUserTemplate;
         *helpFile_ = prg_.file("Marnoxe-V2-A.hlp");
     }
     void TearDown() override {
-        OptStore();
+        ClearProgramOptions();
         HelpSeam::SetOpener(nullptr);
     }
     // Shows the window on request for the topic and runs check while it is open.
@@ -91,7 +92,7 @@ TEST_F(HintWindow, EscapeAndClosingKeepTheSwitches) {
         h.close();  // the user closing the window
         EXPECT_FALSE(h.isVisible());
     });
-    EXPECT_TRUE(GetOptBool(kOptHintOff));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(kOptHintOff));
 }
 
 TEST_F(HintWindow, ReturnAndEnterCloseTheHintAsOKDoesWhereverTheFocusIs) {
@@ -100,7 +101,7 @@ TEST_F(HintWindow, ReturnAndEnterCloseTheHintAsOKDoesWhereverTheFocusIs) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         for (const bool tickFirst : {false, true}) {
             SCOPED_TRACE(testing::Message() << "key " << key << " tick " << tickFirst);
-            SetOptBool(kOptHintOff, false);
+            CurrentSession().Opts.SetBool(kOptHintOff, false);
             bool closed = false;
             ShowWith(28, [&](frmHint& h) {
                 // The off-screen platform keeps a window shown again inactive; a desktop
@@ -116,7 +117,7 @@ TEST_F(HintWindow, ReturnAndEnterCloseTheHintAsOKDoesWhereverTheFocusIs) {
                 closed = !h.isVisible();
             });
             EXPECT_TRUE(closed);
-            EXPECT_EQ(GetOptBool(kOptHintOff), tickFirst);
+            EXPECT_EQ(CurrentSession().Opts.Bool(kOptHintOff), tickFirst);
             EXPECT_EQ(gOpenForms, "");
         }
     }
@@ -176,13 +177,13 @@ TEST_F(HintWindow, SwitchesTickedBeforeSignInAreKeptForTheNextStart) {
         h.chkHintOff->setChecked(true);
         h.chkHintAuto->setChecked(true);
     });
-    OptStore();  // the next start
+    ClearProgramOptions();  // the next start
     LoadOptWin(CurrentSession().Opts, false);
-    EXPECT_TRUE(GetOptBool(kOptHintOff));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(kOptHintOff));
     EXPECT_EQ(HintAutoLeft(CurrentSession().Opts, 16), 0);
 
     QFile::remove(Program().Paths.Def + "OptWin.dat");
-    OptStore();
+    ClearProgramOptions();
     session_.User().ShortName = "anna";
     ShowWith(28, [](frmHint& h) { h.chkHintOff->setChecked(true); });
     EXPECT_FALSE(QFileInfo::exists(Program().Paths.Def + "OptWin.dat"));
@@ -204,22 +205,22 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
         SCOPED_TRACE(c.topic);
         QDir().mkpath(Program().Paths.Def);
         QFile::remove(Program().Paths.Def + "OptWin.dat");
-        OptStore();
+        ClearProgramOptions();
         session_.User() = gUserTemplate;
         SaveOptWin(CurrentSession().Opts, false);  // the program's copy, every hint due
         session_.User().ShortName = "anna";
-        SetOptStr(kOptHintViewCount, QStringLiteral("x"));  // something only the user's options hold
+        CurrentSession().Opts.SetStr(kOptHintViewCount, QStringLiteral("x"));  // something only the user's options hold
         ShowWith(c.topic, [&](frmHint& h) {
             h.chkHintOff->setChecked(c.off);
             h.chkHintAuto->setChecked(c.autoOff);
         });
-        EXPECT_EQ(GetOptBool(kOptHintOff), c.off);
-        EXPECT_EQ(GetOptStr(kOptHintViewCount).left(1), QStringLiteral("x"));
+        EXPECT_EQ(CurrentSession().Opts.Bool(kOptHintOff), c.off);
+        EXPECT_EQ(CurrentSession().Opts.Str(kOptHintViewCount).left(1), QStringLiteral("x"));
 
-        OptStore();  // the next start, before anyone signs in
+        ClearProgramOptions();  // the next start, before anyone signs in
         session_.User() = gUserTemplate;
         LoadOptWin(CurrentSession().Opts, false);
-        EXPECT_FALSE(GetOptBool(kOptHintOff));
+        EXPECT_FALSE(CurrentSession().Opts.Bool(kOptHintOff));
         EXPECT_EQ(HintAutoLeft(CurrentSession().Opts, 25) == 0, c.loginHintGone);
         EXPECT_EQ(HintAutoLeft(CurrentSession().Opts, 16), 1);
         *helpTopic_ = 25;
@@ -242,7 +243,7 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
 TEST_F(HintWindow, DamagedProgramOptionsAreNeverWrittenOverByTheSwitches) {
     QDir().mkpath(Program().Paths.Def);
     const QString file = Program().Paths.Def + "OptWin.dat";
-    OptStore();
+    ClearProgramOptions();
     SaveOptWin(CurrentSession().Opts, false);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -262,7 +263,7 @@ TEST_F(HintWindow, DamagedProgramOptionsAreNeverWrittenOverByTheSwitches) {
         for (const bool signedIn : {false, true}) {
             SCOPED_TRACE(signedIn ? "signed in" : "before sign-in");
             prg_.write("Data/Def/OptWin.dat", damaged);
-            OptStore();  // the start
+            ClearProgramOptions();  // the start
             session_.User() = gUserTemplate;
             DialogSeam::Clear();
             DialogSeam::QueueButton(vbOK);

@@ -5,6 +5,7 @@
 #include "core/text/ValueHelpers.h"
 #include "vocdb/EditorStamp.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(EditorStampTest, RegisterEditorAddsTheCategoryAndOneRowPerUser) {
 
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
     EXPECT_EQ(GetFieldType(CurrentVocFile().Db, "Bearbeiter"), kKindKeyword);
-    EXPECT_TRUE(GetOptStr(Opt_FiChapter).contains("{Voc.[Bearbeiter]}")) << "personal lists extended";
+    EXPECT_TRUE(CurrentVocFile().Opts().Str(Opt_FiChapter).contains("{Voc.[Bearbeiter]}")) << "personal lists extended";
 }
 
 TEST_F(EditorStampTest, RegisterEditorOnAWriteProtectedFileDoesNothing) {

@@ -1,6 +1,7 @@
 #include "vocdb/EntryMarkup.h"
 
 #include "core/settings/OptKeys.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/TestStyles.h"
 
 namespace {
@@ -9,8 +10,8 @@ class EntryMarkup : public EntryModelTest {
 protected:
     TestStyleTable styles_{{{"0", "Arial"}, {"x", "Arial"}, {"h", "bwhebb"}, {"v", "Arial", true}}};
     void SetColumn(int col, int style, int charset) {
-        SetOptInt(Opt_MainSty0 + col, int16_t(style));
-        SetOptInt(Opt_CharSet0 + col, int16_t(charset));
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + col, int16_t(style));
+        CurrentVocFile().Opts().SetInt(Opt_CharSet0 + col, int16_t(charset));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "render/styles/SpecialFontConv.h"
 #include "render/styles/StyleSource.h"
 #include "vocdb/EntryMarkup.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <algorithm>
 
@@ -531,7 +532,7 @@ FoldLists FoldListsFor(int32_t charset) {
 
 QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16_t& srtRestart) {
     Q_UNUSED(column);
-    if (charset < 0) charset = GetOptInt(Opt_CharSet0);
+    if (charset < 0) charset = CurrentVocFile().Opts().Int(Opt_CharSet0);
     const bool restart = srtRestart != 0;  // True is -1; below -1 is the default, True
     const FoldLists lists = FoldListsFor(charset);
     const StyleSource& styles = CurrentStyles();

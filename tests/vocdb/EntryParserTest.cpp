@@ -1,6 +1,7 @@
 #include "vocdb/EntryParser.h"
 
 #include "core/settings/OptKeys.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/TestStyles.h"
 
 #include <QList>
@@ -55,8 +56,8 @@ TEST_F(EntryParser, EmptyInputLinesOfTheEditor) {
 
     // With a column style the input lines begin in it; the second word line gets ", ".
     TestStyleTable styles({{"0", "Arial"}, {"x", "Arial"}, {"h", "bwhebb"}});
-    SetOptInt(Opt_MainSty0 + 2, 3);
-    SetOptInt(Opt_CharSet0 + 2, 177);
+    CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 2, 3);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 2, 177);
     const ParsedSlot& q = Parse(2, "<ent><wrd><lin>a</lin></wrd></ent>", true);
     EXPECT_EQ(Texts(q), QStringList({"a", "<sep>, </sep><sty h-177>", "<sep><par></sep><sty h-177>"}));
     EXPECT_EQ(q.WordLineCount, 2);

@@ -4,9 +4,11 @@
 
 #include "editor/EntryListQuery.h"
 #include "mainwin/FileList.h"
+#include "support/ProgramOptions.h"
 #include "tutorium/frmTutStart.h"
 #include "vocdb/CatList.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QComboBox>
 
@@ -49,9 +51,9 @@ TEST(GrowLists, KeepContentsAndNeverShrink) {
 class OptionsTest : public testing::Test {
 protected:
     void SetUp() override {
-        OptStore();
-        SetOptStr(Opt_LangName1, "Latein");
-        SetOptStr(Opt_LangName2, "Deutsch");
+        ClearProgramOptions();
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, "Latein");
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, "Deutsch");
     }
 };
 
@@ -76,31 +78,31 @@ TEST_F(OptionsTest, AddFieldToTemplatesByLevel) {
     const QString inUse[] = {"", "", t + s, "", "", t, "", ""};
     const QString user[] = {"", "", s, "", "", "", "", ""};
     for (int n = 1; n <= 8; ++n) {
-        EXPECT_EQ(GetOptStr(35040 + n), avail[n - 1]) << n;
-        EXPECT_EQ(GetOptStr(35032 + n), inUse[n - 1]) << n;
-        EXPECT_EQ(GetOptStr(15007 + n), user[n - 1]) << n;
+        EXPECT_EQ(CurrentVocFile().Opts().Str(35040 + n), avail[n - 1]) << n;
+        EXPECT_EQ(CurrentVocFile().Opts().Str(35032 + n), inUse[n - 1]) << n;
+        EXPECT_EQ(CurrentVocFile().Opts().Str(15007 + n), user[n - 1]) << n;
     }
 }
 
 TEST_F(OptionsTest, CleanFieldTemplates) {
     const QString listed = "{Voc.[Nr]}{Voc.[1]}{Voc.[Edited]}{Voc.[Thema]}";
-    SetOptStr(Opt_FieldList, listed);
-    SetOptStr(Opt_FieldTemplate1, "{Voc.[Nr]}{Voc.[Edited]}");
-    SetOptStr(Opt_FiSort, "{Voc.[Edited] DESC}{[Rnd-Var]}{Voc.[Gone]}{Voc.[Nr]}{Voc.[Gone] DESC}");
-    SetOptStr(Opt_FieldTemplate6, "{Voc.[Nr]}{Voc.[1]}{Voc.[Thema]}");
-    SetOptStr(Opt_FiViewCols, "{Voc.[Nr]}");
-    SetOptStr(Opt_FiKnownFields, "{Voc.[Nr]}{Voc.[1]}");
+    CurrentVocFile().Opts().SetStr(Opt_FieldList, listed);
+    CurrentVocFile().Opts().SetStr(Opt_FieldTemplate1, "{Voc.[Nr]}{Voc.[Edited]}");
+    CurrentVocFile().Opts().SetStr(Opt_FiSort, "{Voc.[Edited] DESC}{[Rnd-Var]}{Voc.[Gone]}{Voc.[Nr]}{Voc.[Gone] DESC}");
+    CurrentVocFile().Opts().SetStr(Opt_FieldTemplate6, "{Voc.[Nr]}{Voc.[1]}{Voc.[Thema]}");
+    CurrentVocFile().Opts().SetStr(Opt_FiViewCols, "{Voc.[Nr]}");
+    CurrentVocFile().Opts().SetStr(Opt_FiKnownFields, "{Voc.[Nr]}{Voc.[1]}");
     CleanFieldTemplates(CurrentVocFile().Opts());
-    EXPECT_EQ(GetOptStr(Opt_FiSort), "{Voc.[Edited] DESC}{[Rnd-Var]}{Voc.[Nr]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiSort), "{Voc.[Edited] DESC}{[Rnd-Var]}{Voc.[Nr]}");
     // Newly known placeholders: all into the known list, those available into view list 6.
-    EXPECT_EQ(GetOptStr(Opt_FiKnownFields), "{Voc.[Nr]}{Voc.[1]}{Voc.[Edited]}{Voc.[Thema]}");
-    EXPECT_EQ(GetOptStr(Opt_FiViewCols), "{Voc.[Nr]}{Voc.[Thema]}");
-    EXPECT_EQ(GetOptStr(Opt_FiChapter), "[*Group-20]");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiKnownFields), "{Voc.[Nr]}{Voc.[1]}{Voc.[Edited]}{Voc.[Thema]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiViewCols), "{Voc.[Nr]}{Voc.[Thema]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapter), "[*Group-20]");
 
     // Once the column is gone from the file, the descending placeholder goes too.
-    SetOptStr(Opt_FieldList, "{Voc.[Nr]}");
+    CurrentVocFile().Opts().SetStr(Opt_FieldList, "{Voc.[Nr]}");
     CleanFieldTemplates(CurrentVocFile().Opts());
-    EXPECT_EQ(GetOptStr(Opt_FiSort), "{[Rnd-Var]}{Voc.[Nr]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiSort), "{[Rnd-Var]}{Voc.[Nr]}");
 }
 
 class JoinTest : public VocFileFixture {
@@ -111,7 +113,8 @@ protected:
     }
     // The FROM text must run on the engine as it is.
     static int64_t RowsOfJoin() {
-        DbRecordset rs = CurrentVocFile().Db.OpenRecordset("SELECT COUNT(*) FROM " + GetOptStr(Opt_FromText));
+        DbRecordset rs =
+            CurrentVocFile().Db.OpenRecordset("SELECT COUNT(*) FROM " + CurrentVocFile().Opts().Str(Opt_FromText));
         const int64_t n = rs.Value(0).asInteger();
         rs.Close();
         return n;
@@ -122,12 +125,13 @@ TEST_F(JoinTest, LinkCategoriesJoinInOrderAndTheTextRuns) {
     NewTable(CurrentVocFile(), "Kapitel", kKindLink, 2, 2, false);
     NewTable(CurrentVocFile(), "Stichwort", kKindKeyword, 1, 2, false);
     NewTable(CurrentVocFile(), "Thema", kKindLink, 2, 2, false);
-    EXPECT_EQ(GetOptStr(Opt_FromText),
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FromText),
               "(Voc LEFT JOIN [Kapitel] ON Voc.[Kapitel_Nr] = Kapitel.[Nr]) "
               "LEFT JOIN [Thema] ON Voc.[Thema_Nr] = Thema.[Nr]");
     AddEntries(3);
     EXPECT_EQ(RowsOfJoin(), 3);
-    DbRecordset rs = CurrentVocFile().Db.OpenRecordset("SELECT Kapitel.[Kapitel] FROM " + GetOptStr(Opt_FromText));
+    DbRecordset rs =
+        CurrentVocFile().Db.OpenRecordset("SELECT Kapitel.[Kapitel] FROM " + CurrentVocFile().Opts().Str(Opt_FromText));
     EXPECT_TRUE(rs.Value(0).isNull());
     rs.Close();
 }
@@ -138,22 +142,24 @@ TEST_F(JoinTest, NamesFromTheFileStayOneNameOrAreLeftOut) {
     NewTable(CurrentVocFile(), "Mein Thema", kKindLink, 2, 2, false);
     NewTable(CurrentVocFile(), "x=1 OR 1", kKindLink, 2, 2, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(GetOptStr(Opt_FromText),
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FromText),
               "(Voc LEFT JOIN [Mein Thema] ON Voc.[Mein Thema_Nr] = [Mein Thema].[Nr]) "
               "LEFT JOIN [x=1 OR 1] ON Voc.[x=1 OR 1_Nr] = [x=1 OR 1].[Nr]");
     AddEntries(2);
     EXPECT_EQ(RowsOfJoin(), 2);
     NewTable(CurrentVocFile(), "Index", kKindLink, 2, 2, false);
-    EXPECT_TRUE(GetOptStr(Opt_FromText).endsWith(" LEFT JOIN [Index] ON Voc.[Index_Nr] = [Index].[Nr]"));
+    EXPECT_TRUE(
+        CurrentVocFile().Opts().Str(Opt_FromText).endsWith(" LEFT JOIN [Index] ON Voc.[Index_Nr] = [Index].[Nr]"));
     EXPECT_EQ(RowsOfJoin(), 2);
     CurrentVocFile().Db.DeleteTable("Index");
 
     // A link column whose list table is gone (a damaged file) joins nothing.
     CurrentVocFile().Db.DeleteTable("Mein Thema");
     BuildJoinFrom(CurrentVocFile().Db, CurrentVocFile().Opts());
-    EXPECT_EQ(GetOptStr(Opt_FromText), "Voc LEFT JOIN [x=1 OR 1] ON Voc.[x=1 OR 1_Nr] = [x=1 OR 1].[Nr]");
-    EXPECT_FALSE(GetOptStr(Opt_FieldList).contains("{Mein Thema.[Mein Thema]}"));
-    EXPECT_TRUE(GetOptStr(Opt_FieldList).contains("{Voc.[Mein Thema_Nr]}"));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FromText),
+              "Voc LEFT JOIN [x=1 OR 1] ON Voc.[x=1 OR 1_Nr] = [x=1 OR 1].[Nr]");
+    EXPECT_FALSE(CurrentVocFile().Opts().Str(Opt_FieldList).contains("{Mein Thema.[Mein Thema]}"));
+    EXPECT_TRUE(CurrentVocFile().Opts().Str(Opt_FieldList).contains("{Voc.[Mein Thema_Nr]}"));
     EXPECT_EQ(RowsOfJoin(), 2);
 }
 

@@ -1,6 +1,7 @@
 // File options in database properties: chunks of 2000 characters, stale and missing
 // chunks, the transaction of a save, the fix-ups of older files, and the small
 // helpers around the options of the open file.
+#include "support/ProgramOptions.h"
 #include "vocdb/FileOptions.h"
 
 #include "VocLoadFixture.h"
@@ -10,6 +11,7 @@
 #include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "lesson/UnitSettings.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <QLabel>
@@ -21,11 +23,11 @@ constexpr int32_t kComment = 35011;  // a free text option to give the text its 
 
 // Sets the comment so that the text form of group 3 has exactly length characters.
 void MakeGroupTextLength(int length) {
-    SetOptStr(kComment, QString());
-    const qsizetype base = GroupToStr(CurrentSession().Opts, 3).size();
+    CurrentVocFile().Opts().SetStr(kComment, QString());
+    const qsizetype base = GroupToStr(CurrentVocFile().Opts(), 3).size();
     ASSERT_LE(base, length);
-    SetOptStr(kComment, QString(length - base, QChar('c')));
-    ASSERT_EQ(GroupToStr(CurrentSession().Opts, 3).size(), length);
+    CurrentVocFile().Opts().SetStr(kComment, QString(length - base, QChar('c')));
+    ASSERT_EQ(GroupToStr(CurrentVocFile().Opts(), 3).size(), length);
 }
 
 QStringList ChunkNames() {
@@ -45,18 +47,18 @@ class FileOptions : public VocLoadFixture {};
 TEST_F(FileOptions, OptionsSavedInChunksLoadBackWhole) {
     MakeOpenFile();
     EXPECT_TRUE(ChunkNames().isEmpty());  // a new file holds no chunk until saved
-    SetOptStr(Opt_Author, QStringLiteral("Marcus \"Tullius\" ä\x01"));
-    SetOptBool(Opt_EnterAuthor, true);
-    SetOptLong(Opt_SavedVersion, 20033);
-    const QString saved = GroupToStr(CurrentSession().Opts, 3);
+    CurrentVocFile().Opts().SetStr(Opt_Author, QStringLiteral("Marcus \"Tullius\" ä\x01"));
+    CurrentVocFile().Opts().SetBool(Opt_EnterAuthor, true);
+    CurrentVocFile().Opts().SetLong(Opt_SavedVersion, 20033);
+    const QString saved = GroupToStr(CurrentVocFile().Opts(), 3);
     SaveProp(CurrentVocFile());
     EXPECT_TRUE(TakeShown().isEmpty());
 
-    OptStore();
+    ClearProgramOptions();
     EXPECT_FALSE(LoadProp(CurrentVocFile()));  // no folder on the installation medium
-    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), saved);
-    EXPECT_EQ(GetOptStr(Opt_TrainTypes), "11110111100000000000");
-    EXPECT_FALSE(GetOptStr(Opt_FileId).isEmpty());
+    EXPECT_EQ(GroupToStr(CurrentVocFile().Opts(), 3), saved);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TrainTypes), "11110111100000000000");
+    EXPECT_FALSE(CurrentVocFile().Opts().Str(Opt_FileId).isEmpty());
 }
 
 TEST_F(FileOptions, ChunkBoundaries) {
@@ -80,9 +82,9 @@ TEST_F(FileOptions, ChunkBoundaries) {
         EXPECT_EQ(ChunkNames(), c.chunks);
         EXPECT_EQ(Chunk(int(c.chunks.size())).size(), c.lastChunkSize);
         EXPECT_EQ(Chunk(1).size(), std::min(c.length, 2000));
-        OptStore();
+        ClearProgramOptions();
         LoadProp(CurrentVocFile());
-        EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3).size(), c.length);
+        EXPECT_EQ(GroupToStr(CurrentVocFile().Opts(), 3).size(), c.length);
     }
     EXPECT_TRUE(TakeShown().isEmpty());
 }
@@ -92,15 +94,15 @@ TEST_F(FileOptions, ChunkBoundaries) {
 TEST_F(FileOptions, StaleChunksOfAnOlderTextAreIgnored) {
     MakeOpenFile();
     MakeGroupTextLength(2500);
-    SetOptStr(Opt_Author, QStringLiteral("new"));
-    const QString text = GroupToStr(CurrentSession().Opts, 3);
+    CurrentVocFile().Opts().SetStr(Opt_Author, QStringLiteral("new"));
+    const QString text = GroupToStr(CurrentVocFile().Opts(), 3);
     SaveProp(CurrentVocFile());
     CurrentVocFile().Db.Properties().Create("Seq_3", dbMemo, DbValue(QString(1000, QChar('x')) + QChar(1) + "old"));
 
-    OptStore();
+    ClearProgramOptions();
     LoadProp(CurrentVocFile());
-    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), text);
-    EXPECT_EQ(GetOptStr(Opt_Author), "new");
+    EXPECT_EQ(GroupToStr(CurrentVocFile().Opts(), 3), text);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_Author), "new");
     EXPECT_TRUE(TakeShown().isEmpty());
 }
 
@@ -108,39 +110,39 @@ TEST_F(FileOptions, StaleChunksOfAnOlderTextAreIgnored) {
 // options whose text was cut off read as empty. Nothing fails.
 TEST_F(FileOptions, ChunksAfterAGapAreNotRead) {
     MakeOpenFile();
-    SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
     MakeGroupTextLength(5000);
-    SetOptStr(Opt_FileId, QStringLiteral("Lat-Cic-20050321-143005-0badcafe"));
+    CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("Lat-Cic-20050321-143005-0badcafe"));
     SaveProp(CurrentVocFile());
     CurrentVocFile().Db.Properties().Delete("Seq_2");
 
-    OptStore();
-    SetOptStr(Opt_FileId, QStringLiteral("before"));
+    ClearProgramOptions();
+    CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("before"));
     LoadProp(CurrentVocFile());
     EXPECT_TRUE(TakeShown().isEmpty());
-    EXPECT_EQ(GetOptStr(Opt_LangName1), "Latein");  // in chunk 1
-    EXPECT_EQ(GetOptStr(Opt_FileId), "");           // its text lay behind the gap
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_LangName1), "Latein");  // in chunk 1
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FileId), "");           // its text lay behind the gap
 }
 
 TEST_F(FileOptions, FileWithoutChunksLeavesTheOptionsAsTheyWere) {
     MakeOpenFile();
-    OptStore();
-    SetOptStr(Opt_Author, QStringLiteral("kept"));
+    ClearProgramOptions();
+    CurrentVocFile().Opts().SetStr(Opt_Author, QStringLiteral("kept"));
     LoadProp(CurrentVocFile());
-    EXPECT_EQ(GetOptStr(Opt_Author), "kept");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_Author), "kept");
 }
 
 // The chunks are written in one transaction: a failure at chunk 2 leaves chunk 1
 // with its former text.
 TEST_F(FileOptions, FailedSaveLeavesTheFormerOptionsWhole) {
     MakeOpenFile();
-    SetOptStr(Opt_Author, QStringLiteral("former"));
+    CurrentVocFile().Opts().SetStr(Opt_Author, QStringLiteral("former"));
     MakeGroupTextLength(1500);
     SaveProp(CurrentVocFile());
     const QString former = Chunk(1);
     CurrentVocFile().Db.Properties().Create("Seq_2", dbInteger, DbValue(0));  // takes no text
 
-    SetOptStr(Opt_Author, QStringLiteral("latter"));
+    CurrentVocFile().Opts().SetStr(Opt_Author, QStringLiteral("latter"));
     MakeGroupTextLength(3000);
     DialogSeam::QueueButton(vbOK);
     SaveProp(CurrentVocFile());
@@ -150,9 +152,9 @@ TEST_F(FileOptions, FailedSaveLeavesTheFormerOptionsWhole) {
     EXPECT_TRUE(shown[0].contains(CurrentVocFile().Db.Name()));
     EXPECT_EQ(Chunk(1), former);
 
-    OptStore();
+    ClearProgramOptions();
     LoadProp(CurrentVocFile());
-    EXPECT_EQ(GetOptStr(Opt_Author), "former");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_Author), "former");
 }
 
 TEST_F(FileOptions, SaveToAFileOpenReadOnlyIsReported) {
@@ -168,27 +170,27 @@ TEST_F(FileOptions, SaveToAFileOpenReadOnlyIsReported) {
 
 TEST_F(FileOptions, LoadFromAClosedDatabaseIsReportedAndChangesNothing) {
     OpenVocFile closed;  // its database is not open
-    SetOptStr(Opt_Author, QStringLiteral("kept"));
+    CurrentVocFile().Opts().SetStr(Opt_Author, QStringLiteral("kept"));
     DialogSeam::QueueButton(vbOK);
     LoadProp(closed);
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("[Routine modMain.LoadProp]"));
-    EXPECT_EQ(GetOptStr(Opt_Author), "kept");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_Author), "kept");
 }
 
 // A second file is read into a table of its own: the session's options stay, and a
 // file whose options cannot be read gives none, never those of the file read before.
 TEST_F(FileOptions, ASecondFileIsReadIntoATableOfItsOwn) {
     MakeOpenFile();
-    SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
+    CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("Cicero"));
     SaveProp(CurrentVocFile());
-    SetOptStr(Opt_FileId, QStringLiteral("offen"));
-    const QString session = GroupToStr(CurrentSession().Opts, 4) + GroupToStr(CurrentSession().Opts, 3);
+    CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("offen"));
+    const QString session = GroupToStr(CurrentSession().Opts, 4) + GroupToStr(CurrentVocFile().Opts(), 3);
 
     const OptTable read = LoadSecondProp(CurrentVocFile().Db);
     EXPECT_EQ(read.Str(10000 + Opt_FileId), "Cicero");
-    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 4) + GroupToStr(CurrentSession().Opts, 3), session);
+    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 4) + GroupToStr(CurrentVocFile().Opts(), 3), session);
 
     OpenVocFile closed;  // its database is not open
     DialogSeam::QueueButton(vbOK);
@@ -213,21 +215,21 @@ TEST_F(FileOptions, FlagsOfOlderVersionsAreCleared) {
     for (const Case& c : cases) {
         for (const bool second : {false, true}) {
             SCOPED_TRACE(QString("version %1, second %2").arg(c.version).arg(second).toStdString());
-            OptStore();
-            for (const int32_t k : flags) SetOptBool(k, true);
-            SetOptLong(Opt_SavedVersion, c.version);
+            ClearProgramOptions();
+            for (const int32_t k : flags) CurrentVocFile().Opts().SetBool(k, true);
+            CurrentVocFile().Opts().SetLong(Opt_SavedVersion, c.version);
             SaveProp(CurrentVocFile());
-            OptStore();
-            for (const int32_t k : flags) SetOptBool(k, true);  // the open file's own options
+            ClearProgramOptions();
+            for (const int32_t k : flags) CurrentVocFile().Opts().SetBool(k, true);  // the open file's own options
             OptTable secondOpts;
             if (second) secondOpts = LoadSecondProp(CurrentVocFile().Db);
             else LoadProp(CurrentVocFile());
-            const OptTable& read = second ? secondOpts : CurrentSession().Opts;
+            const OptTable& read = second ? secondOpts : CurrentVocFile().Opts();
             const int32_t b = second ? 10000 : 0;
             for (int i = 0; i < 4; ++i) EXPECT_EQ(read.Bool(b + flags[i]), c.imeAlignKept) << flags[i];
             EXPECT_EQ(read.Bool(b + Opt_EnterAuthor), c.authorKept);
             if (second) {
-                for (const int32_t k : flags) EXPECT_TRUE(GetOptBool(k)) << k;
+                for (const int32_t k : flags) EXPECT_TRUE(CurrentVocFile().Opts().Bool(k)) << k;
             }
         }
     }
@@ -247,12 +249,12 @@ TEST_F(FileOptions, SampleFilesGetTheirSpecialCharacters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        SetOptStr(Opt_FileId, QString::fromUtf8(c.id));
-        SetOptStr(Opt_SpecialChars1, QString::fromUtf8(c.before));
+        CurrentVocFile().Opts().SetStr(Opt_FileId, QString::fromUtf8(c.id));
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars1, QString::fromUtf8(c.before));
         SaveProp(CurrentVocFile());
-        OptStore();
+        ClearProgramOptions();
         LoadProp(CurrentVocFile());
-        EXPECT_EQ(GetOptStr(Opt_SpecialChars1), QString::fromUtf8(c.after));
+        EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_SpecialChars1), QString::fromUtf8(c.after));
         EXPECT_EQ(LoadSecondProp(CurrentVocFile().Db).Str(10000 + Opt_SpecialChars1), QString::fromUtf8(c.after));
     }
 }
@@ -263,56 +265,56 @@ TEST_F(FileOptions, MediaFoldersOnTheInstallationMediumAreExpanded) {
         d.Paths.InstallIsPrg = false;
         d.Paths.Install = QStringLiteral("E:\\");
     });
-    SetOptStr(Opt_MedFolder0 + 1, QStringLiteral("0:Media\\Bilder\\"));
-    SetOptStr(Opt_MedFolder0 + 2, QStringLiteral("D:\\Video\\"));
+    CurrentVocFile().Opts().SetStr(Opt_MedFolder0 + 1, QStringLiteral("0:Media\\Bilder\\"));
+    CurrentVocFile().Opts().SetStr(Opt_MedFolder0 + 2, QStringLiteral("D:\\Video\\"));
     SaveProp(CurrentVocFile());
 
-    OptStore();
+    ClearProgramOptions();
     EXPECT_EQ(LoadSecondProp(CurrentVocFile().Db).Str(10000 + Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
 
-    OptStore();
+    ClearProgramOptions();
     EXPECT_TRUE(LoadProp(CurrentVocFile()));  // the open file's folders are to be stored
-    EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
-    EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 2), "D:\\Video\\");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_MedFolder0 + 2), "D:\\Video\\");
 }
 
 TEST_F(FileOptions, SavePropCountStoresTheEntryCountAndTheVersion) {
     SavePropCount(CurrentVocFile());  // no file open: nothing
-    EXPECT_EQ(GetOptLong(Opt_EntryCount), 0);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_EntryCount), 0);
 
     MakeOpenFile(7);
     SavePropCount(CurrentVocFile());
-    EXPECT_EQ(GetOptLong(Opt_EntryCount), 7);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_EntryCount), 7);
     EXPECT_EQ(CurrentVocFile().Count, 7);
-    OptStore();
+    ClearProgramOptions();
     LoadProp(CurrentVocFile());
-    EXPECT_EQ(GetOptLong(Opt_EntryCount), 7);
-    EXPECT_EQ(GetOptLong(Opt_SavedVersion), 20033);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_EntryCount), 7);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_SavedVersion), 20033);
 }
 
 TEST_F(FileOptions, ChangeStampAndReferences) {
     const int32_t before = CLng(SecondsOfDay());
     SetFiChangeTime(CurrentVocFile().Opts());
-    EXPECT_EQ(GetOptLong(Opt_ChangeDate), CLng(TodayDayNumber()));
-    EXPECT_GE(GetOptLong(Opt_ChangeTime), before);
-    EXPECT_LE(GetOptLong(Opt_ChangeTime), before + 2);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_ChangeDate), CLng(TodayDayNumber()));
+    EXPECT_GE(CurrentVocFile().Opts().Long(Opt_ChangeTime), before);
+    EXPECT_LE(CurrentVocFile().Opts().Long(Opt_ChangeTime), before + 2);
 
     file_.File = OpenFileRec{"Cicero", "/v/Latein/", "Latein", false};
     file_.Count = 12;
-    SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
-    SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
     StoreFileRefsFi(CurrentVocFile());
-    EXPECT_EQ(GetOptStr(15005), "Latein");
-    EXPECT_EQ(GetOptStr(15006), "Deutsch");
-    EXPECT_EQ(GetOptStr(15001), "Latein");
-    EXPECT_EQ(GetOptStr(15002), "/v/Latein/");
-    EXPECT_EQ(GetOptStr(15003), "Cicero");
-    EXPECT_EQ(GetOptLong(13018), 12);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(15005), "Latein");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(15006), "Deutsch");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(15001), "Latein");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(15002), "/v/Latein/");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(15003), "Cicero");
+    EXPECT_EQ(CurrentVocFile().Opts().Long(13018), 12);
 }
 
 TEST_F(FileOptions, InputMethodFlagPerColumn) {
-    SetOptBool(Opt_IMESupport0, true);
-    SetOptBool(Opt_IMESupport2, true);
+    CurrentVocFile().Opts().SetBool(Opt_IMESupport0, true);
+    CurrentVocFile().Opts().SetBool(Opt_IMESupport2, true);
     EXPECT_FALSE(GetColIme(CurrentVocFile().Opts(), 0));
     EXPECT_FALSE(GetColIme(CurrentVocFile().Opts(), 1));
     EXPECT_TRUE(GetColIme(CurrentVocFile().Opts(), 2));
@@ -323,7 +325,7 @@ TEST_F(FileOptions, SelectionCountCaption) {
     QRadioButton last;
     QLabel label;
     file_.Count = 1;
-    SetOptLong(Opt_SelCount, 0);
+    CurrentVocFile().Opts().SetLong(Opt_SelCount, 0);
     ShowSelCount(CurrentSelection(), CurrentVocFile(), &last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 1 Vokabel");
     EXPECT_EQ(CurrentSelection().count, 1);
@@ -331,7 +333,7 @@ TEST_F(FileOptions, SelectionCountCaption) {
     ShowSelCount(CurrentSelection(), CurrentVocFile(), &last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 0 Vokabeln");
     EXPECT_EQ(CurrentSelection().count, 0);
-    SetOptLong(Opt_SelCount, 2500);
+    CurrentVocFile().Opts().SetLong(Opt_SelCount, 2500);
     ShowSelCount(CurrentSelection(), CurrentVocFile(), &last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 2500 Vokabeln");
 }
@@ -358,8 +360,9 @@ TEST_F(FileOptions, MediaFullPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        SetOptStr(Opt_MedFolder0 + c.kind, QString::fromUtf8(c.folder));
-        EXPECT_EQ(GetMedFullPath(CurrentVocFile().Opts(), QString::fromUtf8(c.stored), c.kind), QString::fromUtf8(c.full));
+        CurrentVocFile().Opts().SetStr(Opt_MedFolder0 + c.kind, QString::fromUtf8(c.folder));
+        EXPECT_EQ(GetMedFullPath(CurrentVocFile().Opts(), QString::fromUtf8(c.stored), c.kind),
+                  QString::fromUtf8(c.full));
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(KeyText, AccentFoldingByCharacterSet) {
     EXPECT_EQ(MakeKeyText(Half("<lin>Œuvre</lin>"), 1, charset, restart), "Oeuvre");
 
     // A negative character set is replaced by that of column 0, also for the caller.
-    SetOptInt(Opt_CharSet0, 238);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet0, 238);
     charset = -2;
     EXPECT_EQ(MakeKeyText(Half("<lin>àæ</lin>"), 1, charset, restart), "aae");
     EXPECT_EQ(charset, 238);
@@ -117,8 +117,8 @@ TEST_F(KeyText, KeysAreShownInTheCodePageOfTheirSpecialFont) {
         {"a style beyond the table", 9, 0, 0},
     };
     for (const Case& c : cases) {
-        SetOptInt(Opt_MainSty0 + 1, c.mainStyle);
-        SetOptInt(Opt_CharSet0 + 1, c.columnCharset);
+        CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, c.mainStyle);
+        CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 1, c.columnCharset);
         EXPECT_EQ(KeyTextCharset(CurrentVocFile().Opts(), 1), c.expected) << c.name;
     }
     EXPECT_EQ(KeyTextCharset(CurrentVocFile().Opts(), 3), 0);

@@ -1,6 +1,7 @@
 // Loading and closing a vocabulary file end to end on real files: the open dialog,
 // options, styles and the personal style file, counts, the user's personal files,
 // the identity check, broken files, and the media folders written back at close.
+#include "support/ProgramOptions.h"
 #include "vocdb/LoadFile.h"
 
 #include "VocLoadFixture.h"
@@ -13,6 +14,7 @@
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbNames.h"
 #include "support/HostileFiles.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <QFileInfo>
@@ -32,18 +34,19 @@ protected:
     // A file with entries and its options saved, closed; the store is emptied after.
     QString MakeLoadableFile(int entries, const QString& id = kId, const QString& name = QStringLiteral("Cicero.vt2")) {
         const QString path = MakeOpenFile(entries, name);
-        SetOptStr(Opt_FileId, id);
-        SetOptStr(Opt_Author, QStringLiteral("M. Tullius"));
+        CurrentVocFile().Opts().SetStr(Opt_FileId, id);
+        CurrentVocFile().Opts().SetStr(Opt_Author, QStringLiteral("M. Tullius"));
         SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
-        OptStore();
+        ClearProgramOptions();
         file_.File = OpenFileRec();
         return path;
     }
     // Loads through the open dialog, answered with the path.
     static bool LoadChosen(const QString& path, bool writeFlag = false) {
         DialogSeam::QueueText(path);
-        return LoadFile(QString(), QString(), writeFlag, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
+        return LoadFile(QString(), QString(), writeFlag, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                        ProgramStyles());
     }
     QString Training(const QString& ext) const { return CurrentSession().User.TrainingPath + kId + ext; }
 };
@@ -68,8 +71,8 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     EXPECT_EQ(CurrentVocFile().Mode, 1);
     EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
     EXPECT_EQ(CurrentVocFile().File.Folder, folder_);
-    EXPECT_EQ(GetOptStr(Opt_Author), "M. Tullius");
-    EXPECT_EQ(GetOptStr(Opt_FromText), "Voc");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_Author), "M. Tullius");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FromText), "Voc");
     EXPECT_EQ(ProgramStyles().Count, 18);
     EXPECT_EQ(keptStyles_[1].StyleName, "Standard");
     EXPECT_EQ(CurrentVocFile().Count, 6);
@@ -78,8 +81,8 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     EXPECT_EQ(CurrentVocFile().FiPath, Training(".tro"));
     EXPECT_EQ(CurrentVocFile().VocListPath, Training(".trt"));
     EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));
-    EXPECT_EQ(GetOptStr(15003), "Cicero");
-    EXPECT_EQ(GetOptLong(13018), 6);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(15003), "Cicero");
+    EXPECT_EQ(CurrentVocFile().Opts().Long(13018), 6);
 
     file_.List.SetValue(2, 55);
     CloseVocFile(CurrentVocFile());
@@ -149,7 +152,8 @@ TEST_F(LoadFileTest, FileWithABadIdentityOpensWithoutPersonalData) {
         SCOPED_TRACE(id.toStdString());
         MakeLoadableFile(3, id);
         DialogSeam::QueueButton(vbOK);
-        EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+        EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                             ProgramStyles()));
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].startsWith("Die Kennung dieser Vokabeldatei ist ungültig."));
@@ -180,7 +184,8 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     for (const auto& [bytes, lead] : broken) {
         prg_.write("Vokabeln/Latein/Broken.vt2", bytes);
         DialogSeam::QueueButton(vbOK);
-        EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+        EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                              ProgramStyles()));
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(lead))) << shown[0].toStdString();
@@ -195,7 +200,8 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
         db.Close();
     }
     DialogSeam::QueueButton(vbOK);
-    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                         ProgramStyles()));
     QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("modMain.LoadStylesFromDB"));
@@ -217,12 +223,13 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     ASSERT_FALSE(formerList.isEmpty());
     DialogSeam::QueueButton(vbOK);  // the style table is still missing
     DialogSeam::QueueButton(vbOK);  // no identity
-    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                         ProgramStyles()));
     shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].startsWith("Die Kennung dieser Vokabeldatei ist ungültig."));
-    EXPECT_EQ(GetOptStr(Opt_FileId), "");
-    EXPECT_EQ(GetOptStr(Opt_Author), "");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FileId), "");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_Author), "");
     EXPECT_EQ(CurrentVocFile().FiPath, "");
     EXPECT_EQ(CurrentVocFile().Count, 0);
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 0);
@@ -238,18 +245,18 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
         d.Paths.Install = QStringLiteral("E:\\");
     });
     const QString path = MakeOpenFile(4);
-    SetOptStr(Opt_FileId, kId);
-    SetOptStr(Opt_MedFolder0, QStringLiteral("0:Media\\Ton\\"));
+    CurrentVocFile().Opts().SetStr(Opt_FileId, kId);
+    CurrentVocFile().Opts().SetStr(Opt_MedFolder0, QStringLiteral("0:Media\\Ton\\"));
     SaveProp(CurrentVocFile());
     CloseVocDB(true, CurrentVocFile());
-    OptStore();
+    ClearProgramOptions();
 
     LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     EXPECT_TRUE(file_.MedFoldersChanged);
     CloseVocFile(CurrentVocFile());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
-    OptStore();
+    ClearProgramOptions();
     DbDatabase db = DbOpenDatabase(path, false, true);
     const OptTable second = LoadSecondProp(db);
     EXPECT_EQ(second.Str(Opt_SecMedFolder0), "E:\\Media\\Ton\\");
@@ -285,7 +292,8 @@ TEST_F(LoadFileTest, EntryNumberBeyondTheListsLimitIsRefusedByName) {
         db.Close();
     }
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+    EXPECT_FALSE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                          ProgramStyles()));
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("10000001")) << shown[0].toStdString();
@@ -314,14 +322,16 @@ TEST_F(LoadFileTest, LargeFileSeenForTheFirstTimeLoadsOrIsRefusedWhenDamaged) {
     const QByteArray brokenBytes = prg_.read(QDir(prg_.file("")).relativeFilePath(broken));
     DbForgetAllWhole();
 
-    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                         ProgramStyles()));
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_EQ(CurrentVocFile().Count, 2000);
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 2000);
     CloseVocFile(CurrentVocFile());
 
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+    EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                          ProgramStyles()));
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("Vokabeldatei beschädigt!"))) << shown[0].toStdString();

@@ -1,6 +1,7 @@
 // The user's personal data of the open file: the per-file options (.tro) and the
 // personal list (.trt), made on the first open, saved and loaded back, and broken
 // files of both; the identity check; the user-data table of the entry editor.
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
 
 #include "VocLoadFixture.h"
@@ -82,13 +83,13 @@ TEST_F(PersonalData, IdentityMustBeOneFileName) {
 // the .tro file is written only by SaveFi, and loads back the same.
 TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     OpenWithUser(5);
-    SetOptBool(Opt_EdDefaultApplyFilter, true);  // user default of the first editor flag
-    SetOptBool(81074, true);                     // and of the last
-    SetOptInt(82037, 7);
-    SetOptSng(Opt_EdLineFactorDefault, 0.4f);
-    SetOptLong(83001, 250);
-    SetOptInt(82130, 60);
-    SetOptStr(Opt_Sort, QStringLiteral("{Voc.[1]}"));
+    CurrentSession().Opts.SetBool(Opt_EdDefaultApplyFilter, true);  // user default of the first editor flag
+    CurrentSession().Opts.SetBool(81074, true);                     // and of the last
+    CurrentSession().Opts.SetInt(82037, 7);
+    CurrentSession().Opts.SetSng(Opt_EdLineFactorDefault, 0.4f);
+    CurrentSession().Opts.SetLong(83001, 250);
+    CurrentSession().Opts.SetInt(82130, 60);
+    CurrentVocFile().Opts().SetStr(Opt_Sort, QStringLiteral("{Voc.[1]}"));
     file_.File.LangFolder = QStringLiteral("Latein");
     CountVocs(CurrentVocFile());
 
@@ -99,36 +100,36 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     EXPECT_EQ(CurrentVocFile().List.Size(), 5);
     EXPECT_EQ(file_.List.SysPos(5), 0);  // not new to the Tutorium
 
-    EXPECT_EQ(GetOptStr(Opt_FiKnownFields), GetOptStr(Opt_FieldList));
-    EXPECT_EQ(GetOptStr(Opt_FiSort), "{Voc.[1]}");
-    EXPECT_EQ(GetOptStr(Opt_FiChapter), "[*Group-20]");
-    EXPECT_EQ(GetOptStr(Opt_FiViewCols), GetOptStr(Opt_ViewCols));
-    EXPECT_TRUE(GetOptBool(Opt_FiAdaptColWidth));
-    EXPECT_TRUE(GetOptBool(Opt_FiEdApplyFilter));
-    EXPECT_FALSE(GetOptBool(Opt_FiEdEmpty));
-    EXPECT_TRUE(GetOptBool(Opt_FiEdAutoComma));
-    EXPECT_EQ(GetOptInt(Opt_FiEdAddLines), 7);
-    EXPECT_EQ(GetOptSng(Opt_FiEdLineFactor), 0.4f);
-    EXPECT_EQ(GetOptInt(12014), 100);
-    EXPECT_EQ(GetOptInt(12023), 100);
-    EXPECT_EQ(GetOptInt(12025), 9999);
-    EXPECT_EQ(GetOptLong(13017), 250);
-    EXPECT_EQ(GetOptInt(Opt_FiVal), 60);
-    EXPECT_EQ(GetOptStr(15001), "Latein");
-    EXPECT_EQ(GetOptStr(15003), "Cicero");
-    EXPECT_EQ(GetOptLong(13018), 5);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiKnownFields), CurrentVocFile().Opts().Str(Opt_FieldList));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiSort), "{Voc.[1]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapter), "[*Group-20]");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiViewCols), CurrentVocFile().Opts().Str(Opt_ViewCols));
+    EXPECT_TRUE(CurrentVocFile().Opts().Bool(Opt_FiAdaptColWidth));
+    EXPECT_TRUE(CurrentVocFile().Opts().Bool(Opt_FiEdApplyFilter));
+    EXPECT_FALSE(CurrentVocFile().Opts().Bool(Opt_FiEdEmpty));
+    EXPECT_TRUE(CurrentVocFile().Opts().Bool(Opt_FiEdAutoComma));
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_FiEdAddLines), 7);
+    EXPECT_EQ(CurrentVocFile().Opts().Sng(Opt_FiEdLineFactor), 0.4f);
+    EXPECT_EQ(CurrentVocFile().Opts().Int(12014), 100);
+    EXPECT_EQ(CurrentVocFile().Opts().Int(12023), 100);
+    EXPECT_EQ(CurrentVocFile().Opts().Int(12025), 9999);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(13017), 250);
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_FiVal), 60);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(15001), "Latein");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(15003), "Cicero");
+    EXPECT_EQ(CurrentVocFile().Opts().Long(13018), 5);
 
     file_.List.SetValue(3, 80);
-    SetOptInt(12020, 1);
-    const QString group1 = GroupToStr(CurrentSession().Opts, 1);
+    CurrentVocFile().Opts().SetInt(12020, 1);
+    const QString group1 = GroupToStr(CurrentVocFile().Opts(), 1);
     SaveFi(CurrentVocFile());
     ASSERT_TRUE(QFileInfo::exists(CurrentVocFile().FiPath));
 
-    GroupReset(CurrentSession().Opts, 1);
+    GroupReset(CurrentVocFile().Opts(), 1);
     file_.List.Clear();
     LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     EXPECT_TRUE(TakeShown().isEmpty());
-    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), group1);
+    EXPECT_EQ(GroupToStr(CurrentVocFile().Opts(), 1), group1);
     EXPECT_EQ(file_.List.Value(3), 80);
 }
 
@@ -136,14 +137,14 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
 TEST_F(PersonalData, LoadedOptionsTakeTheFilesReferences) {
     OpenWithUser(2);
     LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
-    SetOptStr(15003, QStringLiteral("old name"));
-    SetOptStr(Opt_FiChapter, QString());
+    CurrentVocFile().Opts().SetStr(15003, QStringLiteral("old name"));
+    CurrentVocFile().Opts().SetStr(Opt_FiChapter, QString());
     SaveFi(CurrentVocFile());
-    GroupReset(CurrentSession().Opts, 1);
+    GroupReset(CurrentVocFile().Opts(), 1);
     file_.File.Name = QStringLiteral("Renamed");
     LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
-    EXPECT_EQ(GetOptStr(15003), "Renamed");
-    EXPECT_EQ(GetOptStr(Opt_FiChapter), "[*Group-20]");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(15003), "Renamed");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapter), "[*Group-20]");
 }
 
 // Broken personal files are reported by their own loaders; what could be read is
@@ -153,7 +154,7 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     file_.List.SetValue(1, 11);
     file_.List.SetValue(4, 44);
-    SetOptStr(15011, QStringLiteral("kept"));
+    CurrentVocFile().Opts().SetStr(15011, QStringLiteral("kept"));
     SaveFi(CurrentVocFile());
 
     // The list loses half of its last record, the options file its end.
@@ -165,7 +166,7 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     tro.close();
     ASSERT_TRUE(tro.resize(bytes.size() / 2));
 
-    GroupReset(CurrentSession().Opts, 1);
+    GroupReset(CurrentVocFile().Opts(), 1);
     const KeptValue<VocList> list(CurrentVocFile().List, VocList());
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
@@ -174,11 +175,11 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].contains(CurrentVocFile().FiPath) && shown[1].contains("wird nicht überschrieben"))
         << shown[1].toStdString();
-    EXPECT_EQ(GetOptStr(15011), "");  // the options are the defaults
+    EXPECT_EQ(CurrentVocFile().Opts().Str(15011), "");  // the options are the defaults
     EXPECT_EQ(CurrentVocFile().List.Size(), 4);
     EXPECT_EQ(file_.List.Value(1), 11);
-    EXPECT_EQ(file_.List.Value(4), 0);           // its record was cut
-    EXPECT_EQ(GetOptStr(15003), "Cicero");  // the references are stored all the same
+    EXPECT_EQ(file_.List.Value(4), 0);                        // its record was cut
+    EXPECT_EQ(CurrentVocFile().Opts().Str(15003), "Cicero");  // the references are stored all the same
 }
 
 // The options file of the file opened next, cut anywhere (a crash, a full disk),
@@ -195,8 +196,8 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
         LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     };
     load(idB);
-    SetOptLong(Opt_TutPoints, 222222);
-    SetOptStr(15011, QStringLiteral("BBB-S15011"));
+    CurrentVocFile().Opts().SetLong(Opt_TutPoints, 222222);
+    CurrentVocFile().Opts().SetStr(15011, QStringLiteral("BBB-S15011"));
     SaveFi(CurrentVocFile());
     const QString pathB = CurrentVocFile().FiPath;
     QFile fileB(pathB);
@@ -204,8 +205,8 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
     const QByteArray whole = fileB.readAll();
     fileB.close();
     load(idA);
-    SetOptLong(Opt_TutPoints, 111111);
-    SetOptStr(15011, QStringLiteral("AAA-S15011"));
+    CurrentVocFile().Opts().SetLong(Opt_TutPoints, 111111);
+    CurrentVocFile().Opts().SetStr(15011, QStringLiteral("AAA-S15011"));
     SaveFi(CurrentVocFile());
     ASSERT_TRUE(TakeShown().isEmpty());
 
@@ -221,17 +222,17 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
         ASSERT_EQ(fileB.write(cut), cut.size());
         fileB.close();
         load(idA);
-        ASSERT_EQ(GetOptLong(Opt_TutPoints), 111111);
+        ASSERT_EQ(CurrentVocFile().Opts().Long(Opt_TutPoints), 111111);
         DialogSeam::QueueButton(vbOK);
         load(idB);
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << "case " << percent;
         EXPECT_TRUE(shown[0].contains(pathB)) << shown[0].toStdString();
-        EXPECT_EQ(GetOptLong(Opt_TutPoints), 0) << "case " << percent;
-        EXPECT_EQ(GetOptStr(15011), "") << "case " << percent;
-        EXPECT_EQ(GetOptStr(15003), "Cicero");  // the file's references as for a new user
+        EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_TutPoints), 0) << "case " << percent;
+        EXPECT_EQ(CurrentVocFile().Opts().Str(15011), "") << "case " << percent;
+        EXPECT_EQ(CurrentVocFile().Opts().Str(15003), "Cicero");  // the file's references as for a new user
 
-        SetOptStr(15011, QStringLiteral("changed"));
+        CurrentVocFile().Opts().SetStr(15011, QStringLiteral("changed"));
         file_.List.SetValue(2, percent);
         SaveFi(CurrentVocFile());
         SaveFi(CurrentVocFile());
@@ -243,7 +244,7 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
         load(idB);
         EXPECT_EQ(file_.List.Value(2), percent);
         EXPECT_TRUE(TakeShown().isEmpty());
-        EXPECT_EQ(GetOptStr(15011), "");
+        EXPECT_EQ(CurrentVocFile().Opts().Str(15011), "");
     }
 }
 
@@ -309,7 +310,7 @@ TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
     OpenWithUser(4);
     LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     file_.List.SetValue(1, 0);
-    SetOptLong(kStamp, 0);
+    CurrentVocFile().Opts().SetLong(kStamp, 0);
     SaveFi(CurrentVocFile());
     ASSERT_TRUE(TakeShown().isEmpty());
     std::mt19937 gen(11);
@@ -319,14 +320,14 @@ TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
             [&] {
                 for (int32_t k = 1;; ++k) {
                     file_.List.SetValue(1, k % 101);
-                    SetOptLong(kStamp, k);
+                    CurrentVocFile().Opts().SetLong(kStamp, k);
                     SaveFi(CurrentVocFile());
                 }
             },
             useconds_t(gen() % 30000));
         file_.List.Clear();
         LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
-        if (file_.List.Value(1) != GetOptLong(kStamp) % 101) ++mixed;
+        if (file_.List.Value(1) != CurrentVocFile().Opts().Long(kStamp) % 101) ++mixed;
         EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().FiPath))) << round;
         EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().VocListPath))) << round;
     }
@@ -342,7 +343,7 @@ TEST_F(PersonalData, TheLoadFinishesOnlyTheProgramsOwnUnheldHalves) {
     OpenWithUser(4);
     LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     file_.List.SetValue(1, 7);
-    SetOptLong(kStamp, 7);
+    CurrentVocFile().Opts().SetLong(kStamp, 7);
     SaveFi(CurrentVocFile());
     const auto write = [](const QString& path, const QByteArray& bytes) {
         QFile f(path);
@@ -377,7 +378,7 @@ TEST_F(PersonalData, TheLoadFinishesOnlyTheProgramsOwnUnheldHalves) {
     EXPECT_EQ(read(CurrentVocFile().VocListPath + ".new"), "eigene Liste");
     EXPECT_EQ(read(CurrentVocFile().FiPath + ".new"), "eigene Einstellungen");
     EXPECT_EQ(file_.List.Value(1), 7);
-    EXPECT_EQ(GetOptLong(kStamp), 7);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(kStamp), 7);
     EXPECT_TRUE(TakeShown().isEmpty());
 }
 
@@ -396,7 +397,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
     };
     const Case cases[] = {
         {"only the list changed", [] {}, false},
-        {"an option changed", [] { SetOptStr(15011, QStringLiteral("neu")); }, true},
+        {"an option changed", [] { CurrentVocFile().Opts().SetStr(15011, QStringLiteral("neu")); }, true},
         {"the options file was removed", [] { QFile::remove(CurrentVocFile().FiPath); }, true},
         {"the options file is of an older version",
          [&] {
@@ -409,7 +410,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              ASSERT_TRUE(tro.open(QIODevice::WriteOnly | QIODevice::Truncate));
              tro.write(bytes);
              tro.close();
-             GroupReset(CurrentSession().Opts, 1);
+             GroupReset(CurrentVocFile().Opts(), 1);
              LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
          },
          true},
@@ -419,7 +420,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
          [&] {
              QFile tro(CurrentVocFile().FiPath);
              ASSERT_TRUE(tro.resize(tro.size() / 2));
-             GroupReset(CurrentSession().Opts, 1);
+             GroupReset(CurrentVocFile().Opts(), 1);
              DialogSeam::QueueButton(vbOK);
              LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
              TakeShown();
@@ -430,24 +431,24 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
     int32_t value = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GroupReset(CurrentSession().Opts, 1);
+        GroupReset(CurrentVocFile().Opts(), 1);
         LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
-        SetOptStr(15011, QStringLiteral("alt"));
+        CurrentVocFile().Opts().SetStr(15011, QStringLiteral("alt"));
         SaveFi(CurrentVocFile());  // the options file now holds what memory holds
         c.before();
         const ino_t options = inode(CurrentVocFile().FiPath);
-        const QString group1 = GroupToStr(CurrentSession().Opts, 1);
+        const QString group1 = GroupToStr(CurrentVocFile().Opts(), 1);
         file_.List.SetValue(2, ++value);
         SaveFi(CurrentVocFile());
         EXPECT_TRUE(TakeShown().isEmpty());
         EXPECT_EQ(inode(CurrentVocFile().FiPath) != options, c.rewritten);
         EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().FiPath)));
 
-        GroupReset(CurrentSession().Opts, 1);
+        GroupReset(CurrentVocFile().Opts(), 1);
         file_.List.Clear();
         LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
         EXPECT_TRUE(TakeShown().isEmpty());
-        EXPECT_EQ(GroupToStr(CurrentSession().Opts, 1), group1);
+        EXPECT_EQ(GroupToStr(CurrentVocFile().Opts(), 1), group1);
         EXPECT_EQ(file_.List.Value(2), value);
     }
 }

@@ -25,8 +25,8 @@ protected:
 
 TEST_F(ResultParts, SplitAndAddEmptyParts) {
     TestStyleTable styles({{"0", "Arial"}, {"x", "Arial"}, {"h", "bwhebb"}});
-    SetOptInt(Opt_MainSty0 + 1, 3);
-    SetOptInt(Opt_CharSet0 + 1, 177);
+    CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, 3);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 1, 177);
     ParseVocText(parsed, 1,
                  "<ent><wrd><lin>a<add><rig>Heim</rig>x<rig><sep>/</sep>Zuhause</rig>"
                  "<inf>alt</inf><wro>open</add></lin></wrd></ent>",
@@ -119,8 +119,8 @@ TEST_F(ResultParts, MediaLayers) {
 }
 
 TEST_F(ResultParts, CaptionNamesThePlace) {
-    SetOptStr(Opt_LangName1, "Deutsch");
-    SetOptStr(Opt_LangName2, "Hebräisch");
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, "Deutsch");
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, "Hebräisch");
     ParseVocText(parsed, 1,
                  "<ent><wrd><lin>w</lin></wrd><phr><lin>s1</lin><lin>s<gap>a</gap><gap>b<add>"
                  "<wro>x</wro><wro>y<med><aud>y.wav</aud></med></wro></add></gap></lin>"

@@ -13,11 +13,13 @@
 #include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/LegacyTables.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
 #include "BuildPaths.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <QDir>
@@ -184,13 +186,14 @@ protected:
 
     FileContent Load(const QString& path) {
         const QFileInfo info(path);
-        const bool loaded = LoadFile(info.absolutePath() + "/", info.fileName(), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
+        const bool loaded = LoadFile(info.absolutePath() + "/", info.fileName(), false, CurrentVocFile(),
+                                     CurrentSession(), CurrentSelection(), ProgramStyles());
         FileContent c;
         EXPECT_TRUE(loaded) << path.toStdString();
         EXPECT_EQ(S(TakeShown()), "");  // no missing font, no broken option
         if (!loaded) return c;
-        SetOptLong(Opt_SavedVersion, 0);
-        c.options = GroupToStr(CurrentSession().Opts, 3);
+        CurrentVocFile().Opts().SetLong(Opt_SavedVersion, 0);
+        c.options = GroupToStr(CurrentVocFile().Opts(), 3);
         for (int32_t i = 1; i <= ProgramStyles().Count; ++i) {
             const StyleRec& s = ProgramStyles().Styles[size_t(i)];
             c.styles << QStringLiteral("%1|%2|%3|%4|%5|%6")
@@ -228,7 +231,7 @@ TEST_F(SampleFilesTest, RebuiltFromTheirSourcesTheyEqualTheShippedFiles) {
         QString error;
         ASSERT_TRUE(ReadSampleSource(SourcePath(c), source, error)) << error.toStdString();
         const QString rebuilt = prg_.file("rebuilt/" + c.rel + ".vt2");
-        OptStore();
+        ClearProgramOptions();
         ASSERT_TRUE(BuildSampleFile(source, rebuilt, error)) << error.toStdString();
         EXPECT_TRUE(TakeShown().isEmpty());
         // A standard SQLite tool checks the file the build makes.
@@ -252,8 +255,8 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         QString error;
         ASSERT_TRUE(ReadSampleSource(SourcePath(c), source, error)) << error.toStdString();
         EXPECT_EQ(source.Font, c.font);
-        ASSERT_TRUE(
-            LoadFile(prg_.file("Vokabeln/" + c.rel.section('/', 0, 0) + "/"), c.rel.section('/', 1) + ".vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
+        ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + c.rel.section('/', 0, 0) + "/"), c.rel.section('/', 1) + ".vt2",
+                             false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()));
         SampleScript script;
         ASSERT_TRUE(SampleScriptOf(c.font, script));
         const bool legacy = !c.font.isEmpty();
@@ -263,14 +266,14 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         EXPECT_GE(count, 140);
         EXPECT_LE(count, 170);
         EXPECT_EQ(CurrentVocFile().Count, count);
-        EXPECT_EQ(GetOptLong(Opt_EntryCount), count);
-        EXPECT_EQ(S(GetOptStr(Opt_FileId)), S(source.Id));
+        EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_EntryCount), count);
+        EXPECT_EQ(S(CurrentVocFile().Opts().Str(Opt_FileId)), S(source.Id));
         EXPECT_TRUE(source.Id.endsWith("20020202-020202-QBW"));
         EXPECT_GE(source.Chapters.size(), 3);
         // The column of language 1 shows its script's style; the table its script.
-        EXPECT_EQ(GetOptInt(Opt_CharSet0), legacy ? script.TableCharset : 0);
+        EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_CharSet0), legacy ? script.TableCharset : 0);
         EXPECT_EQ(S(GetColStyleTag(1)), S(legacy ? "<sty " + script.Shortcut + ">" : QString()));
-        EXPECT_EQ(GetOptBool(Opt_AlignMirror0 + 1), script.Backwards);
+        EXPECT_EQ(CurrentVocFile().Opts().Bool(Opt_AlignMirror0 + 1), script.Backwards);
 
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
@@ -340,7 +343,7 @@ TEST_F(SampleFilesTest, ASourceTheToolCannotBuildStopsTheBuildWithItsLine) {
         SampleFile source;
         QString error;
         const QString target = prg_.file("out/Latein/Bad.vt2");
-        OptStore();
+        ClearProgramOptions();
         const bool built =
             ReadSampleSource(prg_.file("src/Latein/Bad.txt"), source, error) && BuildSampleFile(source, target, error);
         EXPECT_FALSE(built);

@@ -11,6 +11,7 @@
 #include "support/HostileFiles.h"
 #include "support/ThreadTime.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
 #include "vocdb/SortWork.h"
@@ -200,7 +201,7 @@ TEST_F(SortEngineTest, AscendingListByNrIsLeftAsItIsWithoutTouchingTheGenerator)
 }
 
 TEST_F(SortEngineTest, LanguageKeysCompareExactlyForGreekAndHebrewCharacterSets) {
-    SetOptInt(Opt_CharSet0, 161);  // Greek: capitals before small letters
+    CurrentVocFile().Opts().SetInt(Opt_CharSet0, 161);  // Greek: capitals before small letters
     SortVocs(file_, sel_, QStringLiteral("{Voc.[1]}"), false);
     EXPECT_EQ(List(), (std::vector<int32_t>{2, 5, 6, 3, 4, 1}));
 }
@@ -208,7 +209,7 @@ TEST_F(SortEngineTest, LanguageKeysCompareExactlyForGreekAndHebrewCharacterSets)
 // Key texts of a Hebrew half are code page 1255 letters: they sort by those
 // letters (אי, בא, גא), not as the Western "à", "á" and "â" that all fold to "a".
 TEST_F(SortEngineTest, CodePageKeyTextsSortByTheLettersTheyHold) {
-    SetOptInt(Opt_CharSet0 + 1, 177);
+    CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 1, 177);
     const int32_t ba = AddEntry({"áà", "x", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
     const int32_t ga = AddEntry({"âà", "x", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
     const int32_t ai = AddEntry({"àé", "x", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
@@ -229,8 +230,8 @@ TEST_F(SortEngineTest, GlyphColumnsSortByTheLettersTheyShow) {
     for (const GlyphWordList& list : GlyphWordLists())
         for (const int generalSet : {0, 177, 161}) {
             SCOPED_TRACE(std::to_string(list.style) + " in set " + std::to_string(generalSet));
-            SetOptInt(Opt_CharSet0, generalSet);
-            SetOptInt(Opt_MainSty0 + 1, list.style);
+            CurrentVocFile().Opts().SetInt(Opt_CharSet0, generalSet);
+            CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, list.style);
             std::vector<int32_t> numbers(size_t(list.words.size()));
             for (const int k : kShuffledWords) {
                 numbers[size_t(k)] = AddEntry({"x", "y", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});

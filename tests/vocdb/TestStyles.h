@@ -3,6 +3,7 @@
 // fixture that starts the option store and the entry model afresh.
 #include "core/settings/OptStore.h"
 #include "render/styles/StyleSource.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/OpenVocFile.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
@@ -56,6 +57,6 @@ private:
 
 class EntryModelTest : public testing::Test {
 protected:
-    void SetUp() override { OptStore(); }
+    void SetUp() override { ClearProgramOptions(); }
     ParsedEntry parsed;  // the entry the test parses
 };

@@ -11,6 +11,7 @@
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
@@ -34,7 +35,7 @@ protected:
         ResetGlobals();
     }
     static void ResetGlobals() {
-        OptStore();
+        ClearProgramOptions();
         CurrentSession().User = gUserTemplate;
         CurrentVocFile() = OpenVocFile();
     }
@@ -43,7 +44,7 @@ protected:
     QString MakeFile(const QString& name = QStringLiteral("Cicero.vt2"),
                      const QString& lang1 = QStringLiteral("Latein"),
                      const QString& lang2 = QStringLiteral("Deutsch")) {
-        NewDatabase(CurrentSession().Opts, ProgramStyles(), folder_, name, QStringLiteral("Latein"), lang1, lang2);
+        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder_, name, QStringLiteral("Latein"), lang1, lang2);
         return folder_ + name;
     }
     // Makes the file and opens it for writing as the open file of the program.

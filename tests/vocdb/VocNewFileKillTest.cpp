@@ -34,7 +34,7 @@ TEST_F(VocNewFileKill, NewFileKilledAtAnyMomentIsAbsentOrWhole) {
         RunChildKilledAfter(
             [&] {
                 for (;;)
-                    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder_, name, QStringLiteral("Latein"),
+                    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder_, name, QStringLiteral("Latein"),
                                 QStringLiteral("Latein"), QStringLiteral("Deutsch"));
             },
             useconds_t(gen() % 10000), [&] { return !Hidden().isEmpty(); });

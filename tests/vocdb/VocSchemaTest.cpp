@@ -10,6 +10,7 @@
 #include "render/styles/Styles.h"
 #include "tutorium/frmTutStart.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QDir>
@@ -72,11 +73,11 @@ class NewDatabaseTest : public VocFileFixture {};
 
 TEST_F(NewDatabaseTest, SchemaPropertiesStylesAndDefaults) {
     // Options of a file that was open before must not reach the new file.
-    SetOptStr(Opt_MedFolder4, "C:\\Alt\\Trans");
-    SetOptStr(Opt_MedFolder0, "C:\\Alt\\Audio");
-    SetOptLong(Opt_ChangeDate, 40000);
-    SetOptStr(Opt_FileId, "Alt-Dat-20020202-020202-QBW");
-    SetOptStr(35049 + 5, "setup");
+    CurrentVocFile().Opts().SetStr(Opt_MedFolder4, "C:\\Alt\\Trans");
+    CurrentVocFile().Opts().SetStr(Opt_MedFolder0, "C:\\Alt\\Audio");
+    CurrentVocFile().Opts().SetLong(Opt_ChangeDate, 40000);
+    CurrentVocFile().Opts().SetStr(Opt_FileId, "Alt-Dat-20020202-020202-QBW");
+    CurrentVocFile().Opts().SetStr(35049 + 5, "setup");
 
     const QString path = MakeFile();
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -104,26 +105,30 @@ TEST_F(NewDatabaseTest, SchemaPropertiesStylesAndDefaults) {
     styles.Close();
     db.Close();
 
-    EXPECT_EQ(GetOptStr(Opt_LangName1), "Latein");
-    EXPECT_EQ(GetOptStr(Opt_LangName2), "Deutsch");
-    EXPECT_EQ(GetOptInt(Opt_FileFormat), 20000);
-    EXPECT_EQ(GetOptLong(Opt_CreateDate), int32_t(NowDayNumber()));
-    EXPECT_EQ(GetOptStr(Opt_StandardFolder), "Latein");
-    EXPECT_EQ(GetOptStr(Opt_TrainTypes), "11110111100000000000");
-    EXPECT_EQ(GetOptStr(Opt_TrainCont), "30300000");
-    EXPECT_EQ(GetOptInt(Opt_MainSty0 + 2), 1);
-    EXPECT_EQ(GetOptInt(Opt_FileTrainType), -1);
-    EXPECT_EQ(GetOptStr(Opt_FieldTemplate1), "{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Edited]}");
-    EXPECT_EQ(GetOptStr(Opt_FieldTemplate6), "{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Edited]}{Voc.[Filter]}");
-    EXPECT_EQ(GetOptStr(Opt_Sort), "{Voc.[Nr]}");
-    EXPECT_EQ(GetOptStr(Opt_ViewCols), "{Voc.[Nr]}{Voc.[1]}{Voc.[2]}");
-    EXPECT_EQ(GetOptStr(Opt_FromText), "Voc");
-    EXPECT_EQ(GetOptStr(Opt_FieldList), "{Voc.[1]}{Voc.[2]}{Voc.[Filter]}{Voc.[Sort]}{Voc.[Edited]}{Voc.[Nr]}");
-    EXPECT_TRUE(QRegularExpression("^Lat-Cic-\\d{8}-\\d{6}-[0-9a-f]{8}$").match(GetOptStr(Opt_FileId)).hasMatch());
-    EXPECT_EQ(GetOptStr(Opt_MedFolder4), "");
-    EXPECT_EQ(GetOptStr(Opt_MedFolder0), "");
-    EXPECT_EQ(GetOptLong(Opt_ChangeDate), 0);
-    EXPECT_EQ(GetOptStr(35049 + 5), "");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_LangName1), "Latein");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_LangName2), "Deutsch");
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_FileFormat), 20000);
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_CreateDate), int32_t(NowDayNumber()));
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_StandardFolder), "Latein");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TrainTypes), "11110111100000000000");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_TrainCont), "30300000");
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_MainSty0 + 2), 1);
+    EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_FileTrainType), -1);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FieldTemplate1), "{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Edited]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FieldTemplate6),
+              "{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Edited]}{Voc.[Filter]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_Sort), "{Voc.[Nr]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_ViewCols), "{Voc.[Nr]}{Voc.[1]}{Voc.[2]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FromText), "Voc");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FieldList),
+              "{Voc.[1]}{Voc.[2]}{Voc.[Filter]}{Voc.[Sort]}{Voc.[Edited]}{Voc.[Nr]}");
+    EXPECT_TRUE(QRegularExpression("^Lat-Cic-\\d{8}-\\d{6}-[0-9a-f]{8}$")
+                    .match(CurrentVocFile().Opts().Str(Opt_FileId))
+                    .hasMatch());
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_MedFolder4), "");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_MedFolder0), "");
+    EXPECT_EQ(CurrentVocFile().Opts().Long(Opt_ChangeDate), 0);
+    EXPECT_EQ(CurrentVocFile().Opts().Str(35049 + 5), "");
 }
 
 TEST_F(NewDatabaseTest, EqualLanguageNamesGetNumbered) {
@@ -143,8 +148,8 @@ TEST_F(NewDatabaseTest, EqualLanguageNamesGetNumbered) {
         DbDatabase db = DbOpenDatabase(path, false, true);
         EXPECT_EQ(db.FieldNames("Voc").mid(0, 2), (QStringList{c.col1, c.col2}));
         db.Close();
-        EXPECT_EQ(GetOptStr(Opt_LangName1), c.col1);
-        EXPECT_EQ(GetOptStr(Opt_LangName2), c.col2);
+        EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_LangName1), c.col1);
+        EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_LangName2), c.col2);
     }
 }
 
@@ -226,23 +231,23 @@ TEST_F(NewTableTest, FourKindsWithListTablesAndTemplates) {
     EXPECT_EQ(voc.fields[7].type, dbSingle);
     EXPECT_TRUE(voc.fields[9].allowZeroLength);
 
-    EXPECT_EQ(GetOptStr(Opt_FromText), "Voc LEFT JOIN [Kapitel] ON Voc.[Kapitel_Nr] = Kapitel.[Nr]");
-    EXPECT_EQ(GetOptStr(Opt_FieldList),
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FromText), "Voc LEFT JOIN [Kapitel] ON Voc.[Kapitel_Nr] = Kapitel.[Nr]");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FieldList),
               "{Voc.[1]}{Voc.[2]}{Voc.[Filter]}{Voc.[Sort]}{Voc.[Edited]}{Voc.[Nr]}{Voc.[Kapitel_Nr]}"
               "{Kapitel.[Kapitel]}{Voc.[Seite]}{Voc.[Bereich]}{Voc.[Thema]}");
     // Chapter list 3: Kapitel in use (level 2), Seite available (1), Bereich not offered.
-    EXPECT_EQ(GetOptStr(35043), "{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}{Voc.[Seite]}{Voc.[Thema]}");
-    EXPECT_EQ(GetOptStr(Opt_Chapter), "{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}{Voc.[Thema]}");
-    EXPECT_EQ(GetOptStr(Opt_ViewCols2), "{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}{Voc.[Seite]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(35043), "{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}{Voc.[Seite]}{Voc.[Thema]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_Chapter), "{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}{Voc.[Thema]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_ViewCols2), "{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}{Voc.[Seite]}");
     // Only the personal category reaches the user's lists.
-    EXPECT_EQ(GetOptStr(Opt_FiChapter), "{Voc.[Thema]}");
-    EXPECT_EQ(GetOptStr(Opt_FiViewCols2), "");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapter), "{Voc.[Thema]}");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiViewCols2), "");
 }
 
 TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
     const QStringList before = Columns("Voc");
     const QStringList tables = CurrentVocFile().Db.TableNames();
-    const QString options = GroupToStr(CurrentSession().Opts, 3);
+    const QString options = GroupToStr(CurrentVocFile().Opts(), 3);
     NewTable(CurrentVocFile(), "Kapitel", 10, 2, 2, false);
     NewTable(CurrentVocFile(), "Kapitel", 15, 2, 2, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -259,7 +264,7 @@ TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
     }
     EXPECT_EQ(Columns("Voc"), before);
     EXPECT_EQ(CurrentVocFile().Db.TableNames(), tables);
-    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 3), options);
+    EXPECT_EQ(GroupToStr(CurrentVocFile().Opts(), 3), options);
     EXPECT_FALSE(NewListTable(CurrentVocFile().Db, "Style", kKindLink) == false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
+#include "training/services/Lesson.h"
 
 namespace {
 
@@ -103,11 +104,11 @@ std::vector<OptValue> TypeSetup(int type, int content) {
     };
 }
 
-void Apply(const OptValue& v) {
+void Apply(OptTable& scratch, const OptValue& v) {
     switch ((v.key / 1000) % 10) {
-        case optBool: SetOptBool(v.key, v.value != 0); break;
-        case optInt: SetOptInt(v.key, int16_t(v.value)); break;
-        case optLong: SetOptLong(v.key, v.value); break;
+        case optBool: scratch.SetBool(v.key, v.value != 0); break;
+        case optInt: scratch.SetInt(v.key, int16_t(v.value)); break;
+        case optLong: scratch.SetLong(v.key, v.value); break;
         default: break;
     }
 }
@@ -115,23 +116,22 @@ void Apply(const OptValue& v) {
 }  // namespace
 
 void WriteTrainingDat(const QString& path) {
-    // The store is used as a scratch pad; its text form starts with kFileFormat.
-    OptStore();
+    // A table of the two groups is the scratch pad; its text form starts with kFileFormat.
+    OptTable scratch{6, 10};
 
     QString texts[41];
-    GroupReset(CurrentSession().Opts, 10);
-    for (const OptValue& v : kGeneral) Apply(v);
-    SetOptStr(105001, QString());  // no preferred categories
-    texts[0] = GroupToStr(CurrentSession().Opts, 10);
+    GroupReset(scratch, 10);
+    for (const OptValue& v : kGeneral) Apply(scratch, v);
+    scratch.SetStr(105001, QString());  // no preferred categories
+    texts[0] = GroupToStr(scratch, 10);
     for (int type = 1; type <= 9; ++type) {
         for (int content = 0; content <= 1; ++content) {
-            GroupReset(CurrentSession().Opts, 6);
-            for (const OptValue& v : TypeSetup(type, content)) Apply(v);
-            texts[2 * type - 1 + content] = GroupToStr(CurrentSession().Opts, 6);
+            GroupReset(scratch, 6);
+            for (const OptValue& v : TypeSetup(type, content)) Apply(scratch, v);
+            texts[2 * type - 1 + content] = GroupToStr(scratch, 6);
         }
     }
     // Texts 19 to 40 belong to no training type the window offers: empty.
-    OptStore();
 
     SeqWriter out;
     out.Open(path);

@@ -1,3 +1,5 @@
+#include "vocdb/OpenVocFile.h"
+#include "core/settings/Session.h"
 #include "LexiconFiles.h"
 
 #include "SampleBuild.h"
@@ -51,7 +53,9 @@ bool Build(const QString& prg, const LexiconFile& file, SampleFile& source, QStr
     const QString target = prg + "Vokabeln/" + file.Folder + "/" + file.Name + ".vt2";
     QDir().mkpath(prg + "Vokabeln/" + file.Folder);
     QFile::remove(target);
-    OptStore();
+    // Each file starts from empty options of the file and of the user.
+    CurrentVocFile().Opts().Clear();
+    CurrentSession().Opts.Clear();
     if (!BuildSampleFile(source, target, error)) {
         error = target + ": " + error;
         return false;

@@ -14,6 +14,7 @@
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -98,10 +99,10 @@ void ApplyLangPreset(int k, const QString& name, const SampleScript* script) {
     for (int32_t i = 1; i <= langs.Count; ++i) {
         const LangInfoRec& row = langs.Rows[size_t(i)];
         if (!row.Names.toLower().contains(key)) continue;
-        SetOptInt(Opt_CharSet0 + k, script ? 0 : row.Charset);
-        SetOptStr(Opt_SpecialChars1 + k - 1, script ? script->SpecialChars : row.SpecialChars);
-        SetOptBool(Opt_IMESupport0 + k, row.EastAsian);
-        SetOptBool(Opt_AlignMirror0 + k, row.RightToLeft);
+        CurrentVocFile().Opts().SetInt(Opt_CharSet0 + k, script ? 0 : row.Charset);
+        CurrentVocFile().Opts().SetStr(Opt_SpecialChars1 + k - 1, script ? script->SpecialChars : row.SpecialChars);
+        CurrentVocFile().Opts().SetBool(Opt_IMESupport0 + k, row.EastAsian);
+        CurrentVocFile().Opts().SetBool(Opt_AlignMirror0 + k, row.RightToLeft);
     }
 }
 
@@ -280,8 +281,8 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
     if (lang1Script) AddScriptStyle(styles, script);
     LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
 
-    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, target.fileName(), target.dir().dirName(), source.Lang1,
-                source.Lang2);
+    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, target.fileName(), target.dir().dirName(),
+                source.Lang1, source.Lang2);
     if (!target.exists() || OpenVocDB(CurrentVocFile().Db, target.absoluteFilePath(), true) != kOpenOk) {
         error = targetPath + ": the file was not made";
         return false;
@@ -291,26 +292,26 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
     CurrentVocFile().File.LangFolder = target.dir().dirName();
     bool ok = true;
     try {
-        SetOptStr(Opt_FileId, source.Id);
-        SetOptLong(Opt_CreateDate, int32_t(SampleCreateDay()));
-        SetOptLong(Opt_CreateTime, SampleCreateTime());
-        SetOptStr(Opt_Content, source.Content);
-        SetOptStr(Opt_Comment, source.Comment);
-        SetOptStr(Opt_Author, source.Author);
-        SetOptStr(Opt_Copyright, source.Copyright);
+        CurrentVocFile().Opts().SetStr(Opt_FileId, source.Id);
+        CurrentVocFile().Opts().SetLong(Opt_CreateDate, int32_t(SampleCreateDay()));
+        CurrentVocFile().Opts().SetLong(Opt_CreateTime, SampleCreateTime());
+        CurrentVocFile().Opts().SetStr(Opt_Content, source.Content);
+        CurrentVocFile().Opts().SetStr(Opt_Comment, source.Comment);
+        CurrentVocFile().Opts().SetStr(Opt_Author, source.Author);
+        CurrentVocFile().Opts().SetStr(Opt_Copyright, source.Copyright);
         ApplyLangPreset(1, source.Lang1, lang1Script);
         ApplyLangPreset(2, source.Lang2, nullptr);
         // The entry table and the key texts use the script of the language that has
         // one of its own.
-        if (lang1Script) SetOptInt(Opt_CharSet0, script.TableCharset);
-        if (lang1Script) SetOptInt(Opt_MainSty0 + 1, int16_t(styles.Add1 - 1));
+        if (lang1Script) CurrentVocFile().Opts().SetInt(Opt_CharSet0, script.TableCharset);
+        if (lang1Script) CurrentVocFile().Opts().SetInt(Opt_MainSty0 + 1, int16_t(styles.Add1 - 1));
         if (source.Recordings) {
             // Every line links its recording in the program folder's Media\.
-            SetOptStr(Opt_MedFolder0, SampleSoundFolder());
+            CurrentVocFile().Opts().SetStr(Opt_MedFolder0, SampleSoundFolder());
             // With a recording for every line the file offers dictation (type 5).
-            QString types = GetOptStr(Opt_TrainTypes);
+            QString types = CurrentVocFile().Opts().Str(Opt_TrainTypes);
             if (types.size() >= 5) types[4] = QLatin1Char('1');
-            SetOptStr(Opt_TrainTypes, types);
+            CurrentVocFile().Opts().SetStr(Opt_TrainTypes, types);
         }
         if (!source.Chapters.isEmpty()) {
             NewTable(CurrentVocFile(), kChapterCat, kKindLink, 2, 2, false);
@@ -319,7 +320,7 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
         ContentKinds kinds{};
         ok = AddEntries(source, lang1Script, error, kinds);
         // The lesson settings offer what the entries hold (forms and gaps too).
-        if (ok) SetOptStr(Opt_TrainCont, ContentDigits(kinds));
+        if (ok) CurrentVocFile().Opts().SetStr(Opt_TrainCont, ContentDigits(kinds));
         if (ok) SavePropCount(CurrentVocFile());
     } catch (const RunTimeError& e) {
         error = targetPath + ": " + e.what();

@@ -9,6 +9,8 @@
 // and the default styles come from that data folder. Each language's style set for
 // new files goes to <sty>/<language 1>.sty (by default Data/Sty/ of the data folder). Any message or any character
 // without a code stops the build with a non-zero exit.
+#include "vocdb/OpenVocFile.h"
+#include "core/settings/Session.h"
 #include "SampleBuild.h"
 
 #include "core/settings/ProgramData.h"
@@ -61,7 +63,9 @@ int main(int argc, char** argv) {
         const QString target = out + "/" + rel.left(rel.size() - 4) + ".vt2";
         SampleFile file;
         QString error;
-        OptStore();
+        // Each file starts from empty options of the file and of the user.
+        CurrentVocFile().Opts().Clear();
+        CurrentSession().Opts.Clear();
         if (!ReadSampleSource(path, file, error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;

@@ -21,6 +21,7 @@
 // The styles come from Data/Def/Styles.dat of the program folder (--prg, by default
 // the shipped data folder of the source tree). The language folder is the name of
 // the file's folder.
+#include "vocdb/OpenVocFile.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
@@ -173,11 +174,13 @@ int main(int argc, char** argv) {
     if (personal > 100 || (personal >= 0 && (!prgGiven || user.isEmpty()))) return Usage();
 
     SetProgramFolder(prg);
-    OptStore();
+    // Each file starts from empty options of the file and of the user.
+    CurrentVocFile().Opts().Clear();
+    CurrentSession().Opts.Clear();
     LoadStylesDat(false, ProgramStyles());
     const QFileInfo target(QDir::current().absoluteFilePath(plain[0]));
     const QString folder = target.absolutePath() + "/";
-    NewDatabase(CurrentSession().Opts, ProgramStyles(), folder, target.fileName(), target.dir().dirName(),
+    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, target.fileName(), target.dir().dirName(),
                 QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     if (gFailed) return 1;
     if (OpenVocDB(CurrentVocFile().Db, target.absoluteFilePath(), true) != kOpenOk) return 1;
@@ -212,7 +215,8 @@ int main(int argc, char** argv) {
         CurrentSession().User = gUserTemplate;
         CurrentSession().User.ShortName = user;
         SetUserFolders(CurrentSession().User);
-        if (!LoadFile(folder, target.fileName(), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles()))
+        if (!LoadFile(folder, target.fileName(), false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                      ProgramStyles()))
             return 1;
         AddPersonalValues(count, personal);
         CloseVocFile(CurrentVocFile());

@@ -30,7 +30,7 @@ void Print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text))
 bool Generate(const QString& sourceDir, const QString& defDir) {
     const QString src = QDir(sourceDir).absolutePath() + '/';
     try {
-        OptStore();
+        CurrentSession().Opts.Clear();
         ReadSystemSource(src + "LearnSys.txt", 0, 0);
         ReadSystemSource(src + "TutSys.txt", 1, CurrentSession().Systems.Count[0]);
         ReadOptionSource(src + "OptTrain-A.txt", 7);
@@ -42,7 +42,8 @@ bool Generate(const QString& sourceDir, const QString& defDir) {
     }
     // Saving the window options would convert the evaluation shares of older
     // versions; the shipped file must already be in the converted form.
-    if (!GetOptBool(Opt_ConvEvalMisTime) || !GetOptBool(Opt_ConvEvalThisPrev) || !GetOptBool(Opt_ConvEvalMisTime2)) {
+    if (!CurrentSession().Opts.Bool(Opt_ConvEvalMisTime) || !CurrentSession().Opts.Bool(Opt_ConvEvalThisPrev) ||
+        !CurrentSession().Opts.Bool(Opt_ConvEvalMisTime2)) {
         Print(src + "OptWin.txt: the conversions 81101 to 81103 must be marked done");
         return false;
     }

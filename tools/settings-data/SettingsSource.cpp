@@ -56,7 +56,9 @@ int32_t Whole(const QString& path, const Line& line, const QString& text, double
 }  // namespace
 
 void ReadOptionSource(const QString& path, int group) {
-    GroupReset(CurrentSession().Opts, group);
+    // The shipped option files hold the user's groups, which the session keeps.
+    OptTable& opts = CurrentSession().Opts;
+    GroupReset(opts, group);
     QSet<int32_t> seen;
     for (const Line& line : ReadLines(path)) {
         if (line.fields.size() < 2) Fail(path, line, "expected key | value");
@@ -67,17 +69,17 @@ void ReadOptionSource(const QString& path, int group) {
         seen.insert(key);
         const QString& value = line.fields[1];
         switch (type) {
-            case optBool: SetOptBool(key, Whole(path, line, value, 0, 1) != 0); break;
-            case optInt: SetOptInt(key, int16_t(Whole(path, line, value, -32768, 32767))); break;
+            case optBool: opts.SetBool(key, Whole(path, line, value, 0, 1) != 0); break;
+            case optInt: opts.SetInt(key, int16_t(Whole(path, line, value, -32768, 32767))); break;
             case optLong:
-                SetOptLong(key, Whole(path, line, value, std::numeric_limits<int32_t>::min(),
-                                      std::numeric_limits<int32_t>::max()));
+                opts.SetLong(key, Whole(path, line, value, std::numeric_limits<int32_t>::min(),
+                                        std::numeric_limits<int32_t>::max()));
                 break;
-            case optSng: SetOptSng(key, float(Number(path, line, value))); break;
+            case optSng: opts.SetSng(key, float(Number(path, line, value))); break;
             default:
                 if (value.size() < 2 || !value.startsWith('"') || !value.endsWith('"'))
                     Fail(path, line, "a text stands in double quotes");
-                SetOptStr(key, value.mid(1, value.size() - 2));
+                opts.SetStr(key, value.mid(1, value.size() - 2));
                 break;
         }
     }

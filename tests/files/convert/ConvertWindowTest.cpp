@@ -57,10 +57,10 @@ protected:
         anna.Short = QStringLiteral("ANNA");
         anna.S = {4, 1, 1, 1, 1, 1};
         ASSERT_TRUE(SaveBytes(old_ + "Data/Users.dat", V1UsersBytes(30, {anna})));
-        SetOptBool(81012, true);  // the user's data ticked
-        SetOptBool(81006, true);  // learning results along
-        for (int32_t k : {81008, 81009, 81010, 81011}) SetOptBool(k, true);
-        SetOptInt(82005, 2);  // learning aids by the line break after the mark
+        CurrentSession().Opts.SetBool(81012, true);  // the user's data ticked
+        CurrentSession().Opts.SetBool(81006, true);  // learning results along
+        for (int32_t k : {81008, 81009, 81010, 81011}) CurrentSession().Opts.SetBool(k, true);
+        CurrentSession().Opts.SetInt(82005, 2);  // learning aids by the line break after the mark
     }
     void TearDown() override {
         if (frmConvert::Exists()) delete &frmConvert::Default();
@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(ConvertWindow, AnOldInstallationShowsBothTabsAndConvertsTheListedFiles) {
-    SetOptStr(85001, QDir::cleanPath(old_));
+    CurrentSession().Opts.SetStr(85001, QDir::cleanPath(old_));
     frmConvert& f = Show();
     ASSERT_TRUE(f.tabConvert->isVisible());
     EXPECT_TRUE(f.tabConvert->isTabVisible(1));
@@ -108,14 +108,14 @@ TEST_F(ConvertWindow, AnOldInstallationShowsBothTabsAndConvertsTheListedFiles) {
     EXPECT_EQ(f.lblStatusData->text(), QStringLiteral("Übertragung der Daten beendet."));
 
     // Closing acts as OK: the folder is kept for the next time.
-    SetOptStr(85001, QString());
+    CurrentSession().Opts.SetStr(85001, QString());
     f.close();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(GetOptStr(85001), QDir::cleanPath(old_));
+    EXPECT_EQ(CurrentSession().Opts.Str(85001), QDir::cleanPath(old_));
 }
 
 TEST_F(ConvertWindow, AFolderOfVocFilesAloneShowsOnlyTheVocabularyTab) {
-    SetOptStr(85001, QDir::cleanPath(old_ + "Vokabeln"));
+    CurrentSession().Opts.SetStr(85001, QDir::cleanPath(old_ + "Vokabeln"));
     frmConvert& f = Show();
     ASSERT_TRUE(f.tabConvert->isVisible());
     EXPECT_FALSE(f.tabConvert->isTabVisible(1));
@@ -136,7 +136,7 @@ TEST_F(ConvertWindow, AFolderOfVocFilesAloneShowsOnlyTheVocabularyTab) {
 
 TEST_F(ConvertWindow, TheStartQuestionIsDueOnceForAConfiguredOldFolder) {
     EXPECT_FALSE(frmAskConvert::IsDue(session_.User(), session_->Opts));
-    SetOptStr(85001, QDir::cleanPath(old_));
+    CurrentSession().Opts.SetStr(85001, QDir::cleanPath(old_));
     EXPECT_TRUE(frmAskConvert::IsDue(session_.User(), session_->Opts));
     frmAskConvert& q = frmAskConvert::Default();
     q.show();
@@ -156,7 +156,7 @@ TEST_F(ConvertWindow, TheStartQuestionIsDueOnceForAConfiguredOldFolder) {
 // The menu item reaches the window: it stands inside the main window's work area,
 // big enough to be used.
 TEST_F(ConvertWindow, TheFileMenuShowsTheWindowInsideTheWorkArea) {
-    SetOptBool(kOptHintOff, true);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
     RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
     UnregisterForm("frmAskUser");
     mdiFrame& frame = mdiFrame::Default();

@@ -14,6 +14,7 @@
 #include "selection/ChapDir.h"
 #include "support/TestSession.h"
 #include "render/styles/Styles.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <QDirIterator>
@@ -42,7 +43,8 @@ protected:
         r.TargetName = name;
         r.Results = results;
         progress_.clear();
-        return ConvertVoc(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r, [&](int p) { progress_ << p; });
+        return ConvertVoc(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r,
+                          [&](int p) { progress_ << p; });
     }
     // Every file below the vocabulary root, relative to it.
     QStringList Tree() const {
@@ -81,13 +83,13 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
     EXPECT_TRUE(rows[1].contains("Krieg \"Feldzug\"")) << rows[1].toStdString();  // character 128
     EXPECT_TRUE(rows[2].contains("<phr>\r\n  <lin><sep>,<par></sep>Caesar venit.</lin>")) << rows[2].toStdString();
     EXPECT_TRUE(rows[2].contains("<med><aud>venire.wav</aud></med>")) << rows[2].toStdString();
-    ReadStoredOptions(path);
-    EXPECT_EQ(GetOptStr(Opt_Comment + 10000), "Vokabeln zu Caesar");
-    EXPECT_EQ(GetOptLong(Opt_EntryCount + 10000), 3);
-    EXPECT_EQ(GetOptStr(Opt_TrainTypes + 10000), "11111111100000000000");  // a sound exists
-    EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 10000), "Ton");
-    EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 1 + 10000), "Bilder");
-    EXPECT_EQ(GetOptStr(Opt_StandardFolder + 10000), "Latein");
+    const OptTable stored = ReadStoredOptions(path);
+    EXPECT_EQ(stored.Str(Opt_Comment + 10000), "Vokabeln zu Caesar");
+    EXPECT_EQ(stored.Long(Opt_EntryCount + 10000), 3);
+    EXPECT_EQ(stored.Str(Opt_TrainTypes + 10000), "11111111100000000000");  // a sound exists
+    EXPECT_EQ(stored.Str(Opt_MedFolder0 + 10000), "Ton");
+    EXPECT_EQ(stored.Str(Opt_MedFolder0 + 1 + 10000), "Bilder");
+    EXPECT_EQ(stored.Str(Opt_StandardFolder + 10000), "Latein");
     // Filled without a log on disk, the file is whole, has no log left beside it and
     // holds no unused page (so it needs no compaction).
     EXPECT_EQ(Sql(path, "PRAGMA integrity_check"), QStringList{"ok"});
@@ -101,7 +103,7 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
     EXPECT_TRUE(std::is_sorted(progress_.begin(), progress_.end()));
 
     // The user's learning state: learned entries 1 and 3, selected 1 and 2.
-    const QString id = GetOptStr(Opt_FileId + 10000);
+    const QString id = stored.Str(Opt_FileId + 10000);
     SetTrainFileNames(CurrentSession().User, id, CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
     LoadOrCreateFi(CurrentVocFile(), CurrentSelection(), CurrentSession().Opts);
     EXPECT_EQ(file_.List.Value(1), 80);
@@ -111,7 +113,7 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
     EXPECT_EQ(file_.List.Sel(1), 1);
     EXPECT_EQ(file_.List.Sel(2), 1);
     EXPECT_EQ(file_.List.Sel(3), 0);
-    EXPECT_EQ(GetOptStr(Opt_FiChapKey), "K");
+    EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_FiChapKey), "K");
 }
 
 TEST_F(V1Convert, WithoutResultsNoPersonalDataIsWritten) {
@@ -137,11 +139,11 @@ TEST_F(V1Convert, GreekAndHebrewFilesKeepTheirCharacterSets) {
         v.AttributeFlag = 0;
         ASSERT_EQ(Run(v, QStringLiteral("wort")), V1ConvertOutcome::Converted) << c.lang1;
         const QString path = Program().Paths.Voc + v.Lang1 + "/wort.vt2";
-        ReadStoredOptions(path);
-        EXPECT_EQ(GetOptStr(Opt_SpecialChars1 + 10000), "abc");
-        EXPECT_EQ(GetOptInt(32004 + 10000), c.charset);
-        EXPECT_EQ(GetOptInt(32005 + 10000), c.charset);
-        EXPECT_EQ(GetOptInt(32006 + 10000), 0);
+        const OptTable stored = ReadStoredOptions(path);
+        EXPECT_EQ(stored.Str(Opt_SpecialChars1 + 10000), "abc");
+        EXPECT_EQ(stored.Int(32004 + 10000), c.charset);
+        EXPECT_EQ(stored.Int(32005 + 10000), c.charset);
+        EXPECT_EQ(stored.Int(32006 + 10000), 0);
         const QString suffix = QStringLiteral("-%1>").arg(c.charset);
         const QStringList rows = Sql(path, QStringLiteral("SELECT \"%1\" FROM Voc").arg(v.Lang1));
         ASSERT_EQ(rows.size(), 1) << c.lang1;
@@ -256,7 +258,8 @@ TEST_F(V1Convert, OldBrokenOrLyingFilesAreRefusedAndLeaveNothing) {
         r.TargetName = "kaputt";
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        EXPECT_EQ(ConvertVoc(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r), V1ConvertOutcome::Failed) << c.what;
+        EXPECT_EQ(ConvertVoc(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r), V1ConvertOutcome::Failed)
+            << c.what;
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << c.what;
         EXPECT_TRUE(shown[0].contains("kaputt.voc")) << c.what << ": " << shown[0].toStdString();

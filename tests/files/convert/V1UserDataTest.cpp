@@ -12,6 +12,7 @@
 #include "core/settings/SysRec.h"
 #include "files/convert/V1UserData.h"
 #include "support/HostileFiles.h"
+#include "support/ProgramOptions.h"
 #include "support/TestSession.h"
 #include "training/query/QueryLessonOptions.h"
 #include "training/query/QueryOptions.h"
@@ -67,12 +68,12 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
     EXPECT_EQ(session_.User().StatLessons[0], 3);
     EXPECT_EQ(session_.User().StatRating[0], 160);  // s5 x 80
     EXPECT_EQ(session_.User().StatLessons[7], 3);   // the category of training type 3
-    EXPECT_TRUE(GetOptBool(Opt_ShowBox));
-    EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 90);
-    EXPECT_EQ(GetOptInt(Opt_RateStyle), 3);
-    EXPECT_EQ(GetOptInt(Opt_AlignQuestionAbf), 8);
-    EXPECT_EQ(GetOptSng(Opt_BreakMin), 1.0f);
-    EXPECT_EQ(GetOptSng(Opt_BreakSec), 999.0f);
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_ShowBox));
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_SysChangeGoal), 90);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_RateStyle), 3);
+    EXPECT_EQ(CurrentSession().Opts.Int(Opt_AlignQuestionAbf), 8);
+    EXPECT_EQ(CurrentSession().Opts.Sng(Opt_BreakMin), 1.0f);
+    EXPECT_EQ(CurrentSession().Opts.Sng(Opt_BreakSec), 999.0f);
     EXPECT_TRUE(TakeShown().isEmpty());
     // The same file again is refused and adds nothing.
     DialogSeam::QueueButton(vbOK);
@@ -88,13 +89,13 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
 TEST_F(V1UserData, ASecondTakeOverInTheSameRunAddsNoStatistics) {
     ASSERT_TRUE(SaveBytes(old_ + "Users.dat", V1UsersBytes(30, {Anna()})));
     ASSERT_TRUE(Convert());
-    EXPECT_TRUE(GetOptBool(Opt_ShowBox));
+    EXPECT_TRUE(CurrentSession().Opts.Bool(Opt_ShowBox));
     const int32_t sessions = session_.User().Sessions, entered = session_.User().EnteredCount;
     V1FixtureUser changed = Anna();
     changed.V[2] = 0;  // no card-box graphic
     ASSERT_TRUE(SaveBytes(old_ + "Users.dat", V1UsersBytes(30, {changed})));
     ASSERT_TRUE(Convert());
-    EXPECT_FALSE(GetOptBool(Opt_ShowBox));
+    EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_ShowBox));
     EXPECT_EQ(session_.User().Sessions, sessions);
     EXPECT_EQ(session_.User().EnteredCount, entered);
     EXPECT_TRUE(TakeShown().isEmpty());
@@ -136,11 +137,11 @@ TEST_F(V1UserData, UnknownUserOldFormatAndBrokenFilesChangeNothing) {
     for (const Case& c : cases) {
         ASSERT_TRUE(SaveBytes(old_ + "Users.dat", c.bytes));
         const int32_t sessions = session_.User().Sessions;
-        OptStore();
+        ClearProgramOptions();
         DialogSeam::QueueButton(vbOK);
         EXPECT_FALSE(Convert()) << c.what;
         EXPECT_EQ(session_.User().Sessions, sessions) << c.what;
-        EXPECT_FALSE(GetOptBool(Opt_ShowBox)) << c.what;
+        EXPECT_FALSE(CurrentSession().Opts.Bool(Opt_ShowBox)) << c.what;
         EXPECT_FALSE(session_->V1UserTakenOver) << c.what;
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << c.what;

@@ -195,8 +195,8 @@ TEST_F(ImportWebWindowTest, ChosenFilesAreCheckedAndStored) {
     EXPECT_EQ(w.grdWeb->item(0, 0)->text(), "Griechisch");
     w.cmdCancel_Click();
     EXPECT_FALSE(w.IsOpen());
-    EXPECT_EQ(GetOptStr(85030), "*Schule*");
-    EXPECT_EQ(GetOptInt(82151), 1);
+    EXPECT_EQ(CurrentSession().Opts.Str(85030), "*Schule*");
+    EXPECT_EQ(CurrentSession().Opts.Int(82151), 1);
     // Only work files of the Temp folder are left; no stray files in the roots.
     EXPECT_EQ(QDir(prg_.file("Vokabeln/Latein")).entryList(QDir::Files | QDir::Hidden),
               QStringList({"caesar.vt2", "cicero.vt2"}));
@@ -249,7 +249,7 @@ TEST_F(ImportWebWindowTest, ListsThatCannotBeReadCloseTheWindow) {
 
 TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
     // Shipped without an address: the window says so and closes.
-    SetOptStr(85030, "*Uni*");
+    CurrentSession().Opts.SetStr(85030, "*Uni*");
     ConfigureList(QString());
     DialogSeam::QueueButton(vbOK);
     frmImportWeb& w = ShowWindow();
@@ -257,7 +257,7 @@ TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
     EXPECT_TRUE(LastMessage().contains("kein Server")) << LastMessage().toStdString();
 
     // The stored choice of categories outlives a showing without a list.
-    EXPECT_EQ(GetOptStr(85030), "*Uni*");
+    EXPECT_EQ(CurrentSession().Opts.Str(85030), "*Uni*");
 
     // A server that never answers: the wait ends after the time-out, and the
     // request is ended once (the network says nothing of a second ending).
@@ -310,7 +310,7 @@ TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
 TEST_F(ImportWebWindowTest, ListFitsTheWorkAreaAt800x600) {
     ServeList({WebEntry("Schule", "Griechisch", "homer-ilias-erster-gesang.vt2", 38000),
                WebEntry("Schule", "Latein", "cicero.vt2", 45000), WebEntry("Uni", "Hebräisch", "genesis.vt2", 45000)});
-    SetOptBool(kOptHintOff, true);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
     RegisterProgramForms(CurrentLesson().FileParts, CurrentLesson().Opts());
     mdiFrame& frame = mdiFrame::Default();
     frame.resize(800, 600);
@@ -382,11 +382,11 @@ namespace {
 // The last call stored by an earlier run decides which news are new; the window
 // then notes today as the last call.
 TEST_F(ImportWebWindowTest, NewNewsCountFromTheStoredLastCall) {
-    SetOptSng(84021, 40500);
+    CurrentSession().Opts.SetSng(84021, 40500);
     ServeList({WebEntry("A", "Latein", "a.vt2")}, {{"alte Nachricht", 40000, 2}, {"neue Nachricht", 41000, 2}});
     frmImportWeb& w = ShowWindow();
     ASSERT_TRUE(WaitShown(w));
-    EXPECT_EQ(GetOptSng(84021), GetNowSng(true));
+    EXPECT_EQ(CurrentSession().Opts.Sng(84021), GetNowSng(true));
     QTest::mouseClick(w.cmdNewsNew, Qt::LeftButton);
     ASSERT_TRUE(frmMedShow::Exists());
     const QString text = frmMedShow::Default().txtPreview->toPlainText();

@@ -4,11 +4,13 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
 #include "files/web/WebConfig.h"
 #include "files/web/frmInternet.h"
 #include "platform/Dialogs.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +38,8 @@ protected:
     UrlCatcher catcher_;
     void SetUp() override {
         DialogSeam::SetTestMode(true);
-        OptStore();
-        SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
+        ClearProgramOptions();
+        CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
         QDesktopServices::setUrlHandler("https", &catcher_, "open");
     }
     void TearDown() override {

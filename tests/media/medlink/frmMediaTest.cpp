@@ -1,6 +1,7 @@
 // The media dialog opened as the vocabulary editor opens it, driven by real events:
 // proposals, picking files, marking and cutting a sound, cancel, hostile links on
 // every tab, the voice-recording list and recording without a microphone.
+#include "core/settings/Session.h"
 #include "platform/Twips.h"
 #include "media/medlink/frmMedia.h"
 
@@ -66,7 +67,7 @@ protected:
     frmMedia& Open(const MedLinks& links, int32_t entry = 1, QChar part = 'a', int16_t kind = 0) {
         frmMedia& dlg = frmMedia::Default();
         PrepMedDialog(dlg.Link(), links, entry, part, kind, QStringLiteral("{\\rtf1 amicus}"));
-        SetOptBool(kOptHintOff, true);  // no short information in the way
+        CurrentSession().Opts.SetBool(kOptHintOff, true);  // no short information in the way
         dlg.hide();
         *skipActivate_ = false;  // as showing it through the main window does
         dlg.show();
@@ -142,7 +143,8 @@ TEST_F(frmMediaTest, MarkingWithBothButtonsAndCuttingTheEdgesLinksTheCut) {
     EXPECT_LT(dlg.CutStartX, dlg.CutEndX);
     ASSERT_TRUE(dlg.cmdCutNotSel->isEnabled());
     QTest::mouseClick(dlg.cmdCutNotSel, Qt::LeftButton);
-    EXPECT_TRUE(frmMedia::Default().Link().New[0].endsWith("WavCut_2.glossa-work.tmp")) << frmMedia::Default().Link().New[0].toStdString();
+    EXPECT_TRUE(frmMedia::Default().Link().New[0].endsWith("WavCut_2.glossa-work.tmp"))
+        << frmMedia::Default().Link().New[0].toStdString();
     EXPECT_TRUE(dlg.optCopy[0]->isChecked());
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());
@@ -319,7 +321,7 @@ TEST_F(frmMediaTest, TheDialogOpensWithinTheScreen) {
 // last is kept for the next showing.
 TEST_F(frmMediaTest, TheShippedFilterShowsTheFilesOfTheTabsKind) {
     LoadOptWin(CurrentSession().Opts, false);
-    SetOptBool(kOptHintOff, true);
+    CurrentSession().Opts.SetBool(kOptHintOff, true);
     const QString folder = MedKindFolder(CurrentVocFile(), 1);
     for (const char* name : {"Haus.png", "Baum.jpg", "Wort.wav", "Satz.txt", "notiz.doc"})
         Write(folder + QString::fromLatin1(name), "x");
@@ -337,5 +339,5 @@ TEST_F(frmMediaTest, TheShippedFilterShowsTheFilesOfTheTabsKind) {
     dlg.cboPattern->setCurrentIndex(0);
     dlg.cboPattern_Click();
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
-    EXPECT_EQ(GetOptInt(82176), 0);
+    EXPECT_EQ(CurrentSession().Opts.Int(82176), 0);
 }

@@ -160,8 +160,8 @@ QStringList ChoicePicture(const EntryWork& w) {
 // composes another entry with gaps: the query's alternatives and accepted answers
 // stay, and a typed answer is graded against the query's own answers.
 TEST_F(ComposedLayoutTest, APreviewComposedDuringAQueryLeavesTheQuerysChoicesAlone) {
-    SetOptInt(Opt_GapPercTyping, 100);
-    SetOptInt(Opt_GapPercMC, 100);
+    CurrentLesson().Opts().SetInt(Opt_GapPercTyping, 100);
+    CurrentLesson().Opts().SetInt(Opt_GapPercMC, 100);
     const QString tpl = Tpl("0<p>01<a><=><b><=><c><e><wrd>Mx32");
     EntryWork query;
     query.Parsed.GapCounter = 0;

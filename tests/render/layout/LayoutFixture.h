@@ -13,6 +13,7 @@
 #include "render/layout/LayoutSurface.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "vocdb/OpenVocFile.h"
 
@@ -126,7 +127,7 @@ inline int32_t LineHeight(int16_t style = 1, int16_t step = 0, bool printer = fa
 class LayoutTest : public testing::Test {
 protected:
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         shipped_.emplace(ShippedDataDir());
         frmTest::Default().LoadPictures();
         MakeLayoutStyles();

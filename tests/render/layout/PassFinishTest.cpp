@@ -2,6 +2,8 @@
 #include "LayoutFixture.h"
 
 #include "core/settings/OptKeys.h"
+#include "core/settings/Session.h"
+#include "vocdb/OpenVocFile.h"
 
 using namespace layouttest;
 
@@ -95,11 +97,11 @@ TEST_F(LayoutTest, RightAlignmentMovesTheBlockOrEachBand) {
     const SlotLayout& centred = Lay(1, width, 10000, 2);
     EXPECT_EQ(centred.Fragments[2].X, CLng((width - W("eine längere Zeile")) / 2.0));
     // Each sentence by itself.
-    SetOptBool(Opt_AlignSent, true);
+    CurrentSession().Opts.SetBool(Opt_AlignSent, true);
     const SlotLayout& each = Lay(1, width, 10000, 1);
     EXPECT_EQ(each.Fragments[1].Right, width);
     EXPECT_EQ(each.Fragments[2].Right, width);
-    SetOptBool(Opt_AlignSent, false);
+    CurrentSession().Opts.SetBool(Opt_AlignSent, false);
     // One paragraph in three bands: fewer than two lines, so each band by itself.
     SetRuns(1, {{"aaa bbb ccc"}});
     const SlotLayout& wrapped = Lay(1, W("aaa ") + 1, 10000, 1);
@@ -110,12 +112,12 @@ TEST_F(LayoutTest, RightAlignmentMovesTheBlockOrEachBand) {
 TEST_F(LayoutTest, MirroredLanguagesSwapLeftAndRight) {
     SetRuns(2, {{"Wort"}});
     SetRuns(3, {{"Wort"}});
-    SetOptBool(Opt_AlignMirror2, true);
+    CurrentVocFile().Opts().SetBool(Opt_AlignMirror2, true);
     EXPECT_EQ(Lay(2, 300, 100, 0).Fragments[1].Right, 300);
     EXPECT_EQ(Lay(2, 300, 100, 1).Fragments[1].X, 0);
     EXPECT_EQ(Lay(2, 300, 100, 2).Fragments[1].X, CLng((300 - W("Wort")) / 2.0));
     EXPECT_EQ(Lay(3, 300, 100, 0).Fragments[1].X, 0);  // other slots never
-    SetOptBool(Opt_AlignMirror2, false);
+    CurrentVocFile().Opts().SetBool(Opt_AlignMirror2, false);
     EXPECT_EQ(Lay(2, 300, 100, 0).Fragments[1].X, 0);
 }
 

@@ -13,8 +13,10 @@
 #include "render/styleedit/frmStyle.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramOptions.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocLoadFixture.h"
 #include "vocdb/SelectionGlobals.h"
 
@@ -40,7 +42,7 @@ protected:
     // with its identity and loaded read-only as the program loads it.
     QString MakeLoadedFile(const QStringList& lang1 = {}, const QStringList& lang2 = {}) {
         const QString path = MakeOpenFile(0);
-        SetOptStr(Opt_FileId, kId);
+        CurrentVocFile().Opts().SetStr(Opt_FileId, kId);
         SaveProp(CurrentVocFile());
         const QStringList cols = CurrentVocFile().Db.FieldNames(QStringLiteral("Voc"));
         CurrentVocFile().Db.BeginTrans();
@@ -51,9 +53,10 @@ protected:
         CurrentVocFile().Db.CommitTrans();
         SaveStylesToDbOfOpenFile();
         CloseVocDB(true, CurrentVocFile());
-        OptStore();
+        ClearProgramOptions();
         CurrentVocFile().File = OpenFileRec();
-        LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
+        LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+                 ProgramStyles());
         EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
         return path;
     }

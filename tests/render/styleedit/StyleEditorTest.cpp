@@ -13,6 +13,7 @@
 #include "support/KillChild.h"
 #include "support/WindowShot.h"
 #include "core/settings/Session.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <QCheckBox>
@@ -296,7 +297,8 @@ TEST_F(StyleEditor, AKilledReplacementLeavesAllOrNothing) {
     for (int i = 0; i < 4000; ++i) many << QStringLiteral("<sty %1>w%2</sty> <sty %1-161>g</sty>").arg(x).arg(i);
     const QString path = MakeLoadedFile(many, many);
     const QString name = styles_->Styles[3].StyleName;
-    const QString lang1 = GetOptStr(Opt_LangName1), lang2 = GetOptStr(Opt_LangName2);
+    const QString lang1 = CurrentVocFile().Opts().Str(Opt_LangName1),
+                  lang2 = CurrentVocFile().Opts().Str(Opt_LangName2);
     CloseVocDB(true, CurrentVocFile());
     std::mt19937 rng(7);
     for (int round = 0; round < 6; ++round) {
@@ -328,7 +330,8 @@ TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
     // The user has personal styles: the menu opens the personal mode.
     SaveStyles(PersonalFile(), *styles_);
     CloseVocFile(CurrentVocFile());
-    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+             ProgramStyles());
     const QByteArray before = Bytes(path);
     frmStyle& w = Open();
     ASSERT_TRUE(w.optPrivate[1]->isChecked());
@@ -361,7 +364,8 @@ TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
     CloseVocFile(CurrentVocFile());
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+             ProgramStyles());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     const QString said = DialogSeam::Shown()[0].text;
     EXPECT_TRUE(said.contains(kId + ".sty") && said.contains(QStringLiteral("beschädigt"))) << said.toStdString();
@@ -380,7 +384,8 @@ TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
     // Loaded again, it is named no second time and still not written over.
     DialogSeam::Clear();
     CloseVocFile(CurrentVocFile());
-    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
+             ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(Bytes(PersonalFile()), damaged);
 }

@@ -1,6 +1,7 @@
 // The text of the matching window's cards: one size search per card over what it
 // shows, the same size for the same word on every screen, a margin inside every
 // card, and a long text shown whole, never cut off.
+#include "support/ProgramOptions.h"
 #include "training/connect/CardText.h"
 #include "training/connect/ConnectArea.h"
 #include "training/connect/ConnectRounds.h"
@@ -36,7 +37,7 @@ class CardTextTest : public testing::Test {
 protected:
     TestLesson lesson;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         Randomize(3);
     }
 
@@ -44,13 +45,13 @@ protected:
     void Lesson(int16_t type, const std::vector<std::pair<QString, QString>>& pairs, int16_t perScreen) {
         const int n = int(pairs.size());
         GroupReset(CurrentSession().Opts, kOptGroupUnit);
-        SetOptInt(Opt_TrainingType, type);
-        SetOptInt(Opt_UnitMode, 1);
-        SetOptInt(Opt_ConPairs, perScreen);
-        SetOptInt(Opt_ConWrongL, 0);
-        SetOptInt(Opt_ConWrongR, 0);
-        SetOptLong(Opt_UnitCount, n);
-        SetOptLong(Opt_UnitCount2, n);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
+        CurrentLesson().Opts().SetInt(Opt_UnitMode, 1);
+        CurrentLesson().Opts().SetInt(Opt_ConPairs, perScreen);
+        CurrentLesson().Opts().SetInt(Opt_ConWrongL, 0);
+        CurrentLesson().Opts().SetInt(Opt_ConWrongR, 0);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount2, n);
         lesson->UnitList.assign(size_t(n) + 11, gEmptyEntry);
         for (int i = 1; i <= n; ++i) lesson->UnitList[size_t(i)].VocNr = 100 + i;
         lesson->ConItems.assign(1, ConItemRec{});

@@ -12,9 +12,11 @@
 #include "core/text/Random.h"
 #include "core/window/ShortInfo.h"
 #include "lesson/SysChart.h"
+#include "support/ProgramOptions.h"
 #include "training/connect/frmConnect.h"
 #include "training/query/QueryOptions.h"
 #include "training/services/Lesson.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <optional>
 
@@ -32,24 +34,24 @@ struct ConnectLessonStart {
 };
 
 inline frmConnect& StartConnectLesson(Lesson& lesson, const ConnectLessonStart& c) {
-    OptStore();
-    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal box)
+    ClearProgramOptions();
+    CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal box)
     Randomize(11);
     GroupReset(CurrentSession().Opts, kOptGroupUnit);
-    SetOptInt(Opt_TrainingType, c.type);
-    SetOptInt(Opt_UnitMode, c.mode);
-    SetOptBool(Opt_UnitIsTest, c.mode == 1);
-    SetOptInt(Opt_ConPairs, c.pairs);
-    SetOptInt(Opt_ConWrongL, c.wrongLeft);
-    SetOptInt(Opt_ConWrongR, c.wrongRight);
-    SetOptLong(Opt_UnitCount, 10);
-    SetOptLong(Opt_UnitCount2, 10);
-    SetOptStr(Opt_LangName1, c.lang1);
-    SetOptStr(Opt_LangName2, c.lang2);
-    SetOptStr(Opt_CatMatch, c.catMatch);
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, c.type);
+    CurrentLesson().Opts().SetInt(Opt_UnitMode, c.mode);
+    CurrentLesson().Opts().SetBool(Opt_UnitIsTest, c.mode == 1);
+    CurrentLesson().Opts().SetInt(Opt_ConPairs, c.pairs);
+    CurrentLesson().Opts().SetInt(Opt_ConWrongL, c.wrongLeft);
+    CurrentLesson().Opts().SetInt(Opt_ConWrongR, c.wrongRight);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 10);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount2, 10);
+    CurrentVocFile().Opts().SetStr(Opt_LangName1, c.lang1);
+    CurrentVocFile().Opts().SetStr(Opt_LangName2, c.lang2);
+    CurrentLesson().Opts().SetStr(Opt_CatMatch, c.catMatch);
     if (c.cardMove) {
-        SetOptBool(Opt_BoxAnim, *c.cardMove);
-        SetOptSng(Opt_BoxAnimLen, 25);
+        CurrentSession().Opts.SetBool(Opt_BoxAnim, *c.cardMove);
+        CurrentSession().Opts.SetSng(Opt_BoxAnimLen, 25);
     }
     SysRec sys;
     sys.BoxCount = 3;

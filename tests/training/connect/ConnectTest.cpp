@@ -3,6 +3,7 @@
 // mark, "Vorsagen", booking by the box rules (nothing in an exam), progress and
 // grid colours, the field area's clicks and keys, and the lesson file round trip
 // of the item and link tables.
+#include "support/ProgramOptions.h"
 #include "training/connect/ConnectArea.h"
 #include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
@@ -66,7 +67,7 @@ class ConnectTest : public testing::Test {
 protected:
     TestLesson lesson;
     void SetUp() override {
-        OptStore();
+        ClearProgramOptions();
         Randomize(7);
         HoldLessonClock(46000, 36000);
         SysRec sys;
@@ -86,14 +87,14 @@ protected:
     // A lesson of the type over the first n entries of the file.
     void Lesson(int16_t type, int16_t mode, int n, int16_t pairs, int16_t wrongL, int16_t wrongR) {
         GroupReset(CurrentSession().Opts, kOptGroupUnit);
-        SetOptInt(Opt_TrainingType, type);
-        SetOptInt(Opt_UnitMode, mode);
-        SetOptInt(Opt_ConPairs, pairs);
-        SetOptInt(Opt_ConWrongL, wrongL);
-        SetOptInt(Opt_ConWrongR, wrongR);
-        SetOptBool(Opt_UnitIsTest, mode == 1);
-        SetOptLong(Opt_UnitCount, n);
-        SetOptLong(Opt_UnitCount2, n);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
+        CurrentLesson().Opts().SetInt(Opt_UnitMode, mode);
+        CurrentLesson().Opts().SetInt(Opt_ConPairs, pairs);
+        CurrentLesson().Opts().SetInt(Opt_ConWrongL, wrongL);
+        CurrentLesson().Opts().SetInt(Opt_ConWrongR, wrongR);
+        CurrentLesson().Opts().SetBool(Opt_UnitIsTest, mode == 1);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount2, n);
         lesson->UnitList.assign(size_t(n) + 11, gEmptyEntry);
         for (int i = 1; i <= n; ++i) lesson->UnitList[size_t(i)].VocNr = 100 + i;
         lesson->UnitQueue.assign(60, 0);
@@ -224,7 +225,7 @@ TEST_F(ConnectTest, MultipleChoiceSortedAlphabeticallyWhenTheOptionAsks) {
         return shown;
     };
     Lesson(6, 0, 12, 1, 0, 5);
-    SetOptBool(Opt_MCSort, true);
+    CurrentSession().Opts.SetBool(Opt_MCSort, true);
     settings = ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts);
     for (int round = 0; round < 3; ++round) {
         const QStringList shown = shownTexts(LearningScreen());
@@ -233,7 +234,7 @@ TEST_F(ConnectTest, MultipleChoiceSortedAlphabeticallyWhenTheOptionAsks) {
         ASSERT_EQ(shown.size(), 6);
         EXPECT_EQ(shown, sorted) << round;
     }
-    SetOptBool(Opt_MCSort, false);
+    CurrentSession().Opts.SetBool(Opt_MCSort, false);
     settings = ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts);
     int unsorted = 0;
     for (int round = 0; round < 3; ++round) {
@@ -308,7 +309,7 @@ TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
         // Multiple choice, four wrong alternatives: the asked entry's two, then two
         // other entries.
         Lesson(6, 0, 12, 1, 0, 4);
-        SetOptBool(Opt_AltWrong, use);
+        CurrentLesson().Opts().SetBool(Opt_AltWrong, use);
         settings = ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts);
         const int16_t mc = LearningScreen();
         const int32_t vocNr =
@@ -332,7 +333,7 @@ TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
         // Matching, 5 pairs with 2 and 3 unpaired fields: all given ones of the
         // screen's own entries, on each side the side's alternatives.
         Lesson(4, 0, 30, 5, 2, 3);
-        SetOptBool(Opt_AltWrong, use);
+        CurrentLesson().Opts().SetBool(Opt_AltWrong, use);
         settings = ConnectSettings::FromOptions(lesson->Opts(), CurrentVocFile().Opts(), CurrentSession().Opts);
         const int16_t screen = LearningScreen();
         QSet<int32_t> onScreen;
@@ -382,7 +383,8 @@ TEST_F(ConnectTest, FirstLinkJudgesAndBooksByTheBoxRules) {
         EXPECT_EQ(WrongLinkCount(*lesson, screen), k.wrongLinks) << k.name;
         // The row waits in the queue for its next query.
         bool queued = false;
-        for (int32_t s = 1; s <= GetOptLong(Opt_UnitQueueLen); ++s) queued |= lesson->UnitQueue[size_t(s)] == row;
+        for (int32_t s = 1; s <= CurrentLesson().Opts().Long(Opt_UnitQueueLen); ++s)
+            queued |= lesson->UnitQueue[size_t(s)] == row;
         EXPECT_TRUE(queued) << k.name;
         // A linked field takes no further link.
         EXPECT_FALSE(LinkFields(*lesson, change, CurrentSession().Opts, screen, 1, partner == 1 ? 2 : 1).accepted)
@@ -448,16 +450,16 @@ TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
     LinkFields(*lesson, change, CurrentSession().Opts, 2, lesson->ConItems[size_t(first)].Ints[kConLeft],
                r == 1 ? 2 : 1);
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(lesson->UnitList[size_t(i)].Box, 0);
-    EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitQueueLen), 0);
     EXPECT_EQ(lesson->BoxCount, boxes);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 0);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 0);
     // Progress is the mean processed state: five of eight items handled.
     EXPECT_FLOAT_EQ(UnitProgressOf(*lesson, 0), 500.0f / 8);
 
     EvaluateConExam(*lesson);
     EXPECT_EQ(lesson->ExamPercent, 50);
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), 40);
-    EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), 40);
+    EXPECT_FALSE(CurrentLesson().Opts().Bool(Opt_UnitIsTest));
     EXPECT_EQ(lesson->UnitList[size_t(lesson->ConItems[size_t(first)].Longs[kConRow])].ExamBox, 0);
 }
 
@@ -468,7 +470,7 @@ TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
         lesson->UnitQueue[size_t(i)] = i;
         lesson->UnitList[size_t(i)].Box = -1;
     }
-    SetOptLong(Opt_UnitQueueLen, 5);
+    CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 5);
     const ConJudgeResult known = MarkViewed(*lesson, change, CurrentSession().Opts, 1, true);
     const ConJudgeResult unknown = MarkViewed(*lesson, change, CurrentSession().Opts, 2, false);
     EXPECT_TRUE(known.judgedNow && unknown.judgedNow);
@@ -476,7 +478,7 @@ TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
     EXPECT_EQ(lesson->UnitList[1].Box, 2);
     EXPECT_EQ(lesson->UnitList[2].Box, 1);
     // Viewing passes once: marked rows leave the queue for good.
-    EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 3);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitQueueLen), 3);
     EXPECT_EQ(lesson->ConItems[1].Processed, 100);
     EXPECT_FLOAT_EQ(UnitProgressOf(*lesson, 0), 40.0f);
     // Viewing is not rated: the grid shows done and undone cells.
@@ -495,7 +497,7 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
         lesson->UnitQueue[size_t(i)] = i;
         lesson->UnitList[size_t(i)].Box = -1;
     }
-    SetOptLong(Opt_UnitQueueLen, 5);
+    CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 5);
     StartConItemClock(*lesson);
     MoveLessonClock(70);
     MarkViewed(*lesson, change, CurrentSession().Opts, 1, true);
@@ -503,7 +505,7 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     MarkViewed(*lesson, change, CurrentSession().Opts, 2, false);
     EXPECT_EQ(lesson->UnitList[1].TimeSum, 6000);
     EXPECT_EQ(lesson->UnitList[2].TimeSum, 400);
-    EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 6400);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitGameValue), 6400);
 
     // Matching: a wrong link after 3 s, the right one 5 s later: 8 s for the pair.
     Lesson(4, 0, 10, 4, 0, 0);
@@ -613,9 +615,9 @@ TEST_F(ConnectTest, NextScreenAvoidsTheRowsOfTheScreenBefore) {
     // Stock used up: the queue's other row first, the avoided one when alone.
     EXPECT_EQ(NextQueueRows(*lesson, 1, {}, {2}), std::vector<int32_t>{1});
     lesson->UnitQueue[2] = 0;
-    SetOptLong(Opt_UnitQueueLen, 1);
+    CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 1);
     EXPECT_EQ(NextQueueRows(*lesson, 1, {}, {1}), std::vector<int32_t>{1});
-    EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 2);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitDrawn), 2);
 }
 
 TEST_F(ConnectTest, LessonRunsToItsEndByTheLearningSystem) {
@@ -631,7 +633,7 @@ TEST_F(ConnectTest, LessonRunsToItsEndByTheLearningSystem) {
     }
     // Always right in a three-box system: three queries per entry.
     EXPECT_EQ(screens, 18);
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), 6);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), 6);
 }
 
 TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
@@ -640,7 +642,7 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     // The lesson file path, put back at the end; the test's lesson starts without
     // the parts the windows own.
     const KeptValue<QString> fiPath(CurrentVocFile().FiPath);
-    OptStore();
+    ClearProgramOptions();
     DialogSeam::SetTestMode(true);
     TempProgramFolder prg;
     session->User.TrainingPath = prg.file("Training/");
@@ -652,14 +654,14 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     });
     Randomize(3);
     GroupReset(CurrentSession().Opts, kOptGroupUnit);
-    SetOptStr(Opt_FileId, "X");
-    SetOptInt(Opt_TrainingType, kTrainingMatch);
-    SetOptInt(Opt_UnitMode, 1);
-    SetOptInt(Opt_ConPairs, 5);
-    SetOptInt(Opt_ConWrongL, 2);
-    SetOptInt(Opt_ConWrongR, 3);
-    SetOptLong(Opt_UnitCount, 12);
-    SetOptLong(Opt_UnitCount2, 12);
+    CurrentVocFile().Opts().SetStr(Opt_FileId, "X");
+    CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingMatch);
+    CurrentLesson().Opts().SetInt(Opt_UnitMode, 1);
+    CurrentLesson().Opts().SetInt(Opt_ConPairs, 5);
+    CurrentLesson().Opts().SetInt(Opt_ConWrongL, 2);
+    CurrentLesson().Opts().SetInt(Opt_ConWrongR, 3);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount, 12);
+    CurrentLesson().Opts().SetLong(Opt_UnitCount2, 12);
     lesson->UnitList.assign(23, gEmptyEntry);
     for (int i = 1; i <= 12; ++i) lesson->UnitList[size_t(i)].VocNr = 100 + i;
     lesson->UnitQueue.assign(20, 0);

@@ -1,6 +1,7 @@
 // The matching window offscreen: a new lesson of each type starts on its first
 // showing, a click on both fields links them, a key picks an alternative, and the
 // window is drawn (pictures in the temporary folder for a look).
+#include "core/settings/Session.h"
 #include "training/connect/ConnectArea.h"
 #include "training/connect/ConnectJudge.h"
 #include "training/connect/ConnectLessonStart.h"
@@ -116,7 +117,7 @@ TEST_F(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
     HoldLessonClock(46000, 36000);
     for (const bool symbols : {false, true}) {
         StartLesson(*lesson, 1, 1);
-        SetOptBool(Opt_InfoSymbols, symbols);
+        CurrentSession().Opts.SetBool(Opt_InfoSymbols, symbols);
         frmConnect& w = frmConnect::Default();
         w.ShowScreen(w.CurrentScreen());
         EXPECT_FALSE(w.cmdExamEval->isVisibleTo(&w));
@@ -132,7 +133,7 @@ TEST_F(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
     ASSERT_TRUE(ConLessonDone(*lesson));
     ASSERT_TRUE(w.cmdNext->isEnabled());
     ClickVisible(w.cmdNext);
-    EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
+    EXPECT_FALSE(CurrentLesson().Opts().Bool(Opt_UnitIsTest));
     EXPECT_FALSE(w.isVisible());
     // Rows take their marks: known ones passed.
     EXPECT_EQ(lesson->UnitList[1].Box, 0) << "the first pair was marked not known";

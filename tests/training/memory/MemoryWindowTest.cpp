@@ -42,6 +42,7 @@
 #include "users/UserFile.h"
 #include "users/frmAskUser.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/EditorInk.h"
 #include "support/WindowShot.h"
@@ -78,12 +79,12 @@ protected:
         VocFileFixture::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        SetOptBool(kOptHintOff, true);
-        SetOptBool(Opt_AutoSaveUnit, false);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);
+        CurrentSession().Opts.SetBool(Opt_AutoSaveUnit, false);
         MakeUserRec(session.User(), QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
         SaveUser(session.User());
-        SetOptBool(kOptHintOff, true);  // the user's options came with the record
-        SetOptBool(Opt_AutoSaveUnit, false);
+        CurrentSession().Opts.SetBool(kOptHintOff, true);  // the user's options came with the record
+        CurrentSession().Opts.SetBool(Opt_AutoSaveUnit, false);
         // The shipped Latin sample file, copied into the program folder.
         QDir().mkpath(folder_);
         const QString path = folder_ + "Grundwortschatz.vt2";
@@ -96,12 +97,12 @@ protected:
         // name, on silent devices.
         MediaSeam::SetSilentDevices(true);
         prg_.LinkRecordings();
-        SetOptStr(Opt_MedFolder0, SampleSoundFolder());
+        CurrentVocFile().Opts().SetStr(Opt_MedFolder0, SampleSoundFolder());
         // A recording not found must not wait on the missing-media window.
         file_.MedNotFoundOff = true;
         const QStringList cols = file_.Db.FieldNames(kVocTable);
-        SetOptStr(Opt_LangName1, cols[0]);
-        SetOptStr(Opt_LangName2, cols[1]);
+        CurrentVocFile().Opts().SetStr(Opt_LangName1, cols[0]);
+        CurrentVocFile().Opts().SetStr(Opt_LangName2, cols[1]);
         file_.FiPath = prg_.file("Anwender/anna/Training/t.tro");
         file_.VocListPath = prg_.file("Anwender/anna/Training/t.trt");
         lesson->VocRs = file_.Db.OpenTable(kVocTable);
@@ -116,10 +117,10 @@ protected:
         }
         rs.Close();
         ASSERT_EQ(int(nrs.size()), kPairs);
-        GroupReset(CurrentSession().Opts, 2);
-        SetOptInt(Opt_TrainingType, kTrainingMemo);
-        SetOptLong(Opt_UnitCount, kPairs);
-        SetOptLong(Opt_UnitCount2, kPairs);
+        GroupReset(CurrentLesson().Opts(), 2);
+        CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingMemo);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount, kPairs);
+        CurrentLesson().Opts().SetLong(Opt_UnitCount2, kPairs);
         GrowUnitList(*lesson, kPairs + 10);
         GrowUnitVocs(*lesson, kPairs + 10);
         for (int i = 1; i <= kPairs; ++i) {
@@ -245,8 +246,8 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     DialogSeam::Clear();
     Click(w, a1);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(GetOptLong(Opt_UnitPoints), g.Seats[0].Points.trimmed().toInt());
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), kPairs);
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitPoints), g.Seats[0].Points.trimmed().toInt());
+    EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitLearned), kPairs);
     EXPECT_EQ(lesson->UnitSys[0].BoxCount, 3);
     for (int i = 1; i <= kPairs; ++i) EXPECT_EQ(lesson->UnitList[size_t(i)].Box, 4) << i;
     EXPECT_EQ(lesson->UnitList[1].ErrSum, 0);
