@@ -51,19 +51,19 @@ std::vector<ConnectSource> MakeSources() {
 }
 
 void MakeLesson(Lesson& lesson) {
-    GroupReset(CurrentSession().Opts, kOptGroupUnit);
-    CurrentLesson().Opts().SetInt(Opt_TrainingType, 4);
-    CurrentLesson().Opts().SetInt(Opt_UnitMode, 1);  // fixed screens: every round is built at once
-    CurrentLesson().Opts().SetInt(Opt_ConPairs, kPairs);
-    CurrentLesson().Opts().SetInt(Opt_ConWrongL, kWrongL);
-    CurrentLesson().Opts().SetInt(Opt_ConWrongR, kWrongR);
-    CurrentLesson().Opts().SetInt(Opt_AltMisGen, -1);
+    GroupReset(lesson.Opts(), kOptGroupUnit);
+    lesson.Opts().SetInt(Opt_TrainingType, 4);
+    lesson.Opts().SetInt(Opt_UnitMode, 1);  // fixed screens: every round is built at once
+    lesson.Opts().SetInt(Opt_ConPairs, kPairs);
+    lesson.Opts().SetInt(Opt_ConWrongL, kWrongL);
+    lesson.Opts().SetInt(Opt_ConWrongR, kWrongR);
+    lesson.Opts().SetInt(Opt_AltMisGen, -1);
     CurrentVocFile().Opts().SetStr(Opt_LangName1, QStringLiteral("Latein"));
     CurrentVocFile().Opts().SetStr(Opt_LangName2, QStringLiteral("Deutsch"));
     CurrentSession().Opts.SetInt(Opt_SpellMisMin, 1);
     CurrentSession().Opts.SetInt(Opt_SpellMisMax, 2);
-    CurrentLesson().Opts().SetLong(Opt_UnitCount, kEntries);
-    CurrentLesson().Opts().SetLong(Opt_UnitCount2, kEntries);
+    lesson.Opts().SetLong(Opt_UnitCount, kEntries);
+    lesson.Opts().SetLong(Opt_UnitCount2, kEntries);
     GrowUnitList(lesson, kEntries + 10);
     for (int32_t i = 1; i <= kEntries; ++i) {
         lesson.UnitList[size_t(i)] = gEmptyEntry;

@@ -50,11 +50,11 @@ constexpr int kFileEntries = 100000;
 // A lesson of n finished entries spread over the file, with different times and errors.
 std::vector<int32_t> MakeLesson(Lesson& lesson, int n) {
     std::vector<int32_t> vocs;
-    GroupReset(CurrentLesson().Opts(), 2);
-    CurrentLesson().Opts().SetInt(Opt_TrainingType, 3);
-    CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
-    CurrentLesson().Opts().SetLong(Opt_UnitLearned, n);
-    CurrentLesson().Opts().SetLong(Opt_UnitGameValue, 100 * n);
+    GroupReset(lesson.Opts(), 2);
+    lesson.Opts().SetInt(Opt_TrainingType, 3);
+    lesson.Opts().SetLong(Opt_UnitCount, n);
+    lesson.Opts().SetLong(Opt_UnitLearned, n);
+    lesson.Opts().SetLong(Opt_UnitGameValue, 100 * n);
     StoreEvalShares(CurrentSession().Opts, 3, 10, 60);
     lesson.UnitSys[0].BoxCount = 3;
     GrowUnitList(lesson, n + 1);

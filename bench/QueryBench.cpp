@@ -74,10 +74,10 @@ void MakeLesson(Lesson& lesson, const QString& folder, int32_t n) {
     lesson.VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     lesson.VocRs.SetIndex(gKeyField);
 
-    GroupReset(CurrentLesson().Opts(), 2);
-    CurrentLesson().Opts().SetInt(Opt_TrainingType, 3);
-    CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
-    CurrentLesson().Opts().SetLong(Opt_UnitCount2, n);
+    GroupReset(lesson.Opts(), 2);
+    lesson.Opts().SetInt(Opt_TrainingType, 3);
+    lesson.Opts().SetLong(Opt_UnitCount, n);
+    lesson.Opts().SetLong(Opt_UnitCount2, n);
     GrowUnitList(lesson, n + 10);
     GrowUnitQueue(lesson, 50);
     std::fill(lesson.UnitQueue.begin(), lesson.UnitQueue.end(), 0);
@@ -98,9 +98,9 @@ void MakeLesson(Lesson& lesson, const QString& folder, int32_t n) {
 // from the stock, which starts again when it is used up.
 void WindowStep(frmAbfrage& w) {
     w.Unit.UnitQueue[1] = 0;
-    CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, 1);
-    if (CurrentLesson().Opts().Long(Opt_UnitDrawn) >= CurrentLesson().Opts().Long(Opt_UnitCount2))
-        CurrentLesson().Opts().SetLong(Opt_UnitDrawn, 0);
+    w.Unit.Opts().SetLong(Opt_UnitQueueLen, 1);
+    if (w.Unit.Opts().Long(Opt_UnitDrawn) >= w.Unit.Opts().Long(Opt_UnitCount2))
+        w.Unit.Opts().SetLong(Opt_UnitDrawn, 0);
     w.AskNextVoc();
 }
 
@@ -131,8 +131,8 @@ struct Baseline {
         float spacing = 1;
         int slot = 1;
         for (PictureBox* box : {&question, &answer}) {
-            ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentLesson().Opts(), CurrentSession().Opts,
-                           work, work.Parsed, lesson.Gaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
+            ComposeVocText(ProgramStyles(), CurrentVocFile().Opts(), lesson.Opts(), CurrentSession().Opts, work,
+                           work.Parsed, lesson.Gaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
             LayoutVocText(ProgramStyles(), CurrentVocFile().Opts(), CurrentSession().Opts, work, lesson.Gaps,
                           int16_t(slot), int32_t(box->ScaleWidth()) - 20, int32_t(box->ScaleHeight()) - 20, 2, 2, 0, -4,
                           6, false, spacing, true);
@@ -145,7 +145,7 @@ struct Baseline {
             a.limit = int32_t(box->ScaleHeight()) - 20;
             a.clearFirst = true;
             float fade = 0;
-            DrawVocText(CurrentLesson().Opts(), CurrentSession().Opts, work, lesson.Gaps, a, fade);
+            DrawVocText(lesson.Opts(), CurrentSession().Opts, work, lesson.Gaps, a, fade);
             ++slot;
         }
     }

@@ -25,10 +25,10 @@ namespace {
 // A running lesson of n rows with a queue of n slots on a five-box system.
 void MakeLesson(Lesson& lesson, int n) {
     ClearProgramOptions();
-    CurrentLesson().Opts().SetInt(Opt_TrainingType, 3);
-    CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
-    CurrentLesson().Opts().SetLong(Opt_UnitCount2, n);
-    CurrentLesson().Opts().SetLong(Opt_UnitDrawn, n / 2);
+    lesson.Opts().SetInt(Opt_TrainingType, 3);
+    lesson.Opts().SetLong(Opt_UnitCount, n);
+    lesson.Opts().SetLong(Opt_UnitCount2, n);
+    lesson.Opts().SetLong(Opt_UnitDrawn, n / 2);
     lesson.UnitList.assign(size_t(n) + 11, gEmptyEntry);
     for (int i = 1; i <= n; ++i) {
         UnitEntry& e = lesson.UnitList[size_t(i)];
@@ -46,7 +46,7 @@ void MakeLesson(Lesson& lesson, int n) {
     }
     lesson.UnitQueue.assign(size_t(n) + 11, 0);
     for (int i = 1; i <= n; ++i) lesson.UnitQueue[size_t(i)] = i;
-    CurrentLesson().Opts().SetLong(Opt_UnitQueueLen, n);
+    lesson.Opts().SetLong(Opt_UnitQueueLen, n);
     SysRec s;
     s.BoxCount = 5;
     for (int i = 1; i <= 5; ++i) {
@@ -61,7 +61,7 @@ void MakeLesson(Lesson& lesson, int n) {
 // The same values as lines: numbers as they stand, texts in quotes.
 QByteArray PlainLines(const Lesson& lesson) {
     QByteArray out;
-    const int n = CurrentLesson().Opts().Long(Opt_UnitCount);
+    const int n = lesson.Opts().Long(Opt_UnitCount);
     for (int i = 1; i <= n; ++i) {
         const UnitEntry& e = lesson.UnitList[size_t(i)];
         for (int v : {e.VocNr, int(e.Box), e.ErrSum, e.AskCount, e.TimeSum, e.SelRow, int(e.Direction), int(e.IsForms),

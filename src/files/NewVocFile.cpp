@@ -82,7 +82,7 @@ bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, co
 
     if (OpenVocDB(file.Db, work, true) != kOpenOk) return fail();
     file.Opts().SetStr(Opt_StandardFolder, r.LangFolder);
-    LoadOrCreateFi(file, selection, file.Opts());
+    LoadOrCreateFi(file, selection, session.Opts);
     file.Opts().SetBool(Opt_FiNoTutorium, false);
     file.Opts().SetBool(Opt_FiEditorSwitch, true);
     // The new categories' chapter levels go into the file's chapter list; the user's

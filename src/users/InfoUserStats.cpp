@@ -41,13 +41,14 @@ QString AllLanguagesName() {
     return QStringLiteral(" - ") + LocText(QStringLiteral("alle Sprachen")) + QStringLiteral(" - ");
 }
 
-std::vector<FolderStat> FolderStats(OptTable& opts, const QString& trainingPath, int32_t today) {
+std::vector<FolderStat> FolderStats(const QString& trainingPath, int32_t today) {
     std::vector<FolderStat> rows(1);
     if (trainingPath.isEmpty()) return rows;
     QString folder = trainingPath;
     AddBackslash(folder);
     const QDir dir(ToFsPath(folder));
-    // Each file's list is read into this one in turn, not into the open file's.
+    // Each file's options and list are read into these in turn, not into the open file's.
+    OptTable opts{1};
     VocList list;
     for (const QString& name :
          dir.entryList({QStringLiteral("*.tro")}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted)) {

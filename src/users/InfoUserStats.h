@@ -3,7 +3,6 @@
 // as hours and minutes, the learning state per language folder from the personal
 // data of every file the user trained, the milestones of the sessions, the
 // notice of a failed sign-in and the invented values for trying the diagrams.
-#include "core/settings/OptTable.h"
 
 #include <QString>
 #include <cstdint>
@@ -30,11 +29,11 @@ struct FolderStat {
 QString AllLanguagesName();
 // Scans the ".tro" files of the training folder that have their ".trt" partner:
 // row 0 the sums (all zero without folders), rows 1.. one folder each in the
-// order first met, folder names compared without regard to letter case. Loads
-// option group 1 of opts for each file in turn and reads its personal list into a
-// list of its own (the open file's list stays as it is); an options file that
+// order first met, folder names compared without regard to letter case. Reads
+// option group 1 and the personal list of each file in turn into a table and a
+// list of their own (the open file's stay as they are); an options file that
 // cannot be read whole is named once (ReadUsersFileWhole) and counts for nothing.
-std::vector<FolderStat> FolderStats(OptTable& opts, const QString& trainingPath, int32_t today);
+std::vector<FolderStat> FolderStats(const QString& trainingPath, int32_t today);
 
 // The milestone to congratulate, the highest one passed since the last; 0 for none.
 int32_t MilestoneToCongratulate(int32_t sessions, int32_t lastMilestone);

@@ -48,12 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    GroupReset(CurrentVocFile().Opts(), 1);
     TutCourse course;
     Lesson lesson;     // takes the course's tutor system
     OpenVocFile file;  // no entries: the course counts none
     SysChartState chart;
-    GroupLoad(CurrentVocFile().Opts(), 1, path);
+    GroupLoad(file.Opts(), 1, path);
     LoadTutorium(course, lesson, file, chart);
     DialogSeam::Clear();
     // Every used position takes at least two bytes of the file ("1/").

@@ -16,7 +16,6 @@
 #include <set>
 #include <vector>
 #include "BuildPaths.h"
-#include "training/services/Lesson.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ const QRegularExpression kInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)
 
 // Expressions that hold a training type, and the numbers 1 to 11 that name one.
 const QString kTrainSource = QStringLiteral(
-    R"((?:(?:\bGetOpt|\b\w+(?:\.|->)(?:Opts\(\)(?:\.|->))?)Int\(\s*(?:Opt_TrainingType|kOptTrainingType|22002)\s*\))"
+    R"((?:(?:\bGetOpt|\b\w+(?:\(\))?(?:\.|->)(?:Opts\(\)(?:\.|->))?)Int\(\s*(?:Opt_TrainingType|kOptTrainingType|22002)\s*\))"
     R"(|\b(?:\w+(?:\.|->))?TrainType\b(?:\(\))?|\b(?:\w+(?:\.|->))?trainingType\b|\btrainType\b)"
     R"(|\bgTrainDefaultType\b|\bPanel\(\)(?:\.|->)Selected\(\)|\bActivationTrainType\(\)))");
 const QString kTypeNumber = QStringLiteral(R"((1[01]|[1-9])\b(?!\s*[.\w]))");
@@ -244,12 +243,12 @@ TEST(NamedNumbers, BareOptionKeysAreFoundWhereANameIsInSight) {
         const char* text;
         int bare;
     } cases[] = {
-        {"int a = CurrentLesson().Opts().Int(22002);", 1},
-        {"int a = CurrentLesson().Opts().Int(Opt_TrainingType);", 0},
+        {"int a = GetOptInt(22002);", 1},
+        {"int a = GetOptInt(Opt_TrainingType);", 0},
         {"SetOptStr(99999, x); // no name anywhere", 0},
-        {"// CurrentLesson().Opts().Int(22002) in a comment\nQString s = \"CurrentLesson().Opts().Int(22002)\";", 0},
+        {"// GetOptInt(22002) in a comment\nQString s = \"GetOptInt(22002)\";", 0},
         {"#include \"lesson/Keys.h\"\nSetOptInt(52023, 4);", 1},
-        {"CurrentLesson().Opts().SetInt(52023, 4);  // the header is not included", 0},
+        {"SetOptInt(52023, 4);  // the header is not included", 0},
         {"constexpr int32_t Opt_Own = 41001;\nvoid f() { GetOptBool(41001); }", 1},
         {"void f() { GetOptBool(41001); }\nconstexpr int32_t Opt_Own = 41001;", 0},  // named only below
         {"GetOptSlot(22002, 2);", 1},
@@ -267,8 +266,9 @@ TEST(NamedNumbers, BareTrainingTypesAreFoundWhereATypeIsHeld) {
         const char* text;
         int bare;
     } cases[] = {
+        {"if (GetOptInt(Opt_TrainingType) == 5) f();", 1},
         {"if (CurrentLesson().Opts().Int(Opt_TrainingType) == 5) f();", 1},
-        {"if (CurrentLesson().Opts().Int(Opt_TrainingType) == kTrainingDictation) f();", 0},
+        {"if (GetOptInt(Opt_TrainingType) == kTrainingDictation) f();", 0},
         {"if (f.TrainType >= 1 && f.TrainType <= 9) g();", 2},
         {"if (3 == rec.TrainType) g();", 1},
         {"const int t = f.TrainType;\nif (t == 8 || t != 9) g();", 2},
@@ -278,7 +278,7 @@ TEST(NamedNumbers, BareTrainingTypesAreFoundWhereATypeIsHeld) {
         {"if (trainType == 0 || trainType == -1) g();", 0},  // no type: none
         {"switch (trainingType) {\n case 1: return 0;\n case 4: { switch (k) { case 2: break; } }\n}", 2},
         {"f.TrainType = 4;\nSetOptInt(Opt_TrainingType, 3);\nTrainTypeName(9);", 3},
-        {"if (CurrentLesson().Opts().Int(Opt_TrainingType) == 2 + k) g();", 0},
+        {"if (GetOptInt(Opt_TrainingType) == 2 + k) g();", 0},
         {"if (lesson.Opts().Int(Opt_TrainingType) == 6) f();", 1},
         {"switch (Unit.Opts().Int(kOptTrainingType)) {\n case 3: break;\n}", 1},
         {"lesson_.Opts().SetInt(Opt_TrainingType, 7);", 1},

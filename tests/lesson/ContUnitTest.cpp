@@ -103,7 +103,7 @@ protected:
     // progress given: entry 1 in box 2, entry 2 drawn and waiting in the queue.
     QString Save(const QString& name, int16_t type, float progress, int daysAgo) {
         HoldLessonClock(today_ - daysAgo, kSaveSec + 0.5);
-        GroupReset(CurrentSession().Opts, kOptGroupUnit);
+        GroupReset(CurrentLesson().Opts(), kOptGroupUnit);
         CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
         CurrentLesson().Opts().SetInt(Opt_UnitMode, 0);
         CurrentLesson().Opts().SetLong(Opt_UnitCount, 3);
@@ -268,7 +268,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     Save("Cicero_002.tru", 5, 10, 0);
     chapText_->clear();
     // The running state is gone before the lesson is continued.
-    GroupReset(CurrentSession().Opts, kOptGroupUnit);
+    GroupReset(CurrentLesson().Opts(), kOptGroupUnit);
     lesson->UnitList.assign(20, gEmptyEntry);
     lesson->UnitSys[0] = SysRec{};
     RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });

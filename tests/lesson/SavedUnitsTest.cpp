@@ -67,7 +67,7 @@ protected:
     // Writes a lesson file with SaveUnit, as a lesson interrupted at h's save time.
     QString Save(const QString& name, const Head& h) {
         HoldLessonClock(h.saveDay, h.saveSec + 0.25);
-        GroupReset(CurrentSession().Opts, kOptGroupUnit);
+        GroupReset(CurrentLesson().Opts(), kOptGroupUnit);
         CurrentLesson().Opts().SetInt(Opt_TrainingType, h.type);
         CurrentLesson().Opts().SetBool(Opt_UnitIsTut, h.tut);
         CurrentLesson().Opts().SetLong(Opt_UnitCount, 1);

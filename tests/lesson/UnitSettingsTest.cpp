@@ -86,9 +86,9 @@ TEST_F(UnitSettings, CategoryChoiceKeepsOtherFilesCategories) {
     f.TrainType = kTrainingChoice;
     f.lstCatMatch = {"A", "B"};
     f.lstCatSel = {true, true};
-    StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
+    StrToGroup(CurrentLesson().Opts(), kOptGroupSetup, f.SetupTexts[0]);
     CurrentLesson().Opts().SetStr(55001, "C/");
-    f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(CurrentLesson().Opts(), kOptGroupSetup);
     FormToOpt(f, CurrentLesson().Opts());
     EXPECT_EQ(CurrentLesson().Opts().Str(55001), "C/A/B/");
     f.lstCatSel = {false, true};
@@ -102,9 +102,9 @@ TEST_F(UnitSettings, CategoryChoiceKeepsOtherFilesCategories) {
 
 TEST_F(UnitSettings, LanguageOptionMinusOneShowsTheSecondButton) {
     f.TrainType = kTrainingQuery;
-    StrToGroup(CurrentSession().Opts, kOptGroupSetup, QString());
+    StrToGroup(CurrentLesson().Opts(), kOptGroupSetup, QString());
     CurrentLesson().Opts().SetInt(52022, -1);
-    f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(CurrentLesson().Opts(), kOptGroupSetup);
     OptToForm(f, CurrentLesson().Opts(), true, kNoTutSys);
     EXPECT_FALSE(f.optUKUS[0]);
     EXPECT_TRUE(f.optUKUS[1]);
@@ -165,22 +165,22 @@ TEST_F(UnitSettings, TrainingTypeByPrecedence) {
 }
 
 TEST_F(UnitSettings, ResetForDictationRestoresOnlyItsKeys) {
-    GroupReset(CurrentSession().Opts, kOptGroupSetupDefaults);
+    GroupReset(CurrentLesson().Opts(), kOptGroupSetupDefaults);
     for (int k = 2001; k <= 2041; ++k) CurrentLesson().Opts().SetInt(100000 + k, 7);
     for (int k = 1001; k <= 1015; ++k) CurrentLesson().Opts().SetBool(100000 + k, true);
     ProgramDataScope texts([](ProgramData& d) {
-        d.Tables.Train.Texts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetupDefaults);
+        d.Tables.Train.Texts[0] = GroupToStr(CurrentLesson().Opts(), kOptGroupSetupDefaults);
         d.Tables.Train.Texts[9] = "default 9";
         d.Tables.Train.Texts[10] = "default 10";
     });
     CurrentVocFile().Opts().SetStr(Opt_UnitSetup0 + 10, "file 10");
-    GroupReset(CurrentSession().Opts, kOptGroupSetup);
-    f.SetupTexts[0] = GroupToStr(CurrentSession().Opts, kOptGroupSetup);
+    GroupReset(CurrentLesson().Opts(), kOptGroupSetup);
+    f.SetupTexts[0] = GroupToStr(CurrentLesson().Opts(), kOptGroupSetup);
     f.TrainType = kTrainingDictation;
     RestoreTypeDefaults(f, CurrentLesson().Opts(), CurrentVocFile().Opts());
     EXPECT_EQ(f.SetupTexts[9], "default 9");
     EXPECT_EQ(f.SetupTexts[10], "file 10");
-    StrToGroup(CurrentSession().Opts, kOptGroupSetup, f.SetupTexts[0]);
+    StrToGroup(CurrentLesson().Opts(), kOptGroupSetup, f.SetupTexts[0]);
     for (int k = 2001; k <= 2041; ++k)
         EXPECT_EQ(CurrentLesson().Opts().Int(50000 + k), (k == 2006 || k == 2022) ? 7 : 0) << k;
     for (int k = 1001; k <= 1015; ++k) EXPECT_FALSE(CurrentLesson().Opts().Bool(50000 + k)) << k;

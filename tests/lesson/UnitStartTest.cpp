@@ -193,7 +193,7 @@ TEST_F(UnitStart, SettingsAreStoredForTheNextTime) {
     EXPECT_EQ(CurrentVocFile().Opts().Int(Opt_LastTrainType), 4);
     EXPECT_EQ(session->User.LastSetupIndex, n);
     EXPECT_EQ(session->User.LessonSetups[size_t(n)], f.SetupTexts[size_t(n)]);
-    StrToGroup(CurrentSession().Opts, kOptGroupSetup, session->User.LessonSetups[0]);
+    StrToGroup(CurrentLesson().Opts(), kOptGroupSetup, session->User.LessonSetups[0]);
     EXPECT_EQ(CurrentLesson().Opts().Int(52034), 6);
 }
 
@@ -316,7 +316,7 @@ namespace {
 // The lesson list as text: per row the entry, direction, part and the four masks.
 QStringList ListRows(const Lesson& l) {
     QStringList rows;
-    for (int32_t k = 1; k <= CurrentLesson().Opts().Long(Opt_UnitCount); ++k) {
+    for (int32_t k = 1; k <= l.Opts().Long(Opt_UnitCount); ++k) {
         const UnitEntry& e = l.UnitList[size_t(k)];
         rows << QStringLiteral("%1 %2 %3 %4/%5/%6/%7")
                     .arg(e.VocNr)

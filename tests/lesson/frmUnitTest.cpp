@@ -124,7 +124,7 @@ TEST_F(UnitWindow, NumericFieldsKeepTheirBounds) {
     Leave(w.txtConWrongL, "10");
     EXPECT_EQ(w.txtConWrongL->text(), "5");
     EXPECT_FALSE(w.f3dMConnect->isHidden());
-    StrToGroup(CurrentSession().Opts, kOptGroupSetup, w.F.SetupTexts[0]);
+    StrToGroup(CurrentLesson().Opts(), kOptGroupSetup, w.F.SetupTexts[0]);
     EXPECT_EQ(CurrentLesson().Opts().Int(52036), 5);
 
     w.SetTrain(2);

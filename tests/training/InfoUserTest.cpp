@@ -178,7 +178,7 @@ TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
     tro.close();
     for (int scan = 1; scan <= 2; ++scan) {
         if (scan == 1) DialogSeam::QueueButton(vbOK);
-        const std::vector<FolderStat> rows = FolderStats(session_->Opts, session_.User().TrainingPath, Today());
+        const std::vector<FolderStat> rows = FolderStats(session_.User().TrainingPath, Today());
         ASSERT_EQ(rows.size(), 2u) << scan;  // the sums and Latein alone
         EXPECT_EQ(rows[1].folder, "Latein");
         EXPECT_EQ(rows[0].available, 10);

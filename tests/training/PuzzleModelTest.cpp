@@ -283,7 +283,7 @@ std::unique_ptr<PuzzleState> HandField(Lesson& lesson, int words) {
             s->Cell(3, y, x) = 0;
         }
     s->Words.assign(size_t(words) + 1, PuzzleWord());
-    CurrentLesson().Opts().SetLong(Opt_UnitCount, words);
+    lesson.Opts().SetLong(Opt_UnitCount, words);
     s->Unplaced = 0;
     GrowUnitList(lesson, words);
     return s;

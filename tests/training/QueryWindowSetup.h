@@ -82,11 +82,11 @@ inline void WriteEntries(Lesson& lesson, std::span<const EntrySides> entries) {
 // number `firstVocNr` on, all in the stock, one-word masks on both sides, in a
 // learning system of 5 boxes; the lesson list holds at least `listSize` rows.
 inline void StartQueryLesson(Lesson& lesson, int16_t type, int32_t n, int32_t listSize = 20, int32_t firstVocNr = 1) {
-    GroupReset(CurrentLesson().Opts(), 2);
-    CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
-    CurrentLesson().Opts().SetInt(Opt_UnitMode, 0);
-    CurrentLesson().Opts().SetLong(Opt_UnitCount, n);
-    CurrentLesson().Opts().SetLong(Opt_UnitCount2, n);
+    GroupReset(lesson.Opts(), 2);
+    lesson.Opts().SetInt(Opt_TrainingType, type);
+    lesson.Opts().SetInt(Opt_UnitMode, 0);
+    lesson.Opts().SetLong(Opt_UnitCount, n);
+    lesson.Opts().SetLong(Opt_UnitCount2, n);
     GrowUnitList(lesson, listSize);
     GrowUnitQueue(lesson, 50);
     for (int32_t i = 1; i <= n; ++i) {

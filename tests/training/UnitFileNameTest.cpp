@@ -22,7 +22,7 @@ protected:
         ClearProgramOptions();
         session->User.TrainingPath = prg_.file("Training/");
         file_.FiPath = session->User.TrainingPath + "X.tro";
-        CurrentVocFile().Opts().SetStr(Opt_FileId, "X");
+        file_.Opts().SetStr(Opt_FileId, "X");
     }
     void Touch(const QString& name) {
         QDir().mkpath(session->User.TrainingPath);
@@ -55,10 +55,10 @@ TEST_F(UnitFileName, AllNumbersTakenGivesNoNameAndDeletesNothing) {
 
 TEST_F(UnitFileName, IdentityThatFailedItsCheckNamesNoFile) {
     for (const char* id : {"", "..", "a/b", "a\\b"}) {
-        CurrentVocFile().Opts().SetStr(Opt_FileId, QString::fromUtf8(id));
+        file_.Opts().SetStr(Opt_FileId, QString::fromUtf8(id));
         EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), QString()) << id;
     }
-    CurrentVocFile().Opts().SetStr(Opt_FileId, "X");
+    file_.Opts().SetStr(Opt_FileId, "X");
     file_.FiPath.clear();  // the file was opened without personal data
     EXPECT_EQ(GetUnitFileName(file_, session->User, CurrentLesson().Opts()), QString());
 }

@@ -74,7 +74,7 @@ protected:
         session->User.TrainingPath = prg_.file("Training/");
         QDir().mkpath(session->User.TrainingPath);
         file_.FiPath = session->User.TrainingPath + "X.tro";
-        CurrentVocFile().Opts().SetStr(Opt_FileId, "X");
+        file_.Opts().SetStr(Opt_FileId, "X");
         HoldLessonClock(46000, 50000.75);
     }
     void TearDown() override {
@@ -85,7 +85,7 @@ protected:
     // A running lesson of the type: three rows with awkward texts, a queue, box
     // counts, lesson keys, and the exam or matching part the type keeps.
     void MakeLesson(int16_t type, int16_t mode) {
-        GroupReset(CurrentSession().Opts, kOptGroupUnit);
+        GroupReset(CurrentLesson().Opts(), kOptGroupUnit);
         CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
         CurrentLesson().Opts().SetInt(Opt_UnitMode, mode);
         CurrentLesson().Opts().SetLong(Opt_UnitCount, 3);
@@ -177,7 +177,7 @@ protected:
 
     // Empties every table the file fills, so that a load has to bring it all back.
     void ClearLesson() {
-        GroupReset(CurrentSession().Opts, kOptGroupUnit);
+        GroupReset(CurrentLesson().Opts(), kOptGroupUnit);
         lesson->UnitList.assign(1, gEmptyEntry);
         lesson->UnitQueue.assign(1, 0);
         lesson->UnitSys[0] = SysRec{};
@@ -246,13 +246,13 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         // The chosen chapters come back for the status line of the resumed lesson.
         selection_.chapText = QStringLiteral("Verben: \"starke\", schwache");
         const QString path = SaveNew();
-        const QString group = GroupToStr(CurrentSession().Opts, kOptGroupUnit);
+        const QString group = GroupToStr(CurrentLesson().Opts(), kOptGroupUnit);
 
         ClearLesson();
         selection_.chapText.clear();
         const QFileInfo file(path);
         ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName(), State()));
-        EXPECT_EQ(GroupToStr(CurrentSession().Opts, kOptGroupUnit), group);
+        EXPECT_EQ(GroupToStr(CurrentLesson().Opts(), kOptGroupUnit), group);
         for (size_t i = 1; i <= 3; ++i) ExpectEntryEqual(lesson->UnitList[i], list[i]);
         EXPECT_GE(UnitListCapacity(*lesson), 13);
         EXPECT_EQ(CurrentLesson().Opts().Long(Opt_UnitQueueLen), 4);
@@ -324,7 +324,7 @@ TEST_F(UnitFileTest, SaveNamesANewFileAndMarksTheLessonSaved) {
 
 TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
     MakeLesson(3, 0);
-    CurrentVocFile().Opts().SetStr(Opt_FileId, "../x");
+    file_.Opts().SetStr(Opt_FileId, "../x");
     CurrentLesson().Opts().SetInt(Opt_UnitSaved, 0);
     CurrentLesson().Opts().SetLong(Opt_UnitSaveDate, 1);
     CurrentLesson().Opts().SetLong(Opt_UnitSaveTime, 2);
@@ -435,13 +435,13 @@ namespace {
 // the system text and view mode only where the version has them. links is the
 // count of matching links, after blankLines empty lines (which the reader skips).
 QByteArray OldMatchingFile(int32_t version, const char* links = "0", int blankLines = 0) {
-    GroupReset(CurrentSession().Opts, kOptGroupUnit);
+    GroupReset(CurrentLesson().Opts(), kOptGroupUnit);
     CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingView);
     CurrentLesson().Opts().SetLong(Opt_UnitCount, 0);
     QByteArray text = "20000," + QByteArray::number(version) + "\r\n";
     auto line = [&text](const QString& v) { text += v.toLatin1() + "\r\n"; };
     for (const char* v : {"46000", "100", "46000", "200", "1", "#FALSE#", "0", "0", "0"}) line(v);
-    line('"' + EncodeDatText(GroupToStr(CurrentSession().Opts, kOptGroupUnit)) + '"');
+    line('"' + EncodeDatText(GroupToStr(CurrentLesson().Opts(), kOptGroupUnit)) + '"');
     line("0");                                // rows
     line("5");                                // boxes
     for (int i = 0; i < 5; ++i) line("10");   // old delays

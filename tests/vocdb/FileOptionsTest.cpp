@@ -186,11 +186,11 @@ TEST_F(FileOptions, ASecondFileIsReadIntoATableOfItsOwn) {
     CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("Cicero"));
     SaveProp(CurrentVocFile());
     CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("offen"));
-    const QString session = GroupToStr(CurrentSession().Opts, 4) + GroupToStr(CurrentVocFile().Opts(), 3);
+    const QString session = GroupToStr(CurrentVocFile().Opts(), 1) + GroupToStr(CurrentVocFile().Opts(), 3);
 
     const OptTable read = LoadSecondProp(CurrentVocFile().Db);
     EXPECT_EQ(read.Str(10000 + Opt_FileId), "Cicero");
-    EXPECT_EQ(GroupToStr(CurrentSession().Opts, 4) + GroupToStr(CurrentVocFile().Opts(), 3), session);
+    EXPECT_EQ(GroupToStr(CurrentVocFile().Opts(), 1) + GroupToStr(CurrentVocFile().Opts(), 3), session);
 
     OpenVocFile closed;  // its database is not open
     DialogSeam::QueueButton(vbOK);

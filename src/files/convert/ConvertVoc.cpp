@@ -254,7 +254,7 @@ void FillNewFile(OpenVocFile& file, const V1VocFile& f, const std::vector<std::p
 void WriteResults(OpenVocFile& file, Selection& selection, const OptTable& userOpts, const V1VocFile& f, double today) {
     CountVocs(file);
     LoadMaxVocNr(file);
-    LoadOrCreateFi(file, selection, file.Opts());
+    LoadOrCreateFi(file, selection, userOpts);
     for (int i = 0; i + 1 < f.EntryRecords; ++i) {
         const V1Entry& e = f.Entries[size_t(i)];
         const int32_t n = i + 1;
@@ -280,8 +280,7 @@ QString V1LangFolder(const QString& lang1, const QString& lang2) {
 }
 
 V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles,
-                            const V1ConvertRequest& r,
-                            const std::function<void(int)>& progress,
+                            const V1ConvertRequest& r, const std::function<void(int)>& progress,
                             V1ConvertResult* result) {
     const double today = TodayDayNumber();
     QString folder = r.SourceFolder;

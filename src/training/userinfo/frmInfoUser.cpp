@@ -74,15 +74,11 @@ QString Title() { return QStringLiteral("Glossamarunder"); }
 
 }  // namespace
 
-frmInfoUser& frmInfoUser::Default() {
-    return DefaultWindow<frmInfoUser>();
-}
+frmInfoUser& frmInfoUser::Default() { return DefaultWindow<frmInfoUser>(); }
 
 bool frmInfoUser::Exists() { return WindowExists<frmInfoUser>(); }
 
-frmInfoUser::~frmInfoUser() {
-    ForgetWindow(this);
-}
+frmInfoUser::~frmInfoUser() { ForgetWindow(this); }
 
 frmInfoUser::frmInfoUser(Session& session, OpenVocFile& file, Selection& selection, QWidget* parent)
     : QWidget(parent), session_(session), file_(file), selection_(selection) {
@@ -308,7 +304,7 @@ void frmInfoUser::StatCalc() {
         QApplication::processEvents();
         // The scan loads every file's personal data into the open file's places.
         if (fileOpen) SaveFi(file_);
-        folders_ = FolderStats(session_.Opts, session_.User.TrainingPath, int32_t(std::floor(TodayDayNumber())));
+        folders_ = FolderStats(session_.User.TrainingPath, int32_t(std::floor(TodayDayNumber())));
         ++busyDepth_;
         cboFolder->clear();
         const int count = int(folders_.size()) - 1;

@@ -44,7 +44,7 @@ protected:
     // A lesson of the type over the given (left, right) texts in list order.
     void Lesson(int16_t type, const std::vector<std::pair<QString, QString>>& pairs, int16_t perScreen) {
         const int n = int(pairs.size());
-        GroupReset(CurrentSession().Opts, kOptGroupUnit);
+        GroupReset(CurrentLesson().Opts(), kOptGroupUnit);
         CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
         CurrentLesson().Opts().SetInt(Opt_UnitMode, 1);
         CurrentLesson().Opts().SetInt(Opt_ConPairs, perScreen);

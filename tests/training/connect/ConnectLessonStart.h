@@ -37,18 +37,18 @@ inline frmConnect& StartConnectLesson(Lesson& lesson, const ConnectLessonStart& 
     ClearProgramOptions();
     CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal box)
     Randomize(11);
-    GroupReset(CurrentSession().Opts, kOptGroupUnit);
-    CurrentLesson().Opts().SetInt(Opt_TrainingType, c.type);
-    CurrentLesson().Opts().SetInt(Opt_UnitMode, c.mode);
-    CurrentLesson().Opts().SetBool(Opt_UnitIsTest, c.mode == 1);
-    CurrentLesson().Opts().SetInt(Opt_ConPairs, c.pairs);
-    CurrentLesson().Opts().SetInt(Opt_ConWrongL, c.wrongLeft);
-    CurrentLesson().Opts().SetInt(Opt_ConWrongR, c.wrongRight);
-    CurrentLesson().Opts().SetLong(Opt_UnitCount, 10);
-    CurrentLesson().Opts().SetLong(Opt_UnitCount2, 10);
+    GroupReset(lesson.Opts(), kOptGroupUnit);
+    lesson.Opts().SetInt(Opt_TrainingType, c.type);
+    lesson.Opts().SetInt(Opt_UnitMode, c.mode);
+    lesson.Opts().SetBool(Opt_UnitIsTest, c.mode == 1);
+    lesson.Opts().SetInt(Opt_ConPairs, c.pairs);
+    lesson.Opts().SetInt(Opt_ConWrongL, c.wrongLeft);
+    lesson.Opts().SetInt(Opt_ConWrongR, c.wrongRight);
+    lesson.Opts().SetLong(Opt_UnitCount, 10);
+    lesson.Opts().SetLong(Opt_UnitCount2, 10);
     CurrentVocFile().Opts().SetStr(Opt_LangName1, c.lang1);
     CurrentVocFile().Opts().SetStr(Opt_LangName2, c.lang2);
-    CurrentLesson().Opts().SetStr(Opt_CatMatch, c.catMatch);
+    lesson.Opts().SetStr(Opt_CatMatch, c.catMatch);
     if (c.cardMove) {
         CurrentSession().Opts.SetBool(Opt_BoxAnim, *c.cardMove);
         CurrentSession().Opts.SetSng(Opt_BoxAnimLen, 25);

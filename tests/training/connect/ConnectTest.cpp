@@ -86,7 +86,7 @@ protected:
 
     // A lesson of the type over the first n entries of the file.
     void Lesson(int16_t type, int16_t mode, int n, int16_t pairs, int16_t wrongL, int16_t wrongR) {
-        GroupReset(CurrentSession().Opts, kOptGroupUnit);
+        GroupReset(CurrentLesson().Opts(), kOptGroupUnit);
         CurrentLesson().Opts().SetInt(Opt_TrainingType, type);
         CurrentLesson().Opts().SetInt(Opt_UnitMode, mode);
         CurrentLesson().Opts().SetInt(Opt_ConPairs, pairs);
@@ -653,7 +653,7 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
         ADD_FAILURE() << routine.toStdString() << " " << n << " " << info.toStdString();
     });
     Randomize(3);
-    GroupReset(CurrentSession().Opts, kOptGroupUnit);
+    GroupReset(CurrentLesson().Opts(), kOptGroupUnit);
     CurrentVocFile().Opts().SetStr(Opt_FileId, "X");
     CurrentLesson().Opts().SetInt(Opt_TrainingType, kTrainingMatch);
     CurrentLesson().Opts().SetInt(Opt_UnitMode, 1);
