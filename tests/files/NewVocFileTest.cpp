@@ -67,6 +67,21 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
     EXPECT_FALSE(chapters.contains("Lektion")) << chapters.toStdString();
 }
 
+// The learner's own options of a new file start from the learner's defaults for
+// new files, not from the file's options.
+TEST_F(NewVocFile, ThePersonalOptionsStartFromTheLearnersDefaults) {
+    constexpr int32_t kDefaultEntryLimit = 83001;  // the user's default limit of the entries filtered
+    constexpr int32_t kDefaultSplit = 84010;       // the user's default split of the editor window
+    constexpr int32_t kFileEntryLimit = 13017;     // the same two among the file's personal options
+    constexpr int32_t kFileSplit = 14004;
+    CurrentSession().Opts.SetLong(kDefaultEntryLimit, 250);
+    CurrentSession().Opts.SetSng(kDefaultSplit, 0.4f);
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Livius"), [] {}));
+    EXPECT_EQ(file_.Opts().Long(kFileEntryLimit), 250);
+    EXPECT_FLOAT_EQ(file_.Opts().Sng(kFileSplit), 0.4f);
+    CloseVocDB(true, file_);
+}
+
 TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
     ASSERT_TRUE(
         CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Cicero", false), {}));
