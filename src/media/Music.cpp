@@ -1,5 +1,4 @@
 #include "media/Music.h"
-#include "core/settings/Session.h"
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
@@ -66,6 +65,7 @@ void BackgroundMusic::AddTrack(const MusicRec& rec) {
 
 void BackgroundMusic::Load(const UserRec& user, const OptTable& userOpts) {
     UserOpts = &userOpts;
+    UserFolder = user.MidPath;
     Count = 0;
     try {
         const struct {
@@ -203,7 +203,7 @@ void BackgroundMusic::Play(int16_t situation) {
         Current = Tracks[CurrentIdx];
         ShowMusicMenu(true);
         const QString path =
-            (Current.UserFolder ? CurrentSession().User.MidPath : Program().Paths.Data + "Mid/") + Current.FileName;
+            (Current.UserFolder ? UserFolder : Program().Paths.Data + "Mid/") + Current.FileName;
         if (!FileExists(path)) return;
         dev.Command("close");
         dev.Notify = false;

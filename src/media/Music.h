@@ -40,6 +40,8 @@ public:
     // The options of the user whose tracks were loaded: they say in which situations
     // music plays (none before a load).
     const OptTable* UserOpts = nullptr;
+    // The user's music folder the user's tracks were listed from.
+    QString UserFolder;
 
     // Lists the tracks of the program's and the user's music folders with their
     // descriptions; a track is selected unless its folder's option (in the user's
