@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
         const bench::File& f = bench::BenchFile(entries);
         OpenVocFile& file = bench::OpenAsTheUserDoes(f);
         CloseVocDB(false, file);
-        if (OpenVocDB(file.Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+        if (OpenVocDB(file, f.path, true, CurrentSelection()) != kOpenOk)
+            bench::Fail("the file does not open for writing");
         file.Mode = 2;
         MakeCategory(entries);
         const bench::RatioResult r = bench::Interleave([] { RunEditor(); }, [] { Baseline(); }, 5, 0.05);
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
             QStringLiteral("Category editor, load and write-back, %1 entries").arg(entries).toUtf8();
         bench::PrintRatio(label.constData(), "SQL GROUP BY, mapped UPDATE, rebuilt table", entries, "entries", "entry",
                           r);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
     return 0;
 }

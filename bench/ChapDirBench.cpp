@@ -10,6 +10,7 @@
 //   - a criteria listing pass (rating «20 - 60» and a pattern on the first language)
 //     beside the same query that tests value and pattern in plain code.
 // Runs are interleaved; the median ratio and the time per entry are printed.
+#include "core/hooks/MainState.h"
 #include "selection/ChapterDirectory.h"
 #include "VocBenchFile.h"
 
@@ -56,9 +57,9 @@ bench::File BuildFile(const QString& prg, int entries) {
     f.folder = prg + "Vokabeln/Latein/";
     f.name = QStringLiteral("Kapitel.vt2");
     f.path = f.folder + f.name;
-    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), f.folder, f.name, QStringLiteral("Latein"),
-                QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-    if (OpenVocDB(file.Db, f.path, true) != kOpenOk) bench::Fail("the new file does not open");
+    NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), f.folder, f.name,
+                QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+    if (OpenVocDB(file, f.path, true, CurrentSelection()) != kOpenOk) bench::Fail("the new file does not open");
     file.File.Folder = f.folder;
     file.File.Name = QStringLiteral("Kapitel");
     NewTable(CurrentVocFile(), QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
@@ -94,7 +95,7 @@ bench::File BuildFile(const QString& prg, int entries) {
     }
     f.trt = CurrentVocFile().VocListPath;
     f.tro = CurrentVocFile().FiPath;
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
     return f;
 }
 
@@ -311,7 +312,7 @@ int main(int argc, char** argv) {
                           bench::Interleave([&] { EvalCriteria(ProgramStyles(), CurrentVocFile(), sel, crit, true); },
                                             [&] { BaselineCriteria(db, personal, flags, list); }));
         sqlite3_close(db);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
     return 0;
 }

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
                                                        [&] { benchmark::DoNotOptimize(Baseline(db, lang1)); });
         bench::PrintRatio("EvalCriteria, rating + pattern", "query + plain tests", entries, "entries", "entry", r);
         sqlite3_close(db);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
     return 0;
 }

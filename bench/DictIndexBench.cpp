@@ -17,6 +17,7 @@
 #include "platform/Win1252.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
 #include <QFile>
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& file = bench::BenchFile(entries);
         DbDatabase db;
-        if (OpenVocDB(db, file.path, false) != kOpenOk) bench::Fail("open");
+        if (OpenVocDB(db, file.path, false, CurrentVocFile().Mode, CurrentSelection().dirReady) != kOpenOk)
+            bench::Fail("open");
         IndexInfo info;
         if (IndexCreate(db, Program().Paths.Idx, true, true, nullptr, info) != kIdxOk) bench::Fail("index build");
         const qsizetype bytes = QFileInfo(info.IdxPath).size();

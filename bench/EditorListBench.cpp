@@ -15,6 +15,7 @@
 #include "platform/db/DbNames.h"
 #include "render/styles/Styles.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
 
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
         const bench::File& f = bench::BenchFile(entries);
         bench::OpenAsTheUserDoes(f);
         CloseVocDB(true, CurrentVocFile());
-        OpenVocDB(CurrentVocFile().Db, f.path, true);
+        OpenVocDB(CurrentVocFile(), f.path, true, CurrentSelection());
         CurrentVocFile().Opts().SetStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
         CurrentVocFile().Opts().SetBool(Opt_FiEditFiltered, true);
         // The list runs in the order of column Sort, as every file whose sort is set

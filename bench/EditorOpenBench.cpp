@@ -14,6 +14,7 @@
 #include "editor/frmDBEdit.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <sqlite3.h>
 
@@ -38,7 +39,8 @@ int64_t PlainList(sqlite3* db) {
 void OpenEditor(const bench::File& f) {
     LoadMaxVocNr(CurrentVocFile());
     CloseVocDB(true, CurrentVocFile());
-    if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+    if (OpenVocDB(CurrentVocFile(), f.path, true, CurrentSelection()) != kOpenOk)
+        bench::Fail("the file does not open for writing");
     PrepareUserDataTable(CurrentVocFile());
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(1024, 768);

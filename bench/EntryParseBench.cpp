@@ -5,6 +5,7 @@
 #include "VocBenchFile.h"
 
 #include "vocdb/EntryParser.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     for (const int entries : bench::EntryCounts(argc, argv)) {
         bench::OpenAsTheUserDoes(bench::BenchFile(entries));
         const std::vector<QString> halves = Halves(entries);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         const bench::RatioResult r = bench::Interleave([&] { ParseAll(halves); }, [&] { CopyAll(halves); }, 9, 0.2);
         bench::PrintRatio("Parse and key text", "deep copy", entries, "entries", "entry", r);
     }

@@ -8,6 +8,7 @@
 #include "support/PlainSearch.h"
 
 #include "editor/model/EntrySearch.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
         const bench::RatioResult none =
             bench::Interleave([&] { Search(kNowhere, 1); }, [&] { bench::PlainSearch(f.path, kNowhere); }, 5);
         bench::PrintRatio("entry search, no hit", "SQLite scan", entries, "entries", "entry", none);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
     return 0;
 }

@@ -131,7 +131,7 @@ QString MakeExisting(const bench::File& f, const QString& empty) {
 QString MakeEmptyTarget(const bench::File& f) {
     const QString empty = f.folder + "Leer.vt2";
     if (QFile::exists(empty)) return empty;
-    if (CurrentVocFile().Db.IsOpen()) CloseVocFile(CurrentVocFile());
+    if (CurrentVocFile().Db.IsOpen()) CloseVocFile(CurrentVocFile(), CurrentSelection());
     NewFileRequest r;
     r.Folder = f.folder;
     r.FileName = QStringLiteral("Leer.vt2");
@@ -139,8 +139,11 @@ QString MakeEmptyTarget(const bench::File& f) {
     r.Lang1 = QStringLiteral("Latein");
     r.Lang2 = QStringLiteral("Deutsch");
     r.Recent = false;
-    if (!CreateVocFile(CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles(), r, nullptr) || !QFile::exists(empty)) bench::Fail("the empty target was not made");
-    CloseVocFile(CurrentVocFile());
+    if (!CreateVocFile(CurrentVocFile(), CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(), r,
+                       nullptr) ||
+        !QFile::exists(empty))
+        bench::Fail("the empty target was not made");
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
     return empty;
 }
 
@@ -167,7 +170,7 @@ int main(int argc, char** argv) {
                               "entries", "entry", r);
         }
         if (!withExisting) {
-            CloseVocFile(CurrentVocFile());
+            CloseVocFile(CurrentVocFile(), CurrentSelection());
             continue;
         }
         const QString existing = MakeExisting(f, empty);
@@ -178,7 +181,7 @@ int main(int argc, char** argv) {
                               [&] { benchmark::DoNotOptimize(RunBaselineExisting(f, existing)); });
         bench::PrintRatio("RunExport into a file of as many entries", "ATTACH + key join + INSERT ... SELECT", entries,
                           "entries", "entry", e);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
     return 0;
 }

@@ -22,6 +22,7 @@
 // baseline, and the times against the targets (50 ms with the move off, the moves'
 // duration + 50 ms with it on, 200 ms for the booking). Times are wall-clock times:
 // the wait is what the learner sees. --types=35460 chooses the cases.
+#include "core/hooks/MainState.h"
 #include "support/ProgramOptions.h"
 #include "vocdb/OpenVocFile.h"
 #include "vocdb/SelectionGlobals.h"
@@ -102,9 +103,9 @@ int32_t LessonVoc(int32_t i, int32_t fileEntries) { return 1 + (i - 1) * std::ma
 void MakeFile(const QString& folder, int32_t fileEntries) {
     OpenVocFile& file = CurrentVocFile();  // the program's open file, which the windows read
     const QString name = QStringLiteral("Wait.vt2");
-    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, name, QStringLiteral("Latein"),
+    NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder, name, QStringLiteral("Latein"),
                 QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-    OpenVocDB(file.Db, folder + name, true);
+    OpenVocDB(file, folder + name, true, CurrentSelection());
     file.File = {QStringLiteral("Wait"), folder, QStringLiteral("Latein"), false};
     const QStringList cols = file.Db.FieldNames(kVocTable);
     file.Db.BeginTrans();

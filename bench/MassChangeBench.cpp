@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     const bench::File& f = bench::BenchFile(kEntries);
     bench::OpenAsTheUserDoes(f);
     CloseVocDB(false, CurrentVocFile());
-    if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+    if (OpenVocDB(CurrentVocFile(), f.path, true, CurrentSelection()) != kOpenOk)
+        bench::Fail("the file does not open for writing");
     // The open file's selection, which the listing pass fills.
     Selection& sel = CurrentSelection();
     CritState st = Panel();
@@ -102,6 +103,6 @@ int main(int argc, char** argv) {
     const bench::RatioResult r =
         bench::Interleave([&] { RunChange(sel, st, chg); }, [&] { Baseline(listed); }, 5, 0.05);
     bench::PrintRatio("Mass change, 1 field of 50%", "listing query + SQL UPDATE", kSelected, "entries", "entry", r);
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
     return 0;
 }

@@ -4,6 +4,7 @@
 // calling those functions directly. Each pair is timed interleaved; the program
 // prints the time per entry and the ratios 10,000 / 10 and window / baseline.
 #include "RatioReporter.h"
+#include "core/hooks/MainState.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
@@ -33,6 +34,7 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -54,9 +56,9 @@ QString Markup(const QString& word) {
 void MakeLesson(Lesson& lesson, const QString& folder, int32_t n) {
     CloseVocDB(true, CurrentVocFile());
     const QString name = QStringLiteral("Bench%1.vt2").arg(n);
-    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, name, QStringLiteral("Latein"),
+    NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder, name, QStringLiteral("Latein"),
                 QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-    OpenVocDB(CurrentVocFile().Db, folder + name, true);
+    OpenVocDB(CurrentVocFile(), folder + name, true, CurrentSelection());
     const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     CurrentVocFile().Db.BeginTrans();
     DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);

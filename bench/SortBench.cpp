@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
                                                        [&] { benchmark::DoNotOptimize(Baseline(db)); });
         bench::PrintRatio("SortVocs, three keys", "query + stable_sort", entries, "entries", "entry", r);
         sqlite3_close(db);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
     return 0;
 }

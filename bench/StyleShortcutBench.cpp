@@ -13,6 +13,7 @@
 
 #include "RatioReporter.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,7 +26,8 @@ void ShortcutRuns(int entries) {
     const bench::File& f = bench::BenchFile(entries);
     bench::OpenAsTheUserDoes(f);
     CloseVocDB(false, CurrentVocFile());
-    if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+    if (OpenVocDB(CurrentVocFile(), f.path, true, CurrentSelection()) != kOpenOk)
+        bench::Fail("the file does not open for writing");
     const QString l1 = CurrentVocFile().Opts().Str(Opt_LangName1), l2 = CurrentVocFile().Opts().Str(Opt_LangName2);
     // The style whose shortcut changes, in the program's table as the style editor has it.
     StyleRec& style = ProgramStyles().Styles[2];
@@ -53,7 +55,7 @@ void ShortcutRuns(int entries) {
     };
     const bench::RatioResult r = bench::Interleave(project, baseline, 5, 0.05);
     bench::PrintRatio("Style shortcut in all entries", "one SQL UPDATE", entries, "entries", "entry", r);
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
 }
 
 QByteArray Le32(uint32_t v) {

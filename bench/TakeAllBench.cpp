@@ -26,6 +26,7 @@
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
 
+#include "core/hooks/MainState.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/Session.h"
@@ -42,6 +43,7 @@
 #include "platform/Win1252.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocSchema.h"
 #include "BuildPaths.h"
 
@@ -137,7 +139,7 @@ TakeOverOptions TakeOptions() {
 
 // Each run starts from an empty file.
 void EmptyFile() {
-    const WritableVocFile writable(CurrentVocFile());
+    const WritableVocFile writable(CurrentVocFile(), CurrentSelection());
     if (!writable.Writable()) bench::Fail("open for writing");
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc"), {});
     LoadMaxVocNr(CurrentVocFile());
@@ -146,7 +148,7 @@ void EmptyFile() {
 // The file open for writing (mode 2) or read-only (mode 1).
 void Reopen(OpenVocFile& file, const QString& path, int16_t mode) {
     CloseVocDB(false, file);
-    if (OpenVocDB(file.Db, path, mode == 2) != kOpenOk) bench::Fail("open");
+    if (OpenVocDB(file, path, mode == 2, CurrentSelection()) != kOpenOk) bench::Fail("open");
     file.Mode = mode;
 }
 
@@ -174,11 +176,11 @@ int main(int argc, char** argv) {
     if (!QFile::copy(dic + "../Cfg/DicNames.dat", Program().Paths.Cfg + "DicNames.dat")) bench::Fail("catalogue");
     AmendProgramData([&](ProgramData& d) { d.Paths.Dic = dic; });
     const QString folder = prg + "Vokabeln/Englisch/";
-    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, QStringLiteral("Englisch.vt2"),
+    NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder, QStringLiteral("Englisch.vt2"),
                 QStringLiteral("Englisch"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
     // The program's open file, as the file menu would hold it.
     OpenVocFile& file = CurrentVocFile();
-    if (OpenVocDB(file.Db, folder + "Englisch.vt2", true) != kOpenOk) bench::Fail("open");
+    if (OpenVocDB(file, folder + "Englisch.vt2", true, CurrentSelection()) != kOpenOk) bench::Fail("open");
     file.Mode = 2;
     file.File.Folder = folder;
     file.File.Name = QStringLiteral("Englisch");
@@ -238,7 +240,7 @@ int main(int argc, char** argv) {
     auto loop = [&] {
         EmptyFile();
         // Read-only: opened for writing once for the words, and read-only again after them.
-        const WritableVocFile writable(CurrentVocFile());
+        const WritableVocFile writable(CurrentVocFile(), CurrentSelection());
         QSet<QString> seen;
         for (const QString& word : textWords) {
             if (seen.contains(word)) continue;

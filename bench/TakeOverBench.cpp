@@ -11,6 +11,7 @@
 #include "dict/TakeOverWrite.h"
 #include "platform/db/DbNames.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
         const bench::File& file = bench::BenchFile(entries);
         // The program's open file, as the file menu would hold it.
         OpenVocFile& open = CurrentVocFile();
-        if (OpenVocDB(open.Db, file.path, true) != kOpenOk) bench::Fail("open");
+        if (OpenVocDB(open, file.path, true, CurrentSelection()) != kOpenOk) bench::Fail("open");
         open.File.Folder = file.folder;
         open.File.Name = QStringLiteral("Bench");
         open.Mode = 2;

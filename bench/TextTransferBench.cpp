@@ -31,6 +31,7 @@
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
 #include <QFile>
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
         file.close();
         const QString vocPath = f.folder + f.name;
         CloseVocDB(true, CurrentVocFile());
-        if (OpenVocDB(CurrentVocFile().Db, vocPath, true) != kOpenOk) bench::Fail("open for writing");
+        if (OpenVocDB(CurrentVocFile(), vocPath, true, CurrentSelection()) != kOpenOk) bench::Fail("open for writing");
         BuildTemplateElems(CurrentVocFile(), true, elems);
         TextImportJob imp;
         imp.Settings.Cont = BuiltInCont(CurrentVocFile().Opts());

@@ -10,6 +10,7 @@
 #include "VocBenchFile.h"
 
 #include "core/files/SeqFile.h"
+#include "core/hooks/MainState.h"
 #include "core/settings/ProgramData.h"
 #include "files/convert/ConvertVoc.h"
 #include "files/convert/V1VocFile.h"
@@ -61,7 +62,7 @@ int RunProgram(const QString& prg) {
     r.TargetName = "bench";
     r.Results = true;
     int last = 0;
-    if (ConvertVoc(CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles(), r,
+    if (ConvertVoc(CurrentVocFile(), CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(), r,
                    [&](int p) { last = p; }) != V1ConvertOutcome::Converted ||
         last != 100)
         bench::Fail("the conversion failed");
@@ -152,7 +153,8 @@ int main(int argc, char** argv) {
             bench::Fail("the default styles cannot be copied");
         WriteVoc(prg, entries);
         const QString empty = prg + "Leer.vt2";
-        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), prg, "Leer.vt2", "Latein", "Latein", "Deutsch");
+        NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), prg, "Leer.vt2", "Latein", "Latein",
+                    "Deutsch");
         if (!QFile::exists(empty)) bench::Fail("the empty file was not made");
         if (RunBaseline(prg, empty) != entries) bench::Fail("the baseline did not write every entry");
         const bench::RatioResult r = bench::Interleave([&] { benchmark::DoNotOptimize(RunProgram(prg)); },

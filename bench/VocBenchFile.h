@@ -7,6 +7,7 @@
 // parts, style changes and, in every fifth entry, a sound link (about 820 bytes per
 // entry). Words, filters, dates and categories come from a fixed-seed generator, so
 // every run builds the same file.
+#include "core/hooks/MainState.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
@@ -143,9 +144,9 @@ inline File Build(const QString& prg, int entries, int commits = 1) {
     f.folder = prg + "Vokabeln/Latein/";
     f.name = QStringLiteral("Bench.vt2");
     f.path = f.folder + f.name;
-    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), f.folder, f.name, QStringLiteral("Latein"),
-                QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-    if (OpenVocDB(file.Db, f.path, true) != kOpenOk) Fail("the new file does not open");
+    NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), f.folder, f.name,
+                QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+    if (OpenVocDB(file, f.path, true, CurrentSelection()) != kOpenOk) Fail("the new file does not open");
     file.File.Folder = f.folder;
     file.File.Name = QStringLiteral("Bench");
     NewTable(file, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
@@ -182,7 +183,7 @@ inline File Build(const QString& prg, int entries, int commits = 1) {
     for (int n = 1; n <= entries; n += 3) file.List.SetValue(n, n % 101);
     f.trt = file.VocListPath;
     f.tro = file.FiPath;
-    CloseVocFile(file);
+    CloseVocFile(file, CurrentSelection());
     if (!QFile::exists(f.trt) || !QFile::exists(f.tro)) Fail("the personal files were not written");
     return f;
 }
@@ -204,7 +205,7 @@ inline const File& BenchFile(int entries, int commits = 1) {
 // returns it.
 inline OpenVocFile& OpenAsTheUserDoes(const File& f) {
     OpenVocFile& file = CurrentVocFile();
-    if (file.Db.IsOpen()) CloseVocFile(file);
+    if (file.Db.IsOpen()) CloseVocFile(file, CurrentSelection());
     SetProgramFolder(QFileInfo(f.folder + "../..").absoluteFilePath() + "/");
     SetUserFolders(CurrentSession().User);
     if (!LoadFile(f.folder, f.name, false, file, CurrentSession(), CurrentSelection(), ProgramStyles()) ||

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     for (const int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
         bench::OpenAsTheUserDoes(f);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         const bench::RatioResult again = bench::Interleave([&] { Load(f, file); }, [&] { Baseline(f); });
         bench::PrintRatio("LoadFile, file opened before", "one SQLite pass", entries, "entries", "entry", again);
         // A store of stamps as the program keeps it between runs; a clean close of a
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         bench::PrintRatio("LoadFile, file never seen", "one SQLite pass", entries, "entries", "entry", unknown);
         const bench::File& g = bench::BenchFile(entries, std::max(1, entries / 250));
         bench::OpenAsTheUserDoes(g);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         const bench::RatioResult grown = bench::Interleave(
             [&] {
                 DbForgetAllWhole();

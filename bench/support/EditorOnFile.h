@@ -8,6 +8,7 @@
 #include "editor/frmDBEdit.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,7 +19,7 @@ namespace bench {
 inline frmDBEdit& ShowEditorOn(const File& f) {
     OpenVocFile& file = OpenAsTheUserDoes(f);
     CloseVocDB(true, file);
-    OpenVocDB(file.Db, f.path, true);
+    OpenVocDB(file, f.path, true, CurrentSelection());
     file.Mode = 2;
     PrepareUserDataTable(CurrentVocFile());
     CountVocs(CurrentVocFile());

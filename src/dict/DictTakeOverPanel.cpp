@@ -48,8 +48,8 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
 
 // The open file for writing while fn runs (WritableVocFile). False when it could
 // not be opened for writing (the opening told the user).
-bool WithWritableFile(OpenVocFile& file, const std::function<void()>& fn) {
-    const WritableVocFile writable(file);
+bool WithWritableFile(OpenVocFile& file, Selection& selection, const std::function<void()>& fn) {
+    const WritableVocFile writable(file, selection);
     if (!writable.Writable()) return false;
     fn();
     return true;
@@ -454,10 +454,10 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     // A run over many words holds the file open for writing for all of them.
     bool opened = false;
     if (!Running_) {
-        opened = WithWritableFile(file_, write);
+        opened = WithWritableFile(file_, selection_, write);
     } else {
         // A refused opening is not tried again for each further word of the run.
-        if (!RunFile_) RunFile_ = std::make_unique<WritableVocFile>(file_);
+        if (!RunFile_) RunFile_ = std::make_unique<WritableVocFile>(file_, selection_);
         if (RunFile_->Writable()) {
             write();
             opened = true;

@@ -11,6 +11,7 @@
 #include "render/styles/Styles.h"
 #include "render/styles/StylesDb.h"
 #include "vocdb/FileOptions.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QFileInfo>
@@ -32,7 +33,7 @@ bool DictVocFile::Open(const QString& path) {
         return true;
     }
     // Opening the dictionary does not change how the learner's file is open.
-    if (OpenOtherVocDB(db_, path) != kOpenOk) return false;
+    if (OpenOtherVocDB(db_, path, selection_.dirReady) != kOpenOk) return false;
     path_ = path;
     return db_.IsOpen();
 }

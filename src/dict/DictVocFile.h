@@ -10,6 +10,7 @@
 #include <memory>
 
 struct OptTable;
+struct Selection;
 
 class QLabel;
 struct IndexInfo;
@@ -21,9 +22,11 @@ struct UserRec;
 
 class DictVocFile {
 public:
-    // learner is the learner's open file, read through its own connection; user the
+    // learner is the learner's open file, read through its own connection, and
+    // selection its selection, whose chapter directory an open makes anew; user the
     // signed-in user, whose folders hold the private files and their indexes.
-    DictVocFile(OpenVocFile& learner, const UserRec& user) : learner_(learner), user_(user) {}
+    DictVocFile(OpenVocFile& learner, Selection& selection, const UserRec& user)
+        : learner_(learner), selection_(selection), user_(user) {}
 
     // Opens the file at path (the one open before is closed); true when it can be
     // read. How the learner's file is open does not change.
@@ -52,6 +55,7 @@ public:
 
 private:
     OpenVocFile& learner_;
+    Selection& selection_;
     const UserRec& user_;
     DbDatabase db_;
     QString path_;

@@ -4,7 +4,7 @@
 #include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
 
-WritableVocFile::WritableVocFile(OpenVocFile& file) : file_(file) {
+WritableVocFile::WritableVocFile(OpenVocFile& file, Selection& selection) : file_(file), selection_(selection) {
     if (file.Mode == 2) {
         writable_ = true;
         return;
@@ -13,11 +13,11 @@ WritableVocFile::WritableVocFile(OpenVocFile& file) : file_(file) {
     mode_ = file.Mode;
     reopened_ = true;
     CloseVocDB(false, file_);
-    writable_ = OpenVocDB(file.Db, path_, true) == kOpenOk;
+    writable_ = OpenVocDB(file, path_, true, selection_) == kOpenOk;
     if (!writable_) {
         // Refused: the file goes back to its mode at once.
         CloseVocDB(false, file_);
-        OpenVocDB(file.Db, path_, false);
+        OpenVocDB(file, path_, false, selection_);
         file.Mode = mode_;
         reopened_ = false;
         return;
@@ -34,6 +34,6 @@ WritableVocFile::~WritableVocFile() {
     db_ = DbDatabase();
     SaveProp(file_);
     CloseVocDB(false, file_);
-    OpenVocDB(file.Db, path_, false);
+    OpenVocDB(file, path_, false, selection_);
     file.Mode = mode_;
 }

@@ -11,10 +11,12 @@
 #include <cstdint>
 
 struct OpenVocFile;
+struct Selection;
 
 class WritableVocFile {
 public:
-    explicit WritableVocFile(OpenVocFile& file);
+    // selection is the open file's, whose chapter directory each open makes anew.
+    WritableVocFile(OpenVocFile& file, Selection& selection);
     ~WritableVocFile();
     WritableVocFile(const WritableVocFile&) = delete;
     WritableVocFile& operator=(const WritableVocFile&) = delete;
@@ -24,6 +26,7 @@ public:
 
 private:
     OpenVocFile& file_;
+    Selection& selection_;
     bool reopened_ = false;
     bool writable_ = false;
     int16_t mode_ = 0;

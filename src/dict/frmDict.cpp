@@ -98,7 +98,7 @@ frmDict::~frmDict() {
 frmDict::frmDict(UserRec& user, OptTable& userOpts, OpenVocFile& file, Selection& selection, StyleTable& styles,
                  QWidget* parent)
     : QWidget(parent), user_(user), userOpts_(userOpts), file_(file), selection_(selection), styles_(styles),
-      DictVoc(file, user), IndexChecks(file, user) {
+      DictVoc(file, selection, user), IndexChecks(file, user) {
     setObjectName("frmDict");
     setWindowTitle(LocText(QStringLiteral("Wörterbuch")));
     setMinimumSize(480, 320);

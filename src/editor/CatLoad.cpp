@@ -161,10 +161,10 @@ namespace {
 
 // Makes sure the file's database is open for writing; false when it cannot be (OpenVocDB has
 // told the user why).
-bool OpenForWriting(OpenVocFile& file) {
+bool OpenForWriting(OpenVocFile& file, Selection& sel) {
     if (file.Db.IsOpen() && !file.Db.ReadOnly()) return true;
     CloseVocDB(false, file);
-    file.Result = OpenVocDB(file.Db, JoinPath(file.File.Folder, file.File.Name + ".vt2"), true);
+    file.Result = OpenVocDB(file, JoinPath(file.File.Folder, file.File.Name + ".vt2"), true, sel);
     if (file.Result >= -3 && file.Result <= -1) return false;
     file.Mode = 2;
     return true;
@@ -258,7 +258,7 @@ bool ApplyCatChanges(OpenVocFile& file, Selection& sel, const CatRowList& rows, 
         }
     }
     try {
-        if (!OpenForWriting(file)) return false;
+        if (!OpenForWriting(file, sel)) return false;
         if (rows.kind == kKindLink) SortSelection(file, sel, true, sortStr);
         file.Db.BeginTrans();
         try {

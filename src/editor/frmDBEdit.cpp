@@ -482,7 +482,7 @@ void frmDBEdit::cmdOK_Click() {
     file_.BlankNew = 0;
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
-    const int16_t r = OpenVocDB(file_.Db, file_.File.Folder + file_.File.Name + kVocExt, false);
+    const int16_t r = OpenVocDB(file_, file_.File.Folder + file_.File.Name + kVocExt, false, selection_);
     if (r == kOpenNoWorkspace || r == kOpenFailed) MainShowMenu(1, 2);
     else MainShowMenu(3, 3);
 }
@@ -598,8 +598,8 @@ void frmDBEdit::mnuTables_Click() {
     Release();
     SaveFi(file_);
     CloseVocDB(true, file_);
-    frmDBTables::Open(file_, session_);
-    const int16_t r = OpenVocDB(file_.Db, file_.File.Folder + file_.File.Name + kVocExt, true);
+    frmDBTables::Open(file_, session_, selection_);
+    const int16_t r = OpenVocDB(file_, file_.File.Folder + file_.File.Name + kVocExt, true, selection_);
     if (r < 0) {
         cmdOK_Click();
         return;

@@ -90,23 +90,23 @@ frmDBTables::~frmDBTables() {
     ForgetWindow(this);
 }
 
-frmDBTables* frmDBTables::Load(OpenVocFile& file, Session& session) {
-    auto* w = new frmDBTables(file, session, static_cast<QWidget*>(MainWindow()));
+frmDBTables* frmDBTables::Load(OpenVocFile& file, Session& session, Selection& selection) {
+    auto* w = new frmDBTables(file, session, selection, static_cast<QWidget*>(MainWindow()));
     w->Form_Load();
     return w;
 }
 
-void frmDBTables::Open(OpenVocFile& file, Session& session) {
-    frmDBTables* w = Load(file, session);
+void frmDBTables::Open(OpenVocFile& file, Session& session, Selection& selection) {
+    frmDBTables* w = Load(file, session, selection);
     KeepWindow(w);
     if (w->Form_Activate()) ShowEditorDialog(w, w->objectName());
     ForgetWindow(w);
     w->deleteLater();
 }
 
-frmDBTables::frmDBTables(OpenVocFile& file, Session& session, QWidget* parent)
+frmDBTables::frmDBTables(OpenVocFile& file, Session& session, Selection& selection, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      file_(file), session_(session) {
+      file_(file), session_(session), selection_(selection) {
     setObjectName(QStringLiteral("frmDBTables"));
     setWindowTitle(L("Zusatzkategorien erstellen / löschen§dt0001§"));
     setFixedSize(8505 / kTwipsPerPixel, 5925 / kTwipsPerPixel);
@@ -180,7 +180,7 @@ void frmDBTables::Form_Load() {
 }
 
 bool frmDBTables::Form_Activate() {
-    if (OpenVocDB(file_.Db, FilePath(file_), true) < 0) {
+    if (OpenVocDB(file_, FilePath(file_), true, selection_) < 0) {
         gSkipEditActivate = false;
         return false;
     }
@@ -289,7 +289,7 @@ void frmDBTables::cmdAdd_Click() {
 }
 
 bool frmDBTables::Reopen() {
-    if (OpenVocDB(file_.Db, FilePath(file_), true) < 0) {
+    if (OpenVocDB(file_, FilePath(file_), true, selection_) < 0) {
         SetMouseNormal();
         cmdOK_Click();
         return false;

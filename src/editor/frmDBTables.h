@@ -10,6 +10,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 struct OpenVocFile;
+struct Selection;
 struct Session;
 
 class frmDBTables : public QWidget {
@@ -17,9 +18,9 @@ class frmDBTables : public QWidget {
 public:
     // Loads the dialog on the file, shows it modally and unloads it when it closes.
     // The session's table takes the user level a new category raises.
-    static void Open(OpenVocFile& file, Session& session);
+    static void Open(OpenVocFile& file, Session& session, Selection& selection);
     // Loads the dialog without showing it (the caller deletes it).
-    static frmDBTables* Load(OpenVocFile& file, Session& session);
+    static frmDBTables* Load(OpenVocFile& file, Session& session, Selection& selection);
     static frmDBTables* Current();
     ~frmDBTables() override;
 
@@ -45,10 +46,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmDBTables(OpenVocFile& file, Session& session, QWidget* parent = nullptr);
+    frmDBTables(OpenVocFile& file, Session& session, Selection& selection, QWidget* parent = nullptr);
     void Form_Load();
     bool Reopen();
     OpenVocFile& file_;
     Session& session_;
+    Selection& selection_;  // the open file's, whose chapter directory an open makes anew
     bool closing_ = false;
 };

@@ -35,8 +35,8 @@ struct SourceInfo {
 };
 
 // Opens the source read-only beside the open target; the open file's mode stays.
-bool OpenSource(DbDatabase& db, const QString& path) {
-    const int16_t result = OpenOtherVocDB(db, path);
+bool OpenSource(DbDatabase& db, const QString& path, Selection& selection) {
+    const int16_t result = OpenOtherVocDB(db, path, selection.dirReady);
     return result == kOpenOk || result == kOpenWriteRefused;
 }
 
@@ -58,12 +58,12 @@ bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, Style
     if (!LoadFile(t.Folder, fileName, true, file, session, engine.Sel(), styles) || file.File.Name.isEmpty())
         return false;
     if (file.Mode != 2) {
-        CloseVocFile(file);  // opened read-only: the user has been told that writing was refused
+        CloseVocFile(file, engine.Sel());  // opened read-only: the user has been told that writing was refused
         return false;
     }
     const std::vector<QString> cols = LanguageColumns(file.Db);
     if (cols.size() < 2) {
-        CloseVocFile(file);
+        CloseVocFile(file, engine.Sel());
         MsgBox(FormatMsg(LocText(QStringLiteral(
                              "Die Vokabeldatei ~1 ist in einem alten Dateiformat gespeichert. Bevor ein Export möglich "
                              "ist, müssen Sie diese Datei aktualisieren, indem Sie sie öffnen und wieder speichern.")),
@@ -72,9 +72,9 @@ bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, Style
         return false;
     }
     DbDatabase source;
-    if (!OpenSource(source, src.Path)) {
+    if (!OpenSource(source, src.Path, engine.Sel())) {
         engine.Cancel = true;
-        CloseVocFile(file);
+        CloseVocFile(file, engine.Sel());
         return false;
     }
     const OptTable sourceOpts = LoadSecondProp(source);
@@ -114,12 +114,12 @@ bool ExportInto(OpenVocFile& file, Session& session, ExportEngine& engine, Style
         ReportError(1, e.number(), QStringLiteral("frmExportDB.cmdStart_Click"), file.File.Folder + fileName);
     }
     source.Close();
-    CloseVocFile(file);
+    CloseVocFile(file, engine.Sel());
     return written;
 }
 
 // Makes the new file of the target; false (the user told) when it exists or fails.
-bool CreateTarget(OpenVocFile& file, Session& session, ExportEngine& engine, const StyleTable& styles,
+bool CreateTarget(OpenVocFile& file, Session& session, ExportEngine& engine, MainState& main, const StyleTable& styles,
                   const ExportTarget& t, const SourceInfo& src) {
     const QString fileName = t.Name + kVocExt;
     if (QFileInfo::exists(ToFsPath(t.Folder + fileName))) {
@@ -139,8 +139,8 @@ bool CreateTarget(OpenVocFile& file, Session& session, ExportEngine& engine, con
     // The learner works on in the source; a file made to receive entries is not one
     // they opened, so it does not push their own files down the recent list.
     request.Recent = false;
-    const bool made = CreateVocFile(file, session, engine.Sel(), styles, request, nullptr);
-    CloseVocFile(file);
+    const bool made = CreateVocFile(file, session, engine.Sel(), main, styles, request, nullptr);
+    CloseVocFile(file, engine.Sel());
     return made && QFileInfo(ToFsPath(t.Folder + fileName)).isFile();
 }
 
@@ -170,12 +170,12 @@ ExportRunResult RunExport(OpenVocFile& file, Session& session, ExportEngine& eng
     // The export reads every entry of the source anyway and leaves out the numbers
     // without an entry then: an unsorted list is not checked against the file first.
     SortSelection(file, engine.Sel(), allEntries, sortStr, false);
-    CloseVocFile(file);
+    CloseVocFile(file, engine.Sel());
 
     if (cols.size() >= 2) {
         for (const ExportTarget& t : targets) {
             if (engine.Cancel) break;
-            if (t.IsNew && !CreateTarget(file, session, engine, styles, t, src)) {
+            if (t.IsNew && !CreateTarget(file, session, engine, main, styles, t, src)) {
                 if (!QFileInfo::exists(ToFsPath(t.Folder + t.Name + kVocExt)))
                     MsgBox(LocText(QStringLiteral("Exportieren in die neue Vokabeldatei fehlgeschlagen!")), vbOKOnly);
                 continue;

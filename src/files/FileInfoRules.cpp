@@ -242,7 +242,8 @@ void VocKeysRebuild(OpenVocFile& file, const std::function<void(int64_t, int64_t
     }
 }
 
-QString LangRename(OpenVocFile& file, const QString& oldName, QString newName, int32_t optKey, int16_t column) {
+QString LangRename(OpenVocFile& file, Selection& selection, const QString& oldName, QString newName, int32_t optKey,
+                   int16_t column) {
     MakeColName(newName, column);
     if (newName.isEmpty() || newName == oldName) return oldName;
     const QString fields = file.Opts().Str(Opt_FieldList);
@@ -259,7 +260,7 @@ QString LangRename(OpenVocFile& file, const QString& oldName, QString newName, i
     }
     const QString path = GetDbName(file.Db);
     CloseVocDB(true, file);
-    const int16_t r = OpenVocDB(file.Db, path, true);
+    const int16_t r = OpenVocDB(file, path, true, selection);
     if (r < 0) return oldName;
     bool inTrans = false;
     try {

@@ -12,6 +12,7 @@
 
 class DbDatabase;
 struct OpenVocFile;
+struct Selection;
 
 // One example category of a new file (check box i of the "Zusatzkategorien" page).
 struct ExampleCategory {
@@ -66,7 +67,8 @@ void VocKeysRebuild(OpenVocFile& file, const std::function<void(int64_t, int64_t
 // and sets the file's option optKey (35003 or 35004) to it, both in one
 // transaction of the file opened for writing. Refused with a message when another column or a
 // category's link column has that name. Returns the column's name afterwards.
-QString LangRename(OpenVocFile& file, const QString& oldName, QString newName, int32_t optKey, int16_t column);
+QString LangRename(OpenVocFile& file, Selection& selection, const QString& oldName, QString newName, int32_t optKey,
+                   int16_t column);
 
 // The statistics of a file.
 struct FileStats {

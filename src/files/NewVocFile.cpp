@@ -49,7 +49,7 @@ void ClearStaleNewFileWork(const QString& target) {
     }
 }
 
-bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, const StyleTable& styles,
+bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, MainState& main, const StyleTable& styles,
                    const NewFileRequest& r, const std::function<void()>& storeSettings) {
     const QString target = ToFsPath(JoinPath(r.Folder, r.FileName));
     CreateFolderPath(r.Folder, false);
@@ -68,7 +68,7 @@ bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, co
         return false;
     };
 
-    NewDatabase(file.Opts(), styles, r.Folder, workName, r.LangFolder, r.Lang1, r.Lang2);
+    NewDatabase(file.Opts(), main, styles, r.Folder, workName, r.LangFolder, r.Lang1, r.Lang2);
     if (!QFileInfo::exists(work)) return fail();
     // The identity names the user's files of this file: it is made from the
     // file's own name, not from the work name.
@@ -80,7 +80,7 @@ bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, co
     file.File.LangFolder = r.LangFolder;
     file.File.Private = r.Private;
 
-    if (OpenVocDB(file.Db, work, true) != kOpenOk) return fail();
+    if (OpenVocDB(file, work, true, selection) != kOpenOk) return fail();
     file.Opts().SetStr(Opt_StandardFolder, r.LangFolder);
     LoadOrCreateFi(file, selection, session.Opts);
     file.Opts().SetBool(Opt_FiNoTutorium, false);
@@ -115,7 +115,7 @@ bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, co
         return fail();
     }
     if (r.Recent) AddRecentFile(session.User, r.Private, r.LangFolder, r.FileName);
-    if (OpenVocDB(file.Db, JoinPath(r.Folder, r.FileName), false) < 0) {
+    if (OpenVocDB(file, JoinPath(r.Folder, r.FileName), false, selection) < 0) {
         ClearFileRec(file);
         return false;
     }

@@ -9,6 +9,7 @@
 #include <functional>
 
 struct OpenVocFile;
+struct MainState;
 struct Selection;
 struct Session;
 struct StyleTable;
@@ -30,7 +31,7 @@ struct NewFileRequest {
 // the new file is the open file, open read-only, and (when the request asks for it)
 // at the top of the recent files; on failure nothing is left under the new name and
 // the open-file record is empty. The file gets the styles.
-bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, const StyleTable& styles,
+bool CreateVocFile(OpenVocFile& file, Session& session, Selection& selection, MainState& main, const StyleTable& styles,
                    const NewFileRequest& request, const std::function<void()>& storeSettings);
 
 // Removes the work files that an earlier attempt at this target left behind.

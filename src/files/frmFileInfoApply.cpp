@@ -150,7 +150,8 @@ void frmFileInfo::cmdOK_Click() {
         r.Lang1 = l1;
         r.Lang2 = l2;
         for (int i = 0; i < kExampleCategories; ++i) r.Categories[size_t(i)] = IsChecked(chkCategory[size_t(i)]);
-        const bool made = CreateVocFile(file_, session_, selection_, styles_, r, [this] { StoreSettings(false); });
+        const bool made =
+            CreateVocFile(file_, session_, selection_, mainState_, styles_, r, [this] { StoreSettings(false); });
         if (gFileInfoMainCalls.createFileList) gFileInfoMainCalls.createFileList(folderText);
         if (made && gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();
         if (made) {
@@ -175,30 +176,30 @@ void frmFileInfo::cmdOK_Click() {
     const QString o1 = file_.Opts().Str(Opt_LangName1), o2 = file_.Opts().Str(Opt_LangName2);
     if (o1 == l2 && o2 == l1) {
         const QString swap = QStringLiteral("Swap_Voc_Lang");
-        file_.Opts().SetStr(Opt_LangName1, LangRename(file_, o1, swap, Opt_LangName1, 1));
-        file_.Opts().SetStr(Opt_LangName2, LangRename(file_, o2, l2, Opt_LangName2, 2));
+        file_.Opts().SetStr(Opt_LangName1, LangRename(file_, selection_, o1, swap, Opt_LangName1, 1));
+        file_.Opts().SetStr(Opt_LangName2, LangRename(file_, selection_, o2, l2, Opt_LangName2, 2));
         if (file_.Opts().Str(Opt_LangName1) == swap)
-            file_.Opts().SetStr(Opt_LangName1, LangRename(file_, swap, l1, Opt_LangName1, 1));
+            file_.Opts().SetStr(Opt_LangName1, LangRename(file_, selection_, swap, l1, Opt_LangName1, 1));
     } else {
-        if (o1 != l1) file_.Opts().SetStr(Opt_LangName1, LangRename(file_, o1, l1, Opt_LangName1, 1));
-        if (o2 != l2) file_.Opts().SetStr(Opt_LangName2, LangRename(file_, o2, l2, Opt_LangName2, 2));
+        if (o1 != l1) file_.Opts().SetStr(Opt_LangName1, LangRename(file_, selection_, o1, l1, Opt_LangName1, 1));
+        if (o2 != l2) file_.Opts().SetStr(Opt_LangName2, LangRename(file_, selection_, o2, l2, Opt_LangName2, 2));
     }
     const int16_t oldScript = file_.Opts().Int(Opt_CharSet0);
     StoreSettings(true);
     SaveFi(file_);
     const QString path = file_.File.Folder + file_.File.Name + kVocExt;
     CloseVocDB(true, file_);
-    if (OpenVocDB(file_.Db, path, true) >= 0 && file_.Mode == 2) {
+    if (OpenVocDB(file_, path, true, selection_) >= 0 && file_.Mode == 2) {
         if (file_.Opts().Int(Opt_CharSet0) != oldScript) RebuildKeys();
         SavePropCount(file_);
         CloseVocDB(true, file_);
-        OpenVocDB(file_.Db, path, false);
+        OpenVocDB(file_, path, false, selection_);
     }
     UpdateStatusLine();
     Leave(this);
     if (file_.Db.IsOpen()) {
         CloseVocDB(true, file_);
-        OpenVocDB(file_.Db, path, false);
+        OpenVocDB(file_, path, false, selection_);
         MainShowMenu(3, 4);
     } else {
         MainShowMenu(1, 2);

@@ -711,8 +711,8 @@ void frmTextSave::TextLoadSub() {
 
     const QString vocPath = file_.File.Folder + file_.File.Name + kVocExt;
     CloseVocDB(true, file_);
-    if (OpenVocDB(file_.Db, vocPath, true) < 0 || file_.Mode != 2) {
-        if (!file_.Db.IsOpen()) OpenVocDB(file_.Db, vocPath, false);
+    if (OpenVocDB(file_, vocPath, true, selection_) < 0 || file_.Mode != 2) {
+        if (!file_.Db.IsOpen()) OpenVocDB(file_, vocPath, false, selection_);
         return;
     }
     SetRunning(true);
@@ -736,7 +736,7 @@ void frmTextSave::TextLoadSub() {
     UpdateStatusLine();
     if (!result.isEmpty()) MsgBox(result, resultStyle, windowTitle());
     CloseVocDB(true, file_);
-    OpenVocDB(file_.Db, vocPath, false);
+    OpenVocDB(file_, vocPath, false, selection_);
     if (close) {
         CloseForm();
         MainShowMenu(3, 4);

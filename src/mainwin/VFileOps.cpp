@@ -10,6 +10,7 @@
 #include "mainwin/FileList.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
+#include "vocdb/SelectionGlobals.h"
 #include "media/FileInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
@@ -320,7 +321,7 @@ void mnuVFileInfo_Click(VocBrowser& b) {
     // The file's options are read into a table of their own; it does not become the
     // open file. A file that cannot be read shows nothing.
     DbDatabase db;
-    if (OpenOtherVocDB(db, EntryPath(entry)) != kOpenOk) return;
+    if (OpenOtherVocDB(db, EntryPath(entry), b.Sel.dirReady) != kOpenOk) return;
     const OptTable opts = LoadSecondProp(db);
     db.Close();
     ShowVFileInfo(entry.Name, entry.Path, opts.Str(Opt_SecLangName1), opts.Str(Opt_SecLangName2), opts.Long(43001),

@@ -45,7 +45,7 @@ public:
     void ShowMenu(int16_t, int16_t) override {}
     bool LeaveActiveWindow(const QString&) override { return false; }
     void CloseFile() override {
-        CloseVocFile(b_.VocFile);
+        CloseVocFile(b_.VocFile, b_.Sel);
         ClearFileRec(b_.VocFile);
     }
     void OpenFileAt(int32_t n) override {
@@ -463,7 +463,7 @@ void lblLang_Click(VocBrowser& b) {
     // A running training is asked to end first; the request "1" is then carried out
     // when it has ended.
     if (b.Window().LeaveActiveWindow(QStringLiteral("1"))) return;
-    if (!b.VocFile.File.Name.isEmpty()) CloseVocFile(b.VocFile);
+    if (!b.VocFile.File.Name.isEmpty()) CloseVocFile(b.VocFile, b.Sel);
     b.VocFile.File = OpenFileRec{};
     GoStep(b, true, 1);
 }
@@ -531,7 +531,7 @@ void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, co
         RemoveRecentFile(b.Sess.User, isPrivate, langFolder, ForceSuffix(name, kVocExt));
         return;
     }
-    if (!b.VocFile.File.Name.isEmpty()) CloseVocFile(b.VocFile);
+    if (!b.VocFile.File.Name.isEmpty()) CloseVocFile(b.VocFile, b.Sel);
     if (langFolder != b.VocFile.File.LangFolder) {
         CreateFileList(b, langFolder);
         b.VocFile.File.LangFolder = langFolder;

@@ -116,7 +116,7 @@ void mnuAdopt_Click(VocBrowser& b) {
     // The source is outside input: it is opened read-only through the engine layer,
     // which runs none of its triggers or views.
     DbDatabase src;
-    if (OpenOtherVocDB(src, sourcePath) != kOpenOk) return;
+    if (OpenOtherVocDB(src, sourcePath, b.Sel.dirReady) != kOpenOk) return;
     QString lang = LoadSecondProp(src).Str(Opt_StandardFolder2);
     src.Close();
     // The language folder comes from the file: it must be one plain folder name.

@@ -67,7 +67,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmConnect>(
         [p] { return new frmConnect(p.lesson, p.session, p.selection, p.main, p.sysChart, p.file, p.styles); });
     SetWindowMaker<frmContUnit>([p] { return new frmContUnit(p.session.User, MainWindow()); });
-    SetWindowMaker<frmConvert>([p] { return new frmConvert(p.session, p.file, p.selection, p.styles); });
+    SetWindowMaker<frmConvert>([p] { return new frmConvert(p.session, p.file, p.selection, p.main, p.styles); });
     SetWindowMaker<frmCrossword>(
         [p] { return new frmCrossword(p.lesson, p.session, p.selection, p.file, p.main, p.styles, p.printer); });
     SetWindowMaker<frmDBEdit>([p] { return new frmDBEdit(p.file, p.session, p.selection, p.lesson, p.styles); });
@@ -113,7 +113,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     });
     SetWindowMaker<frmSaveAs>([p] { return new frmSaveAs(p.file, p.session.User); });
     SetWindowMaker<frmSort>([p] { return new frmSort(p.file, MainWindow()); });
-    SetWindowMaker<frmStyle>([p] { return new frmStyle(p.session, p.file); });
+    SetWindowMaker<frmStyle>([p] { return new frmStyle(p.session, p.file, p.selection); });
     SetWindowMaker<frmSys>([p] { return new frmSys(p.sysEdit, p.sysChart, p.session, p.lesson); });
     SetWindowMaker<frmTextSave>(
         [p] { return new frmTextSave(p.session, p.file, p.lesson.Opts(), p.selection, p.styles); });

@@ -124,8 +124,8 @@ bool mdiFrame::PrepareEditorFile() {
     CloseVocDB(true, state_.file);
     state_.file.UserDataReady = false;
     if (state_.file.Opts().Bool(Opt_EnterAuthor))
-        RegisterEditor(state_.file, state_.session.User.FullName, state_.session.User.ShortName);
-    const int16_t r = OpenVocDB(state_.file.Db, path, true);
+        RegisterEditor(state_.file, state_.selection, state_.session.User.FullName, state_.session.User.ShortName);
+    const int16_t r = OpenVocDB(state_.file, path, true, state_.selection);
     if (r == kOpenNoWorkspace || r == kOpenFailed) {
         ShowMenu(1, 2);
         return false;

@@ -89,7 +89,7 @@ void mdiFrame::mnuExit_Click() {
             SavePropCount(state_.file);
         }
         MainSpy("CloseVocFile");
-        CloseVocFile(state_.file);
+        CloseVocFile(state_.file, state_.selection);
         if (!state_.session.User.ShortName.isEmpty()) {
             MainSpy("SaveUser");
             state_.session.User.LastUseAt = NowDays();

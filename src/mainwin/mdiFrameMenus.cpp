@@ -292,7 +292,7 @@ void mdiFrame::DisableMissingCommands() {
 void mdiFrame::mnuClose_Click() {
     MainSpy("mnuClose_Click");
     CloseStdWindows("frmTitle");
-    CloseVocFile(state_.file);
+    CloseVocFile(state_.file, state_.selection);
     ShowMenu(1, 2);
 }
 
@@ -463,7 +463,7 @@ void mdiFrame::mnuAccount_Click() {
                                    "ist. Möchten Sie die Vokabeldatei jetzt schließen?§xm5395§")),
             vbYesNoCancel, LocText(QStringLiteral("Benutzerkonto exportieren und importieren§xm5396§")));
         if (answer != vbYes) return;
-        CloseVocFile(state_.file);
+        CloseVocFile(state_.file, state_.selection);
         ShowMenu(1, 2);
     }
     ShowFormByName("frmAccount");

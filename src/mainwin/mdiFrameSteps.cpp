@@ -80,7 +80,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         if (kind == '1') {
             state_.main.NavRequest.clear();
             state_.main.MenuStep = 1;
-            if (!state_.file.File.Name.isEmpty()) CloseVocFile(state_.file);
+            if (!state_.file.File.Name.isEmpty()) CloseVocFile(state_.file, state_.selection);
             state_.file.File = OpenFileRec{};
         } else if (kind == '3') {
             const int32_t n = RequestNumber(state_.main.NavRequest);

@@ -402,7 +402,7 @@ void frmFilter::cmdCancel_Click() {
     FinishFocusedInput();
     CloseForm();
     if (call_.returnTo == "MenuStep 2") {
-        CloseVocFile(file_);
+        CloseVocFile(file_, selection_);
         MainSetMenuStep(true, 2);
         return;
     }

@@ -596,7 +596,7 @@ void frmTutUnit::cmdStart_Click() {
 
 void frmTutUnit::cmdBack_Click() {
     CloseForm();
-    CloseVocFile(VocFile);
+    CloseVocFile(VocFile, Sel);
     MainSetMenuStep(false, 2);
 }
 

@@ -17,12 +17,12 @@ QString Quoted(const QString& shortName) { return QLatin1Char('"') + shortName +
 
 }  // namespace
 
-void RegisterEditor(OpenVocFile& file, const QString& userName, const QString& shortName) {
+void RegisterEditor(OpenVocFile& file, Selection& selection, const QString& userName, const QString& shortName) {
     DbDatabase& db = file.Db;
     // A connection of this program that still holds the file would refuse the
     // exclusive open.
     db.Close();
-    file.Result = OpenVocDB(db, file.File.Folder + file.File.Name + kVocExt, true);
+    file.Result = OpenVocDB(file, file.File.Folder + file.File.Name + kVocExt, true, selection);
     if (file.Result == kOpenNoWorkspace || file.Result == kOpenFailed) return;
     if (file.Result == kOpenWriteRefused) {
         CloseVocDB(true, file);

@@ -7,13 +7,14 @@
 
 class DbRecordset;
 struct OpenVocFile;
+struct Selection;
 
 extern const QString kAuthorCategory;  // "Bearbeiter"
 
 // Opens the file for writing (the outcome in its Result), creates the author category when missing, adds a row for the user unless one has
 // the same quoted short name, and closes the file with the workspace. Quiet: any
 // failure just closes the file.
-void RegisterEditor(OpenVocFile& file, const QString& userName, const QString& shortName);
+void RegisterEditor(OpenVocFile& file, Selection& selection, const QString& userName, const QString& shortName);
 // Adds the quoted short name to the entry's "Bearbeiter" field of the row being
 // edited or added, unless it is there already. Failures are ignored.
 void StampEditor(DbRecordset& rs, const QString& shortName);

@@ -126,7 +126,7 @@ bool LoadFile(const QString& folderArg, const QString& fileNameArg, bool writeFl
     try {
         file.File.Folder = folder;
         SetMouseBusy();
-        file.Result = OpenVocDB(file.Db, path, writeFlag);
+        file.Result = OpenVocDB(file, path, writeFlag, selection);
         if (file.Result == kOpenFailed || file.Result == kOpenNoWorkspace) {
             // OpenVocDB has told the user.
             loaded = false;
@@ -152,14 +152,14 @@ bool LoadFile(const QString& folderArg, const QString& fileNameArg, bool writeFl
     return loaded;
 }
 
-void CloseVocFile(OpenVocFile& file) {
+void CloseVocFile(OpenVocFile& file, Selection& selection) {
     if (file.File.Name.isEmpty()) return;
     SetMouseBusy();
     SaveFi(file);
     CloseVocDB(true, file);
     if (file.MedFoldersChanged) {
         const QString path = file.File.Folder + file.File.Name + kVocExt;
-        file.Result = OpenVocDB(file.Db, path, true);
+        file.Result = OpenVocDB(file, path, true, selection);
         if (file.Result < 0)
             MsgBox(LocText(
                 QStringLiteral("Die Änderungen an den Media-Pfaden konnten nicht gespeichert werden.§xm12AF§")));

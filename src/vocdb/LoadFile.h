@@ -22,5 +22,6 @@ bool LoadFile(const QString& folder, const QString& fileName, bool writeFlag, Op
               Selection& selection, StyleTable& styles);
 
 // Closes the open file: saves the user's personal data, gives the connection up and
-// writes changed media folders back. Nothing when no file is open.
-void CloseVocFile(OpenVocFile& file);
+// writes changed media folders back (an open for writing, which makes the
+// selection's chapter directory anew). Nothing when no file is open.
+void CloseVocFile(OpenVocFile& file, Selection& selection);

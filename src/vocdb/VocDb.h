@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class QLabel;
+struct Selection;
 struct UserRec;
 
 // The extension of vocabulary files and of the temporary file of a compaction.
@@ -33,13 +34,17 @@ extern bool gWorkspaceOpen;  // the engine's workspace has been taken
 // else read-only (exclusive when Data/Cfg/ReadExclusive.dat exists). Returns one
 // of the kOpen* results and tells the user about a failure itself. A refused write
 // open falls back to read-only and returns kOpenWriteRefused.
-// The open file's mode (OpenVocFile::Mode) becomes how it opened: db is the open
-// file's database. After any open the selection's chapter directory is made anew.
-int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag);
+// mode becomes how it opened (2 writable, 1 read-only, 0 not open). After any open
+// the chapter directory of the selection is made anew: chapterDirReady is cleared.
+int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag, int16_t& mode, bool& chapterDirReady);
+// The same for the open file: opens into its database and sets its Mode; the
+// selection is the open file's, whose chapter directory is made anew.
+int16_t OpenVocDB(OpenVocFile& file, const QString& path, bool writeFlag, Selection& selection);
 // Opens another vocabulary file read-only beside the open one (a file whose
 // information is shown, an import's or an export's source, a dictionary): as
 // OpenVocDB without the write flag, but how the open file is open stays as it is.
-int16_t OpenOtherVocDB(DbDatabase& db, const QString& path);
+// The selection's chapter directory is made anew all the same (chapterDirReady).
+int16_t OpenOtherVocDB(DbDatabase& db, const QString& path, bool& chapterDirReady);
 // The message of a vocabulary file that cannot be opened (missing, refused, or no
 // vocabulary file, as the run-time number says).
 void ShowOpenRefused(const QString& path, int32_t number);

@@ -3,6 +3,7 @@
 #include "vocdb/VocSchema.h"
 
 #include "core/files/PathHelpers.h"
+#include "core/hooks/MainState.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
@@ -91,8 +92,8 @@ void MoveIntoPlace(const QString& built, const QString& fsPath) {
 }
 
 // The tables, properties and styles of the new file, in the order of creation.
-void BuildFile(DbDatabase& db, OptTable& opts, const StyleTable& styles, const QString& path, const QString& langFolder,
-               const QString& fileName, QString name1, QString name2) {
+void BuildFile(DbDatabase& db, OptTable& opts, MainState& main, const StyleTable& styles, const QString& path,
+               const QString& langFolder, const QString& fileName, QString name1, QString name2) {
     MakeColName(name1, 1);
     MakeColName(name2, 2);
     // Column names are one name to the engine without regard to case.
@@ -129,7 +130,7 @@ void BuildFile(DbDatabase& db, OptTable& opts, const StyleTable& styles, const Q
     const double seconds = now.time().msecsSinceStartOfDay() / 1000.0;
     SetDefaultFileOptions(opts, langFolder, MakeFileId(langFolder, fileName, day, int32_t(seconds)), day,
                           CLng(seconds * 100));
-    CurrentMainState().CurLangRec.clear();
+    main.CurLangRec.clear();
     UpdateStatusLine();
 
     BuildJoinFrom(db, opts);
@@ -143,8 +144,9 @@ void BuildFile(DbDatabase& db, OptTable& opts, const StyleTable& styles, const Q
 
 }  // namespace
 
-void NewDatabase(OptTable& fileOpts, const StyleTable& styles, const QString& folder, const QString& fileName,
-                 const QString& langFolder, const QString& langName1, const QString& langName2) {
+void NewDatabase(OptTable& fileOpts, MainState& main, const StyleTable& styles, const QString& folder,
+                 const QString& fileName, const QString& langFolder, const QString& langName1,
+                 const QString& langName2) {
     const QString path = JoinPath(folder, fileName);
     const QString fsPath = ToFsPath(path);
     QString built;
@@ -156,7 +158,7 @@ void NewDatabase(OptTable& fileOpts, const StyleTable& styles, const QString& fo
         DbClearStaleWorkFiles(fsPath);
         built = DbWorkFileName(fsPath, QStringLiteral("new"));
         db = DbCreateDatabase(built, dbLangGeneral);
-        BuildFile(db, fileOpts, styles, path, langFolder, fileName, langName1, langName2);
+        BuildFile(db, fileOpts, main, styles, path, langFolder, fileName, langName1, langName2);
         db.Close();
         MoveIntoPlace(built, fsPath);
     } catch (const RunTimeError& e) {

@@ -144,8 +144,6 @@ void DropFormerTwinIndexes(DbDatabase& db) {
 // Opens the file into db and sets mode to how it opened (2 writable, 1 read-only,
 // 0 not open).
 int16_t OpenVocDbAs(DbDatabase& db, const QString& path, bool writeFlag, int16_t& mode) {
-    // The chapter directory is made anew after any open, as it always was.
-    CurrentSelection().dirReady = false;
     const bool hadWorkspace = gWorkspaceOpen;
     MouseBusyScope busy;
     // The engine's workspace is always at hand; taking it cannot fail here.
@@ -186,13 +184,19 @@ int16_t OpenVocDbAs(DbDatabase& db, const QString& path, bool writeFlag, int16_t
 
 }  // namespace
 
-int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
-    return OpenVocDbAs(db, path, writeFlag, CurrentVocFile().Mode);
+int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag, int16_t& mode, bool& chapterDirReady) {
+    // The chapter directory is made anew after any open, as it always was.
+    chapterDirReady = false;
+    return OpenVocDbAs(db, path, writeFlag, mode);
 }
 
-int16_t OpenOtherVocDB(DbDatabase& db, const QString& path) {
+int16_t OpenVocDB(OpenVocFile& file, const QString& path, bool writeFlag, Selection& selection) {
+    return OpenVocDB(file.Db, path, writeFlag, file.Mode, selection.dirReady);
+}
+
+int16_t OpenOtherVocDB(DbDatabase& db, const QString& path, bool& chapterDirReady) {
     int16_t otherMode = 0;  // how the other file opened; db tells its callers as much
-    return OpenVocDbAs(db, path, false, otherMode);
+    return OpenVocDB(db, path, false, otherMode, chapterDirReady);
 }
 
 bool CheckVocFileReady(OpenVocFile& file) {

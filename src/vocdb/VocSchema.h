@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class DbDatabase;
+struct MainState;
 struct OpenVocFile;
 struct OptTable;
 struct StyleTable;
@@ -29,11 +30,13 @@ extern const QString kStyleTableSql;  // the statement that creates table Style
 
 // Creates the file folder & fileName (ending in ".vt2") with its tables, properties
 // and the styles, and sets the options of group 3 of fileOpts (the table of the file
-// that is to open it) to the defaults of a new file. The file is built under a temporary name beside its place and takes the name
-// only when it is complete, so a failure leaves a former file of that name whole. A
-// failure is reported; there is no result.
-void NewDatabase(OptTable& fileOpts, const StyleTable& styles, const QString& folder, const QString& fileName,
-                 const QString& langFolder, const QString& langName1, const QString& langName2);
+// that is to open it) to the defaults of a new file; the main window's remembered
+// language folder (main.CurLangRec) is cleared. The file is built under a temporary name beside its place and takes the
+// name only when it is complete, so a failure leaves a former file of that name whole. A failure is reported; there is
+// no result.
+void NewDatabase(OptTable& fileOpts, MainState& main, const StyleTable& styles, const QString& folder,
+                 const QString& fileName, const QString& langFolder, const QString& langName1,
+                 const QString& langName2);
 // Turns name into the column name of language n (1 or 2).
 void MakeColName(QString& name, int16_t n);
 // Creates the Integer property FieldType = kind on that column of Voc.

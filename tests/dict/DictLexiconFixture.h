@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         langs_.reset();
         DictIndexFixture::TearDown();
     }
@@ -89,7 +89,7 @@ protected:
     // for column 1. The program then starts from its own styles and options, and
     // the file is opened as a click on its row in the main window's list opens it.
     void OpenLearnersFile(const QString& langFolder, const QString& lang1, const QString& lang2) {
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         NewFileRequest made;
         made.Folder = Program().Paths.Voc + (langFolder.isEmpty() ? QString() : langFolder + "/");
         made.FileName = lang1 + "-" + lang2 + kVocExt;
@@ -105,9 +105,9 @@ protected:
             if (!langFolder.isEmpty() &&
                 Program().Tables.Langs.Rows[size_t(i)].Names.contains("/" + langFolder.toLower() + "/"))
                 charset = Program().Tables.Langs.Rows[size_t(i)].Charset;
-        ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), made,
-                                  [charset] { CurrentVocFile().Opts().SetInt(Opt_CharSet0, charset); }));
-        CloseVocFile(CurrentVocFile());
+        ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(),
+                                  made, [charset] { CurrentVocFile().Opts().SetInt(Opt_CharSet0, charset); }));
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         LoadStylesDat(false, ProgramStyles());
         GroupReset(CurrentVocFile().Opts(), 3);
         file_.File = OpenFileRec();

@@ -19,6 +19,7 @@
 #include "platform/db/DbRecordset.h"
 #include "platform/richtext/RichTextBox.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,7 +113,7 @@ protected:
         SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());
         target_ = MakeFile(QStringLiteral("Ziel.vt2"));
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, target_, false), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), target_, false, CurrentSelection()), kOpenOk);
         file_.Mode = 1;  // from the main window: open read-only
         file_.File.Folder = folder_;
         file_.File.Name = QStringLiteral("Ziel");

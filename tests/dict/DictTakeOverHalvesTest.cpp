@@ -28,6 +28,7 @@
 #include "support/WindowShot.h"
 #include "BuildPaths.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -488,8 +489,8 @@ TEST_F(TakeOverHalves, TheLearnersOwnFileAmongTheDictionariesStaysWritable) {
         OpenLearnersFile(hebrew, hebrew, fromEditor ? "Deutsch" : "Englisch");
         if (fromEditor) {
             CloseVocDB(false, CurrentVocFile());
-            ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + ".vt2",
-                                true),
+            ASSERT_EQ(OpenVocDB(CurrentVocFile(), CurrentVocFile().File.Folder + CurrentVocFile().File.Name + ".vt2",
+                                true, CurrentSelection()),
                       kOpenOk);
         }
         const int16_t mode = CurrentVocFile().Mode;

@@ -16,6 +16,7 @@
 #include "platform/db/DbRecordset.h"
 #include "BuildPaths.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +70,7 @@ protected:
 // From the main window the file is open read-only: the take-over opens it for
 // writing, writes one entry with exactly the ticked lines and opens it read-only again.
 TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, target_, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), target_, false, CurrentSelection()), kOpenOk);
     file_.Mode = 1;
     frmDict& w = frmDict::Default();
     w.show();
@@ -169,7 +170,7 @@ TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
     ProgramDataScope builtDic([&](ProgramData& d) { d.Paths.Dic = dic; });
     const QString path =
         MakeFile(QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     file_.Mode = 2;
     file_.File.Name = QStringLiteral("Englisch");
     CurrentVocFile().File.LangFolder.clear();

@@ -7,6 +7,7 @@
 #include "dict/DictVocEntry.h"
 #include "dict/DictVocFile.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(DictVocFileTest, TheLearnersFileIsReadThroughItsOwnConnection) {
     // set in memory, not yet stored: the dictionary reads the file as stored, so it
     // is stored first
     CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("neu"));
-    DictVocFile file(CurrentVocFile(), CurrentSession().User);
+    DictVocFile file(CurrentVocFile(), CurrentSelection(), CurrentSession().User);
     OptTable opts;
     ASSERT_TRUE(file.LoadOptions(own, opts));
     EXPECT_TRUE(file.OwnFile());
@@ -41,7 +42,7 @@ TEST_F(DictVocFileTest, AnotherFileLeavesTheLearnersFileOpenAsItWas) {
     MakeDictFile({{"amo"}});
     const QString other = MakeFile(QStringLiteral("Caesar.vt2"));
     ASSERT_EQ(CurrentVocFile().Mode, 2);
-    DictVocFile file(CurrentVocFile(), CurrentSession().User);
+    DictVocFile file(CurrentVocFile(), CurrentSelection(), CurrentSession().User);
     ASSERT_TRUE(file.Open(other));
     EXPECT_FALSE(file.OwnFile());
     EXPECT_NE(&file.Db(), &CurrentVocFile().Db);

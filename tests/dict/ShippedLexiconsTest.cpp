@@ -7,6 +7,7 @@
 
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 #include "BuildPaths.h"
@@ -39,7 +40,9 @@ TEST(ShippedLexicons, LemmasInGlyphFontCodesWithGlossAndDefinition) {
             ASSERT_TRUE(EncodeSampleText(script, codes, codes, bad));
         }
         DbDatabase db;
-        ASSERT_EQ(OpenVocDB(db, root + c.file.Folder + "/" + c.file.Name + ".vt2", false), kOpenOk);
+        ASSERT_EQ(OpenVocDB(db, root + c.file.Folder + "/" + c.file.Name + ".vt2", false, CurrentVocFile().Mode,
+                            CurrentSelection().dirReady),
+                  kOpenOk);
         const QStringList cols = db.FieldNames(kVocTable);
         DbRecordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Voc"));
         int rows = 0;

@@ -14,6 +14,7 @@
 #include "platform/db/DbRecordset.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -91,7 +92,7 @@ protected:
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         path_ = MakeFile(QStringLiteral("Test.vt2"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), path_, true, CurrentSelection()), kOpenOk);
         file_.File.Folder = folder_;
         file_.File.Name = QStringLiteral("Test");
         file_.Mode = 2;
@@ -332,7 +333,7 @@ TEST_F(TakeOverWriteTest, HostileTextsChangeOnlyTheNewRow) {
     CloseVocDB(true, CurrentVocFile());
     const QString hostile =
         MakeFile(QStringLiteral("Hostile.vt2"), QStringLiteral("En\"g]l;ish"), QStringLiteral("De'u[t)sch"));
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, hostile, true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), hostile, true, CurrentSelection()), kOpenOk);
     file_.File.Name = QStringLiteral("Hostile");
     AddEntries(3);
     const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);

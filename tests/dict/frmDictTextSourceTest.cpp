@@ -3,6 +3,7 @@
 // caret of the search field, the look-up of a double-clicked word of the text source
 // (found words turn green), the paste commands with their size cap and the dropping
 // of colour codes, and the separator rule of the take-over of all words.
+#include "core/hooks/MainState.h"
 #include "core/settings/ProgramData.h"
 #include "dict/DictIndexFixture.h"
 #include "core/settings/Session.h"
@@ -18,6 +19,7 @@
 #include "platform/fonts/FontCodePages.h"
 #include "platform/richtext/RichTextBox.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -300,9 +302,11 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     const auto codes = [](const char* utf8, int page) { return UnicodeToCodePageText(QString::fromUtf8(utf8), page); };
     // a Greek file whose first column holds Greek code-page text
     folder_ = prg_.file("Vokabeln/Griechisch/");
-    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder_, QStringLiteral("Lexikon Griechisch-Deutsch.vt2"),
-                QStringLiteral("Griechisch"), QStringLiteral("Griechisch"), QStringLiteral("Deutsch"));
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Lexikon Griechisch-Deutsch.vt2", true), kOpenOk);
+    NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder_,
+                QStringLiteral("Lexikon Griechisch-Deutsch.vt2"), QStringLiteral("Griechisch"),
+                QStringLiteral("Griechisch"), QStringLiteral("Deutsch"));
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder_ + "Lexikon Griechisch-Deutsch.vt2", true, CurrentSelection()),
+              kOpenOk);
     CurrentVocFile().Opts().SetInt(Opt_CharSet0, 161);
     CurrentVocFile().Opts().SetInt(Opt_CharSet0 + 1, 161);
     {

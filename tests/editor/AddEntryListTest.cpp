@@ -11,6 +11,7 @@
 #include "editor/EntryTableModel.h"
 #include "support/UserInput.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QSignalSpy>
 
@@ -37,7 +38,7 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
         SCOPED_TRACE(c.name);
         // OK left the file read-only: it is opened for writing again.
         CloseVocDB(true, CurrentVocFile());
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder_ + QStringLiteral("Test.vt2"), true, CurrentSelection()), kOpenOk);
         file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
         CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\""));

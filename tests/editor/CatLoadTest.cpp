@@ -179,14 +179,14 @@ TEST_F(CatLoadTest, FailedWriteBackLeavesTheFileAsBefore) {
     const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(false, CurrentVocFile());
     QFile::setPermissions(path, QFile::ReadOwner);
-    ASSERT_NE(OpenVocDB(CurrentVocFile().Db, path, false), kOpenFailed);
+    ASSERT_NE(OpenVocDB(CurrentVocFile(), path, false, CurrentSelection()), kOpenFailed);
     file_.Mode = 1;
     DialogSeam::QueueButton(vbOK);  // writing refused
     EXPECT_FALSE(ApplyCatChanges(CurrentVocFile(), CurrentSelection(), l, QString()));
     EXPECT_EQ(DialogSeam::PendingAnswers(), 0);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     if (!CurrentVocFile().Db.IsOpen()) {
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     }
     EXPECT_EQ(Cell(e, link).asInteger(), 2);
     EXPECT_EQ(TableRows(QStringLiteral("Kapitel")), QStringList({"1:A", "2:B"}));
@@ -207,7 +207,7 @@ TEST_F(CatLoadTest, KilledWriteBacksLeaveBeforeOrAfter) {
     for (int round = 0; round < 50; ++round) {
         const int status = RunChildKilledAfter(
             [&] {
-                if (OpenVocDB(CurrentVocFile().Db, path, true) != kOpenOk) ::_exit(2);
+                if (OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()) != kOpenOk) ::_exit(2);
                 for (;;) {
                     CatRowList l;
                     if (!LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Kapitel"), kKindLink)) ::_exit(3);
@@ -217,7 +217,7 @@ TEST_F(CatLoadTest, KilledWriteBacksLeaveBeforeOrAfter) {
             },
             useconds_t(5000 + gen() % 40000));
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << " exit " << WEXITSTATUS(status);
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
         const QStringList t = TableRows(QStringLiteral("Kapitel"));
         ASSERT_TRUE(t == QStringList({"1:A", "2:B"}) || t == QStringList({"1:B", "2:A"})) << t.join(",").toStdString();
         const int64_t a = t[0] == QStringLiteral("1:A") ? 1 : 2;

@@ -15,6 +15,7 @@
 #include <memory>
 #include "vocdb/FieldNames.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 class CatTablesTest : public EditorFileFixture {};
 
@@ -162,7 +163,7 @@ TEST_F(CatTablesTest, GridChoiceRestoresCompactsAndStores) {
 
 TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
     CloseVocDB(true, CurrentVocFile());
-    std::unique_ptr<frmDBTables> w(frmDBTables::Load(CurrentVocFile(), CurrentSession()));
+    std::unique_ptr<frmDBTables> w(frmDBTables::Load(CurrentVocFile(), CurrentSession(), CurrentSelection()));
     ASSERT_TRUE(w->Form_Activate());
     CurrentSession().Opts.SetInt(Opt_UserLevel, 1);
     w->chkAllowChapDir->setChecked(false);

@@ -17,6 +17,7 @@
 #include "vocdb/KeyText.h"
 #include "vocdb/OpenVocFile.h"
 #include "vocdb/PersonalData.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocList.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ protected:
         gEntryInputPageMaker = &MakeEditInputPage;
         CurrentVocFile().Opts().SetStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
         CloseVocDB(true, CurrentVocFile());
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder_ + QStringLiteral("Test.vt2"), true, CurrentSelection()), kOpenOk);
         CurrentVocFile().Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
     }

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocSchema.h"
 #include "support/KeptStyleTable.h"
 #include "support/UserInput.h"
@@ -137,7 +138,7 @@ TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
     // The file can be read but not written (as on a medium that became read-only).
     const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, false, CurrentSelection()), kOpenOk);
     file_.Mode = 2;
     frmDBEdit& w = Open();
     DialogSeam::Clear();
@@ -158,7 +159,7 @@ TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
     EXPECT_GT(DialogSeam::Shown().size(), told);
     // Once the file takes it again, the entry is written and the next one shown.
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     file_.Mode = 2;
     DialogSeam::Clear();
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "editor/model/EditOptKeys.h"
 #include "platform/db/DbRecordset.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocSchema.h"
 
 class EditorFileFixture : public VocFileFixture {
@@ -19,7 +20,7 @@ protected:
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         const QString path = MakeFile(QStringLiteral("Test.vt2"), QStringLiteral("L1"), QStringLiteral("L2"));
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
         CurrentVocFile().File.Folder = folder_;
         CurrentVocFile().File.Name = QStringLiteral("Test");
         CurrentVocFile().Mode = 2;

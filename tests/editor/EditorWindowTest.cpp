@@ -82,7 +82,7 @@ protected:
         EditorFileFixture::SetUp();
         CurrentVocFile().Opts().SetStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
         CloseVocDB(true, CurrentVocFile());
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder_ + QStringLiteral("Test.vt2"), true, CurrentSelection()), kOpenOk);
         file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
     }
@@ -456,7 +456,7 @@ TEST_F(EditorWindowTest, Pictures) {
     SaveShot(&t, QStringLiteral("editor-twins"));
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     CloseVocDB(true, CurrentVocFile());
-    std::unique_ptr<frmDBTables> d(frmDBTables::Load(CurrentVocFile(), CurrentSession()));
+    std::unique_ptr<frmDBTables> d(frmDBTables::Load(CurrentVocFile(), CurrentSession(), CurrentSelection()));
     d->Form_Activate();
     SaveShot(d.get(), QStringLiteral("editor-tables"));
     ClickVisible(d->cmdOK);

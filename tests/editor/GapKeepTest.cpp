@@ -11,6 +11,7 @@
 #include "support/KeptStyleTable.h"
 #include "support/UserInput.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) 
         ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
         delete &frmDBEdit::Default();
         CloseVocDB(true, CurrentVocFile());
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder_ + QStringLiteral("Test.vt2"), true, CurrentSelection()), kOpenOk);
         file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
     }
@@ -251,7 +252,7 @@ TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
         ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
         delete &frmDBEdit::Default();
         CloseVocDB(true, CurrentVocFile());
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder_ + QStringLiteral("Test.vt2"), true, CurrentSelection()), kOpenOk);
         file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
     }

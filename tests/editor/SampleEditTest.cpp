@@ -47,7 +47,8 @@ protected:
         ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false, CurrentVocFile(), CurrentSession(),
                              CurrentSelection(), ProgramStyles()));
         CloseVocDB(true, CurrentVocFile());
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, dir + QStringLiteral("Grundwortschatz.vt2"), true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), dir + QStringLiteral("Grundwortschatz.vt2"), true, CurrentSelection()),
+                  kOpenOk);
         file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));  // the editor's own start
         // Both line panels and both info panels, five lines each.

@@ -63,7 +63,7 @@ TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
         }
         rs.Close();
         EXPECT_GT(entries, 100);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
 }
 

@@ -63,9 +63,9 @@ protected:
         r.Lang1 = "Latein";
         r.Lang2 = "Deutsch";
         r.Categories.fill(true);
-        EXPECT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r,
+        EXPECT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(), r,
                                   [&] { CurrentVocFile().Opts().SetStr(Opt_Author, author); }));
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         const QString path = folder_ + r.FileName;
         DbDatabase db = DbOpenDatabase(path, true, false);
         db.BeginTrans();
@@ -136,7 +136,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     const OptTable stored = ReadStoredOptions(existing);
     EXPECT_EQ(stored.Str(Opt_Author + 10000), "Berta / Anna");
     // The learner's results went with the entries.
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
     Open("Ziel");
     const QStringList nrs = Sql(existing, "SELECT Nr, Latein FROM Voc WHERE Nr > 10 ORDER BY Nr");
     ASSERT_EQ(nrs.size(), 20);
@@ -150,7 +150,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
 TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
     const QString source = Make("Quelle", 1, 30);
     {
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, source, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), source, true, CurrentSelection()), kOpenOk);
         LoadProp(CurrentVocFile());
         NewTable(CurrentVocFile(), "Art\"; DROP TABLE Voc; --", kKindKeyword, 1, 1, false);
         CurrentVocFile().Db.Execute("UPDATE Voc SET \"Art\"\"; DROP TABLE Voc; --\" = 'x'");
@@ -230,7 +230,7 @@ TEST_F(Export, SortedAndNumberOrderExportsWriteTheSameEntries) {
         // 37 entries, 9 of them twins: the first export into A writes 28; the second
         // finds all of them there.
         EXPECT_EQ(engine.Written(), c.sort.isEmpty() || c.target == "B" ? 28 : 0);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
     const QString columns =
         "SELECT Voc.Latein, Voc.Deutsch, Kapitel.Kapitel, CAST(Voc.Seitenzahl AS INTEGER) FROM Voc "
@@ -347,7 +347,7 @@ TEST_F(Export, KilledExportsLeaveWholeTargets) {
                 ExportEngine engine(CurrentSelection(), file_);
                 RunExport(file_, CurrentSession(), engine, ProgramStyles(), CurrentMainState(),
                           {Target(made, true), Target("Ziel", false)}, true, QString());
-                CloseVocFile(CurrentVocFile());
+                CloseVocFile(CurrentVocFile(), CurrentSelection());
             },
             useconds_t(gen() % 400000), {}, round < 49);
         ASSERT_EQ(IntegrityCheck(existing), "ok") << "round " << round;

@@ -1,6 +1,7 @@
 // The export window driven by real key and mouse events, offscreen.
 #include "FileInfoFixture.h"
 
+#include "core/hooks/MainState.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
@@ -42,13 +43,14 @@ protected:
     }
     void TearDown() override {
         if (frmExportDB::Exists()) delete &frmExportDB::Default();
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         FileInfoFixture::TearDown();
     }
     void Make(const QString& name) {
         NewFileRequest r{folder_, name + ".vt2", "Latein", false, "Latein", "Deutsch", {}};
-        ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r, [] {}));
-        CloseVocFile(CurrentVocFile());
+        ASSERT_TRUE(
+            CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(), r, [] {}));
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         DbDatabase db = DbOpenDatabase(folder_ + r.FileName, true, false);
         db.Execute("INSERT INTO Voc (Latein, Deutsch) VALUES ('rosa', 'Rose'), ('amicus', 'Freund')");
         db.Close();

@@ -3,6 +3,7 @@
 #include "FileInfoFixture.h"
 #include "../editor/IntegrityCheck.h"
 
+#include "core/hooks/MainState.h"
 #include "core/settings/ProgramData.h"
 #include "files/NewVocFile.h"
 #include "support/KillChild.h"
@@ -33,7 +34,8 @@ TEST_F(NewFileKill, KilledCreationsLeaveOnlyCompleteFiles) {
                     r.Lang1 = "Latein";
                     r.Lang2 = "Deutsch";
                     r.Categories.fill(true);
-                    CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r, {});
+                    CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(), r,
+                                  {});
                     CloseVocDB(true, CurrentVocFile());
                 }
             },

@@ -4,6 +4,7 @@
 #include "FileInfoFixture.h"
 
 #include "core/files/FileNameRule.h"
+#include "core/hooks/MainState.h"
 #include "core/settings/ProgramData.h"
 #include "files/FileInfoRules.h"
 #include "files/NewVocFile.h"
@@ -32,10 +33,11 @@ protected:
 
 TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
     bool stored = false;
-    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Cicero"), [&] {
-        stored = true;
-        CurrentVocFile().Opts().SetStr(Opt_Author, "Marcus");
-    }));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(),
+                              Request("Cicero"), [&] {
+                                  stored = true;
+                                  CurrentVocFile().Opts().SetStr(Opt_Author, "Marcus");
+                              }));
     EXPECT_TRUE(stored);
     const QString path = Program().Paths.Voc + "Latein/Cicero.vt2";
     EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
@@ -76,22 +78,23 @@ TEST_F(NewVocFile, ThePersonalOptionsStartFromTheLearnersDefaults) {
     constexpr int32_t kFileSplit = 14004;
     CurrentSession().Opts.SetLong(kDefaultEntryLimit, 250);
     CurrentSession().Opts.SetSng(kDefaultSplit, 0.4f);
-    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Livius"), [] {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(),
+                              Request("Livius"), [] {}));
     EXPECT_EQ(file_.Opts().Long(kFileEntryLimit), 250);
     EXPECT_FLOAT_EQ(file_.Opts().Sng(kFileSplit), 0.4f);
     CloseVocDB(true, file_);
 }
 
 TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
-    ASSERT_TRUE(
-        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Cicero", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(),
+                              Request("Cicero", false), {}));
     CloseVocDB(true, CurrentVocFile());
     const QString path = Program().Paths.Voc + "Latein/Cicero.vt2";
     const QStringList before = VocColumns(path);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(
-        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Cicero", true), {}));
+    EXPECT_FALSE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(),
+                               Request("Cicero", true), {}));
     EXPECT_EQ(VocColumns(path), before);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_TRUE(WorkFiles(Program().Paths.Voc + "Latein/").isEmpty());
@@ -99,11 +102,11 @@ TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
 }
 
 TEST_F(NewVocFile, ExampleListItemsByKind) {
-    ASSERT_TRUE(
-        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Liste", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(),
+                              Request("Liste", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Liste.vt2";
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     NewTable(CurrentVocFile(), "Zahl", kKindNumber, 1, 2, true);
     NewEntries(CurrentVocFile().Db, "Zahl", "=5-6|kalt=-10-0|warm=10-30|ohne");
     NewTable(CurrentVocFile(), "Gruppe", kKindLink, 1, 2, true);
@@ -125,23 +128,23 @@ TEST_F(NewVocFile, NamesTypedForANewFileStayOnePathElement) {
 }
 
 TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
-    ASSERT_TRUE(
-        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Umbenennen", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(),
+                              Request("Umbenennen", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Umbenennen.vt2";
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     NewTable(CurrentVocFile(), "Wortart", kKindKeyword, 1, 2, true);
     BuildJoinFrom(CurrentVocFile().Db, CurrentVocFile().Opts());
     AddEntries(3);
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, false, CurrentSelection()), kOpenOk);
 
-    EXPECT_EQ(LangRename(file_, "Latein", "Lateinisch", Opt_LangName1, 1), "Lateinisch");
+    EXPECT_EQ(LangRename(file_, CurrentSelection(), "Latein", "Lateinisch", Opt_LangName1, 1), "Lateinisch");
     EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_LangName1), "Lateinisch");
     // A category's name is refused with a message; column and option stay.
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(LangRename(file_, "Deutsch", "Wortart", Opt_LangName2, 2), "Deutsch");
+    EXPECT_EQ(LangRename(file_, CurrentSelection(), "Deutsch", "Wortart", Opt_LangName2, 2), "Deutsch");
     ASSERT_EQ(TakeShown().size(), 1);
     EXPECT_EQ(CurrentVocFile().Opts().Str(Opt_LangName2), "Deutsch");
     CloseVocDB(true, CurrentVocFile());
@@ -152,11 +155,11 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     const OptTable stored = ReadStoredOptions(path);
     EXPECT_EQ(stored.Str(35003 + 10000), "Lateinisch");  // stored together with the column
     // The file passes the program's own checks when opened again.
-    EXPECT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    EXPECT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     // A swap goes through a free name and is never refused for the other column.
-    EXPECT_EQ(LangRename(file_, "Lateinisch", "Swap_Voc_Lang", Opt_LangName1, 1), "Swap_Voc_Lang");
-    EXPECT_EQ(LangRename(file_, "Deutsch", "Lateinisch", Opt_LangName2, 2), "Lateinisch");
-    EXPECT_EQ(LangRename(file_, "Swap_Voc_Lang", "Deutsch", Opt_LangName1, 1), "Deutsch");
+    EXPECT_EQ(LangRename(file_, CurrentSelection(), "Lateinisch", "Swap_Voc_Lang", Opt_LangName1, 1), "Swap_Voc_Lang");
+    EXPECT_EQ(LangRename(file_, CurrentSelection(), "Deutsch", "Lateinisch", Opt_LangName2, 2), "Lateinisch");
+    EXPECT_EQ(LangRename(file_, CurrentSelection(), "Swap_Voc_Lang", "Deutsch", Opt_LangName1, 1), "Deutsch");
     CloseVocDB(true, CurrentVocFile());
     cols = VocColumns(path);
     EXPECT_LT(cols.indexOf("Deutsch"), cols.indexOf("Lateinisch"));
@@ -164,11 +167,11 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
 }
 
 TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
-    ASSERT_TRUE(
-        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Schluessel", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(),
+                              Request("Schluessel", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Schluessel.vt2";
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     CurrentVocFile().Db.Execute(
         "INSERT INTO Voc(Latein, Deutsch) VALUES (?, ?)",
         {DbValue(QStringLiteral("alt\r\n<ent><lin>amicus")), DbValue(QStringLiteral("kein Schlüssel"))});
@@ -182,11 +185,11 @@ TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
 }
 
 TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
-    ASSERT_TRUE(
-        CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), Request("Fortschritt", false), {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(),
+                              Request("Fortschritt", false), {}));
     const QString path = Program().Paths.Voc + "Latein/Fortschritt.vt2";
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     CurrentVocFile().Db.BeginTrans();
     for (int i = 0; i < 700; ++i)
         CurrentVocFile().Db.Execute(
@@ -211,10 +214,10 @@ TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
 TEST_F(NewVocFile, StatisticsCountTextsAndCategories) {
     NewFileRequest r = Request("Statistik", false);
     r.Categories[2] = true;  // "Wortart", a keyword list
-    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r, {}));
+    ASSERT_TRUE(CreateVocFile(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(), r, {}));
     const QString path = Program().Paths.Voc + "Latein/Statistik.vt2";
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     CurrentVocFile().Db.Execute("INSERT INTO Voc(Latein, Deutsch, Wortart) VALUES (?, ?, ?)",
                                 {DbValue(QStringLiteral("k\r\n<ent><lin>amicus<med><aud>a.wav</aud></med>")),
                                  DbValue(QStringLiteral("Freund")), DbValue(QStringLiteral("   "))});

@@ -1,6 +1,7 @@
 // The shipped Greek and Hebrew files written out as a word list with the default
 // layout and read back into an empty file of the same languages: every entry comes
 // back with the same keywords on both sides.
+#include "core/hooks/MainState.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
@@ -75,11 +76,11 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(out.Bytes());
         f.close();
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
 
-        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, QStringLiteral("Leer.vt2"),
+        NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder, QStringLiteral("Leer.vt2"),
                     QString::fromUtf8(lang), lang1, lang2);
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + "Leer.vt2", true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder + "Leer.vt2", true, CurrentSelection()), kOpenOk);
         CurrentVocFile().Opts().SetStr(Opt_LangName1, lang1);
         CurrentVocFile().Opts().SetStr(Opt_LangName2, lang2);
         BuildTemplateElems(file_, true, elems_);

@@ -17,6 +17,7 @@
 #include "render/presets/PresetLists.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocCount.h"
 #include "support/KeptValue.h"
 #include "support/TestSession.h"
@@ -178,7 +179,8 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     CloseVocDB(true, CurrentVocFile());
     MakeOpenFile(QStringLiteral("Leer.vt2"));
     CloseVocDB(true, CurrentVocFile());
-    OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, false);
+    OpenVocDB(CurrentVocFile(), CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, false,
+              CurrentSelection());
     file_.Count = 0;
     DialogSeam::Clear();
     mdiFrame::Default().mnuTxtLoad->trigger();

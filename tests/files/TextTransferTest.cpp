@@ -16,6 +16,7 @@
 #include "support/KillChild.h"
 #include "BuildPaths.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QDir>
 
@@ -741,12 +742,12 @@ TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
     for (int round = 0; round < 8; ++round) {
         RunChildKilledAfter(
             [&] {
-                if (OpenVocDB(CurrentVocFile().Db, path_, true) != kOpenOk) ::_exit(2);
+                if (OpenVocDB(CurrentVocFile(), path_, true, CurrentSelection()) != kOpenOk) ::_exit(2);
                 RunTextImport(CurrentVocFile(), job, ProgramStyles());
                 CloseVocDB(true, CurrentVocFile());
             },
             useconds_t(gen() % 400000));
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), path_, false, CurrentSelection()), kOpenOk);
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
         const int64_t n = rs.Value(0).asInteger();
         rs.Close();

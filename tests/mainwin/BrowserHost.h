@@ -31,7 +31,7 @@ struct BrowserHost : BrowserFrontend {
     std::vector<int> steps;  // every step the browser asked for
     int step = 1;
     static void CloseAlone() {
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         ClearFileRec(CurrentVocFile());
     }
     std::function<void()> closeFile = CloseAlone;

@@ -75,9 +75,9 @@ protected:
     void MakeVoc(const QString& root, const QString& lang, const QString& name, int entries, const QString& types) {
         const QString folder = root + lang + "/";
         QDir().mkpath(folder);
-        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, name + ".vt2", lang, QStringLiteral("Latein"),
-                    QStringLiteral("Deutsch"));
-        ASSERT_EQ(OpenVocDB(file_.Db, folder + name + ".vt2", true), kOpenOk);
+        NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder, name + ".vt2", lang,
+                    QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+        ASSERT_EQ(OpenVocDB(file_, folder + name + ".vt2", true, CurrentSelection()), kOpenOk);
         const QStringList cols = file_.Db.FieldNames(kVocTable);
         DbRecordset rs = file_.Db.OpenTable(kVocTable);
         for (int i = 1; i <= entries; ++i) {

@@ -246,9 +246,9 @@ protected:
     void BuildLatinFile(const QString& name, const std::vector<std::pair<QString, QString>>& words) {
         LoadStylesDat(false, ProgramStyles());
         const QString folder = Program().Paths.Voc + "Latein/";
-        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, name + ".vt2", QStringLiteral("Latein"),
-                    QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-        ASSERT_EQ(OpenVocDB(file_.Db, folder + name + ".vt2", true), kOpenOk);
+        NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder, name + ".vt2",
+                    QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+        ASSERT_EQ(OpenVocDB(file_, folder + name + ".vt2", true, CurrentSelection()), kOpenOk);
         file_.File.Folder = folder;
         file_.File.Name = name;
         NewTable(file_, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);

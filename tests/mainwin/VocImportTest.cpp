@@ -12,6 +12,7 @@
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocLoadFixture.h"
 #include "support/WindowShot.h"
 #include "support/UserInput.h"
@@ -240,7 +241,9 @@ TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
     ASSERT_TRUE(QFile::exists(session_.User.VocPath + "Latein/Ovid.vt2"));
 
     DbDatabase copy;
-    ASSERT_EQ(OpenVocDB(copy, session_.User.VocPath + "Latein/Ovid.vt2", false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(copy, session_.User.VocPath + "Latein/Ovid.vt2", false, CurrentVocFile().Mode,
+                        CurrentSelection().dirReady),
+              kOpenOk);
     const OptTable second = LoadSecondProp(copy);
     copy.Close();
     for (const Case& c : cases) EXPECT_EQ(second.Str(c.key + 10000), c.expected) << c.key;

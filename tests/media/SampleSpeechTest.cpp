@@ -141,7 +141,7 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
             }
         rs.Close();
         EXPECT_GT(links, 300);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
 }
 

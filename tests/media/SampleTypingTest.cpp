@@ -119,7 +119,7 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
         EXPECT_GT(lines, 100);
         for (const auto& [what, count] : missing)
             ADD_FAILURE() << "no key sequence for " << what.toStdString() << " (" << count << " lines)";
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
 }
 

@@ -3,6 +3,7 @@
 // manager that draws title bars, and on one with no manager at all, where a
 // request to maximise does nothing (tests/support/run_on_x_display.sh).
 #include "ScreenWait.h"
+#include "core/hooks/MainState.h"
 #include "mainwin/MainWindowFixture.h"
 
 #include "core/settings/ProgramData.h"
@@ -26,6 +27,7 @@
 #include "support/WindowShot.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -101,9 +103,10 @@ protected:
         SetUserFolders(session_.User());
         const QString folder = Program().Paths.Voc + lang + QLatin1Char('/');
         QDir().mkpath(folder);
-        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, QStringLiteral("Cicero.vt2"), lang, lang,
-                    QStringLiteral("Deutsch"));
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + QStringLiteral("Cicero.vt2"), true), kOpenOk);
+        NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder, QStringLiteral("Cicero.vt2"),
+                    lang, lang, QStringLiteral("Deutsch"));
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder + QStringLiteral("Cicero.vt2"), true, CurrentSelection()),
+                  kOpenOk);
         CurrentVocFile().Opts().SetStr(Opt_FileId, QStringLiteral("Id-Cicero-") + lang);
         SaveProp(CurrentVocFile());
         CloseVocDB(true, CurrentVocFile());

@@ -153,7 +153,7 @@ protected:
             << sql.toStdString() << ": " << (error ? error : "");
         sqlite3_free(error);
         sqlite3_close(raw);
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     }
 
     QString lat_;

@@ -33,7 +33,7 @@ protected:
         VocFileFixture::SetUp();
         const QString name = QStringLiteral("Tanach.vt2");
         MakeFile(name, QStringLiteral("Ivrit"), QStringLiteral("Koine"));
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + name, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder_ + name, true, CurrentSelection()), kOpenOk);
         file_.File.Folder = folder_;
         file_.File.Name = QStringLiteral("Tanach");
         // The styles of the file: Hebrew right to left in its glyph font, Greek in its

@@ -127,7 +127,7 @@ protected:
         ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(raw);
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     }
 
     QString lat_;
@@ -267,7 +267,7 @@ TEST_F(MassChange, AFailedChangeLeavesFileAndPersonalListAsBefore) {
     // A file that cannot be written (as on a full disk): personal and field rules alike stay undone.
     const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(false, CurrentVocFile());
-    ASSERT_NE(OpenVocDB(CurrentVocFile().Db, path, false), kOpenFailed);
+    ASSERT_NE(OpenVocDB(CurrentVocFile(), path, false, CurrentSelection()), kOpenFailed);
     chg.SetText(Lektion, QStringLiteral("*"));
     chg.SetText(Notiz, QStringLiteral("+ 'z'"));
     DialogSeam::QueueButton(vbOK);

@@ -107,7 +107,7 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
             }
         }
         lesson->VocRs.Close();
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
                     << what << " density " << density << " square " << squareDensity;
         }
         lesson->VocRs.Close();
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
 }
 
@@ -271,7 +271,7 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
             }
         }
         lesson->VocRs.Close();
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
 }
 
@@ -307,7 +307,7 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
             EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logosou"))) << s->Words[1].Letters.toStdString();
     }
     lesson->VocRs.Close();
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
 }
 
 // A letter goes into a cell in one form, so words cross wherever the reader sees

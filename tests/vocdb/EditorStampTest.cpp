@@ -6,6 +6,7 @@
 #include "vocdb/EditorStamp.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 
 namespace {
 
@@ -29,17 +30,18 @@ protected:
 };
 
 TEST_F(EditorStampTest, RegisterEditorAddsTheCategoryAndOneRowPerUser) {
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);  // the editor's read-only connection
-    RegisterEditor(file_, "Anna Muster", "AM");
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path_, false, CurrentSelection()),
+              kOpenOk);  // the editor's read-only connection
+    RegisterEditor(file_, CurrentSelection(), "Anna Muster", "AM");
     EXPECT_EQ(CurrentVocFile().Result, kOpenOk);
     EXPECT_EQ(CurrentVocFile().Mode, 0);
     EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
-    RegisterEditor(file_, "Anna Muster", "AM");
-    RegisterEditor(file_, "Bert", "B");
+    RegisterEditor(file_, CurrentSelection(), "Anna Muster", "AM");
+    RegisterEditor(file_, CurrentSelection(), "Bert", "B");
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(AuthorRows(), (QStringList{"Anna Muster|\"AM\"", "Bert|\"B\""}));
 
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path_, false, CurrentSelection()), kOpenOk);
     EXPECT_EQ(GetFieldType(CurrentVocFile().Db, "Bearbeiter"), kKindKeyword);
     EXPECT_TRUE(CurrentVocFile().Opts().Str(Opt_FiChapter).contains("{Voc.[Bearbeiter]}")) << "personal lists extended";
 }
@@ -47,19 +49,19 @@ TEST_F(EditorStampTest, RegisterEditorAddsTheCategoryAndOneRowPerUser) {
 TEST_F(EditorStampTest, RegisterEditorOnAWriteProtectedFileDoesNothing) {
     QFile::setPermissions(path_, QFile::ReadOwner);
     DialogSeam::QueueButton(vbOK);
-    RegisterEditor(file_, "Anna", "AM");
+    RegisterEditor(file_, CurrentSelection(), "Anna", "AM");
     EXPECT_EQ(CurrentVocFile().Result, kOpenWriteRefused);
     EXPECT_EQ(TakeShown().size(), 1);
     EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
     EXPECT_FALSE(gWorkspaceOpen);
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path_, false, CurrentSelection()), kOpenOk);
     EXPECT_FALSE(TableExists("Bearbeiter", CurrentVocFile().Db));
 }
 
 TEST_F(EditorStampTest, StampEditorListsEachAliasOnce) {
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
-    RegisterEditor(file_, "Anna", "AM");
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path_, false, CurrentSelection()), kOpenOk);
+    RegisterEditor(file_, CurrentSelection(), "Anna", "AM");
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path_, true, CurrentSelection()), kOpenOk);
     DbRecordset rs = CurrentVocFile().Db.OpenTable("Voc");
     struct Step {
         const char* alias;

@@ -159,7 +159,7 @@ TEST_F(FileOptions, FailedSaveLeavesTheFormerOptionsWhole) {
 
 TEST_F(FileOptions, SaveToAFileOpenReadOnlyIsReported) {
     const QString path = MakeFile();
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, false, CurrentSelection()), kOpenOk);
     DialogSeam::QueueButton(vbOK);
     SaveProp(CurrentVocFile());
     const QStringList shown = TakeShown();

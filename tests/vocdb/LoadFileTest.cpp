@@ -85,7 +85,7 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     EXPECT_EQ(CurrentVocFile().Opts().Long(13018), 6);
 
     file_.List.SetValue(2, 55);
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(CurrentVocFile().File.Name, "");
     EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
@@ -95,8 +95,8 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     LoadFile(folder_, "Cicero.vt2", true, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     EXPECT_EQ(CurrentVocFile().Mode, 2);
     EXPECT_EQ(file_.List.Value(2), 55);
-    CloseVocFile(CurrentVocFile());
-    CloseVocFile(CurrentVocFile());  // nothing open: nothing happens
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());  // nothing open: nothing happens
 }
 
 TEST_F(LoadFileTest, DialogChoices) {
@@ -162,7 +162,7 @@ TEST_F(LoadFileTest, FileWithABadIdentityOpensWithoutPersonalData) {
         EXPECT_EQ(CurrentVocFile().VocListPath, "");
         EXPECT_EQ(CurrentVocFile().List.Size(), 3);  // the list lives in memory for the session
         file_.List.SetValue(1, 10);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         EXPECT_TRUE(TakeShown().isEmpty());
         EXPECT_FALSE(QDir(CurrentSession().User.TrainingPath).exists());
         EXPECT_FALSE(QDir(prg_.file("Anwender/Daten")).exists());
@@ -207,7 +207,7 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     EXPECT_TRUE(shown[0].contains("modMain.LoadStylesFromDB"));
     EXPECT_EQ(ProgramStyles().Count, 18);
     EXPECT_EQ(CurrentVocFile().Count, 2);
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
 
     // A file without table Voc and without options opens as an empty file. It takes
     // nothing of the file loaded before: not its identity, so the personal files of
@@ -233,7 +233,7 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     EXPECT_EQ(CurrentVocFile().FiPath, "");
     EXPECT_EQ(CurrentVocFile().Count, 0);
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 0);
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
     EXPECT_EQ(prg_.read(QDir(prg_.file("")).relativeFilePath(Training(".trt"))), formerList);
 }
 
@@ -253,7 +253,7 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
 
     LoadFile(folder_, "Cicero.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(), ProgramStyles());
     EXPECT_TRUE(file_.MedFoldersChanged);
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     ClearProgramOptions();
@@ -273,7 +273,7 @@ TEST_F(LoadFileTest, MediaFoldersOfAWriteProtectedFileAreToldAndTheFileStillClos
     ASSERT_EQ(::chmod(native.constData(), 0444), 0);
     DialogSeam::QueueButton(vbOK);  // "Schreibzugriff verweigert!"
     DialogSeam::QueueButton(vbOK);  // the media folders
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1], "Die Änderungen an den Media-Pfaden konnten nicht gespeichert werden.");
@@ -327,7 +327,7 @@ TEST_F(LoadFileTest, LargeFileSeenForTheFirstTimeLoadsOrIsRefusedWhenDamaged) {
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_EQ(CurrentVocFile().Count, 2000);
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 2000);
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
 
     DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false, CurrentVocFile(), CurrentSession(), CurrentSelection(),

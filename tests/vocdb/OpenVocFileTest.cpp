@@ -4,6 +4,7 @@
 #include "VocFileFixture.h"
 
 #include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ TEST_F(OpenVocFileTest, ASecondFileCountsAndClosesApartFromTheOpenFile) {
     LoadMaxVocNr(CurrentVocFile());
 
     OpenVocFile second;
-    ASSERT_EQ(OpenVocDB(second.Db, MakeFile(QStringLiteral("Seneca.vt2")), true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(second.Db, MakeFile(QStringLiteral("Seneca.vt2")), true, CurrentVocFile().Mode,
+                        CurrentSelection().dirReady),
+              kOpenOk);
     AddEntries(second.Db, 5);
     CountVocs(second);
     LoadMaxVocNr(second);

@@ -530,7 +530,7 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
     file_.List.SetBook(4, 1);
     CloseVocDB(true, CurrentVocFile());
 
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder_ + "Cicero.vt2", true, CurrentSelection()), kOpenOk);
     ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));
     ASSERT_TRUE(EnsureUserDataTable(CurrentVocFile()));
     const QList<QStringList> expected = {
@@ -583,7 +583,7 @@ TEST_F(PersonalData, UserDataTableIsBuiltWhenFirstNeeded) {
     file_.List.SetValue(1, 70);
     file_.List.SetBook(3, 1);
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder_ + "Cicero.vt2", true, CurrentSelection()), kOpenOk);
     ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));
     ASSERT_TRUE(EnsureUserDataTable(CurrentVocFile()));  // the table of an earlier run, left behind
     ASSERT_TRUE(CurrentVocFile().Db.TableExists("User_Data"));
@@ -618,7 +618,7 @@ TEST_F(PersonalData, UserDataTableHasRowsOnlyForEntriesThatExist) {
     ASSERT_EQ(CurrentVocFile().MaxVocNr, 9999999);
     file_.List.SetValue(9999999, 40);
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), folder_ + "Cicero.vt2", true, CurrentSelection()), kOpenOk);
     ASSERT_TRUE(PrepareUserDataTable(CurrentVocFile()));
     ASSERT_TRUE(EnsureUserDataTable(CurrentVocFile()));
     const QList<QStringList> rows = UserDataRows();

@@ -217,7 +217,7 @@ protected:
             c.rows.push_back(row);
         }
         rs.Close();
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
         return c;
     }
 };
@@ -316,7 +316,7 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         EXPECT_EQ(n, count);
         EXPECT_GE(phrases, 5);
         EXPECT_GE(gaps, 3);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
 }
 

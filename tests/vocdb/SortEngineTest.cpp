@@ -325,7 +325,7 @@ TEST_F(SortEngineTest, SortingAllEntriesWritesTheirPositionsIntoColumnSort) {
 TEST_F(SortEngineTest, ReadOnlyFileKeepsItsColumnSortAndShowsNothing) {
     const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, false, CurrentSelection()), kOpenOk);
     SortVocs(file_, sel_, QStringLiteral("{Voc.[2]}"), true);
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 2, 4, 1, 3, 5}));  // sorted all the same
     for (const auto& [nr, sort] : SortColumn()) EXPECT_EQ(sort, 0) << nr;
@@ -525,7 +525,7 @@ TEST_F(SortEngineTest, SortOfAFileDamagedWhileOpenShowsTheDamageOnce) {
     const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(true, CurrentVocFile());
     // Shared, so that the other program reads the file's table of tables beside it.
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, false, CurrentSelection()), kOpenOk);
     TakeShown();
 
     ASSERT_TRUE(FanInnerPages(path, kVocTable, kFannedLevels));

@@ -3,6 +3,7 @@
 // no user, in which tests make vocabulary files with NewDatabase and open them.
 // The open file (file_) and every global these touch are reset around a test; the
 // style table is put back.
+#include "core/hooks/MainState.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
@@ -14,6 +15,7 @@
 #include "support/ProgramOptions.h"
 #include "support/TempProgramFolder.h"
 #include "vocdb/PersonalData.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
@@ -44,13 +46,14 @@ protected:
     QString MakeFile(const QString& name = QStringLiteral("Cicero.vt2"),
                      const QString& lang1 = QStringLiteral("Latein"),
                      const QString& lang2 = QStringLiteral("Deutsch")) {
-        NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder_, name, QStringLiteral("Latein"), lang1, lang2);
+        NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder_, name,
+                    QStringLiteral("Latein"), lang1, lang2);
         return folder_ + name;
     }
     // Makes the file and opens it for writing as the open file of the program.
     QString MakeOpenFile(const QString& name = QStringLiteral("Cicero.vt2")) {
         const QString path = MakeFile(name);
-        EXPECT_EQ(OpenVocDB(file_.Db, path, true), kOpenOk);
+        EXPECT_EQ(OpenVocDB(file_, path, true, CurrentSelection()), kOpenOk);
         file_.File.Folder = folder_;
         file_.File.Name = name.left(name.size() - 4);
         return path;

@@ -5,6 +5,7 @@
 #include "core/settings/Session.h"
 #include "render/styles/Styles.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QDir>
 
@@ -28,7 +29,7 @@ protected:
     // Makes the file and opens it for writing as the open file of the program.
     QString MakeOpenFile(int entries = 0, const QString& name = QStringLiteral("Cicero.vt2")) {
         const QString path = MakeFile(entries, name);
-        EXPECT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+        EXPECT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
         CurrentVocFile().File.Folder = folder_;
         CurrentVocFile().File.Name = name.left(name.size() - 4);
         return path;

@@ -3,6 +3,7 @@
 // use of the name clears the work files of the killed attempts.
 #include "VocFileFixture.h"
 
+#include "core/hooks/MainState.h"
 #include "platform/db/DbEngine.h"
 #include "vocdb/VocDb.h"
 #include "support/KillChild.h"
@@ -34,8 +35,8 @@ TEST_F(VocNewFileKill, NewFileKilledAtAnyMomentIsAbsentOrWhole) {
         RunChildKilledAfter(
             [&] {
                 for (;;)
-                    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder_, name, QStringLiteral("Latein"),
-                                QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+                    NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder_, name,
+                                QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
             },
             useconds_t(gen() % 10000), [&] { return !Hidden().isEmpty(); });
         if (!Hidden().isEmpty()) ++leftBehind;

@@ -11,6 +11,7 @@
 #include "tutorium/frmTutStart.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 
 #include <QDir>
@@ -155,7 +156,7 @@ TEST_F(NewDatabaseTest, EqualLanguageNamesGetNumbered) {
 
 TEST_F(NewDatabaseTest, ReplacesAFormerFileOnlyWhenComplete) {
     const QString path = MakeFile();
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, true, CurrentSelection()), kOpenOk);
     AddEntries(3);
     CloseVocDB(true, CurrentVocFile());
     const QByteArray former = prg_.read("Vokabeln/Latein/Cicero.vt2");
@@ -184,7 +185,7 @@ TEST_F(NewDatabaseTest, ReplacesAFormerFileOnlyWhenComplete) {
     // Otherwise the new, empty file takes its place.
     MakeFile();
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), path, false, CurrentSelection()), kOpenOk);
     CountVocs(CurrentVocFile());
     EXPECT_EQ(CurrentVocFile().Count, 0);
 }
@@ -270,7 +271,8 @@ TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
 
 TEST_F(NewTableTest, ReadOnlyFileReportsAndKeepsNoListTable) {
     CloseVocDB(true, CurrentVocFile());
-    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + "Cicero.vt2", false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile(), CurrentVocFile().File.Folder + "Cicero.vt2", false, CurrentSelection()),
+              kOpenOk);
     DialogSeam::QueueButton(vbOK);
     NewTable(CurrentVocFile(), "Kapitel", kKindLink, 2, 2, false);
     EXPECT_EQ(TakeShown().size(), 1);

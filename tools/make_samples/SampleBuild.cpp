@@ -1,5 +1,6 @@
 #include "SampleBuild.h"
 
+#include "core/hooks/MainState.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/ProgramData.h"
@@ -15,6 +16,7 @@
 #include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -281,9 +283,10 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
     if (lang1Script) AddScriptStyle(styles, script);
     LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
 
-    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, target.fileName(), target.dir().dirName(),
-                source.Lang1, source.Lang2);
-    if (!target.exists() || OpenVocDB(CurrentVocFile().Db, target.absoluteFilePath(), true) != kOpenOk) {
+    NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder, target.fileName(),
+                target.dir().dirName(), source.Lang1, source.Lang2);
+    if (!target.exists() ||
+        OpenVocDB(CurrentVocFile(), target.absoluteFilePath(), true, CurrentSelection()) != kOpenOk) {
         error = targetPath + ": the file was not made";
         return false;
     }

@@ -22,6 +22,7 @@
 // the shipped data folder of the source tree). The language folder is the name of
 // the file's folder.
 #include "vocdb/OpenVocFile.h"
+#include "core/hooks/MainState.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
@@ -180,10 +181,10 @@ int main(int argc, char** argv) {
     LoadStylesDat(false, ProgramStyles());
     const QFileInfo target(QDir::current().absoluteFilePath(plain[0]));
     const QString folder = target.absolutePath() + "/";
-    NewDatabase(CurrentVocFile().Opts(), ProgramStyles(), folder, target.fileName(), target.dir().dirName(),
-                QStringLiteral("Latein"), QStringLiteral("Deutsch"));
+    NewDatabase(CurrentVocFile().Opts(), CurrentMainState(), ProgramStyles(), folder, target.fileName(),
+                target.dir().dirName(), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     if (gFailed) return 1;
-    if (OpenVocDB(CurrentVocFile().Db, target.absoluteFilePath(), true) != kOpenOk) return 1;
+    if (OpenVocDB(CurrentVocFile(), target.absoluteFilePath(), true, CurrentSelection()) != kOpenOk) return 1;
     CurrentVocFile().File.Folder = folder;
     CurrentVocFile().File.Name = target.completeBaseName();
     try {
@@ -219,7 +220,7 @@ int main(int argc, char** argv) {
                       ProgramStyles()))
             return 1;
         AddPersonalValues(count, personal);
-        CloseVocFile(CurrentVocFile());
+        CloseVocFile(CurrentVocFile(), CurrentSelection());
     }
     std::printf("%s: %d entries\n", qPrintable(target.absoluteFilePath()), count);
     return 0;

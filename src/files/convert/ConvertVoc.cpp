@@ -279,8 +279,8 @@ QString V1LangFolder(const QString& lang1, const QString& lang2) {
     return lang1;
 }
 
-V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles,
-                            const V1ConvertRequest& r, const std::function<void(int)>& progress,
+V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& selection, MainState& main,
+                            StyleTable& styles, const V1ConvertRequest& r, const std::function<void(int)>& progress,
                             V1ConvertResult* result) {
     const double today = TodayDayNumber();
     QString folder = r.SourceFolder;
@@ -385,7 +385,7 @@ V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& sele
         TakeStyles(styles, f);
         ClearStaleNewFileWork(target);
         work = DbWorkFileName(target, QStringLiteral("new"));
-        NewDatabase(file.Opts(), styles, targetFolder, QFileInfo(work).fileName(), langFolder, f.Lang1, f.Lang2);
+        NewDatabase(file.Opts(), main, styles, targetFolder, QFileInfo(work).fileName(), langFolder, f.Lang1, f.Lang2);
         if (!QFileInfo::exists(work)) {
             work.clear();
             return fail(errPathFileAccess);
@@ -398,7 +398,7 @@ V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& sele
         file.File.Folder = targetFolder;
         file.File.LangFolder = langFolder;
         file.File.Private = r.Private;
-        const int16_t opened = OpenVocDB(file.Db, work, true);
+        const int16_t opened = OpenVocDB(file, work, true, selection);
         if (opened != kOpenOk) return fail(errPathFileAccess);
         // Nobody sees the work file before it is complete and written through to the
         // disk: it is filled without a log on disk and without waiting for the disk.

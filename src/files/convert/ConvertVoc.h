@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+struct MainState;
 struct Selection;
 struct Session;
 struct StyleTable;
@@ -39,8 +40,8 @@ struct V1ConvertResult {
 // the style table given (the styles in use), which the new file is made with. The
 // new file's options and the user's results go into the file's option groups, the
 // new file into the session's user's recent files.
-V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& selection, StyleTable& styles,
-                            const V1ConvertRequest& request,
+V1ConvertOutcome ConvertVoc(OpenVocFile& file, Session& session, Selection& selection, MainState& main,
+                            StyleTable& styles, const V1ConvertRequest& request,
                             const std::function<void(int)>& progress = {}, V1ConvertResult* result = nullptr);
 
 // The language folder of a file without a row in the conversion table: language 1,

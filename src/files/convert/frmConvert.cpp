@@ -97,8 +97,9 @@ frmConvert::~frmConvert() {
     ForgetWindow(this);
 }
 
-frmConvert::frmConvert(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent)
-    : QWidget(parent), session_(session), file_(file), selection_(selection), styles_(styles) {
+frmConvert::frmConvert(Session& session, OpenVocFile& file, Selection& selection, MainState& mainState,
+                       StyleTable& styles, QWidget* parent)
+    : QWidget(parent), session_(session), file_(file), selection_(selection), mainState_(mainState), styles_(styles) {
     setObjectName("frmConvert");
     setWindowTitle(QStringLiteral("Datenimport aus Version 1§cv0001§"));
     resize(kFormWidth, kFormHeight);
@@ -446,11 +447,12 @@ void frmConvert::cmdConvertVoc_Click() {
         r.Results = chkResults->isChecked();
         r.Text = TextOptions();
         lblStatusVoc->setText(QStringLiteral("%1 (%2/%3)").arg(chosen[i]).arg(i + 1).arg(chosen.size()));
-        const V1ConvertOutcome outcome = ConvertVoc(file_, session_, selection_, styles_, r, [this](int percent) {
-            float p = float(percent);
-            DrawPercentBar(picStatus, p, true);
-            DoEvents();
-        });
+        const V1ConvertOutcome outcome =
+            ConvertVoc(file_, session_, selection_, mainState_, styles_, r, [this](int percent) {
+                float p = float(percent);
+                DrawPercentBar(picStatus, p, true);
+                DoEvents();
+            });
         if (outcome == V1ConvertOutcome::Converted) ++done;
         if (outcome == V1ConvertOutcome::Cancelled) cancel_ = true;
     }

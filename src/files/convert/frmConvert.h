@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 
+struct MainState;
 struct OpenVocFile;
 struct Selection;
 struct Session;
@@ -34,7 +35,8 @@ public:
     // or the question at the start; closing it returns there.
     void SetFromMenu(bool fromMenu) { fromMenu_ = fromMenu; }
     static bool Exists();
-    frmConvert(Session& session, OpenVocFile& file, Selection& selection, StyleTable& styles, QWidget* parent = nullptr);
+    frmConvert(Session& session, OpenVocFile& file, Selection& selection, MainState& mainState, StyleTable& styles,
+               QWidget* parent = nullptr);
     ~frmConvert() override;
 
     DriveList* drvMain = nullptr;
@@ -104,6 +106,7 @@ private:
     OpenVocFile& file_;
     // The program's selection, which a converted file's results mark out of date.
     Selection& selection_;
+    MainState& mainState_;  // whose remembered language folder a new file clears
     // The program's styles: the converted files get them, and they are loaded anew
     // at the end.
     StyleTable& styles_;

@@ -69,17 +69,17 @@ void SaveModeTemp(const UserRec& user, StyleTable& table, int mode, const StyleC
     SaveStyles(StyleWorkPath(user, mode == 1 ? kPrivate : kPublic), table);
 }
 
-void StyleEditCommit(const UserRec& user, OpenVocFile& file, StyleTable& table, int mode,
+void StyleEditCommit(const UserRec& user, OpenVocFile& file, Selection& selection, StyleTable& table, int mode,
                      const StyleChangeMarks& changed) {
     SaveModeTemp(user, table, mode, changed);
     LoadStyles(StyleWorkPath(user, kPublic), false, table);
     if (changed[0] && !file.File.Name.isEmpty()) {
         const QString path = VocFilePath(file);
         CloseVocDB(true, file);
-        const int16_t r = OpenVocDB(file.Db, path, true);
+        const int16_t r = OpenVocDB(file, path, true, selection);
         if (r == kOpenOk) SaveStylesToDB(file.Db, path, table);
         if (r != kOpenNoWorkspace) CloseVocDB(true, file);
-        file.Result = OpenVocDB(file.Db, path, false);
+        file.Result = OpenVocDB(file, path, false, selection);
     }
     if (HasPrivateWorkCopy(user)) {
         LoadStyles(StyleWorkPath(user, kPrivate), true, table);
@@ -114,12 +114,12 @@ void RenameShortcutInCopy(const UserRec& user, const QString& name, const QStrin
 }
 }  // namespace
 
-int16_t ReplaceShortcutInFile(const UserRec& user, OpenVocFile& file, StyleTable& table, StyleChangeMarks& changed,
-                              int32_t style, const QString& oldCut, const QString& newCut) {
+int16_t ReplaceShortcutInFile(const UserRec& user, OpenVocFile& file, Selection& selection, StyleTable& table,
+                              StyleChangeMarks& changed, int32_t style, const QString& oldCut, const QString& newCut) {
     if (file.File.Name.isEmpty() || style < 1 || style > table.Count) return kOpenFailed;
     const QString path = VocFilePath(file);
     CloseVocDB(true, file);
-    const int16_t r = OpenVocDB(file.Db, path, true);
+    const int16_t r = OpenVocDB(file, path, true, selection);
     file.Result = r;
     if (r == kOpenWriteRefused) return r;
     if (r != kOpenOk) return r;
@@ -140,7 +140,7 @@ int16_t ReplaceShortcutInFile(const UserRec& user, OpenVocFile& file, StyleTable
         changed[0] = false;
     }
     CloseVocDB(true, file);
-    file.Result = OpenVocDB(file.Db, path, false);
+    file.Result = OpenVocDB(file, path, false, selection);
     return file.Result == kOpenFailed || file.Result == kOpenNoWorkspace ? file.Result : kOpenOk;
 }
 

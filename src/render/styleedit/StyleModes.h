@@ -13,6 +13,7 @@
 
 struct OpenVocFile;
 struct OptTable;
+struct Selection;
 struct StyleTable;
 struct UserRec;
 
@@ -45,7 +46,7 @@ void SaveModeTemp(const UserRec& user, StyleTable& table, int mode, const StyleC
 // OK: the shared changes go into the vocabulary file (reopened for writing and then
 // read-only again), the personal set into the personal style file; the table ends
 // with the styles in use.
-void StyleEditCommit(const UserRec& user, OpenVocFile& file, StyleTable& table, int mode,
+void StyleEditCommit(const UserRec& user, OpenVocFile& file, Selection& selection, StyleTable& table, int mode,
                      const StyleChangeMarks& changed);
 // Cancel: the styles in use before the editor opened come back.
 void StyleEditRestore(const UserRec& user, StyleTable& table);
@@ -56,7 +57,7 @@ void StyleEditRestore(const UserRec& user, StyleTable& table);
 // agrees with the file, and the shared change mark is cleared, as the file now holds
 // the shared styles. kOpenWriteRefused when the file may not be written (nothing
 // changed), kOpenFailed or kOpenNoWorkspace when it did not open again; else kOpenOk.
-int16_t ReplaceShortcutInFile(const UserRec& user, OpenVocFile& file, StyleTable& table, StyleChangeMarks& changed,
-                              int32_t style, const QString& oldCut, const QString& newCut);
+int16_t ReplaceShortcutInFile(const UserRec& user, OpenVocFile& file, Selection& selection, StyleTable& table,
+                              StyleChangeMarks& changed, int32_t style, const QString& oldCut, const QString& newCut);
 // True when an entry of the open file holds a tag of the shortcut.
 bool EntriesUseShortcutInOpenFile(OpenVocFile& file, const QString& shortcut);

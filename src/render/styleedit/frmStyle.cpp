@@ -90,8 +90,8 @@ frmStyle* frmStyle::Make() {
 
 frmStyle::~frmStyle() = default;
 
-frmStyle::frmStyle(const Session& session, OpenVocFile& file, QWidget* parent)
-    : QWidget(parent), session_(session), user_(session.User), file_(file) {
+frmStyle::frmStyle(const Session& session, OpenVocFile& file, Selection& selection, QWidget* parent)
+    : QWidget(parent), session_(session), user_(session.User), file_(file), selection_(selection) {
     setObjectName("frmStyle");
     setWindowTitle(QStringLiteral("Schriftstile bearbeiten"));
     // Laid out to fit the main window's work area beside the right panel at 800 x 600

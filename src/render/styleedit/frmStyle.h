@@ -23,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 struct OpenVocFile;
+struct Selection;
 struct Session;
 struct StyleTable;
 struct UserRec;
@@ -32,7 +33,7 @@ class frmStyle : public QWidget {
 public:
     // Makes the window; the program's list of windows (FormRegistry.h) keeps it.
     static frmStyle* Make();
-    frmStyle(const Session& session, OpenVocFile& file, QWidget* parent = nullptr);
+    frmStyle(const Session& session, OpenVocFile& file, Selection& selection, QWidget* parent = nullptr);
     ~frmStyle() override;
 
     // Opens the editor on the style table in use, for the open vocabulary file, as
@@ -149,6 +150,7 @@ private:
     const Session& session_;
     const UserRec& user_;
     OpenVocFile& file_;
+    Selection& selection_;  // the open file's, whose chapter directory an open makes anew
     StyleChangeMarks Changed{};
     QString Caller;              // "DBEdit" or "MenuStep"
     bool StartPersonal = false;  // opens in personal mode

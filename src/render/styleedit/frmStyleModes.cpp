@@ -114,7 +114,7 @@ void frmStyle::ReturnToCaller() {
 void frmStyle::cmdOK_Click() {
     if (!Edited) return;
     RunPendingCheck();
-    StyleEditCommit(user_, file_, Table(), EditMode, Changed);
+    StyleEditCommit(user_, file_, selection_, Table(), EditMode, Changed);
     ReturnToCaller();
 }
 
@@ -280,7 +280,7 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
             MarkStylesChanged();
         } else {
             SetMouseBusy();
-            const int16_t r = ReplaceShortcutInFile(user_, file_, Table(), Changed, SelStyle, old, newCut);
+            const int16_t r = ReplaceShortcutInFile(user_, file_, selection_, Table(), Changed, SelStyle, old, newCut);
             SetMouseNormal();
             if (r == kOpenWriteRefused) return;
             if (r == kOpenFailed || r == kOpenNoWorkspace) {

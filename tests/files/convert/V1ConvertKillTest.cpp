@@ -5,6 +5,7 @@
 #include "../../editor/IntegrityCheck.h"
 #include "V1Fixtures.h"
 
+#include "core/hooks/MainState.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/Session.h"
 #include "files/NewVocFile.h"
@@ -54,7 +55,7 @@ TEST_F(V1ConvertKill, KilledConversionsLeaveOnlyCompleteFiles) {
                     r.TargetRoot = Program().Paths.Voc;
                     r.TargetName = QStringLiteral("R%1-%2").arg(round).arg(k);
                     r.Results = true;
-                    ConvertVoc(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r);
+                    ConvertVoc(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(), r);
                 }
             },
             useconds_t(1000 + gen() % 150000), {}, round < 49);

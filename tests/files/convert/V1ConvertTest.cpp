@@ -5,6 +5,7 @@
 #include "../FileInfoFixture.h"
 #include "V1Fixtures.h"
 
+#include "core/hooks/MainState.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
@@ -43,7 +44,7 @@ protected:
         r.TargetName = name;
         r.Results = results;
         progress_.clear();
-        return ConvertVoc(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r,
+        return ConvertVoc(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(), r,
                           [&](int p) { progress_ << p; });
     }
     // Every file below the vocabulary root, relative to it.
@@ -258,7 +259,8 @@ TEST_F(V1Convert, OldBrokenOrLyingFilesAreRefusedAndLeaveNothing) {
         r.TargetName = "kaputt";
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        EXPECT_EQ(ConvertVoc(file_, CurrentSession(), CurrentSelection(), ProgramStyles(), r), V1ConvertOutcome::Failed)
+        EXPECT_EQ(ConvertVoc(file_, CurrentSession(), CurrentSelection(), CurrentMainState(), ProgramStyles(), r),
+                  V1ConvertOutcome::Failed)
             << c.what;
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << c.what;

@@ -329,7 +329,7 @@ TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
     const QString path = MakeLoadedFile({"amo"}, {"lieben"});
     // The user has personal styles: the menu opens the personal mode.
     SaveStyles(PersonalFile(), *styles_);
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
     LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
              ProgramStyles());
     const QByteArray before = Bytes(path);
@@ -361,7 +361,7 @@ TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(damaged);
     }
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
@@ -383,7 +383,7 @@ TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
     EXPECT_EQ(Bytes(PersonalFile()), damaged);
     // Loaded again, it is named no second time and still not written over.
     DialogSeam::Clear();
-    CloseVocFile(CurrentVocFile());
+    CloseVocFile(CurrentVocFile(), CurrentSelection());
     LoadFile(folder_, QStringLiteral("Cicero.vt2"), false, CurrentVocFile(), CurrentSession(), CurrentSelection(),
              ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());

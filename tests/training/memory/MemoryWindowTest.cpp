@@ -43,6 +43,7 @@
 #include "users/frmAskUser.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/OpenVocFile.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/EditorInk.h"
 #include "support/WindowShot.h"
@@ -90,7 +91,7 @@ protected:
         const QString path = folder_ + "Grundwortschatz.vt2";
         ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_DATA_DIR "/Vokabeln/Latein/Grundwortschatz.vt2"), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_EQ(OpenVocDB(file_.Db, path, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(file_, path, true, CurrentSelection()), kOpenOk);
         file_.File.Folder = folder_;
         file_.File.Name = QStringLiteral("Grundwortschatz");
         // Turned cards play the sample's recordings: from the folder its settings
