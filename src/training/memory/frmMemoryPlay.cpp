@@ -328,7 +328,8 @@ void frmMemory::BookPlayerStats(int seat) {
                   lesson_.Opts().Bool(Opt_UnitIsForms), lesson_.Opts().Int(Opt_UnitMode) == 1,
                   lesson_.Opts().Bool(Opt_UnitShowPho), lesson_.Opts().Bool(Opt_UnitIsTut),
                   lesson_.Opts().Int(Opt_TrainingType));
-    SaveUser(player);
+    // The signed-in user's record carries the window options; another player's does not.
+    SaveUser(player, &session_);
 }
 
 // ---- Back and the end of the game
