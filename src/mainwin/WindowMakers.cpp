@@ -87,7 +87,7 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmInfoUser>([p] { return new frmInfoUser(p.session, p.file, p.selection); });
     SetWindowMaker<frmMedia>(
         [p] { return new frmMedia(p.session.User, p.session.Opts, p.file, p.styles, MainWindow()); });
-    SetWindowMaker<frmMedNotFound>([p] { return new frmMedNotFound(p.file, MainWindow()); });
+    SetWindowMaker<frmMedNotFound>([p] { return new frmMedNotFound(p.file, p.session.User, MainWindow()); });
     SetWindowMaker<frmMedShow>([p] { return new frmMedShow(p.session.Opts, p.lesson.Opts(), MainWindow()); });
     SetWindowMaker<frmMemory>(
         [p] { return new frmMemory(p.lesson, p.session, p.selection, p.file, p.main, p.styles); });

@@ -191,7 +191,7 @@ void frmMemory::TurnPlace(int32_t place) {
             ShowBookmark(vocNr);
             ShowCorrectButton(vocNr);
         }
-        AutoPlayMed(file_, lesson_, session_.Opts, work_, 1, FieldBox[size_t(g.OpenCount)],
+        AutoPlayMed(file_, lesson_, session_.Opts, session_.User.MediaPath, work_, 1, FieldBox[size_t(g.OpenCount)],
                     FieldSlot[size_t(g.OpenCount)]);
         if (g.PairsLeft <= 0) MarkCurPlayer(-1);
     } catch (const RunTimeError& e) {
