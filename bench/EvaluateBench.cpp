@@ -143,7 +143,7 @@ void RunWindow(const QStringList& cols, const std::function<int32_t(int, const Q
                                                    1 + (CurrentVocFile().List.Value(vocs[k]) + int32_t(k)) % 100);
                 }
                 SaveVocList(CurrentVocFile());
-                SaveUser(CurrentSession().User);
+                SaveUser(CurrentSession().User, &CurrentSession());
             });
             if (i == 0) std::printf("  (first showing, window made: %.2f ms; its booking %.2f ms)\n", s, b);
             if (i == 0 && samples > 1) continue;  // the first round warms up
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
             std::sort(keys.begin(), keys.end());
             benchmark::DoNotOptimize(widths);
             SaveVocList(CurrentVocFile());
-            SaveUser(CurrentSession().User);
+            SaveUser(CurrentSession().User, &CurrentSession());
         };
         project();
         baseline();

@@ -406,6 +406,7 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     ctx.DictLang[1] = e.Lang2;
     ctx.NoTwins = chkNoTwins->isChecked();
     ctx.UserShortName = user_.ShortName;
+    ctx.UserMediaPath = user_.MediaPath;
     ctx.AskCopyFailure = [](const QString& source, const QString& target) {
         const QString text =
             FormatMsg(LocText(QStringLiteral("Die Media-Datei ~1 konnte nicht nach ~2 kopiert werden. Mögliche "

@@ -67,7 +67,7 @@ bool DictVocFile::LoadOptions(const QString& path, OptTable& opts) {
     return true;
 }
 
-DictMediaSource DictVocFile::MediaOf(const QString& path, const QString& langFolder) {
+DictMediaSource DictVocFile::MediaOf(const QString& path, const QString& langFolder, const QString& userMediaRoot) {
     DictMediaSource media;
     OptTable opts;
     if (!LoadOptions(path, opts)) return media;
@@ -77,8 +77,8 @@ DictMediaSource DictVocFile::MediaOf(const QString& path, const QString& langFol
     for (int k = 0; k < 4; ++k) {
         QString setting = opts.Str(Opt_SecMedFolder0 + k);
         if (setting.isEmpty()) setting = QStringLiteral("*");
-        media.Folders[k] =
-            ResolveMedFolder(setting, true, fi.path() + "/", langFolder, fi.completeBaseName(), isPrivate);
+        media.Folders[k] = ResolveMedFolder(setting, true, fi.path() + "/", langFolder, fi.completeBaseName(),
+                                            isPrivate, userMediaRoot);
     }
     return media;
 }

@@ -51,7 +51,7 @@ public:
     bool LoadOptions(const QString& path, OptTable& opts);
     // The media folders and the media name mode of the file at path, by its options,
     // resolved for the language folder langFolder; empty when it cannot be opened.
-    DictMediaSource MediaOf(const QString& path, const QString& langFolder);
+    DictMediaSource MediaOf(const QString& path, const QString& langFolder, const QString& userMediaRoot);
 
 private:
     OpenVocFile& learner_;

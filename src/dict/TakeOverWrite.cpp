@@ -133,7 +133,8 @@ EnterToVocResult EnterToVoc(OpenVocFile& file, TakeText& take, const EnterToVocC
                 dropped = true;
                 continue;
             }
-            const QString folder = ResolveFileMedFolder(file, fileOpts.Str(Opt_MedFolder0 + m.Kind), true);
+            const QString folder =
+                ResolveFileMedFolder(file, ctx.UserMediaPath, fileOpts.Str(Opt_MedFolder0 + m.Kind), true);
             if (!take.CopyMedia) {
                 // Not copied: the reference stays only where the learner's file finds
                 // the file in its own media folder; a lesson would not find it else.

@@ -16,6 +16,7 @@ struct EnterToVocContext {
     QString DictLang[2];    // the dictionary's languages of text 0 and text 1
     bool NoTwins = true;    // refuse an entry one of whose texts exists already
     QString UserShortName;  // stamped when the file asks for the editor stamp
+    QString UserMediaPath;  // the user's media folder, below which a private file's own lies
     // A media file could not be copied: true goes on without the reference (and
     // without asking again), false drops the whole entry.
     std::function<bool(const QString& source, const QString& target)> AskCopyFailure;

@@ -4,6 +4,7 @@
 // a plain click inside its range plays it (unless the play mode is "Nie").
 #include "dict/frmDict.h"
 
+#include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "dict/TagText.h"
 #include "media/MedFolders.h"
@@ -81,7 +82,7 @@ void frmDict::PlayVocSound(int side, int item) {
     if (m.Kind != 0 || CurResult.Kind != 2) return;
     const QFileInfo file(CurResult.Path);
     const QString folder = ResolveMedFolder(CurResult.SoundFolder, true, file.absolutePath() + "/", CurLangFolder,
-                                            file.completeBaseName(), CurResult.Private);
+                                            file.completeBaseName(), CurResult.Private, user_.MediaPath);
     // Only a file inside the media folder is played.
     const QString path = MediaLinkPath(folder, m.File);
     if (!path.isEmpty()) PlayWave(path, -1, -1);

@@ -39,7 +39,9 @@ void frmDict::TakeOverInit() {
 
 void frmDict::OwnFileWritten() { IndexChecks.OwnFileWritten(); }
 
-DictMediaSource frmDict::DictMediaOf(const QString& path) { return DictVoc.MediaOf(path, CurLangFolder); }
+DictMediaSource frmDict::DictMediaOf(const QString& path) {
+    return DictVoc.MediaOf(path, CurLangFolder, user_.MediaPath);
+}
 
 void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2], std::shared_ptr<StyleTable> styles) {
     if (!TakeOver) return;

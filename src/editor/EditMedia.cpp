@@ -430,8 +430,9 @@ void EditMedia::PlayMedSlot() {
     }
     int16_t kind = int16_t(slot);
     // Pictures, videos and texts show in the media window; a sound plays.
-    PlayPartMed(LessonMediaOwners(editor_.VocFile(), editor_.UnitLesson().Opts(), editor_.UserSession().Opts), nullptr,
-                part, kind, view_.ShownMedLayer[size_t(part)], &view_.Boxes, 0, 1, 1, 1, &editor_);
+    PlayPartMed(LessonMediaOwners(editor_.VocFile(), editor_.UnitLesson().Opts(), editor_.UserSession().Opts,
+                                  editor_.UserSession().User.MediaPath),
+                nullptr, part, kind, view_.ShownMedLayer[size_t(part)], &view_.Boxes, 0, 1, 1, 1, &editor_);
 }
 
 // --- The media dialog ----------------------------------------------------------
@@ -458,7 +459,7 @@ bool EditMedia::MayWriteMedFolders() {
     // there only when the folder is one of the program's own media folders or the
     // learner agreed, having been told which folder it is.
     for (int kind = 0; kind <= 3; ++kind) {
-        const QString folder = MedKindFolder(editor_.VocFile(), kind);
+        const QString folder = MedKindFolder(editor_.VocFile(), editor_.UserSession().User.MediaPath, kind);
         if (folder.isEmpty() || agreedFolders_.contains(folder)) continue;
         const QString probe = JoinPath(folder, QStringLiteral("x"));
         if ((!Program().Paths.Media.isEmpty() && PathInsideFolder(probe, Program().Paths.Media)) ||

@@ -135,7 +135,7 @@ void EditInputPage::ClickPreview(int16_t part, double x, double y) {
     const SlotLayout& layout = preview_.SlotLayouts[size_t(part)];
     const int32_t px = Round(x - kMarginX), py = Round(y + layout.ScrollPos - kMarginY);
     QWidget* media = window();
-    const MediaOwners owners = LessonMediaOwners(file_, lesson_.Opts(), session_.Opts);
+    const MediaOwners owners = LessonMediaOwners(file_, lesson_.Opts(), session_.Opts, session_.User.MediaPath);
     if (ClickTextPart(owners, preview_, view_.Parsed, part, px, py, 1, 34, media, part) == 0)
         ClickTextPart(owners, preview_, view_.Parsed, part, px, py, 1, 12, media, part);
 }

@@ -452,7 +452,7 @@ void frmDBEdit::cmdOK_Click() {
                 LoadMaxVocNr(file_);
                 file_.List.Grow(file_.MaxVocNr);
             }
-            SaveUser(session_.User);
+            SaveUser(session_.User, &session_);
         } catch (...) {
             ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), LocText(QStringLiteral("Einstellungen")));
         }
@@ -579,7 +579,7 @@ void frmDBEdit::mnuCatEdit_Click() {
     // The category editor may renumber rows the shown entry links to: the entry is
     // loaded anew afterwards, the learner's data is on disk, and no media plays on.
     CurVocNr = -1;
-    SaveUser(session_.User);
+    SaveUser(session_.User, &session_);
     ClosePlayers();
     SaveEditOpt();
     SaveFi(file_);
@@ -668,7 +668,7 @@ void frmDBEdit::DictPre() {
     }
     CurVocNr = -1;
     SaveEditOpt();
-    SaveUser(session_.User);
+    SaveUser(session_.User, &session_);
     ClosePlayers();
     SaveFi(file_);
     ReleaseDataControls();

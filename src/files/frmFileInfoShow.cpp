@@ -233,7 +233,7 @@ void frmFileInfo::MedFolderDefault() {
 
 void frmFileInfo::MedPathInfo() {
     const QString folder = ResolveMedFolder(QStringLiteral("*"), true, txtPath->text(), txtFolder->text(),
-                                            txtName->text(), IsOptionOn(optPrivate[1]));
+                                            txtName->text(), IsOptionOn(optPrivate[1]), user_.MediaPath);
     lblInfoMedPath->setText(
         FormatMsg(LocText(QStringLiteral("Hinweis: * steht für das Verzeichnis ~1.§fi1041§")), {folder}));
 }

@@ -1,5 +1,6 @@
 #include "lesson/UnitSettings.h"
 #include "core/settings/OptTable.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 
 #include "core/settings/ConfigTables.h"
@@ -283,7 +284,8 @@ void RestoreTypeDefaults(UnitForm& f, OptTable& lessonOpts, const OptTable& file
     f.SetupTexts[0] = GroupToStr(lessonOpts, kOptGroupSetup);
 }
 
-void StoreStartSettings(UnitForm& f, OptTable& lessonOpts, OptTable& fileOpts, UserRec& user) {
+void StoreStartSettings(UnitForm& f, OptTable& lessonOpts, OptTable& fileOpts, Session& session) {
+    UserRec& user = session.User;
     const int n = SetupTextNo(f.TrainType, f.UnitContent);
     StrToGroup(lessonOpts, kOptGroupSetup, fileOpts.Str(Opt_UnitSetupUser0));
     TypeFormToOpt(f, lessonOpts);
@@ -295,5 +297,5 @@ void StoreStartSettings(UnitForm& f, OptTable& lessonOpts, OptTable& fileOpts, U
     user.LessonSetups[0] = GroupToStr(lessonOpts, kOptGroupSetup);
     user.LessonSetups[size_t(n)] = f.SetupTexts[size_t(n)];
     user.LastSetupIndex = int16_t(n);
-    SaveUser(user);
+    SaveUser(user, &session);
 }

@@ -6,6 +6,7 @@
 #include "lesson/UnitForm.h"
 
 struct OptTable;
+struct Session;
 struct UserRec;
 
 // Option groups of the lesson setup.
@@ -47,5 +48,5 @@ void LoadSetupTexts(UnitForm& f, const OptTable& fileOpts, const UserRec& user);
 // and its keys of group 5 from the file's defaults or the program's.
 void RestoreTypeDefaults(UnitForm& f, OptTable& lessonOpts, const OptTable& fileOpts);
 // The lesson start stores the started type and content in option 15030, 15030 + n,
-// 12011 and the user's record, and writes the user's record.
-void StoreStartSettings(UnitForm& f, OptTable& lessonOpts, OptTable& fileOpts, UserRec& user);
+// 12011 and the session's user record, and writes that record.
+void StoreStartSettings(UnitForm& f, OptTable& lessonOpts, OptTable& fileOpts, Session& session);

@@ -280,7 +280,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, const LessonStartSta
     }
     try {
         Randomize();
-        StoreStartSettings(f, lesson.Opts(), state.file.Opts(), state.session.User);
+        StoreStartSettings(f, lesson.Opts(), state.file.Opts(), state.session);
         const bool isTut = lesson.Opts().Bool(Opt_UnitIsTut);
         GroupReset(lesson.Opts(), kOptGroupUnit);
         lesson.Opts().SetBool(Opt_UnitIsTut, isTut);

@@ -96,7 +96,8 @@ int32_t frmSys::RowCount() const { return lstSys->count(); }
 frmSys::frmSys(SysEditState& edit, SysChartState& chart, Session& session, Lesson& lesson, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      Edit(edit), Chart(chart), Systems(session.Systems), Unit(lesson), User(session.User), UserOpts(session.Opts) {
+      Edit(edit), Chart(chart), Systems(session.Systems), Unit(lesson), Sess(session), User(session.User),
+      UserOpts(session.Opts) {
     setObjectName(QStringLiteral("frmSys"));
     setProperty(kSysEditKindProperty, mKind);
     // 11910 by 8520 twips.
@@ -724,7 +725,7 @@ void frmSys::cmdOK_Click() {
         for (int32_t no : mDeleted)
             tutorsChanged = RenumberLearnSysRefs(Systems, Unit.UnitSys[1], User, Unit.Opts(), no) || tutorsChanged;
         if (tutorsChanged) SaveSys(Systems, true, 1);
-        if (!User.ShortName.isEmpty()) SaveUser(User);
+        if (!User.ShortName.isEmpty()) SaveUser(User, &Sess);
     }
     mDeleted.clear();
     CloseEditor();

@@ -102,8 +102,10 @@ public:
     // saves, and the lesson whose tutor system follows a renumbering.
     SysTables& Systems;
     Lesson& Unit;
-    // The learner, whose lesson setups follow a deleted learning system, and the
+    // The session, whose learner's record is saved with its window options; the
+    // learner, whose lesson setups follow a deleted learning system, and the
     // session's options, whose chart settings the preview borrows.
+    Session& Sess;
     UserRec& User;
     OptTable& UserOpts;
 

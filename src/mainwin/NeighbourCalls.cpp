@@ -30,7 +30,7 @@ void OpenVFileHook(VocBrowser& browser, const QString& path, const QString& lang
     OpenVFile(browser, path, langFolder, name, isPrivate);
 }
 QString OpenFormsTrail() { return gOpenForms; }
-void SaveUserHook(UserRec& user) { SaveUser(user); }
+void SaveUserHook(Session& session) { SaveUser(session.User, &session); }
 void ShowShortInfoHook() { ShowShortInfo(false); }
 void SoundHook(int n) { Sound(int16_t(n)); }
 void ShowBookmarkHook(int32_t n) { ShowBookmark(n); }

@@ -30,7 +30,7 @@ void OpenVFileHook(VocBrowser& browser, const QString& path, const QString& lang
 // The trail of the child windows shown through the tracking (each name and "/").
 QString OpenFormsTrail();
 // Saves the signed-in user's record (SaveUser).
-void SaveUserHook(UserRec& user);
+void SaveUserHook(Session& session);
 // Shows the short information of the current topic on demand.
 void ShowShortInfoHook();
 // Plays signal sound n (1 the error signal).

@@ -52,7 +52,7 @@ bool SameFolder(const QString& a, const QString& b) {
 
 }  // namespace
 
-void ResolveCopiedMedFolders(OpenVocFile& file, const QString& sourceFolder) {
+void ResolveCopiedMedFolders(OpenVocFile& file, const QString& sourceFolder, const QString& userMediaRoot) {
     // Relative settings count from the source's folder, so that the copy still
     // finds the media beside the source. A setting of the file's own media folder
     // ("*") stays as it is: it names the copy's own folder wherever the copy lies.
@@ -61,7 +61,8 @@ void ResolveCopiedMedFolders(OpenVocFile& file, const QString& sourceFolder) {
     for (int32_t key = kOptMedFolderFirst; key <= kOptMedFolderLast; ++key) {
         const QString setting = fileOpts.Str(key);
         if (setting.startsWith('*')) continue;
-        fileOpts.SetStr(key, ResolveMedFolder(setting, false, sourceFolder, copy.LangFolder, copy.Name, copy.Private));
+        fileOpts.SetStr(key, ResolveMedFolder(setting, false, sourceFolder, copy.LangFolder, copy.Name, copy.Private,
+                                              userMediaRoot));
     }
 }
 
@@ -197,7 +198,7 @@ void mnuAdopt_Click(VocBrowser& b) {
         BackToMenu(b);
         return;
     }
-    ResolveCopiedMedFolders(b.VocFile, srcFolder);
+    ResolveCopiedMedFolders(b.VocFile, srcFolder, b.Sess.User.MediaPath);
     CountVocs(b.VocFile);
     SavePropCount(b.VocFile);
     b.VocFile.File = OpenFileRec{};

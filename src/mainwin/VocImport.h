@@ -22,6 +22,7 @@ void mnuAdopt_Click(VocBrowser& b);
 // copy commands of the file list, it closes the file and shows the file list.
 void mnuSaveAs_Click(VocBrowser& b);
 // The media-folder settings of the open file (a copy just taken in) become full
-// paths, resolved from the folder the file was copied from.
+// paths, resolved from the folder the file was copied from (settings of the file's
+// own media folder stay; userMediaRoot is the signed-in user's media folder).
 constexpr int32_t kOptMedFolderFirst = 35020, kOptMedFolderLast = 35025;
-void ResolveCopiedMedFolders(OpenVocFile& file, const QString& sourceFolder);
+void ResolveCopiedMedFolders(OpenVocFile& file, const QString& sourceFolder, const QString& userMediaRoot);

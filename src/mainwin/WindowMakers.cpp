@@ -59,10 +59,10 @@ void RegisterWindowMakers(const ProgramState& program) {
     const ProgramState p = program;
     SetWindowMaker<frmAbfrage>(
         [p] { return new frmAbfrage(p.lesson, p.session, p.selection, p.file, p.sysChart, p.main, p.styles); });
-    SetWindowMaker<frmAccount>([p] { return new frmAccount(p.session); });
+    SetWindowMaker<frmAccount>([p] { return new frmAccount(p.session, p.file, p.styles); });
     SetWindowMaker<frmBreak>([p] { return new frmBreak(p.session); });
-    SetWindowMaker<frmAskConvert>([p] { return new frmAskConvert(p.session.User); });
-    SetWindowMaker<frmAskUser>([p] { return new frmAskUser(p.session, p.main, MainWindow()); });
+    SetWindowMaker<frmAskConvert>([p] { return new frmAskConvert(p.session); });
+    SetWindowMaker<frmAskUser>([p] { return new frmAskUser(p.session, p.file, p.styles, p.main, MainWindow()); });
     SetWindowMaker<frmCalendar>([p] { return new frmCalendar(p.course, p.lesson, p.file, p.sysChart, p.session); });
     SetWindowMaker<frmConnect>(
         [p] { return new frmConnect(p.lesson, p.session, p.selection, p.main, p.sysChart, p.file, p.styles); });
@@ -87,11 +87,11 @@ void RegisterWindowMakers(const ProgramState& program) {
     SetWindowMaker<frmInfoUser>([p] { return new frmInfoUser(p.session, p.file, p.selection); });
     SetWindowMaker<frmMedia>(
         [p] { return new frmMedia(p.session.User, p.session.Opts, p.file, p.styles, MainWindow()); });
-    SetWindowMaker<frmMedNotFound>([p] { return new frmMedNotFound(p.file, MainWindow()); });
+    SetWindowMaker<frmMedNotFound>([p] { return new frmMedNotFound(p.file, p.session.User, MainWindow()); });
     SetWindowMaker<frmMedShow>([p] { return new frmMedShow(p.session.Opts, p.lesson.Opts(), MainWindow()); });
     SetWindowMaker<frmMemory>(
         [p] { return new frmMemory(p.lesson, p.session, p.selection, p.file, p.main, p.styles); });
-    SetWindowMaker<frmNewUser>([p] { return new frmNewUser(p.session); });
+    SetWindowMaker<frmNewUser>([p] { return new frmNewUser(p.session, p.file, p.styles); });
     SetWindowMaker<frmOptions>([p] { return new frmOptions(p.session); });
     SetWindowMaker<frmPreview>([p] {
         return new frmPreview(p.file, p.lesson.Opts(), p.session.Opts, p.selection, p.styles, p.session.Printer,

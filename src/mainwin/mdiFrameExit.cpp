@@ -93,7 +93,7 @@ void mdiFrame::mnuExit_Click() {
         if (!state_.session.User.ShortName.isEmpty()) {
             MainSpy("SaveUser");
             state_.session.User.LastUseAt = NowDays();
-            SaveUserHook(state_.session.User);
+            SaveUserHook(state_.session);
         }
         MainSpy("PlayMusic -3");
         PlayMusicHook(-3);
@@ -113,7 +113,7 @@ void mdiFrame::mnuChangeUser_Click() {
     mnuClose_Click();
     MainSpy("SaveUser");
     state_.session.User.LastUseAt = NowDays();
-    SaveUserHook(state_.session.User);
+    SaveUserHook(state_.session);
     MainSpy("DeleteTempFiles");
     DeleteTempFilesHook(state_.session.User);
     MainSpy("PlayMusic -3");

@@ -244,7 +244,7 @@ void mdiFrame::BuildMenus() {
     connect(mnuHelpIndex, &QAction::triggered, this, &mdiFrame::mnuHelpIndex_Click);
     connect(mnuAccount, &QAction::triggered, this, &mdiFrame::mnuAccount_Click);
     connect(mnuUserInfo, &QAction::triggered, this, [this] {
-        SaveUserHook(state_.session.User);
+        SaveUserHook(state_.session);
         ShowFormByName("frmInfoUser");
     });
     for (int n = 1; n <= 10; ++n)

@@ -3,8 +3,6 @@
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptTable.h"
-#include "core/settings/Session.h"
-#include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
 #include "vocdb/OpenVocFile.h"
 #include "vocdb/VocDb.h"
@@ -32,7 +30,8 @@ QString ParentFolder(const QString& folder) {
 }  // namespace
 
 QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QString& vocFolder,
-                         const QString& langFolder, const QString& fileName, bool isPrivate) {
+                         const QString& langFolder, const QString& fileName, bool isPrivate,
+                         const QString& userMediaRoot) {
     QString s = setting;
     if (s.isEmpty()) {
         if (!emptyMeansOwn) return QString();
@@ -45,7 +44,7 @@ QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QStri
     }
     QString base;
     if (s.startsWith('*')) {
-        base = (isPrivate ? CurrentSession().User.MediaPath : Program().Paths.Media) + langFolder + "/" + fileName + "/";
+        base = (isPrivate ? userMediaRoot : Program().Paths.Media) + langFolder + "/" + fileName + "/";
         s.remove(0, 1);
     } else if (s.startsWith('$')) {
         base = Program().Paths.Prg;
@@ -66,9 +65,10 @@ QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QStri
     return out;
 }
 
-QString ResolveFileMedFolder(const OpenVocFile& file, const QString& setting, bool emptyMeansOwn) {
+QString ResolveFileMedFolder(const OpenVocFile& file, const QString& userMediaRoot, const QString& setting,
+                             bool emptyMeansOwn) {
     return ResolveMedFolder(setting, emptyMeansOwn, file.File.Folder, file.File.LangFolder, file.File.Name,
-                            file.File.Private);
+                            file.File.Private, userMediaRoot);
 }
 
 QString MediaLinkPath(const QString& folder, const QString& name) {

@@ -9,11 +9,15 @@
 struct OpenVocFile;
 
 // The folder a setting names, ending in a separator; "" for an empty setting unless
-// emptyMeansOwn, which makes it the file's own media folder.
+// emptyMeansOwn, which makes it the file's own media folder. A private file's own
+// folder lies below userMediaRoot (the signed-in user's media folder), any other
+// file's below the program's.
 QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QString& vocFolder,
-                         const QString& langFolder, const QString& fileName, bool isPrivate);
+                         const QString& langFolder, const QString& fileName, bool isPrivate,
+                         const QString& userMediaRoot);
 // ResolveMedFolder with the data of the vocabulary file.
-QString ResolveFileMedFolder(const OpenVocFile& file, const QString& setting, bool emptyMeansOwn);
+QString ResolveFileMedFolder(const OpenVocFile& file, const QString& userMediaRoot, const QString& setting,
+                             bool emptyMeansOwn);
 // The file a media link names inside its folder; "" for a link that may not be
 // followed (a full path, a network path, or one that climbs out with ".."). Doubled
 // separators inside the name are one separator; a file that exists must lie in the

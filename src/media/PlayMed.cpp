@@ -309,7 +309,7 @@ void PlayMed(const MediaOwners& owners, const EntryWork* composed, int16_t box, 
         if (name == "08\\En-0807-01.wav") name = "08\\En-0808-01.wav";
         else if (name == "08\\En-0808-01.wav") name = "08\\En-0807-01.wav";
     }
-    const QString folder = ResolveFileMedFolder(file, fileOpts.Str(Opt_MedFolder0 + kind), true);
+    const QString folder = ResolveFileMedFolder(file, owners.userMediaRoot, fileOpts.Str(Opt_MedFolder0 + kind), true);
     QString path = MediaLinkPath(folder, name);
     if (path.isEmpty() || !FileExists(path) || !FitsReadBound(path, kind)) {
         if (owners.trainingType != kDictation && file.MedNotFoundOff) return;

@@ -14,10 +14,12 @@ struct PartBoxes;
 
 // What playing an entry's media reads besides the entry: the open file (its media
 // folders), the user's options (where pictures show, the delay of a sound, the box
-// chart) and the training type running (0 when none).
+// chart), the user's media folder (below which a private file's own lies) and the
+// training type running (0 when none).
 struct MediaOwners {
     const OpenVocFile& file;
     const OptTable& userOpts;
+    const QString& userMediaRoot;
     int16_t trainingType = 0;
 };
 

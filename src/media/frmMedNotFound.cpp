@@ -1,6 +1,7 @@
 #include "media/frmMedNotFound.h"
 
 #include "core/files/PathHelpers.h"
+#include "core/settings/UserRec.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptTable.h"
@@ -58,10 +59,10 @@ frmMedNotFound::~frmMedNotFound() {
     ForgetWindow(this);
 }
 
-frmMedNotFound::frmMedNotFound(OpenVocFile& file, QWidget* parent)
+frmMedNotFound::frmMedNotFound(OpenVocFile& file, const UserRec& user, QWidget* parent)
     : OkCancelDialog(parent,
                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      file_(file) {
+      file_(file), user_(user) {
     setObjectName("frmMedNotFound");
     setWindowTitle(QStringLiteral("Media-Datei nicht gefunden"));
     auto* top = new QVBoxLayout(this);
@@ -183,7 +184,7 @@ void frmMedNotFound::Form_Activate() {
     CenterOnMain(this);
     found_.clear();
     chkMedNotFoundDisabled->setChecked(false);
-    txtPath->setText(ResolveFileMedFolder(file_, missing_.Folder, true));
+    txtPath->setText(ResolveFileMedFolder(file_, user_.MediaPath, missing_.Folder, true));
     txtFile->setText(missing_.Name);
     lblFound->hide();
     for (int k = 0; k < 4; ++k) {
@@ -197,7 +198,7 @@ void frmMedNotFound::Form_Activate() {
         SetFocusSafe(txtMedFolder[k]);
         try {
             SetDriveOfPath(drvMed, JoinPath(missing_.Folder, missing_.Name));
-            SetDirPath(dirMed, ResolveFileMedFolder(file_, setting, true));
+            SetDirPath(dirMed, ResolveFileMedFolder(file_, user_.MediaPath, setting, true));
         } catch (const RunTimeError&) {
             // A drive or folder that is not there leaves the lists as they are.
         }

@@ -9,6 +9,7 @@
 #include <array>
 
 struct OpenVocFile;
+struct UserRec;
 class DriveList;
 class FolderList;
 class QCheckBox;
@@ -21,7 +22,7 @@ class frmMedNotFound : public OkCancelDialog {
 public:
     static frmMedNotFound& Default();
     static bool Exists();
-    explicit frmMedNotFound(OpenVocFile& file, QWidget* parent = nullptr);
+    frmMedNotFound(OpenVocFile& file, const UserRec& user, QWidget* parent = nullptr);
     ~frmMedNotFound() override;
     // The file to ask for at the next showing; the answer starts empty.
     void Ask(const MissingMedia& missing);
@@ -55,6 +56,7 @@ protected:
 private:
     // The open file whose media folders and missing-media switch the window sets.
     OpenVocFile& file_;
+    const UserRec& user_;  // whose media folder holds a private file's own
     void Form_Load();
     void SetFound(const QString& path);
     bool loading_ = false;

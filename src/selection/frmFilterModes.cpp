@@ -116,7 +116,7 @@ void frmFilter::SuggestLevel() {
     if (answer == vbYes && MainWindow()) RunMainCommand(QStringLiteral("imgUserLevel"), suggested);
     else if (answer == vbYes) session_.Opts.SetInt(FilterOpt::UserLevel, int16_t(suggested));
     session_.Opts.SetLong(FilterOpt::LastSuggestion, n);
-    SaveUser(session_.User);
+    SaveUser(session_.User, &session_);
 }
 
 void frmFilter::ChapDirInit() {

@@ -85,14 +85,15 @@ void KeepBackupCopy(const QString& path) {
     if (!QFile::copy(path, backup)) RaiseError(errPathFileAccess, backup);
 }
 
-void LoadUserSettings(Session& session) {
+void LoadUserSettings(const UserSettingsTarget& target) {
+    Session& session = target.session;
     LoadOptTrain(session.Opts, session.Systems.Change, true);
     LoadOptWin(session.Opts, true);
     LoadPrinter(session.Printer, true);
     LoadTemplates(session.Templates, session.User.HiddenTemplates, true);
     LoadSys(session.Systems, true, 0);
     LoadSys(session.Systems, true, 1);
-    if (CurrentVocFile().File.Name.isEmpty()) LoadStylesDat(true, ProgramStyles());
+    if (target.file.File.Name.isEmpty()) LoadStylesDat(true, target.styles);
     // The music list depends on the user's folder and the tracks deselected in the training options.
     LoadMusic(session.User, session.Opts);
 }
@@ -169,7 +170,7 @@ UserLoad ReadUserRec(const QString& shortName) {
     return load;
 }
 
-void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, Session* settingsOf) {
+void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, const UserSettingsTarget* settingsOf) {
     rec = std::move(load.rec);
     if (rec.ShortName.isEmpty()) return;
     // Only now, with the password passed, the user's folder is touched.
@@ -189,11 +190,11 @@ void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, Session* setti
                                       "verändert. Sie werden auf 0 zurückgesetzt.§xm2601§")),
                vbExclamation);
         ResetScores(rec);
-        SaveUser(rec);
+        SaveUser(rec, settingsOf ? &settingsOf->session : nullptr);
     }
 }
 
-void LoadUser(UserRec& rec, const QString& shortName, bool checkScores, Session* settingsOf) {
+void LoadUser(UserRec& rec, const QString& shortName, bool checkScores, const UserSettingsTarget* settingsOf) {
     if (shortName.isEmpty()) return;
     const QString name = shortName == "*" ? GetAutoUser() : shortName;
     TakeUserRec(rec, ReadUserRec(name), checkScores, settingsOf);
@@ -219,7 +220,7 @@ void RollDayHistory(UserRec& rec, int32_t day) {
     rec.DayBonus[k] = rec.EntryBonus;
 }
 
-void SaveUser(UserRec& rec) {
+void SaveUser(UserRec& rec, Session* settingsOf) {
     // A guest co-player has a short name but no folder; an empty short name is no user.
     if (rec.ShortName.isEmpty() || rec.DataPath.isEmpty()) return;
     QString path;
@@ -230,11 +231,10 @@ void SaveUser(UserRec& rec) {
         if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
         // The user's folder first, so that it is made with the rights of a user folder.
         CreateUserFolders(rec);
-        Session& session = CurrentSession();
-        if (&rec == &session.User && rec.ShortName == gSettingsUser) {
+        if (settingsOf && &rec == &settingsOf->User && rec.ShortName == gSettingsUser) {
             // The main window's own settings go into the window options first.
             RunMainCommand(QStringLiteral("OptionsGet"));
-            SaveOptWin(session.Opts, true);
+            SaveOptWin(settingsOf->Opts, true);
         }
         RollDayHistory(rec, static_cast<int32_t>(TodayDayNumber()));
         if (rec.LoadedPartly) KeepBackupCopy(path);

@@ -10,13 +10,24 @@
 #include <QString>
 #include <QStringList>
 
+struct OpenVocFile;
 struct Session;
+struct StyleTable;
 
 // A user record read from its file but not yet taken into the session.
 struct UserLoad {
     UserRec rec;          // ShortName empty: the short name was refused
     bool whole = false;   // the file was read to its end
     QString scoreDigest;  // the score check code stored in the file
+};
+
+// Where a signed-in user's settings files are loaded: the session's option tables,
+// and the program's style table while no file is open (an open file keeps its own
+// styles).
+struct UserSettingsTarget {
+    Session& session;
+    const OpenVocFile& file;
+    StyleTable& styles;
 };
 
 // Reads the user file of the short name into a record of its own: folders set,
@@ -29,20 +40,22 @@ UserLoad ReadUserRec(const QString& shortName);
 
 // Makes a loaded record the current one (rec is the signed-in user): sorts new vocabulary
 // files of the user into their language folders, with settingsOf loads the user's
-// settings files into that session (nullptr: none), and with checkScores compares
+// settings files into that target (nullptr: none, as for a co-player), and with checkScores compares
 // the score check code of a wholly read file; on a difference the totals are reset
 // to 0 with a message and the record is saved at once.
-void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, Session* settingsOf);
+void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, const UserSettingsTarget* settingsOf);
 
 // ReadUserRec and TakeUserRec in one (rec is the signed-in user). An empty short name does
 // nothing; "*" loads the automatically chosen user.
-void LoadUser(UserRec& rec, const QString& shortName, bool checkScores, Session* settingsOf);
+void LoadUser(UserRec& rec, const QString& shortName, bool checkScores, const UserSettingsTarget* settingsOf);
 
-// Writes rec (the signed-in user) to User.dat in its Data folder, after rolling the day
-// history to today. With the window options of the user whose settings are
-// loaded. A record of no user (no short name, a guest without folder) is not
-// written. Failures are reported ("modMain.SaveUser", with the path).
-void SaveUser(UserRec& rec);
+// Writes rec to User.dat in its Data folder, after rolling the day history to
+// today. When rec is the signed-in user of the session settingsOf and his settings
+// are loaded, the main window's settings go into the window options first and
+// these are saved too (nullptr, or another record such as a co-player's: the
+// record alone). A record of no user (no short name, a guest without folder) is
+// not written. Failures are reported ("modMain.SaveUser", with the path).
+void SaveUser(UserRec& rec, Session* settingsOf);
 
 // Rolls the 400-day history to the day number: the same day keeps its slot, a
 // new day takes the next slot (400 wraps to 1), and the slot takes the current

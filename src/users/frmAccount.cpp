@@ -69,10 +69,10 @@ frmAccount::~frmAccount() {
     ForgetWindow(this);
 }
 
-frmAccount::frmAccount(Session& session, QWidget* parent)
+frmAccount::frmAccount(Session& session, const OpenVocFile& file, StyleTable& styles, QWidget* parent)
     : OkCancelDialog(parent,
                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      session_(session) {
+      session_(session), settingsOf_{session, file, styles} {
     setObjectName("frmAccount");
     setWindowTitle(QStringLiteral("Benutzerkonto exportieren und importieren"));
     setWindowModality(Qt::ApplicationModal);
@@ -349,7 +349,7 @@ bool frmAccount::CopyGroups(int direction, const QString& source, const QString&
         // The folder chosen in this window stays chosen, whatever the imported
         // options say, so that a second import reads from it again.
         const QString shortName = session_.User.ShortName, remote = session_.Opts.Str(Opt_AccountRemote);
-        LoadUser(session_.User, shortName, true, &session_);
+        LoadUser(session_.User, shortName, true, &settingsOf_);
         session_.Opts.SetStr(Opt_AccountRemote, remote);
     }
     EnableCommands(true);

@@ -4,6 +4,7 @@
 // right; the ticked groups of folders are exported into the copy or imported from
 // it. A modal dialog; Escape and the close box act as OK.
 #include "core/window/OkCancelDialog.h"
+#include "users/UserFile.h"
 
 struct Session;
 
@@ -21,7 +22,7 @@ class frmAccount : public OkCancelDialog {
 public:
     static frmAccount& Default();
     static bool Exists();
-    explicit frmAccount(Session& session, QWidget* parent = nullptr);
+    frmAccount(Session& session, const OpenVocFile& file, StyleTable& styles, QWidget* parent = nullptr);
     ~frmAccount() override;
 
     std::array<QLabel*, 2> lblAccount{}, lblName{}, lblFirstLogin{}, lblLastLogout{}, lblTotalSize{};
@@ -47,6 +48,8 @@ protected:
 private:
     // The session whose user the window exports and imports.
     Session& session_;
+    // Where the user's settings are loaded again after an import.
+    const UserSettingsTarget settingsOf_;
     void Form_Load();
     void Form_Activate();
     void ShowAccount(int account);

@@ -58,9 +58,10 @@ frmAskUser::~frmAskUser() {
     ForgetWindow(this);
 }
 
-frmAskUser::frmAskUser(Session& session, MainState& mainState, QWidget* parent)
+frmAskUser::frmAskUser(Session& session, const OpenVocFile& file, StyleTable& styles, MainState& mainState,
+                       QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      session_(session), mainState_(mainState) {
+      session_(session), mainState_(mainState), settingsOf_{session, file, styles} {
     setObjectName("frmAskUser");
     setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
 
@@ -213,7 +214,7 @@ void frmAskUser::cmdOK_Click() {
             StartPasswordEntry();
             return;
         }
-        TakeUserRec(SignedIn(), std::move(pending_), true, CoPlayerSignIn() ? nullptr : &session_);
+        TakeUserRec(SignedIn(), std::move(pending_), true, CoPlayerSignIn() ? nullptr : &settingsOf_);
         pending_ = UserLoad{};
         LoginDone();
         return;
@@ -253,7 +254,7 @@ void frmAskUser::txtPassword_Enter() {
                 if (!CoPlayerSignIn()) session_.TesterLevel = level;
                 txtPassword->clear();
                 txtPassword->hide();
-                TakeUserRec(SignedIn(), std::move(load), false, CoPlayerSignIn() ? nullptr : &session_);
+                TakeUserRec(SignedIn(), std::move(load), false, CoPlayerSignIn() ? nullptr : &settingsOf_);
                 QApplication::processEvents();
                 LoginDone();
                 return;
@@ -262,7 +263,7 @@ void frmAskUser::txtPassword_Enter() {
     } else if (!pending_.rec.ShortName.isEmpty() && PasswordMatches(pending_.rec.PasswordDigest, typed)) {
         txtPassword->clear();
         txtPassword->hide();
-        TakeUserRec(SignedIn(), std::move(pending_), true, CoPlayerSignIn() ? nullptr : &session_);
+        TakeUserRec(SignedIn(), std::move(pending_), true, CoPlayerSignIn() ? nullptr : &settingsOf_);
         pending_ = UserLoad{};
         LoginDone();
         return;

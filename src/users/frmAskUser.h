@@ -18,7 +18,8 @@ public:
     // The one sign-in window of the program (created on first use).
     static frmAskUser& Default();
     static bool Exists();
-    frmAskUser(Session& session, MainState& mainState, QWidget* parent = nullptr);
+    frmAskUser(Session& session, const OpenVocFile& file, StyleTable& styles, MainState& mainState,
+               QWidget* parent = nullptr);
     ~frmAskUser() override;
 
     QLabel* lblUser = nullptr;
@@ -57,6 +58,8 @@ private:
     Session& session_;
     // The main window's state, whose waiting navigation a sign-in drops.
     MainState& mainState_;
+    // Where the signed-in user's settings are loaded (a co-player loads none).
+    const UserSettingsTarget settingsOf_;
     void Form_Activate();
     void Form_KeyPressEscape();
     void txtPassword_Enter();

@@ -78,7 +78,8 @@ frmNewUser::~frmNewUser() {
     ForgetWindow(this);
 }
 
-frmNewUser::frmNewUser(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+frmNewUser::frmNewUser(Session& session, const OpenVocFile& file, StyleTable& styles, QWidget* parent)
+    : QWidget(parent), session_(session), settingsOf_{session, file, styles} {
     setObjectName("frmNewUser");
     setWindowTitle(QStringLiteral("Neuer Anwender§nu0001§"));
     setWindowFlags(Qt::FramelessWindowHint);
@@ -287,7 +288,7 @@ void frmNewUser::cmdOK_Click() {
                    vbYesNoCancel, LocText(QStringLiteral("Warnung§nu0013§")));
         if (answer == vbCancel) return;
         if (answer == vbNo) {
-            TakeUserRec(session_.User, std::move(load), true, &session_);
+            TakeUserRec(session_.User, std::move(load), true, &settingsOf_);
             StartUserSession(session_);
             txtShortcut->clear();
             txtName->clear();
@@ -319,8 +320,8 @@ void frmNewUser::cmdOK_Click() {
     ClearBoxes();
     StartUserSession(session_);
     SetUserFolders(session_.User);
-    SaveUser(session_.User);
-    LoadUser(session_.User, session_.User.ShortName, false, &session_);
+    SaveUser(session_.User, &session_);
+    LoadUser(session_.User, session_.User.ShortName, false, &settingsOf_);
     SetDlgHelpTopic(this);
     Unload();
     SetMenuStep(1);

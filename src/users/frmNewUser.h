@@ -3,6 +3,8 @@
 // borderless child of the main window that works with its command bar (Next runs
 // cmdOK_Click, Back cmdBack_Click). A short name that exists can be taken over
 // with its password, or overwritten.
+#include "users/UserFile.h"
+
 #include <QWidget>
 
 struct Session;
@@ -15,7 +17,7 @@ public:
     // The one new-user window of the program (created on first use).
     static frmNewUser& Default();
     static bool Exists();
-    explicit frmNewUser(Session& session, QWidget* parent = nullptr);
+    frmNewUser(Session& session, const OpenVocFile& file, StyleTable& styles, QWidget* parent = nullptr);
     ~frmNewUser() override;
 
     QLabel* lblNewUserWelcome = nullptr;
@@ -48,6 +50,8 @@ protected:
 private:
     // The session a new or taken-over user starts.
     Session& session_;
+    // Where the new user's settings are loaded.
+    const UserSettingsTarget settingsOf_;
     void Form_Load();
     void Form_Activate();
     void txt_Change();

@@ -399,7 +399,8 @@ TEST_F(TakeOverHalves, AShippedWordComesWithItsSoundFiles) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
     const auto rows = Rows("Griechisch", "Deutsch");
     ASSERT_EQ(rows.size(), 1u);
-    const QString own = ResolveFileMedFolder(CurrentVocFile(), CurrentVocFile().Opts().Str(Opt_MedFolder0), true);
+    const QString own = ResolveFileMedFolder(CurrentVocFile(), CurrentSession().User.MediaPath,
+                                             CurrentVocFile().Opts().Str(Opt_MedFolder0), true);
     static const QRegularExpression aud(QStringLiteral("<aud>([^<]*)</aud>"));
     QByteArrayList copied;
     for (const QString& half : {rows[0].first, rows[0].second})

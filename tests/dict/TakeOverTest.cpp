@@ -172,6 +172,7 @@ TEST_F(TakeOverWriteTest, NewRowTakesTheNextCounterAndTheEditorStamp) {
     CurrentVocFile().Db.Execute(QStringLiteral("ALTER TABLE Voc ADD COLUMN Bearbeiter MEMO"));
     CurrentVocFile().Opts().SetBool(Opt_EnterAuthor, true);
     ctx_.UserShortName = QStringLiteral("ab");
+    ctx_.UserMediaPath = CurrentSession().User.MediaPath;
     TakeText t = House();
     const EnterToVocResult r = EnterToVoc(CurrentVocFile(), t, ctx_);
     CurrentVocFile().Opts().SetBool(Opt_EnterAuthor, false);
@@ -217,7 +218,8 @@ TEST_F(TakeOverWriteTest, ReferencesNotCopiedStayOnlyWhereTheLearnersFileReaches
     DictMediaSource media;
     media.Folders[0] = prg_.file(QStringLiteral("DictMedia/"));
     prg_.write(QStringLiteral("DictMedia/de/gr-0032-01.wav"), "RIFF-d");
-    const QString own = ResolveFileMedFolder(CurrentVocFile(), CurrentVocFile().Opts().Str(Opt_MedFolder0), true);
+    const QString own = ResolveFileMedFolder(CurrentVocFile(), CurrentSession().User.MediaPath,
+                                             CurrentVocFile().Opts().Str(Opt_MedFolder0), true);
     ASSERT_FALSE(own.isEmpty());
     QDir().mkpath(own);
     QFile shared(own + "both.wav");

@@ -171,7 +171,8 @@ TEST_F(EditMediaTest, TheMenuButtonsServeOnlyAChosenTextPart) {
     Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     ShowMedia(w);
-    for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(CurrentVocFile(), k)));
+    for (int k = 0; k < 4; ++k)
+        ASSERT_TRUE(QDir().mkpath(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, k)));
     CurrentSession().Opts.SetBool(kOptHintOff, true);
     w.resize(1000, 880);  // the entry loaded anew: no part chosen
     QApplication::processEvents();
@@ -315,7 +316,8 @@ TEST_F(EditMediaTest, TheMenuMakesANewLayerForAGapAndThePanelShowsIt) {
     const int32_t nr = Add(Column({QStringLiteral("Haus Dach Hof")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     ShowMedia(w);
-    for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(CurrentVocFile(), k)));
+    for (int k = 0; k < 4; ++k)
+        ASSERT_TRUE(QDir().mkpath(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, k)));
     CurrentSession().Opts.SetBool(kOptHintOff, true);
     RichTextBox* box = Line(w, 1, 1);
     ASSERT_NO_FATAL_FAILURE(MakeGapOfDach(w, box));
@@ -344,7 +346,7 @@ TEST_F(EditMediaTest, TheMenuMakesANewLayerForAGapAndThePanelShowsIt) {
     ASSERT_TRUE(seen);
     const QString made = frmMedia::Default().Link().Result[3];
     ASSERT_FALSE(made.isEmpty());
-    EXPECT_TRUE(QFile::exists(MedFilePath(CurrentVocFile(), made, 3)));
+    EXPECT_TRUE(QFile::exists(MedFilePath(CurrentVocFile(), CurrentSession().User.MediaPath, made, 3)));
     // The panel shows the gap's new link (the line's own is link 1), with the file.
     EXPECT_EQ(Med(1).hsbMed->value(), 2);
     EXPECT_EQ(Med(1).lblMedNum->text(), QStringLiteral("2 /2"));

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         MakeUserRec(CurrentSession().User, "tom", "Tom Test", "", &CurrentSession());
-        SaveUser(CurrentSession().User);
+        SaveUser(CurrentSession().User, &CurrentSession());
         CurrentSession().Opts.SetBool(kOptHintOff, true);  // no automatic short information (a modal window)
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();

@@ -29,7 +29,9 @@ protected:
         program_.reset();
     }
     static QString Public(const QString& setting, bool own = true) {
-        return ResolveMedFolder(setting, own, "/lernen/Latein/", "Latein", "Basis", false);
+        // A file that is not private never lies below the user's media folder.
+        return ResolveMedFolder(setting, own, "/lernen/Latein/", "Latein", "Basis", false,
+                                "/prog/Anwender/anna/Media/");
     }
     std::optional<ProgramDataScope> program_;
 };
@@ -60,7 +62,7 @@ TEST_F(MedFoldersTest, SettingsResolveAgainstTheirBase) {
         {"/data/medien", true, "/data/medien/"},
     };
     for (const auto& c : cases) EXPECT_EQ(Public(c.setting, c.own), c.folder) << c.setting;
-    EXPECT_EQ(ResolveMedFolder("*", true, "/lernen/Latein/", "Latein", "Basis", true),
+    EXPECT_EQ(ResolveMedFolder("*", true, "/lernen/Latein/", "Latein", "Basis", true, session_.User().MediaPath),
               "/prog/Anwender/anna/Media/Latein/Basis/");
 }
 

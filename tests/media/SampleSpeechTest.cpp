@@ -120,8 +120,8 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
         const QFileInfo file(prg.file(QStringLiteral("Vokabeln/%1.vt2").arg(QString::fromUtf8(rel))));
         ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false, CurrentVocFile(), CurrentSession(),
                              CurrentSelection(), ProgramStyles()));
-        const QString folder =
-            ResolveFileMedFolder(CurrentVocFile(), CurrentVocFile().Opts().Str(Opt_MedFolder0), true);
+        const QString folder = ResolveFileMedFolder(CurrentVocFile(), CurrentSession().User.MediaPath,
+                                                    CurrentVocFile().Opts().Str(Opt_MedFolder0), true);
         EXPECT_TRUE(QFileInfo(ToFsPath(folder)).isDir()) << S(folder);
         int links = 0;
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));

@@ -83,7 +83,8 @@ protected:
     void OpenEditorWithMedia() {
         QString folder;
         ASSERT_NO_FATAL_FAILURE(SignInWithLatinFile(folder));
-        for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(CurrentVocFile(), k)));
+        for (int k = 0; k < 4; ++k)
+            ASSERT_TRUE(QDir().mkpath(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, k)));
         ASSERT_NO_FATAL_FAILURE(OpenEditorOn(
             folder, QStringLiteral("Latein"),
             {&EditInputPage::chkVok1, &EditInputPage::chkVok2, &EditInputPage::chkMed1, &EditInputPage::chkMed2}));

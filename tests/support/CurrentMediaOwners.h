@@ -9,5 +9,6 @@
 #include "vocdb/OpenVocFile.h"
 
 inline MediaOwners CurrentMediaOwners() {
-    return LessonMediaOwners(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts);
+    return LessonMediaOwners(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts,
+                             CurrentSession().User.MediaPath);
 }

@@ -45,7 +45,7 @@ protected:
         session_.User().StatPoints[0] = points;
         session_.User().StatTime[0] = minutes * 6000;
         session_.User().StatEntries[0] = trained;
-        SaveUser(session_.User());
+        SaveUser(session_.User(), &CurrentSession());
         session_.User() = gUserTemplate;
     }
     QString UserFile(const QString& name) const { return prg.file("Anwender/" + name + "/Data/User.dat"); }
@@ -139,7 +139,7 @@ TEST_F(HallOfFameTest, DamagedForeignAndTamperedFilesAreSkippedOrCountZero) {
 TEST_F(HallOfFameTest, LinkedUserFilesAreSkippedAndLongNamesCut) {
     MakeUserRec(session_.User(), "anna", QString(3000, QChar('N')), QString(), &CurrentSession());
     session_.User().StatPoints[0] = 700;
-    SaveUser(session_.User());
+    SaveUser(session_.User(), &CurrentSession());
     session_.User() = gUserTemplate;
     MakeUser("bernd", 300);
     MakeUser("cora", 100);

@@ -100,7 +100,7 @@ protected:
         session_.User().StatLessons[3 + 4] = 2;
         session_.User().StatEntries[3 + 4] = 5;
         session_.User().StatTime[3 + 4] = 6000;
-        SaveUser(session_.User());
+        SaveUser(session_.User(), &CurrentSession());
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });

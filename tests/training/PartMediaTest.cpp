@@ -58,7 +58,8 @@ protected:
             for (auto& kind : work.SlotMedia[slot]) kind.assign(3, QString());
         }
         // Requests the tests leave on the timer play from these.
-        SetMediaRequestWork(&work, &CurrentVocFile(), &CurrentLesson().Opts(), &CurrentSession().Opts);
+        SetMediaRequestWork(&work, &CurrentVocFile(), &CurrentLesson().Opts(), &CurrentSession().Opts,
+                            &CurrentSession().User.MediaPath);
         for (auto& kind : editor.Media[1].File) kind.assign(3, QString());
         prg.write("Medien/a.wav", QByteArray());
         ASSERT_TRUE(WriteWavFile(prg.file("Medien/a.wav"), QByteArray(8000, '\0'), 1, 8000));
@@ -72,7 +73,7 @@ protected:
     void TearDown() override {
         frmTest::Default().tmrMedia->stop();
         frmTest::Default().tmrMedia->setProperty("Tag", QString());
-        SetMediaRequestWork(nullptr, nullptr, nullptr, nullptr);
+        SetMediaRequestWork(nullptr, nullptr, nullptr, nullptr, nullptr);
         Device().Command("close");
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
         UnregisterForm("frmAbfrage");
@@ -132,7 +133,8 @@ TEST_F(PartMediaTest, ADelayedSoundIsRequestedThroughTheTimerAndPlaysWhenItFires
     CurrentSession().Opts.SetInt(Opt_AudioPlayMode0 + 2, 2);  // query: delayed
     CurrentSession().Opts.SetSng(74007, 0.25f);
     QTimer* timer = frmTest::Default().tmrMedia;
-    PlayMedByOpt(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, work, 1, 1, -1, 2, 1);
+    PlayMedByOpt(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, CurrentSession().User.MediaPath, work,
+                 1, 1, -1, 2, 1);
     EXPECT_EQ(timer->property("Tag").toString(), " 1/-1/ 2/ 1");
     EXPECT_EQ(timer->interval(), 250);
     EXPECT_TRUE(timer->isActive());
@@ -148,7 +150,8 @@ TEST_F(PartMediaTest, PlayModesAtOnceAndNeverStartNoTimer) {
     for (int16_t value : {1, 0}) {
         CurrentSession().Opts.SetInt(Opt_AudioPlayMode0 + 2, value);
         Device().Command("close");
-        PlayMedByOpt(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, work, 1, 1, -1, 1, 1);
+        PlayMedByOpt(CurrentVocFile(), CurrentLesson().Opts(), CurrentSession().Opts, CurrentSession().User.MediaPath,
+                     work, 1, 1, -1, 1, 1);
         EXPECT_FALSE(frmTest::Default().tmrMedia->isActive()) << value;
         EXPECT_EQ(SoundPlays(), value == 1) << value;
     }
@@ -213,19 +216,22 @@ TEST_F(PartMediaTest, ARequestNamedWithoutAnyOfItsOwnersPlaysNothing) {
     const OpenVocFile* file = &CurrentVocFile();
     const OptTable* lessonOpts = &CurrentLesson().Opts();
     const OptTable* userOpts = &CurrentSession().Opts;
+    const QString* mediaRoot = &CurrentSession().User.MediaPath;
     const struct {
         const char* missing;
         const OpenVocFile* file;
         const OptTable *lessonOpts, *userOpts;
+        const QString* mediaRoot;
         bool plays;
-    } cases[] = {{"the lesson's options", file, nullptr, userOpts, false},
-                 {"the file", nullptr, lessonOpts, userOpts, false},
-                 {"the user's options", file, lessonOpts, nullptr, false},
-                 {"nothing", file, lessonOpts, userOpts, true}};
+    } cases[] = {{"the lesson's options", file, nullptr, userOpts, mediaRoot, false},
+                 {"the file", nullptr, lessonOpts, userOpts, mediaRoot, false},
+                 {"the user's options", file, lessonOpts, nullptr, mediaRoot, false},
+                 {"the user's media folder", file, lessonOpts, userOpts, nullptr, false},
+                 {"nothing", file, lessonOpts, userOpts, mediaRoot, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.missing);
         Device().Command("close");
-        SetMediaRequestWork(&work, c.file, c.lessonOpts, c.userOpts);
+        SetMediaRequestWork(&work, c.file, c.lessonOpts, c.userOpts, c.mediaRoot);
         holder.tmrMedia->setProperty("Tag", MediaRequestText(1, 0, 1, 1));
         holder.tmrMedia_Timer();
         EXPECT_EQ(SoundPlays(), c.plays);

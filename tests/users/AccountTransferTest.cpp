@@ -200,7 +200,7 @@ protected:
         session_.User() = gUserTemplate;
         MakeUserRec(session_.User(), "tom", "Tom Test", "", &CurrentSession());
         session_.User().Sessions = 1;
-        SaveUser(session_.User());
+        SaveUser(session_.User(), &CurrentSession());
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
@@ -249,7 +249,7 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     ClearProgramOptions();
     session_.User() = gUserTemplate;
     MakeUserRec(session_.User(), "tom", "Someone Else", "", &CurrentSession());
-    SaveUser(session_.User());
+    SaveUser(session_.User(), &CurrentSession());
     CurrentSession().Opts.SetStr(Opt_AccountRemote, remote);
     CurrentSession().Opts.SetStr(Opt_AccountImportFlags, "11111111");
     frmAccount& v = Open();
@@ -267,7 +267,7 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     EXPECT_EQ(Bytes(mine + "Training/abc.tro"), "tro");
     // The record in memory is the imported one, so the exit keeps the imported file.
     EXPECT_EQ(session_.User().FullName, "Tom Test");
-    SaveUser(session_.User());
+    SaveUser(session_.User(), &CurrentSession());
     const UserRec again = ReadUserRec("tom").rec;
     EXPECT_EQ(again.FullName, "Tom Test");
     v.hide();

@@ -198,7 +198,7 @@ TEST_F(NewUserWindowTest, ShortNameBoxTakesNoSeparatorsAndAtMostEightCharacters)
 TEST_F(NewUserWindowTest, ExistingShortNameIsTakenOverOnlyWithItsPassword) {
     MakeUserRec(session_.User(), "bernd", "Bernd", "Sesam", &CurrentSession());
     session_.User().Sessions = 5;
-    SaveUser(session_.User());
+    SaveUser(session_.User(), &CurrentSession());
     session_.User() = gUserTemplate;
     prg.write("Anwender/bernd/Training/keep.tro", "kept");
     const QByteArray before = prg.read("Anwender/bernd/Data/User.dat");

@@ -57,7 +57,7 @@ protected:
         ClearProgramOptions();
         session_.User() = gUserTemplate;
         MakeUserRec(session_.User(), "tom", "Tom Test", "", &CurrentSession());
-        SaveUser(session_.User());
+        SaveUser(session_.User(), &CurrentSession());
         SaveOptTrain(CurrentSession().Opts, true);
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();

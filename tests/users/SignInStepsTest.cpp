@@ -86,7 +86,7 @@ protected:
     static mdiFrame& Frame() { return mdiFrame::Default(); }
     void MakeUser(const QString& name, const QString& password) {
         MakeUserRec(session_.User(), name, name + " Full", password, &CurrentSession());
-        SaveUser(session_.User());
+        SaveUser(session_.User(), &CurrentSession());
         session_.User() = gUserTemplate;
     }
     static void Enter(QLineEdit* box, const QString& text) {

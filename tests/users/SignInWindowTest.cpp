@@ -46,7 +46,7 @@ protected:
     void MakeUser(const QString& name, const QString& password, int32_t sessions = 5) {
         MakeUserRec(session_.User(), name, name + " Full", password, &CurrentSession());
         session_.User().Sessions = sessions;
-        SaveUser(session_.User());
+        SaveUser(session_.User(), &CurrentSession());
         session_.User() = gUserTemplate;
     }
     frmAskUser& Show() {
@@ -252,7 +252,7 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     EXPECT_FALSE(frmNewUser::Exists() && frmNewUser::Default().isVisible());
     EXPECT_EQ(CurrentMainState().MenuStep, 0);  // a co-player's sign-in leaves the main window's step alone
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
-    SaveUser(player);  // a guest is never written
+    SaveUser(player, &CurrentSession());  // a guest is never written
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
 
     // Escape in the name box cancels: the co-player's record empty.

@@ -13,10 +13,12 @@
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkFileName.h"
+#include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "users/Digest.h"
 #include "users/UserFileFormat.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +58,7 @@ protected:
         session.User().Sessions = sessions;
         session.User().StatLessons[0] = 12;
         session.User().StatPoints[0] = 340;
-        SaveUser(session.User());
+        SaveUser(session.User(), &CurrentSession());
         session.User() = gUserTemplate;
     }
     // Replaces the first line that equals `from` in the user's file.
@@ -289,10 +291,10 @@ TEST_F(UserFileTest, SaveUserRollsToTodayAndWritesOwnerOnlyFolder) {
 
     // A save of no user, and of a guest co-player, writes nothing.
     UserRec none;
-    SaveUser(none);
+    SaveUser(none, &CurrentSession());
     UserRec guest;
     guest.ShortName = "$Gast";
-    SaveUser(guest);
+    SaveUser(guest, &CurrentSession());
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/Data")));
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$Gast")));
     EXPECT_TRUE(gReports.empty());
@@ -419,10 +421,10 @@ TEST_F(UserFileTest, DamagedFilesLoadWhatTheyCanAndLoseNothingAtTheNextSave) {
         EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith("Die Anwenderdatei konnte nicht vollständig gelesen"));
 
         // The save keeps the damaged file beside the new one, twice over.
-        SaveUser(session.User());
+        SaveUser(session.User(), &CurrentSession());
         EXPECT_EQ(prg.read("Anwender/anna/Data/User.bak"), c.bytes);
         EXPECT_FALSE(session.User().LoadedPartly);
-        SaveUser(session.User());
+        SaveUser(session.User(), &CurrentSession());
         EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anna/Data/User-2.bak")));
         // What was saved reads whole.
         DialogSeam::Clear();
@@ -435,7 +437,7 @@ TEST_F(UserFileTest, DamagedFilesLoadWhatTheyCanAndLoseNothingAtTheNextSave) {
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
     LoadUser(session.User(), "anna", true, nullptr);
-    SaveUser(session.User());
+    SaveUser(session.User(), &CurrentSession());
     EXPECT_EQ(prg.read("Anwender/anna/Data/User-2.bak"), good.left(100));
 }
 
@@ -449,7 +451,8 @@ TEST_F(UserFileTest, MissingFileIsReportedAndNotBackedUp) {
     EXPECT_FALSE(session.User().LoadedPartly);
     // Nothing happens for an empty short name; "*" with no user folder is reported.
     UserRec before = session.User();
-    LoadUser(session.User(), QString(), true, &CurrentSession());
+    const UserSettingsTarget settings{CurrentSession(), CurrentVocFile(), ProgramStyles()};
+    LoadUser(session.User(), QString(), true, &settings);
     EXPECT_EQ(session.User().ShortName, before.ShortName);
 }
 
@@ -493,7 +496,7 @@ TEST_F(UserFileTest, HostileShortNamesNeverReachTheFileSystem) {
     r.ShortName = "evil";
     SetUserFolders(r);
     DialogSeam::QueueButton(vbOK);
-    SaveUser(r);
+    SaveUser(r, &CurrentSession());
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }
 
@@ -575,16 +578,49 @@ TEST_F(UserFileTest, CoPlayerSaveWritesNoWindowOptionsIntoItsFolder) {
     SaveNewUser("main");
     SaveNewUser("co");
     QDir(prg.file("Anwender/co/Data/Def")).removeRecursively();
-    LoadUser(session.User(), "main", true, &CurrentSession());  // the main player's settings are loaded
-    SaveUser(session.User());
+    const UserSettingsTarget settings{CurrentSession(), CurrentVocFile(), ProgramStyles()};
+    LoadUser(session.User(), "main", true, &settings);  // the main player's settings are loaded
+    SaveUser(session.User(), &CurrentSession());
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/main/Data/Def/OptWin.dat")));
 
     LoadUser(session.User(), "co", false, nullptr);  // a co-player: no settings
     session.User().Sessions = 42;
-    SaveUser(session.User());
+    SaveUser(session.User(), &CurrentSession());
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/co/Data/Def/OptWin.dat")));
     LoadUser(session.User(), "co", true, nullptr);
     EXPECT_EQ(session.User().Sessions, 42);  // its own record was saved
+    EXPECT_TRUE(gReports.empty());
+}
+
+// The window options go with the signed-in user's record only when the save is
+// given his session; without it the record alone is written.
+TEST_F(UserFileTest, TheWindowOptionsAreSavedOnlyWithTheSession) {
+    SaveNewUser("main");
+    const UserSettingsTarget settings{CurrentSession(), CurrentVocFile(), ProgramStyles()};
+    LoadUser(session.User(), "main", true, &settings);
+    const QString optWin = prg.file("Anwender/main/Data/Def/OptWin.dat");
+    QFile::remove(optWin);
+    SaveUser(session.User(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(optWin));
+    SaveUser(session.User(), &CurrentSession());
+    EXPECT_TRUE(QFileInfo::exists(optWin));
+    EXPECT_TRUE(gReports.empty());
+}
+
+// The sign-in loads the user's style table only while no file is open: an open file
+// keeps its own styles.
+TEST_F(UserFileTest, SignInLoadsTheUsersStylesOnlyWhileNoFileIsOpen) {
+    SaveNewUser("anna");  // without a copy of his own the user's styles are the program's
+    for (const bool fileOpen : {false, true}) {
+        OpenVocFile file;
+        if (fileOpen) file.File.Name = "Basis";
+        StyleTable styles;
+        const UserSettingsTarget settings{CurrentSession(), file, styles};
+        LoadUser(session.User(), "anna", true, &settings);
+        EXPECT_EQ(session.User().ShortName, "anna");
+        EXPECT_EQ(styles.Name.isEmpty(), fileOpen) << fileOpen;
+        EXPECT_EQ(styles.Count == 0, fileOpen) << fileOpen;
+    }
     EXPECT_TRUE(gReports.empty());
 }
 
@@ -704,7 +740,7 @@ TEST_F(UserFileTest, TopicCountThatDisagreesWithItsLinesMakesTheFileDamagedNotSh
         EXPECT_EQ(session.User().RecentFiles, decltype(session.User().RecentFiles){});
         EXPECT_EQ(session.User().LessonSetups, decltype(session.User().LessonSetups){});
         // The first save keeps the damaged file as it was.
-        SaveUser(session.User());
+        SaveUser(session.User(), &CurrentSession());
         EXPECT_EQ(prg.read("Anwender/anna/Data/User.bak"), bytes);
     }
 }
@@ -742,7 +778,7 @@ TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
         MakeUserRec(r, c.name, "X", QString(), nullptr);
         gReports.clear();
         DialogSeam::QueueButton(vbOK);
-        SaveUser(r);
+        SaveUser(r, &CurrentSession());
         ASSERT_EQ(gReports.size(), 1u);
         EXPECT_EQ(gReports[0].routine, "modMain.SaveUser");
         EXPECT_EQ(gReports[0].number, c.number);
@@ -761,7 +797,7 @@ TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
     UserRec r;
     MakeUserRec(r, "inside", "X", QString(), nullptr);
     gReports.clear();
-    SaveUser(r);
+    SaveUser(r, &CurrentSession());
     EXPECT_TRUE(gReports.empty());
     EXPECT_TRUE(QFileInfo(prg.file("Anwender/inside/Store/User.dat")).isFile());
 }
@@ -812,7 +848,7 @@ TEST_F(UserFileTest, AFolderLinkedIntoAnotherUsersFolderIsRefusedByName) {
         UserRec bert;
         MakeUserRec(bert, "bert", "Bert", QString(), nullptr);
         if (!ownUserFile) DialogSeam::QueueButton(vbOK);
-        SaveUser(bert);
+        SaveUser(bert, &CurrentSession());
         EXPECT_EQ(gReports.size(), ownUserFile ? 0u : 1u);
         EXPECT_EQ(prg.read("Anwender/anna/Data/User.dat"), annasFile);
         EXPECT_EQ(prg.read("Anwender/anna/Data/Def/LearnSys.dat"), "anna's systems");

@@ -49,7 +49,7 @@ protected:
     // The change of user: the record stamped and saved, then no user signed in.
     void SignOut() {
         session_.User().LastUseAt = NowDayNumber();
-        SaveUser(session_.User());
+        SaveUser(session_.User(), &CurrentSession());
         session_.User().ShortName.clear();
     }
     static frmAskUser& ShowSignIn() {
@@ -113,7 +113,7 @@ TEST_F(UserJourneyTest, NewUserSignsOutAndInAgainBesideAnonymAndACoPlayer) {
     Enter(again.txtUser, "carla");
     Enter(again.txtPassword, "TIBER");
     const QString mainPlayer = session_.User().ShortName;
-    SaveUser(session_.User());
+    SaveUser(session_.User(), &CurrentSession());
     UserRec co = gUserTemplate;
     frmAskUser::Default().BeginCoPlayerSignIn(co);
     Enter(ShowSignIn().txtUser, "anonym");

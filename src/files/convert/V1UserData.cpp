@@ -251,7 +251,7 @@ bool ConvertUser(Session& session, const QString& folder) {
             ReadUserOptions(again, user, session.Opts, !takenOver);
             takenOver = true;
             found = true;
-            SaveUser(user);
+            SaveUser(user, &session);
             SaveOptTrain(session.Opts, true);
             LoadOptTrain(session.Opts, session.Systems.Change, true);
             RememberTakenOver(user, mark);

@@ -48,7 +48,8 @@ bool frmAskConvert::IsDue(const UserRec& user, const OptTable& userOpts) {
            FileExists(folder + QStringLiteral("Data\\Strings.dat"));
 }
 
-frmAskConvert::frmAskConvert(UserRec& user, QWidget* parent) : QWidget(parent), user_(user) {
+frmAskConvert::frmAskConvert(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session), user_(session.User) {
     setObjectName("frmAskConvert");
     setWindowFlag(Qt::FramelessWindowHint);
     resize(449, 173);
@@ -110,7 +111,7 @@ void frmAskConvert::cmdConvert_Click() {
 void frmAskConvert::cmdNoOldVersion_Click() {
     // Asked once: a user without an old version is not asked again.
     user_.V1Imported = true;
-    SaveUser(user_);
+    SaveUser(user_, &session_);
     Leave();
     MainSetMenuStep(true, 1);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 struct OptTable;
+struct Session;
 struct UserRec;
 class QLabel;
 class QPushButton;
@@ -15,7 +16,7 @@ class frmAskConvert : public QWidget {
 public:
     static frmAskConvert& Default();
     static bool Exists();
-    explicit frmAskConvert(UserRec& user, QWidget* parent = nullptr);
+    explicit frmAskConvert(Session& session, QWidget* parent = nullptr);
     ~frmAskConvert() override;
 
     QLabel *Label2 = nullptr, *lblInfo = nullptr;
@@ -38,6 +39,7 @@ protected:
 
 private:
     // The signed-in user, whose answer is kept in the record.
+    Session& session_;
     UserRec& user_;
     void Leave();
     bool leaving_ = false;

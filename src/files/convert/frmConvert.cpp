@@ -528,7 +528,7 @@ void frmConvert::cmdCancel_Click() {
     LoadStylesDat(false, styles_);
     LoadPrinter(session_.Printer, true);
     SaveConvertOpt();
-    if (session_.User.V1Imported && !session_.User.ShortName.isEmpty()) SaveUser(session_.User);
+    if (session_.User.V1Imported && !session_.User.ShortName.isEmpty()) SaveUser(session_.User, &session_);
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
     DoEvents();

@@ -149,8 +149,8 @@ void PrepMedDialog(MedLinkState& state, const MedLinks& links, int32_t entryNr, 
     state.PartRtf = partRtf;
 }
 
-QString MedKindFolder(const OpenVocFile& file, int kind) {
-    QString folder = ResolveFileMedFolder(file, file.Opts().Str(Opt_MedFolder0 + kind), true);
+QString MedKindFolder(const OpenVocFile& file, const QString& userMediaRoot, int kind) {
+    QString folder = ResolveFileMedFolder(file, userMediaRoot, file.Opts().Str(Opt_MedFolder0 + kind), true);
     return folder;
 }
 
@@ -160,8 +160,8 @@ void TrustMedPath(const QString& fullPath) {
 
 void ForgetTrustedMedPaths() { Trusted().clear(); }
 
-QString MedFilePath(const OpenVocFile& file, const QString& name, int kind) {
-    const QString folder = MedKindFolder(file, kind);
+QString MedFilePath(const OpenVocFile& file, const QString& userMediaRoot, const QString& name, int kind) {
+    const QString folder = MedKindFolder(file, userMediaRoot, kind);
     if (name.isEmpty()) return folder;
     if (Trusted().count(name)) return name;
     return MediaLinkPath(folder, name);
@@ -191,8 +191,8 @@ bool PathInsideFolder(const QString& path, const QString& folder) {
     return true;
 }
 
-QString MakeRelativeLink(const OpenVocFile& file, const QString& fullPath, int kind) {
-    const QString folder = MedKindFolder(file, kind);
+QString MakeRelativeLink(const OpenVocFile& file, const QString& userMediaRoot, const QString& fullPath, int kind) {
+    const QString folder = MedKindFolder(file, userMediaRoot, kind);
     if (!folder.isEmpty() && fullPath.startsWith(folder)) return fullPath.mid(folder.size());
     return fullPath;
 }
@@ -211,15 +211,17 @@ bool CopyMedFile(const QString& source, const QString& target) {
     return false;
 }
 
-QString TakeOverKind(const OpenVocFile& file, const MedLinkState& state, const MedTakeOver& t, bool* textNotSaved) {
+QString TakeOverKind(const OpenVocFile& file, const QString& userMediaRoot, const MedLinkState& state,
+                     const MedTakeOver& t, bool* textNotSaved) {
     if (textNotSaved) *textNotSaved = false;
     const int k = t.kind;
     if (k == 4) return state.Old[4];
     if (k < 3 && state.New[size_t(k)].isEmpty()) return QString();
-    const QString folder = MedKindFolder(file, k);
+    const QString folder = MedKindFolder(file, userMediaRoot, k);
     const QString oldLink = state.Old[size_t(k)];
-    const QString oldFull = oldLink.isEmpty() ? QString() : MedFilePath(file, oldLink, k);
-    const QString newFull = state.New[size_t(k)].isEmpty() ? QString() : MedFilePath(file, state.New[size_t(k)], k);
+    const QString oldFull = oldLink.isEmpty() ? QString() : MedFilePath(file, userMediaRoot, oldLink, k);
+    const QString newFull =
+        state.New[size_t(k)].isEmpty() ? QString() : MedFilePath(file, userMediaRoot, state.New[size_t(k)], k);
     // The text box could not be saved: say why, and keep the old link.
     const auto textRefused = [&](const QString& file, const QString& why) {
         ShowTextNotSaved(file, why);
@@ -240,11 +242,11 @@ QString TakeOverKind(const OpenVocFile& file, const MedLinkState& state, const M
             if (k == 3) {
                 if (t.textToWrite)
                     if (const QString why = WriteTextKind(oldFull, t); !why.isEmpty()) return textRefused(oldFull, why);
-                return MakeRelativeLink(file, oldFull, k);
+                return MakeRelativeLink(file, userMediaRoot, oldFull, k);
             }
             if (!t.overwrite || newFull.isEmpty() || newFull == oldFull) return oldLink;
             if (!CopyMedFile(newFull, oldFull)) return oldLink;
-            return MakeRelativeLink(file, oldFull, k);
+            return MakeRelativeLink(file, userMediaRoot, oldFull, k);
         }
         case MedChoice::Copy: {
             QString dir = t.copyFolder;
@@ -284,13 +286,13 @@ QString TakeOverKind(const OpenVocFile& file, const MedLinkState& state, const M
             } else if (!CopyMedFile(newFull, target)) {
                 return oldLink;
             }
-            return MakeRelativeLink(file, target, k);
+            return MakeRelativeLink(file, userMediaRoot, target, k);
         }
         case MedChoice::Refer: {
             // The player follows only links inside the kind's folder.
             if (k == 3 && newFull.isEmpty()) return QString();
             if (newFull.isEmpty() || !PathInsideFolder(newFull, folder)) return oldLink;
-            return MakeRelativeLink(file, newFull, k);
+            return MakeRelativeLink(file, userMediaRoot, newFull, k);
         }
     }
     return oldLink;

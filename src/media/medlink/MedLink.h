@@ -51,21 +51,22 @@ QString MedBaseNameOf(int32_t entryNr, QChar partLetter);
 void PrepMedDialog(MedLinkState& state, const MedLinks& links, int32_t entryNr, QChar partLetter, int16_t startKind,
                    const QString& partRtf);
 
-// The kind's media folder of the file, ending in a separator.
-QString MedKindFolder(const OpenVocFile& file, int kind);
+// The kind's media folder of the file, ending in a separator. userMediaRoot is the
+// signed-in user's media folder, below which a private file's own folder lies.
+QString MedKindFolder(const OpenVocFile& file, const QString& userMediaRoot, int kind);
 // A full path the user picked or the dialog made is trusted for this showing.
 void TrustMedPath(const QString& fullPath);
 void ForgetTrustedMedPaths();
 // The full path of a link: the kind's media folder for "", a trusted full path
 // itself, else the file inside the kind's folder; "" for a link that may not be
 // followed.
-QString MedFilePath(const OpenVocFile& file, const QString& name, int kind);
+QString MedFilePath(const OpenVocFile& file, const QString& userMediaRoot, const QString& name, int kind);
 // The text from its first "." on; "" without one.
 QString GetDotExt(const QString& text);
 // True when the path lies inside the folder (after links are resolved, where they exist).
 bool PathInsideFolder(const QString& path, const QString& folder);
 // The link of a full path: the part after the kind's media folder when it lies there.
-QString MakeRelativeLink(const OpenVocFile& file, const QString& fullPath, int kind);
+QString MakeRelativeLink(const OpenVocFile& file, const QString& userMediaRoot, const QString& fullPath, int kind);
 
 // The choice of a kind on OK.
 enum class MedChoice { None, Keep, Copy, Refer };
@@ -86,8 +87,8 @@ struct MedTakeOver {
 // Text of the text kind that could not be written (its file lies outside the media
 // folder, is no text file or cannot be written) is told with the reason and sets
 // textNotSaved, so that the dialog keeps it for another try.
-QString TakeOverKind(const OpenVocFile& file, const MedLinkState& state, const MedTakeOver& t,
-                     bool* textNotSaved = nullptr);
+QString TakeOverKind(const OpenVocFile& file, const QString& userMediaRoot, const MedLinkState& state,
+                     const MedTakeOver& t, bool* textNotSaved = nullptr);
 // Deletes a file inside a media folder; "*" in the path is left alone. Shows the
 // message when it cannot be deleted.
 void DeleteMedFile(const QString& path);

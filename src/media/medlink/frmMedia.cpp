@@ -282,7 +282,7 @@ void frmMedia::Form_Activate() {
             txtReplace[k]->clear();
         }
         txtFilName[k]->setText(link_.BaseName + "*");
-        txtPath[k]->setText(MedFilePath(file_, QString(), k) + link_.BaseName.left(4));
+        txtPath[k]->setText(MedFilePath(file_, user_.MediaPath, QString(), k) + link_.BaseName.left(4));
         txtPath[k]->setCursorPosition(int(txtPath[k]->text().size()));
         link_.ExtFile[size_t(k)].clear();
         txtRef[k]->clear();
@@ -368,8 +368,9 @@ void frmMedia::filMed_Click() {
     link_.ExtFile[size_t(k)] = full;
     link_.New[size_t(k)] = full;
     ShowRefOpt(k);
-    const QString folder = MedKindFolder(file_, k);
-    const QString oldFull = link_.Old[size_t(k)].isEmpty() ? QString() : MedFilePath(file_, link_.Old[size_t(k)], k);
+    const QString folder = MedKindFolder(file_, user_.MediaPath, k);
+    const QString oldFull =
+        link_.Old[size_t(k)].isEmpty() ? QString() : MedFilePath(file_, user_.MediaPath, link_.Old[size_t(k)], k);
     if (!oldFull.isEmpty() && PathInsideFolder(oldFull, folder) && ExtOf(oldFull).toLower() == e.toLower()) {
         ShowReplaceOpt(k, true);
     } else if (!optRef[k]->isChecked() && !optCopy[k]->isChecked()) {
@@ -398,7 +399,7 @@ void frmMedia::ShowReplaceOpt(int kind, bool overwrite) {
         overwrite ? LocText(QStringLiteral("Überschreiben"))
                   : LocText(QStringLiteral("Bis&herige %1-Datei").arg(QString::fromLatin1(kKindWord[kind])));
     optReplace[kind]->setText(caption + ":");
-    txtReplace[kind]->setText(MedFilePath(file_, link_.Old[size_t(kind)], kind));
+    txtReplace[kind]->setText(MedFilePath(file_, user_.MediaPath, link_.Old[size_t(kind)], kind));
     txtReplace[kind]->setCursorPosition(int(txtReplace[kind]->text().size()));
 }
 
@@ -406,13 +407,13 @@ void frmMedia::ShowRefOpt(int kind) {
     if (kind < 0 || kind > 3) return;
     optRef[kind]->show();
     txtRef[kind]->show();
-    txtRef[kind]->setText(MedFilePath(file_, link_.ExtFile[size_t(kind)], kind));
+    txtRef[kind]->setText(MedFilePath(file_, user_.MediaPath, link_.ExtFile[size_t(kind)], kind));
     txtRef[kind]->setCursorPosition(int(txtRef[kind]->text().size()));
 }
 
 void frmMedia::DisplayMed(const QString& path, int k, bool play) {
     if (k < 0 || k > 3) return;
-    const QString full = path.isEmpty() ? QString() : MedFilePath(file_, path, k);
+    const QString full = path.isEmpty() ? QString() : MedFilePath(file_, user_.MediaPath, path, k);
     const bool exists = !FileNameOf(path).isEmpty() && !full.isEmpty() && FileExists(full);
     if (!exists) {
         switch (k) {
@@ -554,10 +555,11 @@ void frmMedia::cmdOK_Click() {
         }
         // A work file of the Temp folder (a recording, a cut) is copied, never referred to.
         if (t.choice == MedChoice::Refer &&
-            !PathInsideFolder(MedFilePath(file_, link_.New[size_t(k)], k), MedKindFolder(file_, k)))
+            !PathInsideFolder(MedFilePath(file_, user_.MediaPath, link_.New[size_t(k)], k),
+                              MedKindFolder(file_, user_.MediaPath, k)))
             t.choice = MedChoice::Copy;
         bool textNotSaved = false;
-        link_.Result[size_t(k)] = TakeOverKind(file_, link_, t, &textNotSaved);
+        link_.Result[size_t(k)] = TakeOverKind(file_, user_.MediaPath, link_, t, &textNotSaved);
         if (textNotSaved) {
             tabMedia->setCurrentIndex(3);
             SetFocusSafe(rtfInput);
@@ -607,7 +609,7 @@ void frmMedia::LoadMediaOpt() {
     SetComboIndex(cboPattern, userOpts_.Int(82176));
     for (int k = 0; k < 4; ++k) {
         const QString folder = file_.Opts().Str(15071 + k);
-        link_.BrowseFolder[size_t(k)] = folder.isEmpty() ? MedKindFolder(file_, k) : folder;
+        link_.BrowseFolder[size_t(k)] = folder.isEmpty() ? MedKindFolder(file_, user_.MediaPath, k) : folder;
     }
 }
 

@@ -344,7 +344,7 @@ void frmMedia::CutWave() {
         return;
     }
     SetMouseBusy();
-    const QString source = MedFilePath(file_, link_.New[0], 0);
+    const QString source = MedFilePath(file_, user_.MediaPath, link_.New[0], 0);
     QString rest = TempFile(user_.TempPath, QStringLiteral("WavCut_1")),
             part = TempFile(user_.TempPath, QStringLiteral("WavCut_2"));
     if (rest.compare(source, Qt::CaseInsensitive) == 0) rest = TempFile(user_.TempPath, QStringLiteral("WavCut_3"));
@@ -411,7 +411,7 @@ void frmMedia::cmdReplay_Click() {
     const QString link = link_.New[0];
     const QString name = link.mid(std::max(link.lastIndexOf('/'), link.lastIndexOf('\\')) + 1);
     if (!name.isEmpty()) {
-        const QString full = MedFilePath(file_, link, 0);
+        const QString full = MedFilePath(file_, user_.MediaPath, link, 0);
         if (!full.isEmpty()) PlayAudio(full);
     } else {
         picOscillation->Cls();

@@ -231,6 +231,6 @@ void BookEvaluation(Lesson& lesson, Selection& selection, Session& session, Open
         file.List.SetRateCount(N, std::min(255, count + 1));
     }
     SaveFi(file);
-    SaveUser(session.User);
+    SaveUser(session.User, &session);
     selection.dirReady = false;
 }

@@ -325,7 +325,7 @@ void frmMemory::Form_Activate() {
                 refused = true;
             }
         }
-        SaveUser(user_);
+        SaveUser(user_, &session_);
         if (!resumed) {
             g.CurPlayer = 0;
             for (int i = 0; i < kMemoSeats; ++i) {

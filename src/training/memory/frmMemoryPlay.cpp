@@ -191,7 +191,7 @@ void frmMemory::TurnPlace(int32_t place) {
             ShowBookmark(vocNr);
             ShowCorrectButton(vocNr);
         }
-        AutoPlayMed(file_, lesson_, session_.Opts, work_, 1, FieldBox[size_t(g.OpenCount)],
+        AutoPlayMed(file_, lesson_, session_.Opts, session_.User.MediaPath, work_, 1, FieldBox[size_t(g.OpenCount)],
                     FieldSlot[size_t(g.OpenCount)]);
         if (g.PairsLeft <= 0) MarkCurPlayer(-1);
     } catch (const RunTimeError& e) {
@@ -328,7 +328,8 @@ void frmMemory::BookPlayerStats(int seat) {
                   lesson_.Opts().Bool(Opt_UnitIsForms), lesson_.Opts().Int(Opt_UnitMode) == 1,
                   lesson_.Opts().Bool(Opt_UnitShowPho), lesson_.Opts().Bool(Opt_UnitIsTut),
                   lesson_.Opts().Int(Opt_TrainingType));
-    SaveUser(player);
+    // The signed-in user's record carries the window options; another player's does not.
+    SaveUser(player, &session_);
 }
 
 // ---- Back and the end of the game

@@ -225,7 +225,7 @@ void frmMemory::picText_MouseDown(int index, int button, int x, int y) {
     const int16_t s = FieldSlot[size_t(k)];
     const double xs = std::lround(x - TextMarginX[size_t(index)]);
     const double ys = std::lround(y + work_.SlotLayouts[size_t(s)].ScrollPos - TextMarginY[size_t(index)]);
-    const MediaOwners owners = LessonMediaOwners(file_, lesson_.Opts(), session_.Opts);
+    const MediaOwners owners = LessonMediaOwners(file_, lesson_.Opts(), session_.Opts, session_.User.MediaPath);
     int16_t answer = ClickTextPart(owners, work_, work_.Parsed, s, xs, ys, int16_t(button), 34, this, k);
     if (answer < 1 || answer > 3)
         answer = ClickTextPart(owners, work_, work_.Parsed, s, xs, ys, int16_t(button), 12, this, k);

@@ -357,7 +357,7 @@ void frmCrossword::RefreshBoard() {
             DrawClue(d + 1, 0);
             if (d == s.CursorDir && session_.Opts.Int(Opt_AudioPlayMode10) != 0) {
                 ClearMedShow();
-                AutoPlayMed(file_, lesson_, session_.Opts, Work, 1, d + 1, d + 1);
+                AutoPlayMed(file_, lesson_, session_.Opts, session_.User.MediaPath, Work, 1, d + 1, d + 1);
             }
         }
         // A crossword whose every cell is filled says so where the words left are counted.
@@ -996,7 +996,7 @@ void frmCrossword::picText_MouseDown(int index, int button, double x, double y) 
     const double px = std::nearbyint(x - 3);
     const double py = std::nearbyint(y + Work.SlotLayouts[size_t(slot)].ScrollPos - 3);
     const int16_t side = lesson_.TextBoxes[size_t(slot)].Side;
-    const MediaOwners owners = LessonMediaOwners(file_, lesson_.Opts(), session_.Opts);
+    const MediaOwners owners = LessonMediaOwners(file_, lesson_.Opts(), session_.Opts, session_.User.MediaPath);
     int16_t answer = ClickTextPart(owners, Work, Work.Parsed, slot, px, py, int16_t(button), 34, this, side);
     if (answer == 0) answer = ClickTextPart(owners, Work, Work.Parsed, slot, px, py, int16_t(button), 12, this, side);
     if (answer == 2) {
@@ -1024,7 +1024,7 @@ void frmCrossword::PlayCrossAn() {
             PrepareClueBox(panel, w, true);
             ComposeClue(panel + 1);
             ClearMedShow();
-            AutoPlayMed(file_, lesson_, session_.Opts, Work, 1, panel + 1, panel + 1);
+            AutoPlayMed(file_, lesson_, session_.Opts, session_.User.MediaPath, Work, 1, panel + 1, panel + 1);
         } catch (const RunTimeError&) {
         }
         RefreshBoard();
@@ -1044,7 +1044,7 @@ void frmCrossword::PlaySearchWordMed() {
             PrepareClueBox(0, i, true);
             ComposeClue(1);
             ClearMedShow();
-            AutoPlayMed(file_, lesson_, session_.Opts, Work, 1, 1, 1);
+            AutoPlayMed(file_, lesson_, session_.Opts, session_.User.MediaPath, Work, 1, 1, 1);
             return;
         }
     } catch (const RunTimeError&) {

@@ -449,7 +449,7 @@ void frmCrossword::cmdPrint2_Click() {
 
 void frmCrossword::cmdBack_Click() {
     f3dPrint->hide();
-    SaveUser(user_);
+    SaveUser(user_, &session_);
 }
 
 void frmCrossword::cmdCancelPrint_Click() { PrintCancel = true; }

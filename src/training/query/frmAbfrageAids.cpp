@@ -154,7 +154,8 @@ void frmAbfrage::cmdAddSent_Click(int index) {
     ShowNextSent(Unit, int16_t(index), side);
     CalcPart(side, true, 1, true);
     SetSolveCaption();
-    AutoPlayPartMed(File, Unit, Sess.Opts, Work, side, side, side, 1, Unit.TextBoxes[size_t(side)].ShowSent);
+    AutoPlayPartMed(File, Unit, Sess.Opts, Sess.User.MediaPath, Work, side, side, side, 1,
+                    Unit.TextBoxes[size_t(side)].ShowSent);
 }
 
 void frmAbfrage::cmdRecord_MouseDown(int16_t button) {

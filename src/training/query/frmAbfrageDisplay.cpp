@@ -327,7 +327,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
 
         if (WindowMode == 5 && !SolutionShown && Unit.FocusGap != previousGap) {
             if (const GapRec* focused = GapAt(Gaps, Unit.FocusGap); focused && GapMedPart(*focused) >= 1)
-                PlayMedByOpt(File, Unit.Opts(), Sess.Opts, Work, 1, 1, -1, GapMedPart(*focused),
+                PlayMedByOpt(File, Unit.Opts(), Sess.Opts, Sess.User.MediaPath, Work, 1, 1, -1, GapMedPart(*focused),
                              Unit.TextBoxes[1].Side);
         }
         Work.CurGap = Unit.FocusGap;

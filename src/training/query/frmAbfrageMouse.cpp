@@ -140,7 +140,7 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
 
         if (j == 1 || j == 2) {
             const int16_t side = Unit.TextBoxes[size_t(j)].Side;
-            const MediaOwners owners = LessonMediaOwners(File, Unit.Opts(), Sess.Opts);
+            const MediaOwners owners = LessonMediaOwners(File, Unit.Opts(), Sess.Opts, Sess.User.MediaPath);
             const int16_t r = ClickTextPart(owners, Work, Parsed, j, px, py, button, 34, this, side);
             if (r == 1) return;
             if (r == 2) {

@@ -318,7 +318,8 @@ void frmAbfrage::AfterDisplay() {
     EntryShown = true;
     cmdRecord->setEnabled(true);
     cmdReplay->setEnabled(false);
-    if (Unit.TextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(File, Unit, Sess.Opts, Work, 1, 1, 1);
+    if (Unit.TextBoxes[1].IsForms == 0 && WindowMode != 5)
+        AutoPlayMed(File, Unit, Sess.Opts, Sess.User.MediaPath, Work, 1, 1, 1);
     if (!picBox->isVisible() && !picAvi->isVisible() && !imgBitmap->isVisible() && !rtfDisplay->isVisible()) {
         picBox->setVisible(Sess.Opts.Bool(Opt_ShowBox));
         picBox->raise();

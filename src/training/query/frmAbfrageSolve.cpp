@@ -128,7 +128,7 @@ void frmAbfrage::cmdSolve_Click() {
                 }
                 SolutionShown = true;
                 CalcPart(2, true, 0, false);
-                AutoPlayMed(File, Unit, Sess.Opts, Work, 2, 2, 2);
+                AutoPlayMed(File, Unit, Sess.Opts, Sess.User.MediaPath, Work, 2, 2, 2);
                 FillInFocus(gap);
             }
         } else if (Gaps.Count > 0 && UnsolvedGaps > 0) {

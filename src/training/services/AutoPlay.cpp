@@ -19,8 +19,8 @@ bool SetHasMedia(const EntryWork& work, int32_t textSlot, int32_t set) {
 }
 }  // namespace
 
-void AutoPlayMed(const OpenVocFile& file, const Lesson& lesson, const OptTable& userOpts, const EntryWork& work,
-                 int16_t sideFlag, int32_t slot, int32_t textSlot) {
+void AutoPlayMed(const OpenVocFile& file, const Lesson& lesson, const OptTable& userOpts, const QString& userMediaRoot,
+                 const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot) {
     if (slot < 0 || slot >= kTextBoxSlots) return;
     const TextBoxRec& b = lesson.TextBoxes[size_t(slot)];
     int16_t section = 2;
@@ -32,11 +32,12 @@ void AutoPlayMed(const OpenVocFile& file, const Lesson& lesson, const OptTable& 
         section = 1;
         position = int32_t(s) + 1;
     }
-    AutoPlayPartMed(file, lesson, userOpts, work, sideFlag, slot, textSlot, section, position);
+    AutoPlayPartMed(file, lesson, userOpts, userMediaRoot, work, sideFlag, slot, textSlot, section, position);
 }
 
-int32_t AutoPlayPartMed(const OpenVocFile& file, const Lesson& lesson, const OptTable& userOpts, const EntryWork& work,
-                        int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section, int32_t position) {
+int32_t AutoPlayPartMed(const OpenVocFile& file, const Lesson& lesson, const OptTable& userOpts,
+                        const QString& userMediaRoot, const EntryWork& work, int16_t sideFlag, int32_t slot,
+                        int32_t textSlot, int16_t section, int32_t position) {
     if (slot < 0 || slot >= kTextBoxSlots || textSlot < 0 || textSlot >= kTextSlots) return 1;
     const ParsedEntry& parsed = work.Parsed;
     const int32_t count = work.RunCount[size_t(textSlot)];
@@ -49,7 +50,7 @@ int32_t AutoPlayPartMed(const OpenVocFile& file, const Lesson& lesson, const Opt
                                               : true;
         if (!inSection || run.mediaSet < 1 || !SetHasMedia(work, textSlot, run.mediaSet)) continue;
         if (section != 2 && ColLineNo(parsed, textSlot, run.lineNo) != position) continue;
-        PlayMedByOpt(file, lesson.Opts(), userOpts, work, sideFlag, int16_t(textSlot), -1, run.mediaSet,
+        PlayMedByOpt(file, lesson.Opts(), userOpts, userMediaRoot, work, sideFlag, int16_t(textSlot), -1, run.mediaSet,
                      lesson.TextBoxes[size_t(slot)].Side);
         return 0;
     }

@@ -28,6 +28,7 @@ constexpr const char* kRequestWork = "RequestWork";
 constexpr const char* kRequestLessonOpts = "RequestLessonOpts";
 constexpr const char* kRequestFile = "RequestFile";
 constexpr const char* kRequestUserOpts = "RequestUserOpts";
+constexpr const char* kRequestUserMediaRoot = "RequestUserMediaRoot";
 
 template <typename T>
 const T* RequestOwner(const QObject& timer, const char* property) {
@@ -141,17 +142,19 @@ int16_t TrainingWindowKind(int16_t trainingType) {
     return name == QLatin1String("frmConnect") || name == QLatin1String("frmAbfrage") ? 2 : 1;
 }
 
-MediaOwners LessonMediaOwners(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts) {
-    return MediaOwners{file, userOpts, lessonOpts.Int(Opt_TrainingType)};
+MediaOwners LessonMediaOwners(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts,
+                              const QString& userMediaRoot) {
+    return MediaOwners{file, userOpts, userMediaRoot, lessonOpts.Int(Opt_TrainingType)};
 }
 
 void SetMediaRequestWork(const EntryWork* work, const OpenVocFile* file, const OptTable* lessonOpts,
-                         const OptTable* userOpts) {
+                         const OptTable* userOpts, const QString* userMediaRoot) {
     QTimer& timer = *frmTest::Default().tmrMedia;
     SetRequestOwner(timer, kRequestWork, work);
     SetRequestOwner(timer, kRequestFile, file);
     SetRequestOwner(timer, kRequestLessonOpts, lessonOpts);
     SetRequestOwner(timer, kRequestUserOpts, userOpts);
+    SetRequestOwner(timer, kRequestUserMediaRoot, userMediaRoot);
 }
 
 QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
@@ -172,7 +175,8 @@ void PlayRequestedMedia(const QString& tag) {
     const auto* lessonOpts = RequestOwner<OptTable>(timer, kRequestLessonOpts);
     const auto* file = RequestOwner<OpenVocFile>(timer, kRequestFile);
     const auto* userOpts = RequestOwner<OptTable>(timer, kRequestUserOpts);
-    if (!lessonOpts || !file || !userOpts) return;
+    const auto* userMediaRoot = RequestOwner<QString>(timer, kRequestUserMediaRoot);
+    if (!lessonOpts || !file || !userOpts || !userMediaRoot) return;
     QWidget* training = LoadedForm(TrainingWindowName(lessonOpts->Int(Opt_TrainingType)));
     QWidget* pause = LoadedForm(QStringLiteral("frmBreak"));
     if ((pause && pause->isVisible()) || !training || !training->isVisible()) return;
@@ -188,8 +192,8 @@ void PlayRequestedMedia(const QString& tag) {
     if ((box != 1 && box != 2) || part <= 0) return;
     const auto* work = RequestOwner<EntryWork>(timer, kRequestWork);
     // Only the sound: picture mode 0 shows no picture, video or text.
-    PlayPartMed(LessonMediaOwners(*file, *lessonOpts, *userOpts), work, box, kind, part, nullptr, side, 0, 1, 0,
-                training);
+    PlayPartMed(LessonMediaOwners(*file, *lessonOpts, *userOpts, *userMediaRoot), work, box, kind, part, nullptr, side,
+                0, 1, 0, training);
 }
 
 // The holder's timer plays its requests here from the program's start on.
@@ -197,8 +201,9 @@ void PlayRequestedMedia(const QString& tag) {
 
 }  // namespace
 
-void PlayMedByOpt(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts, const EntryWork& work,
-                  int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
+void PlayMedByOpt(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts,
+                  const QString& userMediaRoot, const EntryWork& work, int16_t sideFlag, int16_t textSlot, int16_t kind,
+                  int16_t part, int16_t side) {
     const int16_t type = lessonOpts.Int(Opt_TrainingType);
     const int16_t situation = AudioSituation(type, sideFlag);
     const int16_t playMode = AudioPlayMode(situation, userOpts.Int(Opt_AudioPlayMode0 + situation));
@@ -211,12 +216,12 @@ void PlayMedByOpt(const OpenVocFile& file, const OptTable& lessonOpts, const Opt
         QTimer* timer = frmTest::Default().tmrMedia;
         timer->stop();
         timer->setProperty("Tag", MediaRequestText(textSlot, kind, part, side));
-        SetMediaRequestWork(&work, &file, &lessonOpts, &userOpts);
+        SetMediaRequestWork(&work, &file, &lessonOpts, &userOpts, &userMediaRoot);
         const double ms = std::round(double(userOpts.Sng(Opt_PlayAudioDelay)) * 1000.0);
         timer->setInterval(int(std::clamp(ms, 0.0, double(std::numeric_limits<int>::max()))));
         timer->start();
     }
     int16_t played = kind;
-    PlayPartMed(MediaOwners{file, userOpts, type}, &work, textSlot, played, part, nullptr, side, windowKind, playMode,
-                2, window);
+    PlayPartMed(MediaOwners{file, userOpts, userMediaRoot, type}, &work, textSlot, played, part, nullptr, side,
+                windowKind, playMode, 2, window);
 }

@@ -37,11 +37,13 @@ void PlayPartMed(const MediaOwners& owners, const EntryWork* work, int16_t textS
 // work when it plays, so the work must outlive the request, and so must the three
 // owners. The training type is the lesson's (lessonOpts), the play modes and the
 // delay are the user's (userOpts), the media folders the file's.
-void PlayMedByOpt(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts, const EntryWork& work,
-                  int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side);
+void PlayMedByOpt(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts,
+                  const QString& userMediaRoot, const EntryWork& work, int16_t sideFlag, int16_t textSlot, int16_t kind,
+                  int16_t part, int16_t side);
 // The owners of playing media for a window of the lesson: the training type is the
 // lesson's at the time of the call.
-MediaOwners LessonMediaOwners(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts);
+MediaOwners LessonMediaOwners(const OpenVocFile& file, const OptTable& lessonOpts, const OptTable& userOpts,
+                              const QString& userMediaRoot);
 
 // The situation of automatic playing (0..11) for a training type and side flag.
 int16_t AudioSituation(int16_t trainingType, int16_t sideFlag);
@@ -52,11 +54,12 @@ int16_t AudioPlayMode(int16_t situation, int16_t optionValue);
 QString TrainingWindowName(int16_t trainingType);
 int16_t TrainingWindowKind(int16_t trainingType);
 // Names the entry work whose media the next delayed request plays, the options of
-// the lesson whose training window must be shown for it, and the file and the
-// user's options it plays with (PlayMedByOpt names its own with every request it
-// leaves on the timer); a request missing any of the three owners plays nothing.
+// the lesson whose training window must be shown for it, and the file, the user's
+// options and the user's media folder it plays with (PlayMedByOpt names its own with
+// every request it leaves on the timer); a request missing any of the four owners
+// plays nothing.
 void SetMediaRequestWork(const EntryWork* work, const OpenVocFile* file, const OptTable* lessonOpts,
-                         const OptTable* userOpts);
+                         const OptTable* userOpts, const QString* userMediaRoot);
 // The request text of a delayed sound: the four numbers joined by "/", each with
 // a leading blank when it is not negative (" 1/-1/ 3/ 1").
 QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side);
@@ -65,10 +68,11 @@ QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t s
 // line with media, else the first asked sentence, else the first part of the side
 // with media. The asked lines are those of the lesson's text-box slot `slot`; the
 // play modes are the user's (userOpts), the media folders the file's.
-void AutoPlayMed(const OpenVocFile& file, const Lesson& lesson, const OptTable& userOpts, const EntryWork& work,
-                 int16_t sideFlag, int32_t slot, int32_t textSlot);
+void AutoPlayMed(const OpenVocFile& file, const Lesson& lesson, const OptTable& userOpts, const QString& userMediaRoot,
+                 const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot);
 // Plays the media of the first part of a section (0 words, 1 sentences, 2 any)
 // whose learnable line number is position (any line in section 2). Returns 0 when
 // it played, otherwise a number above the slot's run count.
-int32_t AutoPlayPartMed(const OpenVocFile& file, const Lesson& lesson, const OptTable& userOpts, const EntryWork& work,
-                        int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section, int32_t position);
+int32_t AutoPlayPartMed(const OpenVocFile& file, const Lesson& lesson, const OptTable& userOpts,
+                        const QString& userMediaRoot, const EntryWork& work, int16_t sideFlag, int32_t slot,
+                        int32_t textSlot, int16_t section, int32_t position);

@@ -360,7 +360,7 @@ void frmInfoUser::Milestones() {
     if (m == 0) return;
     MsgBox(MilestoneText(m, session_.User.Sessions), vbOKOnly, Title());
     session_.User.LastMilestone = m;
-    SaveUser(session_.User);
+    SaveUser(session_.User, &session_);
 }
 
 void frmInfoUser::FailedLoginNotice() {
@@ -454,7 +454,7 @@ void frmInfoUser::cmdChange_Click() {
     }
     if (changePassword) session_.User.PasswordDigest = MakePasswordDigest(typed);
     if (!txtName->text().isEmpty()) session_.User.FullName = txtName->text();
-    SaveUser(session_.User);
+    SaveUser(session_.User, &session_);
     ShowChangeFrame(false);
 }
 
@@ -465,7 +465,7 @@ void frmInfoUser::cmdCheat_Click() {
                vbYesNo | vbDefaultButton2 | vbQuestion, Title()) != vbYes)
         return;
     InventValues(session_.User, int32_t(std::floor(TodayDayNumber())));
-    SaveUser(session_.User);
+    SaveUser(session_.User, &session_);
     DiaCalc();
 }
 

@@ -18,7 +18,7 @@ protected:
         DialogSeam::Clear();
         outside_ = prg_.file("outside/");
         QDir().mkpath(outside_);
-        for (int k = 0; k < 4; ++k) QDir().mkpath(MedKindFolder(CurrentVocFile(), k));
+        for (int k = 0; k < 4; ++k) QDir().mkpath(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, k));
         ForgetTrustedMedPaths();
     }
     static void Write(const QString& path, const QByteArray& bytes) {

@@ -19,9 +19,9 @@ protected:
         MedTakeOver t;
         t.kind = 0;
         t.choice = MedChoice::Copy;
-        t.copyFolder = MedKindFolder(CurrentVocFile(), 0) + QStringLiteral("0000");
+        t.copyFolder = MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + QStringLiteral("0000");
         t.copyName = QStringLiteral("000001a*.wav");
-        return TakeOverKind(CurrentVocFile(), link_, t);
+        return TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t);
     }
 };
 
@@ -43,13 +43,16 @@ TEST_F(MedLink, BaseNamesAndExtensions) {
 TEST_F(MedLink, CopiesGetTheNextFreeLetterThenACounter) {
     Write(outside_ + "klang.wav", "RIFF-sound");
     EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001aa.wav");
-    EXPECT_EQ(Read(MedKindFolder(CurrentVocFile(), 0) + "0000/000001aa.wav"), "RIFF-sound");
+    EXPECT_EQ(Read(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "0000/000001aa.wav"),
+              "RIFF-sound");
     EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001ab.wav");
     for (char c = 'c'; c <= 'z'; ++c)
-        Write(MedKindFolder(CurrentVocFile(), 0) + "0000/000001a" + QChar(c) + ".wav", "x");
+        Write(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "0000/000001a" + QChar(c) + ".wav",
+              "x");
     EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001az001.wav");
     for (int n = 2; n <= 999; ++n)
-        Write(MedKindFolder(CurrentVocFile(), 0) + QStringLiteral("0000/000001az%1.wav").arg(n, 3, 10, QChar('0')),
+        Write(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) +
+                  QStringLiteral("0000/000001az%1.wav").arg(n, 3, 10, QChar('0')),
               "x");
     link_.Old[0] = QStringLiteral("0000/000001aa.wav");
     DialogSeam::Clear();
@@ -91,13 +94,13 @@ TEST_F(MedLink, WorkFilesGetTheKindsExtension) {
     TrustMedPath(link_.New[0]);
     MedTakeOver t;
     t.choice = MedChoice::Copy;
-    t.copyFolder = MedKindFolder(CurrentVocFile(), 0) + "0000";
+    t.copyFolder = MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "0000";
     t.copyName = "000001a*";
-    EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t), "0000/000001aa.wav");
+    EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t), "0000/000001aa.wav");
 }
 
 TEST_F(MedLink, OverwriteReplacesTheOldFileOrKeepsItWhole) {
-    Write(MedKindFolder(CurrentVocFile(), 0) + "0000/000001aa.wav", "old");
+    Write(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "0000/000001aa.wav", "old");
     Write(outside_ + "neu.wav", "new");
     link_.Old[0] = "0000/000001aa.wav";
     link_.New[0] = outside_ + "neu.wav";
@@ -105,34 +108,34 @@ TEST_F(MedLink, OverwriteReplacesTheOldFileOrKeepsItWhole) {
     MedTakeOver t;
     t.choice = MedChoice::Keep;
     // Keeping without the overwrite offer leaves file and link untouched.
-    EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t), "0000/000001aa.wav");
-    EXPECT_EQ(Read(MedKindFolder(CurrentVocFile(), 0) + "0000/000001aa.wav"), "old");
+    EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t), "0000/000001aa.wav");
+    EXPECT_EQ(Read(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "0000/000001aa.wav"), "old");
     t.overwrite = true;
-    EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t), "0000/000001aa.wav");
-    EXPECT_EQ(Read(MedKindFolder(CurrentVocFile(), 0) + "0000/000001aa.wav"), "new");
+    EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t), "0000/000001aa.wav");
+    EXPECT_EQ(Read(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "0000/000001aa.wav"), "new");
     // A failed copy keeps the old file.
     link_.New[0] = outside_ + "gone.wav";
     TrustMedPath(link_.New[0]);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t), "0000/000001aa.wav");
-    EXPECT_EQ(Read(MedKindFolder(CurrentVocFile(), 0) + "0000/000001aa.wav"), "new");
+    EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t), "0000/000001aa.wav");
+    EXPECT_EQ(Read(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "0000/000001aa.wav"), "new");
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
 }
 
 TEST_F(MedLink, ReferringWorksOnlyInsideTheMediaFolderAndKeepsCase) {
-    Write(MedKindFolder(CurrentVocFile(), 1) + "Bilder/Haus.JPG", "jpg");
-    link_.New[1] = MedKindFolder(CurrentVocFile(), 1) + "Bilder/Haus.JPG";
+    Write(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 1) + "Bilder/Haus.JPG", "jpg");
+    link_.New[1] = MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 1) + "Bilder/Haus.JPG";
     TrustMedPath(link_.New[1]);
     MedTakeOver t;
     t.kind = 1;
     t.choice = MedChoice::Refer;
-    EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t), "Bilder/Haus.JPG");
+    EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t), "Bilder/Haus.JPG");
     Write(outside_ + "x.jpg", "jpg");
     link_.New[1] = outside_ + "x.jpg";
     TrustMedPath(link_.New[1]);
     link_.Old[1] = "alt.jpg";
-    EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t), "alt.jpg");
+    EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t), "alt.jpg");
 }
 
 TEST_F(MedLink, SaveAsOutsideTheMediaFolderIsRefused) {
@@ -146,23 +149,23 @@ TEST_F(MedLink, SaveAsOutsideTheMediaFolderIsRefused) {
     t.copyName = "x*.wav";
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t), "alt.wav");
+    EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t), "alt.wav");
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_FALSE(QFile::exists(outside_ + "xa.wav"));
-    t.copyFolder = MedKindFolder(CurrentVocFile(), 0) + "../../outside";
-    EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t), "alt.wav");
+    t.copyFolder = MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "../../outside";
+    EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t), "alt.wav");
     EXPECT_FALSE(QFile::exists(outside_ + "xa.wav"));
 }
 
 TEST_F(MedLink, HostileLinksAreNeverFollowed) {
     Write(outside_ + "x.rtf", "{\\rtf1 secret}");
     Write(outside_ + "x.wav", "RIFF");
-    QFile::link(outside_ + "x.wav", MedKindFolder(CurrentVocFile(), 0) + "link.wav");
+    QFile::link(outside_ + "x.wav", MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "link.wav");
     const QStringList before = OutsideState();
     const QString links[] = {"..\\..\\outside\\x.rtf", "C:\\x.wav", "\\\\server\\x",
                              outside_ + "x.wav",       "link.wav",  "../../outside/x.rtf"};
     for (const QString& link : links) {
-        EXPECT_EQ(MedFilePath(CurrentVocFile(), link, 0), "") << link.toStdString();
+        EXPECT_EQ(MedFilePath(CurrentVocFile(), CurrentSession().User.MediaPath, link, 0), "") << link.toStdString();
         for (int k = 0; k < 4; ++k) {
             link_.Old[size_t(k)] = link_.New[size_t(k)] = link;
             for (MedChoice choice : {MedChoice::Keep, MedChoice::Refer, MedChoice::Copy}) {
@@ -172,11 +175,11 @@ TEST_F(MedLink, HostileLinksAreNeverFollowed) {
                 t.overwrite = true;
                 t.textToWrite = true;
                 t.rtf = "{\\rtf1 new}";
-                t.copyFolder = MedKindFolder(CurrentVocFile(), k) + "0000";
+                t.copyFolder = MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, k) + "0000";
                 t.copyName = "000001a*";
                 // Typed text kept for a link that may not be followed is told.
                 if (k == 3 && choice == MedChoice::Keep) DialogSeam::QueueButton(vbOK);
-                const QString r = TakeOverKind(CurrentVocFile(), link_, t);
+                const QString r = TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t);
                 EXPECT_TRUE(r == link || r.isEmpty() || r.startsWith("0000/")) << r.toStdString();
             }
         }
@@ -188,7 +191,7 @@ TEST_F(MedLink, HostileLinksAreNeverFollowed) {
 // standing there (to a file of the folder, or dangling towards the outside folder) is
 // refused with its reason, and neither the link nor what it names changes.
 TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
-    const QString folder = MedKindFolder(CurrentVocFile(), 3);
+    const QString folder = MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 3);
     Write(folder + "Ziel.rtf", "{\\rtf1 alt}");
     const QString outsideTarget = outside_ + "neu.rtf";
     const struct {
@@ -207,7 +210,8 @@ TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
         t.rtf = "{\\rtf1 neu}";
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t), QString::fromLatin1(c.name));
+        EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t),
+                  QString::fromLatin1(c.name));
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Verweis")) << DialogSeam::Shown()[0].text.toStdString();
         EXPECT_EQ(QFileInfo(folder + c.name).symLinkTarget(), QDir::cleanPath(c.target));
@@ -222,7 +226,7 @@ TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
     t.choice = MedChoice::Keep;
     t.textToWrite = true;
     t.rtf = "{\\rtf1 neu}";
-    EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t), "Ziel.rtf");
+    EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t), "Ziel.rtf");
     EXPECT_EQ(Read(folder + "Ziel.rtf"), "{\\rtf1 neu}");
 }
 
@@ -230,7 +234,7 @@ TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
 // message says why, the old link stays, and the caller learns that the text was not
 // saved (the dialog keeps it). Nothing outside the media folder changes.
 TEST_F(MedLink, TextThatCannotBeSavedSaysWhyAndIsKept) {
-    const QString folder = MedKindFolder(CurrentVocFile(), 3);
+    const QString folder = MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 3);
     Write(outside_ + "x.rtf", "{\\rtf1 outside}");
     Write(folder + "Notiz.doc", "doc");
     QFile::link(outside_ + "x.rtf", folder + "Verweis.rtf");
@@ -262,7 +266,8 @@ TEST_F(MedLink, TextThatCannotBeSavedSaysWhyAndIsKept) {
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         bool notSaved = false;
-        EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t, &notSaved), QString::fromLatin1(c.oldLink));
+        EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t, &notSaved),
+                  QString::fromLatin1(c.oldLink));
         EXPECT_TRUE(notSaved);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         const QString said = DialogSeam::Shown()[0].text;
@@ -281,7 +286,8 @@ TEST_F(MedLink, TextThatCannotBeSavedSaysWhyAndIsKept) {
     t.copyName = "000001a*";
     DialogSeam::Clear();
     bool notSaved = true;
-    EXPECT_EQ(TakeOverKind(CurrentVocFile(), link_, t, &notSaved), "0000/000001aa.rtf");
+    EXPECT_EQ(TakeOverKind(CurrentVocFile(), CurrentSession().User.MediaPath, link_, t, &notSaved),
+              "0000/000001aa.rtf");
     EXPECT_FALSE(notSaved);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(Read(folder + "0000/000001aa.rtf"), "{\\rtf1 neu}");

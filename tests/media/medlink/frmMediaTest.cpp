@@ -92,7 +92,7 @@ TEST_F(frmMediaTest, ProposalsFollowTheEntryAndPart) {
     frmMedia& dlg = Open({}, 12345, 'b');
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(dlg.txtFilName[k]->text(), "012345b*");
-        EXPECT_EQ(dlg.txtPath[k]->text(), MedKindFolder(CurrentVocFile(), k) + "0123");
+        EXPECT_EQ(dlg.txtPath[k]->text(), MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, k) + "0123");
         EXPECT_TRUE(dlg.optReplace[k]->isHidden());
     }
     EXPECT_EQ(dlg.tabMedia->currentIndex(), 0);
@@ -107,9 +107,9 @@ TEST_F(frmMediaTest, CancelReturnsTheLinksAsTheyCame) {
 }
 
 TEST_F(frmMediaTest, APickedFileOfAnotherExtensionIsSavedAsWithItsExtension) {
-    Write(MedKindFolder(CurrentVocFile(), 0) + "0000/000001aa.wav", Wav(Ramp16(400)));
+    Write(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "0000/000001aa.wav", Wav(Ramp16(400)));
     Write(outside_ + "neu.mp3", "ID3");
-    Write(MedKindFolder(CurrentVocFile(), 0) + "other.wav", Wav(Ramp16(400)));
+    Write(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "other.wav", Wav(Ramp16(400)));
     frmMedia& dlg = Open({"0000/000001aa.wav"});
     EXPECT_TRUE(dlg.optReplace[0]->isChecked());
     Pick(dlg, outside_, "neu.mp3");
@@ -117,7 +117,7 @@ TEST_F(frmMediaTest, APickedFileOfAnotherExtensionIsSavedAsWithItsExtension) {
     EXPECT_EQ(dlg.txtFilName[0]->text(), "000001a*.mp3");
     EXPECT_TRUE(dlg.optRef[0]->isHidden());  // outside the media folder: no reference
     // A ".wav" in the media folder over the ".wav": overwrite is offered.
-    Pick(dlg, MedKindFolder(CurrentVocFile(), 0), "other.wav");
+    Pick(dlg, MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0), "other.wav");
     EXPECT_EQ(dlg.optReplace[0]->text(), "Überschreiben:");
     // A picture on the audio tab is refused with the audio message.
     Write(outside_ + "bild.jpg", "jpg");
@@ -149,7 +149,8 @@ TEST_F(frmMediaTest, MarkingWithBothButtonsAndCuttingTheEdgesLinksTheCut) {
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(frmMedia::Default().Link().Result[0], "0000/000001aa.wav");
-    const QByteArray linked = Read(MedKindFolder(CurrentVocFile(), 0) + "0000/000001aa.wav");
+    const QByteArray linked =
+        Read(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "0000/000001aa.wav");
     ASSERT_GT(linked.size(), 44);
     EXPECT_LT(linked.size(), Wav(Ramp16(4000)).size());
     EXPECT_EQ(linked.size(), WavNumToLong(linked.mid(4, 4)) + 8);
@@ -159,7 +160,7 @@ TEST_F(frmMediaTest, HostileLinksOnEveryTabTouchNothingOutside) {
     Write(outside_ + "x.rtf", "{\\rtf1 secret}");
     Write(outside_ + "x.wav", Wav(Ramp16(100)));
     Write(outside_ + "x.jpg", "jpg");
-    QFile::link(outside_ + "x.wav", MedKindFolder(CurrentVocFile(), 0) + "link.wav");
+    QFile::link(outside_ + "x.wav", MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "link.wav");
     const QStringList before = OutsideState();
     const MedLinks sets[] = {
         {"..\\..\\outside\\x.wav", "..\\..\\outside\\x.jpg", "C:\\x.avi", "..\\..\\outside\\x.rtf", ""},
@@ -186,12 +187,14 @@ TEST_F(frmMediaTest, TypedTextIsSavedAsRichTextUnderTheProposedName) {
     EXPECT_TRUE(dlg.optCopy[3]->isChecked());
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     EXPECT_EQ(frmMedia::Default().Link().Result[3], "0000/000001aa.rtf");
-    EXPECT_TRUE(Read(MedKindFolder(CurrentVocFile(), 3) + "0000/000001aa.rtf").startsWith("{\\rtf"));
+    EXPECT_TRUE(Read(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 3) + "0000/000001aa.rtf")
+                    .startsWith("{\\rtf"));
     // Nothing typed and nothing picked: no text file.
     Open({}, 2, 'a', 3);
     QTest::mouseClick(frmMedia::Default().cmdOK, Qt::LeftButton);
     EXPECT_EQ(frmMedia::Default().Link().Result[3], "");
-    EXPECT_FALSE(QFile::exists(MedKindFolder(CurrentVocFile(), 3) + "0000/000002aa.rtf"));
+    EXPECT_FALSE(
+        QFile::exists(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 3) + "0000/000002aa.rtf"));
 }
 
 // The text of a part linked to a file outside the media folder, which is never
@@ -217,7 +220,8 @@ TEST_F(frmMediaTest, TypedTextForAnOutsideFileStaysUntilSavedElsewhere) {
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.tabMedia->currentIndex(), 3);
     EXPECT_EQ(dlg.rtfInput->Text(), "amicus");
-    EXPECT_FALSE(QFile::exists(MedKindFolder(CurrentVocFile(), 0) + "0000/000001aa.wav"));
+    EXPECT_FALSE(
+        QFile::exists(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "0000/000001aa.wav"));
     // "Text speichern als" and OK again: the text and the sound are saved once each.
     QTest::mouseClick(dlg.optCopy[3], Qt::LeftButton, {}, QPoint(6, dlg.optCopy[3]->height() / 2));
     ASSERT_TRUE(dlg.optCopy[3]->isChecked());
@@ -226,19 +230,22 @@ TEST_F(frmMediaTest, TypedTextForAnOutsideFileStaysUntilSavedElsewhere) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(frmMedia::Default().Link().Result[3], "0000/000001aa.rtf");
-    EXPECT_TRUE(Read(MedKindFolder(CurrentVocFile(), 3) + "0000/000001aa.rtf").contains("amicus"));
+    EXPECT_TRUE(Read(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 3) + "0000/000001aa.rtf")
+                    .contains("amicus"));
     EXPECT_EQ(frmMedia::Default().Link().Result[0], "0000/000001aa.wav");
-    EXPECT_FALSE(QFile::exists(MedKindFolder(CurrentVocFile(), 0) + "0000/000001ab.wav"));
+    EXPECT_FALSE(
+        QFile::exists(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 0) + "0000/000001ab.wav"));
     EXPECT_EQ(OutsideState(), before);
 }
 
 TEST_F(frmMediaTest, AnUnreadUpperCaseRtfIsNeverReplacedByAnEmptyBox) {
-    Write(MedKindFolder(CurrentVocFile(), 3) + "0000/Text.RTF", "{\\rtf1 Inhalt}");
-    const QByteArray before = Read(MedKindFolder(CurrentVocFile(), 3) + "0000/Text.RTF");
+    Write(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 3) + "0000/Text.RTF", "{\\rtf1 Inhalt}");
+    const QByteArray before =
+        Read(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 3) + "0000/Text.RTF");
     Open({"", "", "", "0000/Text.RTF"}, 1, 'a', 3);
     QTest::mouseClick(frmMedia::Default().cmdOK, Qt::LeftButton);
     EXPECT_EQ(frmMedia::Default().Link().Result[3], "0000/Text.RTF");
-    EXPECT_EQ(Read(MedKindFolder(CurrentVocFile(), 3) + "0000/Text.RTF"), before);
+    EXPECT_EQ(Read(MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 3) + "0000/Text.RTF"), before);
 }
 
 TEST_F(frmMediaTest, VoiceListShowsItsLanguagesOrSaysThatNoneIsInstalled) {
@@ -322,7 +329,7 @@ TEST_F(frmMediaTest, TheDialogOpensWithinTheScreen) {
 TEST_F(frmMediaTest, TheShippedFilterShowsTheFilesOfTheTabsKind) {
     LoadOptWin(CurrentSession().Opts, false);
     CurrentSession().Opts.SetBool(kOptHintOff, true);
-    const QString folder = MedKindFolder(CurrentVocFile(), 1);
+    const QString folder = MedKindFolder(CurrentVocFile(), CurrentSession().User.MediaPath, 1);
     for (const char* name : {"Haus.png", "Baum.jpg", "Wort.wav", "Satz.txt", "notiz.doc"})
         Write(folder + QString::fromLatin1(name), "x");
     frmMedia& dlg = Open({}, 1, 'a', 1);

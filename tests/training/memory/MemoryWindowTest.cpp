@@ -83,7 +83,7 @@ protected:
         CurrentSession().Opts.SetBool(kOptHintOff, true);
         CurrentSession().Opts.SetBool(Opt_AutoSaveUnit, false);
         MakeUserRec(session.User(), QStringLiteral("anna"), QStringLiteral("Anna"), QString(), &CurrentSession());
-        SaveUser(session.User());
+        SaveUser(session.User(), &CurrentSession());
         CurrentSession().Opts.SetBool(kOptHintOff, true);  // the user's options came with the record
         CurrentSession().Opts.SetBool(Opt_AutoSaveUnit, false);
         // The shipped Latin sample file, copied into the program folder.
@@ -265,7 +265,7 @@ TEST_F(MemoryWindow, CoPlayersKeepRecordsOfTheirOwnBesideTheSignedInUser) {
     for (const auto& [shortName, fullName] : {std::pair{"bert", "Bert"}, std::pair{"cara", "Cara"}}) {
         UserRec player;
         MakeUserRec(player, shortName, fullName, QString(), nullptr);
-        SaveUser(player);
+        SaveUser(player, &CurrentSession());
     }
     frmMemory& w = Show();
     session.User().EnteredCount = 77;  // anna's, not yet saved
