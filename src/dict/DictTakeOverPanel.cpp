@@ -287,7 +287,8 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
         QString text = e.EntryText;
         MakeChoiceLfg(Set_, text);
     } else {
-        if (e.Styles) MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset, StyleTableSource(*e.Styles, CurrentStyles().FileOptions()));
+        if (e.Styles)
+            MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset, StyleTableSource(*e.Styles, CurrentStyles().FileOptions()));
         else MakeChoiceVoc(Set_, e.ShownVoc, e.KeyCharset);
     }
     ListPreselect_ = Preselect();

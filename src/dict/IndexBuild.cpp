@@ -414,7 +414,7 @@ int32_t IndexCreate(DbDatabase& db, const QString& idxFolder, bool createIfMissi
         const int16_t sets[2] = {info.CharSet1, info.CharSet2};
         for (int part = 1; part <= 2; ++part)
             info.GlyphFont[part - 1] =
-                PartGlyphFont(StyleTableSource(styles, CurrentStyles().FileOptions()), opts.Int(Opt_SecMainSty0 + part), sets[part - 1]);
+                PartGlyphFont(StyleTableSource(styles), opts.Int(Opt_SecMainSty0 + part), sets[part - 1]);
 
         // Whatever stands in the index's place counts, a dangling link too: it is
         // removed itself before a build, so that nothing is written through it.

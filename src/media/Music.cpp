@@ -202,8 +202,7 @@ void BackgroundMusic::Play(int16_t situation) {
         MouseBusyScope busy;
         Current = Tracks[CurrentIdx];
         ShowMusicMenu(true);
-        const QString path =
-            (Current.UserFolder ? UserFolder : Program().Paths.Data + "Mid/") + Current.FileName;
+        const QString path = (Current.UserFolder ? UserFolder : Program().Paths.Data + "Mid/") + Current.FileName;
         if (!FileExists(path)) return;
         dev.Command("close");
         dev.Notify = false;

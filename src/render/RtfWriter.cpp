@@ -202,7 +202,8 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
     qsizetype sepLength = 0;
     sepText = SeparatorCellText(input, &sepLength);
     QString text = input.mid(sepLength);
-    if (text.isEmpty() && useColumnStyle) text = GetColStyleTag(column, StyleTableSource(t, CurrentStyles().FileOptions()));
+    if (text.isEmpty() && useColumnStyle)
+        text = GetColStyleTag(column, StyleTableSource(t, CurrentStyles().FileOptions()));
 
     auto flush = [&](int16_t code, bool force = false) {
         AddRtfStyledRun(lists, t, scale, steps, style, errorFlag, code, charset, fontTable, colourTable, pending, body,

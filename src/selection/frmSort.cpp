@@ -219,9 +219,7 @@ QString frmSort::SortFromDialog() const {
     return result;
 }
 
-void frmSort::cmdSuggest_Click() {
-    SortToDialog(StrToSort(sortPref_, true, file_));
-}
+void frmSort::cmdSuggest_Click() { SortToDialog(StrToSort(sortPref_, true, file_)); }
 
 void frmSort::cmdOK_Click() {
     result_ = SortFromDialog();

@@ -130,7 +130,8 @@ void BuildJoinFrom(const DbDatabase& db, OptTable& fileOpts) {
     }
 }
 
-void AddFieldToTemplates(OptTable& fileOpts, const QString& text, const std::array<int16_t, kFieldLists>& levels, bool personal) {
+void AddFieldToTemplates(OptTable& fileOpts, const QString& text, const std::array<int16_t, kFieldLists>& levels,
+                         bool personal) {
     const QString p = "{" + text + "}";
     for (int n = 1; n <= kFieldLists; ++n)
         if (levels[size_t(n - 1)] != 0) AppendOpt(fileOpts, kOptAvailBase + n, p);

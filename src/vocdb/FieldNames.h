@@ -54,7 +54,8 @@ void BuildJoinFrom(const DbDatabase& db, OptTable& fileOpts);
 QString MakeFieldRef(const QString& prefix, const QString& table, const QString& column);
 // Appends "{" & text & "}" to the lists of fileOpts by level (0 not offered, 1 available,
 // 2 available and in use; with the personal flag also the user's in-use lists).
-void AddFieldToTemplates(OptTable& fileOpts, const QString& text, const std::array<int16_t, kFieldLists>& levels, bool personal);
+void AddFieldToTemplates(OptTable& fileOpts, const QString& text, const std::array<int16_t, kFieldLists>& levels,
+                         bool personal);
 // Brings the user's in-use lists (group 1 of fileOpts) in step with the columns of
 // the file (its group 3).
 void CleanFieldTemplates(OptTable& fileOpts);

@@ -63,7 +63,9 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
 QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16_t& srtRestart,
                     const StyleSource& styles) {
     Q_UNUSED(column);
-    if (charset < 0) charset = styles.FileOptions() ? int16_t(styles.FileOptions()->Int(Opt_CharSet0)) : int16_t(0);
+    // Without a file the key text has no character set of its own.
+    const OptTable* fileOpts = styles.FileOptions();
+    if (charset < 0) charset = fileOpts ? fileOpts->Int(Opt_CharSet0) : int16_t(0);
     const bool restart = srtRestart != 0;  // True is -1; below -1 is the default, True
     // The folding lists of the last character set, kept for the next half.
     static int32_t listsCharset = -1;

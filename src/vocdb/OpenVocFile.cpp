@@ -2,7 +2,6 @@
 
 #include "render/styles/StyleSource.h"
 
-
 namespace {
 
 // The program's style table is read with the options of the program's open file

@@ -180,7 +180,8 @@ public:
         connect(this, &RichTextBox::KeyPress, this, [this](int16_t& keyAscii) {
             bool refuse = false;
             int32_t style = style_;
-            TypeRtfChar(*this, keyAscii, refuse, style, 0, 0, &typed_, kEditedPart, ProgramStyles(), CurrentVocFile().Opts());
+            TypeRtfChar(*this, keyAscii, refuse, style, 0, 0, &typed_, kEditedPart, ProgramStyles(),
+                        CurrentVocFile().Opts());
         });
     }
 

@@ -101,7 +101,8 @@ TEST_F(SortStringTest, MultiLineDescriptionPutsEachFurtherKeyOnANewLine) {
 
 TEST_F(SortStringTest, WithoutAnOpenFileOnlyTheSpecialKeysAreKnown) {
     CloseVocDB(true, CurrentVocFile());
-    const SortOrder order = StrToSort(QStringLiteral("{Voc.[Nr]}{[Rnd-Fix]}{Wortart.[Wortart]}"), false, CurrentVocFile());
+    const SortOrder order =
+        StrToSort(QStringLiteral("{Voc.[Nr]}{[Rnd-Fix]}{Wortart.[Wortart]}"), false, CurrentVocFile());
     EXPECT_EQ(Keys(order), (std::vector<Key>{{"Nr", false, -100}, {"Rnd-Fix", false, -9}, {"Wortart", false, -100}}));
 }
 

@@ -6,8 +6,8 @@
 //   groups: 1 to 10, each with a fixed count per type (see OptStore.cpp)
 // The values live in the OptTable of the groups' owner (the session, the open
 // file, the lesson); the group operations work on the table they are given. A
-// table is sized once and never grows. Invalid keys are harmless: setters ignore them and getters give False, 0,
-// 0, 0 or "".
+// table is sized once and never grows. Invalid keys are harmless: setters ignore
+// them and getters give False, 0, 0, 0 or "".
 #include "core/settings/OptTable.h"
 
 #include <QString>

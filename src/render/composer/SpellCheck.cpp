@@ -67,7 +67,8 @@ void SwitchesOfFont(const QString& font, int charset, bool& keepCase, bool& keep
 // kept for a language that has a character set of its own.
 void DecideSwitches(const StyleTable& table, const OptTable& fileOpts, int16_t side, bool& keepCase,
                     bool& keepAccents) {
-    SwitchesOfFont(SideAnswerFont(table, fileOpts, side).Name, fileOpts.Int(Opt_CharSet0 + side), keepCase, keepAccents);
+    SwitchesOfFont(SideAnswerFont(table, fileOpts, side).Name, fileOpts.Int(Opt_CharSet0 + side), keepCase,
+                   keepAccents);
     if (keepAccents) return;
     const QString lang = fileOpts.Str(Opt_LangName1 - 1 + side).toLower();
     for (int32_t i = 1; i <= Program().Tables.Langs.Count && size_t(i) < Program().Tables.Langs.Rows.size(); ++i) {

@@ -9,7 +9,6 @@ Lesson& CurrentLesson() {
     return lesson;
 }
 
-
 namespace {
 
 template <typename T>

@@ -313,7 +313,8 @@ void AdjustTimeLimit(OptTable& lessonOpts) {
         lessonOpts.SetLong(Opt_UnitTimeLimit, 0);
         return;
     }
-    const int64_t used = d * 86400 + (int64_t(lessonOpts.Long(Opt_UnitSaveTime)) - lessonOpts.Long(Opt_UnitSessionTime));
+    const int64_t used =
+        d * 86400 + (int64_t(lessonOpts.Long(Opt_UnitSaveTime)) - lessonOpts.Long(Opt_UnitSessionTime));
     const int64_t limit = int64_t(lessonOpts.Long(Opt_UnitTimeLimit)) - used;
     lessonOpts.SetLong(Opt_UnitTimeLimit, int32_t(std::clamp<int64_t>(limit, INT32_MIN, INT32_MAX)));
 }
@@ -390,9 +391,7 @@ namespace {
 // The marks of a saved lesson; they are put back when the lesson is not written.
 struct SavedMarks {
     explicit SavedMarks(OptTable& lessonOpts)
-        : opts(lessonOpts),
-          saved(lessonOpts.Int(Opt_UnitSaved)),
-          date(lessonOpts.Long(Opt_UnitSaveDate)),
+        : opts(lessonOpts), saved(lessonOpts.Int(Opt_UnitSaved)), date(lessonOpts.Long(Opt_UnitSaveDate)),
           time(lessonOpts.Long(Opt_UnitSaveTime)) {}
     OptTable& opts;
     int16_t saved;
@@ -423,8 +422,8 @@ bool SaveUnit(Lesson& lesson, QString& path, const UnitFileState& state) {
         SeqWriter out;
         out.Open(ToFsPath(path));
         out.Header();
-        for (int32_t v : {lesson.Opts().Long(Opt_UnitStartDate), lesson.Opts().Long(Opt_UnitStartTime), lesson.Opts().Long(Opt_UnitSaveDate),
-                          lesson.Opts().Long(Opt_UnitSaveTime), int32_t(type)})
+        for (int32_t v : {lesson.Opts().Long(Opt_UnitStartDate), lesson.Opts().Long(Opt_UnitStartTime),
+                          lesson.Opts().Long(Opt_UnitSaveDate), lesson.Opts().Long(Opt_UnitSaveTime), int32_t(type)})
             WriteLine(out, v);
         WriteBool(out, lesson.Opts().Bool(Opt_UnitIsTut));
         WriteLine(out, lesson.Opts().Long(Opt_UnitCount2));

@@ -38,9 +38,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int w
 }
 }  // namespace
 
-frmHallOfFame& frmHallOfFame::Default() {
-    return DefaultWindow<frmHallOfFame>(&frmHallOfFame::Form_Load);
-}
+frmHallOfFame& frmHallOfFame::Default() { return DefaultWindow<frmHallOfFame>(&frmHallOfFame::Form_Load); }
 
 bool frmHallOfFame::Exists() { return WindowExists<frmHallOfFame>(); }
 
